@@ -1,0 +1,42 @@
+# House rules shared by every directory: warnings, the Windows size options and the
+# split of a folder into its portable library and its Win32 sources.
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  set(DOVENAR_WINDOWS_BUILD ON)
+else()
+  set(DOVENAR_WINDOWS_BUILD OFF)
+endif()
+
+add_compile_options(-Wall -Wextra)
+if(DOVENAR_WINDOWS_BUILD)
+  # Small static programs that import only system DLLs.
+  add_compile_options(-Os -ffunction-sections -fdata-sections)
+  add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_link_options(-s)
+  endif()
+  add_compile_definitions(WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0501 WINVER=0x0501)
+endif()
+
+# portable_library(NAME DIR [DEPS ...]): every *.cpp of DIR that does not end in
+# _win32.cpp, built as a static library. Win32-only files are picked up by the programs.
+function(portable_library name)
+  cmake_parse_arguments(PL "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_win32\\.cpp$")
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${PL_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${PL_DEPS})
+endfunction()
+
+# win32_sources(VAR): the *_win32.cpp files of the current folder.
+function(win32_sources var)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_win32.cpp)
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,37 @@
+// Argument handling shared by the command-line tools: strict number and date parsing
+// and a small option table. Every refusal prints one line on stderr; the tools then
+// exit with status 2 (kUsageError).
+#pragma once
+
+static const int kUsageError = 2;
+
+// The whole text is a finite decimal number (leading blanks and a sign allowed).
+bool ParseNumberArg(const char* text, double* value);
+
+// The whole text is a decimal integer in [low, high].
+bool ParseIntegerArg(const char* text, long low, long high, long* value);
+
+// YYYY-MM-DD naming a date that exists (proleptic Gregorian), year 1..9999.
+bool ParseDateArg(const char* text, int* year, int* month, int* day);
+
+// One option of a command: "--lat" with a value, or a flag such as "--no-dst".
+struct CliOption {
+    const char* name;
+    bool isFlag;
+    const char* value;   // filled by CollectOptions: the text, "1" for a set flag, or null
+};
+
+// Fills the table from argv[first..argc). Unknown options, a missing value, a repeated
+// option or a stray word print "TOOL COMMAND: ..." on stderr and return false.
+bool CollectOptions(int argc, char** argv, int first, CliOption* options, int count,
+                    const char* tool, const char* command);
+
+// The value of option `name`, or null when it was not given.
+const char* OptionValue(const CliOption* options, int count, const char* name);
+
+// Prints "TOOL COMMAND: MESSAGE" on stderr and returns kUsageError.
+int UsageError(const char* tool, const char* command, const char* message);
+
+// Reads a required number option with |value| <= limit; prints the error itself.
+bool RequireNumberOption(const CliOption* options, int count, const char* name, double limit,
+                         const char* tool, const char* command, double* value);

@@ -1,0 +1,11 @@
+// The commands of dovenar-cli. Each takes the words after the tool's name
+// (argv[0] is the command itself) and returns the exit status.
+#pragma once
+
+extern const char* const kDovenarCliName;
+
+int RunDayCommand(int argc, char** argv);
+int RunHijriCommand(int argc, char** argv);
+int RunGregorianCommand(int argc, char** argv);
+int RunReportCommand(int argc, char** argv);
+int RunStepsCommand(int argc, char** argv);

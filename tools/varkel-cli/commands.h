@@ -1,0 +1,10 @@
+// The commands of varkel-cli. Each takes the words after the tool's name
+// (argv[0] is the command itself) and returns the exit status.
+#pragma once
+
+extern const char* const kVarkelCliName;
+
+int RunTableCommand(int argc, char** argv);
+int RunQiblahCommand(int argc, char** argv);
+int RunCompanionHijriCommand(int argc, char** argv);
+int RunCompanionReportCommand(int argc, char** argv);
