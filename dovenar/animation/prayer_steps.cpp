@@ -1,0 +1,385 @@
+#include "dovenar/animation/prayer_steps.h"
+
+// The list texts keep their original spacing and spelling: they are shown as they are.
+const PrayerRow PrayerTable[kPrayerRowCount] = {
+    {"1) Fajr             2 rakats    obligatori            morning", 2, true, false, false},  // 0
+    {"1) Fajr             2 rakats    non-obligatori     morning", 2, false, false, false},  // 1
+    {"2) Zuhr           4 rakats    obligatori            afternoon", 4, true, false, false},  // 2
+    {"2) Zuhr           4 rakats    non-obligatori     afternoon", 4, false, false, false},  // 3
+    {"2) Zuhr           2 rakats    non-obligatori     afternoon", 2, false, false, false},  // 4
+    {"3) Asr             4 rakats    obligatori            beetwen afternoon and evening", 4, true, false, false},  // 5
+    {"3) Asr             4 rakats    non-obligatori     beetwen afternoon and evening", 4, false, true, false},  // 6
+    {"4) Maghrib      3 rakats    obligatory          evening", 3, true, false, false},  // 7
+    {"4) Maghrib      2 rakats    non-obligatory   evening", 2, false, false, false},  // 8
+    {"5) Isha            4 rakats    obligatori           night", 4, true, false, false},  // 9
+    {"5) Isha            4 rakats    non-obligatori    night", 4, false, true, false},  // 10
+    {"5) Isha-Witr     3 rakats    obligatori           night", 3, false, false, true},  // 11
+};
+
+namespace {
+
+// Frames of the praying figure.
+const int kFrameUprightFirst = 0;        // 0..4: from standing down towards the floor
+const int kFrameUprightLast = 4;
+const int kFrameStart = kFrameUprightFirst;
+const int kFrameRisingForgiveness = 3;   // from here up the rise shows the plea
+const int kFrameBowFirst = 5;            // 5..9: into the bow
+const int kFrameBowLast = 9;
+const int kFrameSitting = 10;            // 10..17: sitting up to the prostration
+const int kFrameKneeling = 11;           // the way down to the first prostration starts here
+const int kFrameProstration = 17;
+const int kFrameStanding = 18;           // 18..24: raising the hands for the takbir
+const int kFrameHandsRaised = 24;
+const int kFrameGreetLeft = 34;          // 34..35: greeting to the left
+const int kFrameGreetLeftDone = 35;
+const int kFrameGreetRight = 36;         // 36..37: greeting to the right
+const int kFrameGreetRightDone = 37;
+const int kFrameSupplicationFirst = 38;  // 38..43: hands raised in the supplication
+const int kFramePicturesChange = 39;
+const int kFrameSupplicationBack = 40;
+const int kFrameSupplicationLast = 43;
+
+// Posture pictures beside the figure.
+const int kManStanding = 25, kWomanStanding = 31;          // at the opening
+const int kManReciting = 26, kWomanReciting = 32;          // standing recitation
+const int kManSitting = 27, kWomanSitting = 33;            // sitting with the testimony
+const int kPictureProstration = 28;
+const int kPictureLateSitting = 29;                          // later in a sitting
+const int kPictureSupplication = 30;
+
+// Texts by their role.
+const int kTextProstration = 1000;
+const int kTextRisingFromBow = 1001;
+const int kTextBow = 1002;
+const int kTextForgiveness = 1003;
+const int kTextGreeting = 1004;
+const int kTextSupplication = 1005;      // shown with the glorifications that follow it
+const int kTextTakbir = 1007;
+const int kTextOpeningSupplication = 1008;
+const int kTextRefuge = 1009;
+const int kTextTestimony = 1012;
+const int kTextCallToPrayer = 1015;
+const int kTextCallToStand = 1016;
+const int kTextIntention = 1017;
+
+// Waiting steps in each posture.
+const int kWaitOpening = 20;
+const int kWaitAfterTakbir = 10;
+const int kWaitRecitation = 30;
+const int kWaitBow = 14;
+const int kWaitAfterBow = 10;
+const int kWaitProstration = 10;
+const int kWaitSitting = 30;
+const int kWaitPicturesChange = 20;     // the sitting's pictures change when this many remain
+const int kWaitGreeting = 14;
+
+const PrayerRow kNoPrayer = {"", 0, false, false, false};
+
+const PrayerRow& RowOf(const AnimationState& s)
+{
+    return s.row >= 0 && s.row < kPrayerRowCount ? PrayerTable[s.row] : kNoPrayer;
+}
+
+void SetTexts(AnimationState& s, int first, int count)
+{
+    s.firstText = first;
+    s.textCount = count;
+}
+
+void SetPictures(AnimationState& s, int man, int woman)
+{
+    s.manFrame = man;
+    s.womanFrame = woman;
+}
+
+bool Outside(int frame, int low, int high) { return frame < low || frame > high; }
+
+bool IsWitrLastRakat(const AnimationState& s) { return RowOf(s).witr && s.rakatsLeft == 1; }
+
+bool IsThreeRakat(const AnimationState& s) { return RowOf(s).rakats == 3; }
+
+// Phase 0: the opening, with the call to prayer (obligatory), the call to stand (the
+// witr's last rakat) or the intention alone; then the hands rise for the takbir.
+void StepOpening(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+        if (IsWitrLastRakat(s)) SetTexts(s, kTextCallToStand, 3);
+        else if (RowOf(s).obligatory) SetTexts(s, kTextCallToPrayer, 3);
+        else SetTexts(s, kTextIntention, 1);
+    } else if (Outside(s.leftFrame, kFrameStanding, kFrameHandsRaised)) {
+        s.leftFrame = kFrameStanding;
+    } else if (s.leftFrame < kFrameHandsRaised) {
+        ++s.leftFrame;
+    } else {
+        SetPictures(s, kManStanding, kWomanStanding);
+        s.wait = kWaitAfterTakbir;
+        SetTexts(s, kTextTakbir, 1);
+        s.phase = 1;
+    }
+}
+
+// Phase 1: the hands come down; then the standing recitation begins.
+void StepHandsDown(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+    } else if (Outside(s.leftFrame, kFrameStanding, kFrameHandsRaised)) {
+        s.leftFrame = kFrameHandsRaised;
+    } else if (s.leftFrame > kFrameStanding) {
+        --s.leftFrame;
+    } else {
+        SetPictures(s, kManReciting, kWomanReciting);
+        s.wait = kWaitRecitation;
+        s.phase = 6;
+        if (IsWitrLastRakat(s)) SetTexts(s, kTextRefuge, 2);
+        else SetTexts(s, kTextOpeningSupplication, 5);
+    }
+}
+
+// Phase 6: after the recitation, down into the bow.
+void StepIntoBow(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+    } else if (Outside(s.leftFrame, kFrameBowFirst, kFrameBowLast)) {
+        s.leftFrame = kFrameBowFirst;
+    } else if (s.leftFrame == kFrameBowLast) {
+        s.wait = kWaitBow;
+        SetTexts(s, kTextBow, 1);
+        s.phase = 7;
+    } else {
+        if (s.leftFrame == kFrameBowFirst) SetTexts(s, kTextRisingFromBow, 1);
+        ++s.leftFrame;
+    }
+}
+
+// Phase 7: rising from the bow.
+void StepOutOfBow(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+    } else if (Outside(s.leftFrame, kFrameBowFirst, kFrameBowLast)) {
+        s.leftFrame = kFrameBowLast;
+    } else if (s.leftFrame == kFrameBowFirst) {
+        s.wait = kWaitAfterBow;
+        s.leftFrame = kFrameUprightFirst;
+        s.phase = 2;
+    } else {
+        if (s.leftFrame == kFrameBowFirst + 1) SetTexts(s, kTextForgiveness, 1);
+        --s.leftFrame;
+    }
+}
+
+// Phase 2: from standing down towards the floor.
+void StepKneelDown(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+    } else if (Outside(s.leftFrame, kFrameUprightFirst, kFrameUprightLast)) {
+        s.leftFrame = kFrameUprightFirst;
+    } else if (s.leftFrame == kFrameUprightLast) {
+        s.phase = 4;
+    } else {
+        if (s.leftFrame == kFrameUprightFirst) SetTexts(s, kTextTakbir, 1);
+        ++s.leftFrame;
+    }
+}
+
+// Phase 4: going down to a prostration (the second one starts from the sitting).
+void StepDownToProstration(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+    } else if (Outside(s.leftFrame, kFrameSitting, kFrameProstration)) {
+        s.leftFrame = s.secondProstration ? kFrameSitting : kFrameKneeling;
+        SetTexts(s, kTextTakbir, 1);
+    } else if (s.leftFrame < kFrameProstration) {
+        ++s.leftFrame;
+    } else {
+        SetPictures(s, kPictureProstration, kPictureProstration);
+        s.wait = kWaitProstration;
+        SetTexts(s, kTextProstration, 1);
+        s.phase = 5;
+    }
+}
+
+// After the second prostration: rise into the next rakat?
+bool RisesAfterProstration(const AnimationState& s)
+{
+    if (!s.secondProstration || s.leftFrame > kFrameKneeling) return false;
+    if (IsThreeRakat(s)) return s.rakatsLeft == 3;
+    return s.rakatsLeft == 4 || s.rakatsLeft == 2;
+}
+
+// After the second prostration: sit for the testimony?
+bool SitsAfterProstration(const AnimationState& s)
+{
+    if (!s.secondProstration || s.leftFrame > kFrameSitting) return false;
+    if (IsThreeRakat(s)) return s.rakatsLeft < 3;
+    return s.rakatsLeft == 3 || s.rakatsLeft == 1;
+}
+
+// How many texts the sitting shows from the testimony: the blessings follow it in the
+// final sitting and in the middle sitting of a prayer that repeats its opening.
+int SittingTextCount(const AnimationState& s)
+{
+    if (IsThreeRakat(s)) return s.rakatsLeft == 2 ? 1 : 2;
+    return s.rakatsLeft == 3 && !RowOf(s).repeatsOpening ? 1 : 2;
+}
+
+// Phase 5: in the prostration and back up; then the second prostration, the rise or
+// the sitting.
+void StepProstration(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+        if (s.wait == 0) SetTexts(s, kTextTakbir, 1);
+    } else if (Outside(s.leftFrame, kFrameSitting, kFrameProstration)) {
+        s.leftFrame = kFrameProstration;
+    } else if (RisesAfterProstration(s)) {
+        s.secondProstration = false;
+        s.phase = 3;
+    } else if (SitsAfterProstration(s)) {
+        s.secondProstration = false;
+        s.wait = kWaitSitting;
+        SetPictures(s, kManSitting, kWomanSitting);
+        s.phase = s.rakatsLeft == 1 ? 8 : 3;
+        SetTexts(s, kTextTestimony, SittingTextCount(s));
+    } else if (s.leftFrame > kFrameSitting) {
+        --s.leftFrame;
+    } else {
+        s.secondProstration = true;
+        s.wait = kWaitProstration;
+        s.phase = 4;
+    }
+}
+
+// Phase 3: rising to the next rakat (also after a middle sitting), or the end of the
+// prayer when no rakat is left.
+void StepRise(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+        if (s.wait == kWaitPicturesChange) SetPictures(s, kPictureLateSitting, kPictureLateSitting);
+    } else if (Outside(s.leftFrame, kFrameUprightFirst, kFrameUprightLast)) {
+        s.leftFrame = kFrameUprightLast;
+    } else if (s.leftFrame > kFrameUprightFirst) {
+        if (s.leftFrame >= kFrameRisingForgiveness) SetTexts(s, kTextForgiveness, 1);
+        --s.leftFrame;
+    } else {
+        const PrayerRow& row = RowOf(s);
+        if (s.rakatsLeft <= 1) {
+            s.rakatsLeft = 0;
+            s.wait = 0;
+            s.phase = kPhaseFinished;
+        } else {
+            s.wait = kWaitRecitation;
+            --s.rakatsLeft;
+            s.phase = IsWitrLastRakat(s) ? 0 : 6;
+        }
+        SetPictures(s, kManReciting, kWomanReciting);
+        if (s.rakatsLeft == 2 && row.repeatsOpening) {
+            SetTexts(s, kTextOpeningSupplication, 5);
+        } else {
+            // The third and fourth rakats of an obligatory prayer recite only the
+            // opening chapter.
+            int comingRakat = row.rakats - s.rakatsLeft + 1;
+            SetTexts(s, kTextRefuge, !row.obligatory || comingRakat <= 2 ? 3 : 2);
+        }
+    }
+}
+
+// Phase 8: the final sitting, then the greeting to the right.
+void StepFinalSitting(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+        if (s.wait == kWaitPicturesChange) {
+            SetPictures(s, kPictureLateSitting, kPictureLateSitting);
+        } else if (s.leftFrame == kFrameGreetRightDone && s.wait == 0) {
+            s.leftFrame = kFrameGreetRight;
+            s.phase = 9;
+        }
+    } else if (s.leftFrame != kFrameGreetRight && s.leftFrame != kFrameGreetRightDone) {
+        s.leftFrame = kFrameGreetRight;
+    } else if (s.leftFrame == kFrameGreetRight) {
+        s.leftFrame = kFrameGreetRightDone;
+        s.wait = kWaitGreeting;
+        SetTexts(s, kTextGreeting, 1);
+    }
+}
+
+// Phase 9: the greeting to the left; it does not wait.
+void StepGreetLeft(AnimationState& s)
+{
+    if (s.leftFrame != kFrameGreetLeft && s.leftFrame != kFrameGreetLeftDone) {
+        s.leftFrame = kFrameGreetLeft;
+    } else if (s.leftFrame == kFrameGreetLeft) {
+        s.leftFrame = kFrameGreetLeftDone;
+        s.wait = kWaitGreeting;
+        s.phase = 10;
+    }
+}
+
+// Phase 10: the hands rise for the supplication.
+void StepSupplication(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+    } else if (s.leftFrame == kFrameGreetRightDone) {
+        s.leftFrame = kFrameGreetRight;
+    } else if (s.leftFrame == kFrameGreetRight) {
+        s.leftFrame = kFrameSupplicationFirst;
+    } else if (s.leftFrame >= kFrameSupplicationLast) {
+        s.phase = 11;
+    } else {
+        ++s.leftFrame;
+        if (s.leftFrame == kFramePicturesChange) {
+            SetPictures(s, kPictureSupplication, kPictureSupplication);
+            SetTexts(s, kTextSupplication, 2);
+        }
+    }
+}
+
+// Phase 11: the hands come down and the figure ends sitting; it does not wait.
+void StepEnd(AnimationState& s)
+{
+    if (s.leftFrame >= kFrameSupplicationLast) {
+        s.leftFrame = kFrameSupplicationBack;
+    } else if (s.leftFrame != kFrameSupplicationFirst) {
+        --s.leftFrame;
+    } else {
+        s.leftFrame = kFrameSitting;
+        s.phase = kPhaseFinished;
+    }
+}
+
+// Indexed by phase 0..11.
+void (*const kPhaseSteps[])(AnimationState&) = {
+    StepOpening, StepHandsDown, StepKneelDown, StepRise, StepDownToProstration,
+    StepProstration, StepIntoBow, StepOutOfBow, StepFinalSitting, StepGreetLeft,
+    StepSupplication, StepEnd,
+};
+
+}  // namespace
+
+void BeginPrayer(AnimationState* state, int row)
+{
+    if (row < 0 || row >= kPrayerRowCount) return;
+    state->row = row;
+    state->rakatsLeft = PrayerTable[row].rakats;
+    state->leftFrame = kFrameStart;
+    state->secondProstration = false;
+    state->phase = 0;
+    state->wait = kWaitOpening;
+    state->manFrame = kManStanding;
+    state->womanFrame = kWomanStanding;
+}
+
+void AdvanceAnimation(AnimationState* state)
+{
+    const int phaseCount = static_cast<int>(sizeof kPhaseSteps / sizeof kPhaseSteps[0]);
+    if (state->phase < 0 || state->phase >= phaseCount) return;
+    kPhaseSteps[state->phase](*state);
+}

@@ -1,0 +1,48 @@
+// The prayers the animation offers and the step machine that moves the praying figure
+// through one of them, one posture change (or one waiting step) per call.
+//
+// Frame numbers are those of the animation data file (0..43); text identifiers are the
+// string resources of the recitations (1000..1017 transliterated, +1000 their meaning).
+// Nothing here draws or knows of windows: the page reads an AnimationState after each
+// step and draws frames and texts from it.
+#pragma once
+
+static const int kPrayerRowCount = 12;
+static const int kPrayerListTextSize = 260;   // bytes of a list-text slot, NUL included
+
+// One prayer of the page's list.
+struct PrayerRow {
+    char listText[kPrayerListTextSize];
+    int rakats;            // 2, 3 or 4
+    bool obligatory;       // one of the five obligatory prayers
+    bool repeatsOpening;   // four-rakat voluntary prayer restarting at its third rakat
+    bool witr;             // its last rakat is opened again like a new prayer
+};
+
+// The twelve prayers in list order.
+extern const PrayerRow PrayerTable[kPrayerRowCount];
+
+static const int kPhaseFinished = 100;
+
+// Where the animation stands. All zero (value-initialised) is the state of a fresh run.
+struct AnimationState {
+    int row;                  // row of PrayerTable
+    int phase;                // 0..11, or kPhaseFinished
+    int leftFrame;            // frame of the praying figure
+    int manFrame;             // frame of the man's posture picture
+    int womanFrame;           // frame of the woman's posture picture
+    int wait;                 // steps still to wait in the current posture
+    int rakatsLeft;           // rakats not yet finished, the current one included
+    bool secondProstration;   // set while a rakat's second prostration is made
+    int firstText;            // identifier of the first text to show
+    int textCount;            // consecutive identifiers shown from firstText
+};
+
+// Prepares a fresh run of the prayer in `row` (0..11): its rakats, the opening posture
+// and pictures, 20 steps of waiting. firstText and textCount are kept. A row outside
+// 0..11 leaves the state unchanged.
+void BeginPrayer(AnimationState* state, int row);
+
+// Makes one step. A finished prayer (phase kPhaseFinished) or any phase outside 0..11
+// stays as it is. A row outside the table steps as a prayer of no rakats and no flags.
+void AdvanceAnimation(AnimationState* state);

@@ -1,0 +1,325 @@
+// links: dovenar_animation
+#include "dovenar/animation/prayer_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The state after each step of a whole prayer, as the page plays it: BeginPrayer, then
+// steps until the prayer is finished. Entry 0 is the state after step 1.
+std::vector<AnimationState> Play(int row)
+{
+    AnimationState state = {};
+    BeginPrayer(&state, row);
+    std::vector<AnimationState> course;
+    const size_t kGiveUp = 5000;
+    do {
+        AdvanceAnimation(&state);
+        course.push_back(state);
+    } while (state.phase != kPhaseFinished && course.size() < kGiveUp);
+    return course;
+}
+
+struct Texts {
+    int first, count;
+    bool operator==(const Texts& o) const { return first == o.first && count == o.count; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Texts& t)
+{
+    return out << t.first << "x" << t.count;
+}
+
+// The texts set on entering phase `phase` from `from` (any phase when from < 0).
+std::vector<Texts> TextsOnEntering(const std::vector<AnimationState>& course, int phase, int from = -1)
+{
+    std::vector<Texts> texts;
+    for (size_t i = 1; i < course.size(); ++i) {
+        if (course[i].phase == phase && course[i - 1].phase != phase &&
+            (from < 0 || course[i - 1].phase == from)) {
+            texts.push_back({course[i].firstText, course[i].textCount});
+        }
+    }
+    return texts;
+}
+
+bool SameState(const AnimationState& a, const AnimationState& b)
+{
+    return a.row == b.row && a.phase == b.phase && a.leftFrame == b.leftFrame &&
+           a.manFrame == b.manFrame && a.womanFrame == b.womanFrame && a.wait == b.wait &&
+           a.rakatsLeft == b.rakatsLeft && a.secondProstration == b.secondProstration &&
+           a.firstText == b.firstText && a.textCount == b.textCount;
+}
+
+}  // namespace
+
+TEST(PrayerTable, ListTextsRakatsAndFlags)
+{
+    struct Case { size_t length; int rakats; bool obligatory, repeats, witr; } cases[kPrayerRowCount] = {
+        {61, 2, true, false, false}, {58, 2, false, false, false}, {61, 4, true, false, false},
+        {58, 4, false, false, false}, {58, 2, false, false, false}, {82, 4, true, false, false},
+        {79, 4, false, true, false}, {55, 3, true, false, false}, {52, 2, false, false, false},
+        {57, 4, true, false, false}, {54, 4, false, true, false}, {55, 3, false, false, true},
+    };
+    for (int row = 0; row < kPrayerRowCount; ++row) {
+        const PrayerRow& r = PrayerTable[row];
+        const Case& c = cases[row];
+        EXPECT_EQ(std::strlen(r.listText), c.length) << "row " << row;
+        EXPECT_EQ(r.rakats, c.rakats) << "row " << row;
+        EXPECT_EQ(r.obligatory, c.obligatory) << "row " << row;
+        EXPECT_EQ(r.repeatsOpening, c.repeats) << "row " << row;
+        EXPECT_EQ(r.witr, c.witr) << "row " << row;
+        EXPECT_EQ(r.listText[0] - '0', row < 2 ? 1 : row < 5 ? 2 : row < 7 ? 3 : row < 9 ? 4 : 5);
+    }
+    EXPECT_EQ(sizeof PrayerTable[0].listText, 260u);
+    EXPECT_STREQ(PrayerTable[0].listText, "1) Fajr             2 rakats    obligatori            morning");
+    EXPECT_STREQ(PrayerTable[5].listText,
+                 "3) Asr             4 rakats    obligatori            beetwen afternoon and evening");
+    EXPECT_STREQ(PrayerTable[8].listText, "4) Maghrib      2 rakats    non-obligatory   evening");
+    EXPECT_STREQ(PrayerTable[11].listText, "5) Isha-Witr     3 rakats    obligatori           night");
+}
+
+// Row 0 step by step: every step at which the phase changes, and step 1.
+TEST(AdvanceAnimation, ReferenceCourseOfTheMorningPrayer)
+{
+    struct Step { int step, phase, left, wait, first, count, man, woman, rakats; } expected[] = {
+        {1, 0, 0, 19, 1015, 3, 25, 31, 2},     {28, 1, 24, 10, 1007, 1, 25, 31, 2},
+        {45, 6, 18, 30, 1008, 5, 26, 32, 2},   {81, 7, 9, 14, 1002, 1, 26, 32, 2},
+        {100, 2, 0, 10, 1003, 1, 26, 32, 2},   {115, 4, 4, 0, 1007, 1, 26, 32, 2},
+        {123, 5, 17, 10, 1000, 1, 28, 28, 2},  {141, 4, 10, 10, 1007, 1, 28, 28, 2},
+        {159, 5, 17, 10, 1000, 1, 28, 28, 2},  {176, 3, 11, 0, 1007, 1, 28, 28, 2},
+        {182, 6, 0, 30, 1009, 3, 26, 32, 1},   {218, 7, 9, 14, 1002, 1, 26, 32, 1},
+        {237, 2, 0, 10, 1003, 1, 26, 32, 1},   {252, 4, 4, 0, 1007, 1, 26, 32, 1},
+        {260, 5, 17, 10, 1000, 1, 28, 28, 1},  {278, 4, 10, 10, 1007, 1, 28, 28, 1},
+        {296, 5, 17, 10, 1000, 1, 28, 28, 1},  {314, 8, 10, 30, 1012, 2, 27, 33, 1},
+        {360, 9, 36, 0, 1004, 1, 29, 29, 1},   {362, 10, 35, 14, 1004, 1, 29, 29, 1},
+        {384, 11, 43, 0, 1005, 2, 30, 30, 1},  {388, 100, 10, 0, 1005, 2, 30, 30, 1},
+    };
+    std::vector<AnimationState> course = Play(0);
+    ASSERT_EQ(course.size(), 388u);
+    std::vector<Step> actual;
+    for (size_t i = 0; i < course.size(); ++i) {
+        const AnimationState& s = course[i];
+        if (i == 0 || s.phase != course[i - 1].phase) {
+            actual.push_back({static_cast<int>(i + 1), s.phase, s.leftFrame, s.wait, s.firstText,
+                              s.textCount, s.manFrame, s.womanFrame, s.rakatsLeft});
+        }
+    }
+    ASSERT_EQ(actual.size(), sizeof expected / sizeof expected[0]);
+    for (size_t i = 0; i < actual.size(); ++i) {
+        const Step& e = expected[i];
+        const Step& a = actual[i];
+        EXPECT_TRUE(a.step == e.step && a.phase == e.phase && a.left == e.left && a.wait == e.wait &&
+                    a.first == e.first && a.count == e.count && a.man == e.man && a.woman == e.woman &&
+                    a.rakats == e.rakats)
+            << "expected step " << e.step << " phase " << e.phase << " left " << e.left << " wait "
+            << e.wait << " texts " << e.first << "x" << e.count << " pictures " << e.man << ","
+            << e.woman << " rakats " << e.rakats << "\n     got step " << a.step << " phase "
+            << a.phase << " left " << a.left << " wait " << a.wait << " texts " << a.first << "x"
+            << a.count << " pictures " << a.man << "," << a.woman << " rakats " << a.rakats;
+    }
+    EXPECT_FALSE(course.back().secondProstration);
+}
+
+// Every row: its length, what each standing recitation begins with (on entering the
+// recitation) and what each sitting shows.
+TEST(AdvanceAnimation, EveryPrayerLengthRecitationsAndSittings)
+{
+    const Texts kOpening = {1008, 5}, kFull = {1009, 3}, kShort = {1009, 2};
+    const Texts kMiddle = {1012, 1}, kWithBlessings = {1012, 2};
+    struct Case {
+        int row;
+        size_t steps;
+        std::vector<Texts> recitations;
+        std::vector<Texts> sittings;
+    } cases[] = {
+        {0, 388, {kOpening, kFull}, {kWithBlessings}},
+        {1, 388, {kOpening, kFull}, {kWithBlessings}},
+        {2, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kWithBlessings}},
+        {3, 693, {kOpening, kFull, kFull, kFull}, {kMiddle, kWithBlessings}},
+        {4, 388, {kOpening, kFull}, {kWithBlessings}},
+        {5, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kWithBlessings}},
+        {6, 693, {kOpening, kFull, kOpening, kFull}, {kWithBlessings, kWithBlessings}},
+        {7, 556, {kOpening, kFull, kShort}, {kMiddle, kWithBlessings}},
+        {8, 388, {kOpening, kFull}, {kWithBlessings}},
+        {9, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kWithBlessings}},
+        {10, 693, {kOpening, kFull, kOpening, kFull}, {kWithBlessings, kWithBlessings}},
+        {11, 611, {kOpening, kFull, kShort}, {kMiddle, kWithBlessings}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        std::vector<AnimationState> course = Play(c.row);
+        EXPECT_EQ(course.size(), c.steps);
+        EXPECT_EQ(course.back().phase, kPhaseFinished);
+        EXPECT_EQ(TextsOnEntering(course, 6), c.recitations);
+        std::vector<Texts> sittings;
+        for (size_t i = 1; i < course.size(); ++i) {
+            if (course[i].manFrame == 27 && course[i - 1].manFrame != 27)
+                sittings.push_back({course[i].firstText, course[i].textCount});
+        }
+        EXPECT_EQ(sittings, c.sittings);
+        // A middle sitting leads into the next rakat, the last one into the greetings.
+        EXPECT_EQ(TextsOnEntering(course, 8).size(), 1u);
+        const AnimationState& end = course.back();
+        EXPECT_TRUE(end.leftFrame == 10 && end.manFrame == 30 && end.womanFrame == 30 &&
+                    end.firstText == 1005 && end.textCount == 2);
+    }
+}
+
+// Two-rakat and three-rakat prayers rise after their first rakat without sitting; the
+// four-rakat prayers sit after their second.
+TEST(AdvanceAnimation, RiseOrSitByRakatsLeft)
+{
+    struct Case { int row; std::vector<int> rakatsAtSitting; } cases[] = {
+        {0, {1}}, {2, {3, 1}}, {7, {2, 1}}, {11, {2, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<AnimationState> course = Play(c.row);
+        std::vector<int> rakats;
+        for (size_t i = 1; i < course.size(); ++i) {
+            if (course[i].manFrame == 27 && course[i - 1].manFrame != 27) rakats.push_back(course[i].rakatsLeft);
+        }
+        EXPECT_EQ(rakats, c.rakatsAtSitting) << "row " << c.row;
+    }
+}
+
+// The witr's last rakat is opened again: back to phase 0 with the call to stand for 30
+// steps, then the takbir and the short recitation.
+TEST(AdvanceAnimation, WitrOpensItsLastRakatAgain)
+{
+    std::vector<AnimationState> course = Play(11);
+    size_t reopen = 0;
+    for (size_t i = 1; i < course.size(); ++i) {
+        if (course[i].phase == 0 && course[i - 1].phase == 3) reopen = i;
+    }
+    ASSERT_GT(reopen, 0u);
+    EXPECT_EQ(course[reopen].rakatsLeft, 1);
+    size_t calls = 0;
+    size_t i = reopen + 1;
+    for (; i < course.size() && course[i].phase == 0 && course[i].leftFrame == 0; ++i) {
+        EXPECT_EQ(course[i].firstText, 1016);
+        EXPECT_EQ(course[i].textCount, 3);
+        ++calls;
+    }
+    EXPECT_EQ(calls, 30u);
+    // The hands rise with the takbir, then the recitation of the last rakat.
+    EXPECT_EQ(TextsOnEntering(course, 1, 0).back(), (Texts{1007, 1}));
+    EXPECT_EQ(TextsOnEntering(course, 6, 1).back(), (Texts{1009, 2}));
+    // Only the first opening shows the intention alone: the witr is not obligatory.
+    EXPECT_EQ(course[0].firstText, 1017);
+    EXPECT_EQ(course[0].textCount, 1);
+}
+
+TEST(AdvanceAnimation, OpeningTextsByKind)
+{
+    struct Case { int row, first, count; } cases[] = {{0, 1015, 3}, {1, 1017, 1}, {7, 1015, 3}, {10, 1017, 1}};
+    for (const Case& c : cases) {
+        std::vector<AnimationState> course = Play(c.row);
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_EQ(course[i].phase, 0);
+            ASSERT_EQ(course[i].leftFrame, 0);
+            EXPECT_EQ(course[i].firstText, c.first) << "row " << c.row << " step " << i + 1;
+            EXPECT_EQ(course[i].textCount, c.count);
+        }
+    }
+}
+
+// Frames always lie in 0..43 and every text shown in 1000..1017 (1016 x 3 reaches into
+// 1018, which the page never loads).
+TEST(AdvanceAnimation, FramesAndTextsStayInRangeForEveryRow)
+{
+    for (int row = 0; row < kPrayerRowCount; ++row) {
+        std::vector<AnimationState> course = Play(row);
+        for (size_t i = 0; i < course.size(); ++i) {
+            const AnimationState& s = course[i];
+            SCOPED_TRACE("row " + std::to_string(row) + " step " + std::to_string(i + 1));
+            ASSERT_TRUE(s.leftFrame >= 0 && s.leftFrame <= 43);
+            ASSERT_TRUE(s.manFrame >= 0 && s.manFrame <= 43);
+            ASSERT_TRUE(s.womanFrame >= 0 && s.womanFrame <= 43);
+            ASSERT_TRUE(s.firstText >= 1000 && s.firstText <= 1017);
+            ASSERT_TRUE(s.textCount >= 1 && s.textCount <= 5);
+            int last = s.firstText + s.textCount - 1;
+            ASSERT_TRUE(last <= 1017 || (s.firstText == 1016 && s.textCount == 3));
+            ASSERT_TRUE(s.rakatsLeft >= 1 && s.rakatsLeft <= PrayerTable[row].rakats);
+        }
+    }
+}
+
+TEST(AdvanceAnimation, FinishedPrayerNeverChanges)
+{
+    std::vector<AnimationState> course = Play(9);
+    AnimationState state = course.back();
+    ASSERT_EQ(state.phase, kPhaseFinished);
+    for (int i = 0; i < 1000; ++i) AdvanceAnimation(&state);
+    EXPECT_TRUE(SameState(state, course.back()));
+
+    // A phase outside 0..11 is left alone as well.
+    AnimationState odd = {};
+    odd.phase = 12;
+    odd.wait = 5;
+    AdvanceAnimation(&odd);
+    EXPECT_EQ(odd.wait, 5);
+    odd.phase = -1;
+    AdvanceAnimation(&odd);
+    EXPECT_EQ(odd.wait, 5);
+}
+
+// BeginPrayer starts afresh from any state (mid-prayer or finished) and keeps the texts
+// on show; a row outside the table changes nothing.
+TEST(BeginPrayer, RestartsFromAnyStateAndKeepsTheTexts)
+{
+    AnimationState state = {};
+    BeginPrayer(&state, 2);
+    for (int i = 0; i < 300; ++i) AdvanceAnimation(&state);
+    ASSERT_NE(state.phase, 0);
+    state.secondProstration = true;
+    AnimationState before = state;
+    BeginPrayer(&state, 7);
+    EXPECT_TRUE(state.row == 7 && state.rakatsLeft == 3 && state.phase == 0 && state.wait == 20 &&
+                state.leftFrame == 0 && !state.secondProstration && state.manFrame == 25 &&
+                state.womanFrame == 31);
+    EXPECT_EQ(state.firstText, before.firstText);
+    EXPECT_EQ(state.textCount, before.textCount);
+
+    size_t steps = 0;
+    do {
+        AdvanceAnimation(&state);
+        ++steps;
+    } while (state.phase != kPhaseFinished && steps < 5000);
+    EXPECT_EQ(steps, 556u);
+
+    AnimationState finished = state;
+    BeginPrayer(&state, 12);
+    EXPECT_TRUE(SameState(state, finished));
+    BeginPrayer(&state, -1);
+    EXPECT_TRUE(SameState(state, finished));
+}
+
+// Without BeginPrayer (no rakats) the figure goes through the opening and the first
+// rakat and then repeats the pair of prostrations for ever.
+TEST(AdvanceAnimation, WithoutBeginPrayerProstratesForEver)
+{
+    AnimationState state = {};
+    int prostrationsLate = 0;
+    int previousPhase = state.phase;
+    bool reachedProstration = false;
+    for (int i = 0; i < 100000; ++i) {
+        AdvanceAnimation(&state);
+        ASSERT_TRUE(state.leftFrame >= 0 && state.leftFrame <= 43);
+        ASSERT_NE(state.phase, kPhaseFinished);
+        if (state.phase == 5) reachedProstration = true;
+        if (reachedProstration) {
+            ASSERT_TRUE(state.phase == 4 || state.phase == 5) << "step " << i + 1;
+        }
+        if (i > 90000 && state.phase == 5 && previousPhase == 4) ++prostrationsLate;
+        previousPhase = state.phase;
+    }
+    EXPECT_TRUE(reachedProstration);
+    EXPECT_GT(prostrationsLate, 100);
+    EXPECT_EQ(state.rakatsLeft, 0);
+    EXPECT_EQ(state.row, 0);
+}

@@ -1,0 +1,84 @@
+// links: dovenar_animation
+// dovenar-cli steps: the printed course is the step machine's, line for line, and bad
+// rows are refused with status 2.
+#include "dovenar/animation/prayer_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+const std::string kTool = DOVENAR_BINARY_DIR "/tools/dovenar-cli/dovenar-cli";
+
+// Runs the tool with `arguments`; returns its exit status and fills its standard output.
+int RunTool(const std::string& arguments, std::string* output)
+{
+    std::string command = kTool + " " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[4096];
+    size_t got;
+    output->clear();
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output->append(buffer, got);
+    int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ExpectedCourse(int row)
+{
+    std::string text;
+    AnimationState s = {};
+    BeginPrayer(&s, row);
+    for (int step = 1; step < 5000; ++step) {
+        AdvanceAnimation(&s);
+        char line[160];
+        std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d\n", step, s.phase, s.leftFrame,
+                      s.manFrame, s.womanFrame, s.wait, s.rakatsLeft, s.firstText, s.textCount);
+        text += line;
+        if (s.phase == kPhaseFinished) break;
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(StepsCommand, PrintsTheCourseOfEveryRow)
+{
+    for (int row = 0; row < kPrayerRowCount; ++row) {
+        std::string output;
+        ASSERT_EQ(RunTool("steps " + std::to_string(row), &output), 0) << "row " << row;
+        EXPECT_EQ(output, ExpectedCourse(row)) << "row " << row;
+    }
+    // Row 0 by the figures people check it against.
+    std::string output;
+    RunTool("steps 0", &output);
+    EXPECT_EQ(output.substr(0, output.find('\n')), "1 0 0 25 31 19 2 1015 3");
+    EXPECT_NE(output.find("\n314 8 10 27 33 30 1 1012 2\n"), std::string::npos);
+    EXPECT_EQ(output.substr(output.rfind('\n', output.size() - 2) + 1), "388 100 10 30 30 0 1 1005 2\n");
+}
+
+TEST(StepsCommand, TextCourseNamesPosturesAndRecitations)
+{
+    std::string output;
+    ASSERT_EQ(RunTool("steps 11 --text", &output), 0);
+    EXPECT_EQ(output.find("5) Isha-Witr"), 0u);
+    EXPECT_NE(output.find("call to stand, intention"), std::string::npos);
+    EXPECT_EQ(output.find("call to stand, intention, "), std::string::npos);  // 1018 is never shown
+    EXPECT_NE(output.find("prostration"), std::string::npos);
+    EXPECT_NE(output.find(" 611  finished"), std::string::npos);
+}
+
+TEST(StepsCommand, RefusesBadRowsAndArguments)
+{
+    const char* const kBad[] = {"steps", "steps 12", "steps -1", "steps x", "steps 1.5", "steps 0 --loud",
+                                "steps 0 --text --text"};
+    for (const char* arguments : kBad) {
+        std::string output;
+        EXPECT_EQ(RunTool(arguments, &output), 2) << arguments;
+        EXPECT_EQ(output, "") << arguments;
+    }
+}
