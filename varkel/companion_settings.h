@@ -1,0 +1,24 @@
+// The companion engine's settings: the place, the time zone and the rules of the
+// prayer times. One instance lives for the run of the tool; the input dialog writes it
+// before every report, and the engine and the Qiblah direction read it.
+#pragma once
+
+struct CompanionEngineSettings {
+    double latitude;           // radians, north positive
+    double westLongitude;      // radians, positive WEST of Greenwich
+    double timeZone;           // hours east of Greenwich
+    double asrShadowFactor;    // shadow length over object height at the afternoon time
+    double twilightAngle;      // degrees of the sun below the horizon at dawn and night
+    double fixedInterval;      // hours between sunrise and dawn, sunset and night, when
+                               // the fixed-interval rule is on
+    int fixedIntervalSwitch;   // 1: dawn and night by the fixed interval, not the angle
+    int daylightSavingSwitch;  // 1: add the daylight-saving hour on the days of the rule
+};
+
+// The settings in force. Zero place and zone until the tool sets them; the rules hold
+// the values the tool always uses.
+extern CompanionEngineSettings CompanionSettings;
+
+// Sets the four rules that never come from the user: shadow factor 1.0, twilight
+// angle 18 degrees, fixed interval 1.5 hours and the fixed-interval rule off.
+void SetCompanionFixedSettings(CompanionEngineSettings* settings);
