@@ -27,7 +27,8 @@ struct CompanionYearConstants {
     double siderealAtYearStart;     // Greenwich mean sidereal time at 0h UT of 0 January, h
 };
 
-// The elements of `year` (any year; the day count truncates toward zero).
+// The elements of `year` (the day count truncates toward zero; years within five million
+// of 1900 keep it inside int).
 CompanionYearConstants ComputeCompanionYearConstants(int year);
 
 // Where the sun stands at moment t of the year (days after 0h UT of 0 January).
