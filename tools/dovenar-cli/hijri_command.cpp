@@ -1,7 +1,42 @@
+// dovenar-cli hijri [YYYY-MM-DD]: the Hijri date of a civil day from the month-length
+// table, printed as "YEAR MONTH DAY WEEKDAY" (weekday 0 = Sunday). Without a date: today
+// on the local clock. A day outside the table is refused with status 1.
+#include "engine/hijri_calendar.h"
 #include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
-int RunHijriCommand(int, char**)
+#include <cstdio>
+#include <ctime>
+
+static const int kOutsideTable = 1;
+
+int RunHijriCommand(int argc, char** argv)
 {
-    return UsageError(kDovenarCliName, "hijri", "not built yet");
+    int year, month, day;
+    if (argc > 2) return UsageError(kDovenarCliName, "hijri", "expected at most one date (see --help)");
+    if (argc == 2) {
+        if (!ParseDateArg(argv[1], &year, &month, &day))
+            return UsageError(kDovenarCliName, "hijri", "the date must be an existing YYYY-MM-DD");
+    } else {
+        std::time_t now = std::time(nullptr);
+        std::tm local = *std::localtime(&now);
+        year = local.tm_year + 1900;
+        month = local.tm_mon + 1;
+        day = local.tm_mday;
+    }
+    int hijriYear, hijriMonth, hijriDay, weekday;
+    if (GregorianToHijri(year, month, day, &hijriYear, &hijriMonth, &hijriDay, &weekday) != 0) {
+        int firstYear, firstMonth, firstDay, lastYear, lastMonth, lastDay, unused;
+        HijriMonthStartToGregorian(kHijriTableFirstYear, 1, &firstYear, &firstMonth, &firstDay, &unused);
+        int y = kHijriTableLastYear, m = 12, d = HijriMonthLength(y, m);
+        HijriToGregorian(&y, &m, &d, &lastYear, &lastMonth, &lastDay, &unused);
+        std::fprintf(stderr,
+                     "%s hijri: %04d-%02d-%02d is outside the Hijri table "
+                     "(%04d-%02d-%02d to %04d-%02d-%02d)\n",
+                     kDovenarCliName, year, month, day, firstYear, firstMonth, firstDay, lastYear,
+                     lastMonth, lastDay);
+        return kOutsideTable;
+    }
+    std::printf("%d %d %d %d\n", hijriYear, hijriMonth, hijriDay, weekday);
+    return 0;
 }
