@@ -11,6 +11,7 @@
 #include <ctime>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 static const char* const kTool = DOVENAR_BINARY_DIR "/tools/dovenar-cli/dovenar-cli";
 
@@ -23,7 +24,8 @@ struct ToolRun {
 // `environment` is put before the tool's name, e.g. "TZ=UTC ".
 static ToolRun RunTool(const std::string& arguments, const std::string& environment = "")
 {
-    std::string errPath = ::testing::TempDir() + "dovenar_cli_hijri_stderr.txt";
+    // ctest runs each test as its own process, in parallel: one file per process.
+    std::string errPath = ::testing::TempDir() + "dovenar_cli_hijri_" + std::to_string(getpid()) + ".err";
     std::string command = environment + kTool + " " + arguments + " 2>" + errPath;
     ToolRun run = {-1, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
@@ -37,6 +39,7 @@ static ToolRun RunTool(const std::string& arguments, const std::string& environm
         while ((n = std::fread(buffer, 1, sizeof buffer, err)) > 0) run.err.append(buffer, n);
         std::fclose(err);
     }
+    std::remove(errPath.c_str());
     return run;
 }
 
