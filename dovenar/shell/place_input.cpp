@@ -1,0 +1,163 @@
+#include "dovenar/shell/place_input.h"
+
+#include <errno.h>
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips the digits at p; returns how many there were.
+static int SkipDigits(const char** p)
+{
+    int count = 0;
+    while (IsDigit(**p)) {
+        ++*p;
+        ++count;
+    }
+    return count;
+}
+
+// The text holds exactly one decimal number in the plain form, with blanks around it.
+// strtod alone would also take "nan", "inf", hexadecimal and a number followed by junk.
+static bool IsPlainDecimal(const char* text)
+{
+    const char* p = text;
+    while (IsBlank(*p)) ++p;
+    if (*p == '+' || *p == '-') ++p;
+    int digits = SkipDigits(&p);
+    if (*p == '.') {
+        ++p;
+        digits += SkipDigits(&p);
+    }
+    if (digits == 0) return false;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        if (*p == '+' || *p == '-') ++p;
+        if (SkipDigits(&p) == 0) return false;
+    }
+    while (IsBlank(*p)) ++p;
+    return *p == '\0';
+}
+
+bool ParseDecimalText(const char* text, double* value)
+{
+    if (text == nullptr || !IsPlainDecimal(text)) return false;
+    double parsed = strtod(text, nullptr);
+    if (!isfinite(parsed)) return false;
+    *value = parsed;
+    return true;
+}
+
+bool ParseWholeNumberText(const char* text, long* value)
+{
+    if (text == nullptr) return false;
+    const char* p = text;
+    while (IsBlank(*p)) ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    if (SkipDigits(&p) == 0) return false;
+    while (IsBlank(*p)) ++p;
+    if (*p != '\0') return false;
+    errno = 0;
+    long parsed = strtol(start, nullptr, 10);
+    if (errno == ERANGE) return false;
+    *value = parsed;
+    return true;
+}
+
+PlaceField CheckPlaceInput(const char* latitudeText, const char* longitudeText,
+                           const char* timeZoneText, PlaceInput* input)
+{
+    double latitude = 0.0;
+    if (!ParseDecimalText(latitudeText, &latitude) || fabs(latitude) > kLatitudeLimitDegrees)
+        return kPlaceFieldLatitude;
+    double longitude = 0.0;
+    if (!ParseDecimalText(longitudeText, &longitude) || fabs(longitude) > kLongitudeLimitDegrees)
+        return kPlaceFieldLongitude;
+    long timeZone = 0;
+    if (timeZoneText != nullptr &&
+        (!ParseWholeNumberText(timeZoneText, &timeZone) || timeZone < kLowestTimeZoneHours ||
+         timeZone > kHighestTimeZoneHours))
+        return kPlaceFieldTimeZone;
+
+    input->latitude = latitude;
+    input->longitude = longitude;
+    if (timeZoneText != nullptr) input->timeZone = (int)timeZone;
+    return kPlaceFieldNone;
+}
+
+const char* PlaceFieldMessage(PlaceField field)
+{
+    switch (field) {
+    case kPlaceFieldLatitude:
+        return "The latitude must be a number of degrees from -90 to 90 (north positive), "
+               "for example 42.45.";
+    case kPlaceFieldLongitude:
+        return "The longitude must be a number of degrees from -180 to 180 (east positive), "
+               "for example 42.45.";
+    case kPlaceFieldTimeZone:
+        return "The time zone must be a whole number of hours from -12 to 14 "
+               "(east of Greenwich positive).";
+    case kPlaceFieldNone:
+        break;
+    }
+    return nullptr;
+}
+
+TownNameCheck CheckTownName(const char* name)
+{
+    bool onlyBlanks = true;
+    size_t length = 0;
+    for (const char* p = name; *p != '\0'; ++p, ++length) {
+        unsigned char c = (unsigned char)*p;
+        if (c == ';') return kTownNameHasSemicolon;
+        if (c < 0x20 && c != '\t') return kTownNameHasControl;
+        if (!IsBlank((char)c)) onlyBlanks = false;
+    }
+    if (onlyBlanks) return kTownNameEmpty;
+    if (length > (size_t)kTypedTownNameLength) return kTownNameTooLong;
+    return kTownNameGood;
+}
+
+const char* TownNameMessage(TownNameCheck check)
+{
+    switch (check) {
+    case kTownNameEmpty:
+        return "Please type the town name first.";
+    case kTownNameHasSemicolon:
+        return "The town name may not contain the character ';'.";
+    case kTownNameHasControl:
+        return "The town name may not contain line breaks or other control characters.";
+    case kTownNameTooLong:
+        return "The town name may have at most 99 characters.";
+    case kTownNameGood:
+        break;
+    }
+    return nullptr;
+}
+
+// Decimals shown for a coordinate: a millionth of a degree is about 0.1 m on the ground.
+static const int kCoordinateDecimals = 6;
+// Beyond this magnitude (degrees) a value is no coordinate; it is shown short with %g.
+static const double kLargestPlainCoordinate = 1e9;
+
+void FormatCoordinate(double value, char* text, size_t size)
+{
+    if (size == 0) return;
+    if (!isfinite(value) || fabs(value) >= kLargestPlainCoordinate) {
+        snprintf(text, size, "%g", value);
+        return;
+    }
+    snprintf(text, size, "%.*f", kCoordinateDecimals, value);
+    char* point = strchr(text, '.');
+    if (point != nullptr) {
+        char* end = text + strlen(text);
+        while (end > point + 1 && end[-1] == '0') --end;
+        if (end == point + 1) --end;   // no decimals left: drop the point too
+        *end = '\0';
+    }
+    if (strcmp(text, "-0") == 0) snprintf(text, size, "0");
+}

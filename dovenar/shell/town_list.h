@@ -1,0 +1,58 @@
+// The town list file "ptdata.txt": one town a line, "NAME;LATITUDE;LONGITUDE;" with
+// CR LF line ends, latitude and longitude in degrees (north and east positive) with two
+// decimals as written by the program. The user may edit it by hand, so the reader is
+// lenient in what it skips and strict in what it takes. Portable; no window code.
+#pragma once
+
+// Bytes of a town name buffer, NUL included (the size of the name in `Location`).
+static const int kTownNameSize = 260;
+
+struct TownEntry {
+    int lineIndex;              // line of the file it came from, counted from 0
+    char name[kTownNameSize];   // NUL-terminated, as stored (case and blanks kept)
+    double latitude;            // degrees, north positive
+    double longitude;           // degrees, east positive
+};
+
+// Called for each town of the file in file order; returns false to stop the reading.
+typedef bool (*TownVisitor)(const TownEntry& entry, void* context);
+
+// Reads the file line by line (a line ends at LF; a CR before it is part of the ignored
+// rest). A line is a town when it starts with three fields each ended by ';' (name,
+// latitude, longitude), the name at most 259 characters, the numbers plain decimals
+// (ParseDecimalText) within -90..90 and -180..180; whatever follows the third ';' is
+// ignored. Any other line (blank, hand-edited, cut off) is skipped but still counted,
+// so lineIndex always names the line itself. A last line without a line break counts.
+// Returns false, without calling `visit`, when the file cannot be opened.
+bool ReadTownList(const char* path, TownVisitor visit, void* context);
+
+// The town on line `lineIndex` (counted from 0 as above). False when the file cannot
+// be opened or that line is not a town.
+bool ReadTownLine(const char* path, int lineIndex, TownEntry* entry);
+
+// Equality of a listed town and a place: the names equal without regard to the case
+// of ASCII letters, and both coordinates exactly equal as 64-bit floats.
+bool TownEquals(const TownEntry& entry, const char* name, double latitude, double longitude);
+
+// The position among the towns of the file (not the line index: skipped lines do not
+// count) of the last town equal to the place, or -1 when none is (or no file).
+int FindLastEqualTown(const char* path, const char* name, double latitude, double longitude);
+
+// One line as the program writes it: "%s;%.02f;%.02f;" and CR LF. Returns false when
+// it does not fit `size`.
+bool FormatTownLine(const char* name, double latitude, double longitude, char* line,
+                    int size);
+
+enum AppendTownResult {
+    kTownAppended = 0,
+    kTownAlreadyListed,     // an equal town is in the file; nothing written
+    kTownNameRefused,       // CheckTownName refused the name; nothing written
+    kTownWriteFailed,       // the file could not be created or written
+};
+
+// Adds the town at the end of the file unless an equal town is already listed. A file
+// that does not exist yet is created; a file whose last line lacks its line break gets
+// one first, so the new town starts a line of its own. The coordinates are expected in
+// range (the caller checks the typed place first).
+AppendTownResult AppendTownLine(const char* path, const char* name, double latitude,
+                                double longitude);

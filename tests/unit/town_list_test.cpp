@@ -1,0 +1,216 @@
+// links: dovenar_shell
+#include "dovenar/shell/town_list.h"
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A scratch town list file of its own for each test.
+std::string ScratchPath(const char* name)
+{
+    std::string dir = std::string(DOVENAR_BINARY_DIR) + "/test-scratch";
+    mkdir(dir.c_str(), 0755);
+    std::string path = dir + "/town_list_" + name + ".txt";
+    remove(path.c_str());
+    return path;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::string bytes;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr) return "<missing>";
+    int c;
+    while ((c = getc(file)) != EOF) bytes += (char)c;
+    fclose(file);
+    return bytes;
+}
+
+bool Collect(const TownEntry& entry, void* context)
+{
+    ((std::vector<TownEntry>*)context)->push_back(entry);
+    return true;
+}
+
+std::vector<TownEntry> ReadAll(const std::string& path)
+{
+    std::vector<TownEntry> towns;
+    EXPECT_TRUE(ReadTownList(path.c_str(), Collect, &towns));
+    return towns;
+}
+
+}  // namespace
+
+TEST(ReadTownList, WellFormedLinesInFileOrder)
+{
+    std::string path = ScratchPath("three");
+    WriteBytes(path, "Riverton;45.49;-73.56;\r\nCairo;30.04;31.24;\r\nSydney;-33.87;151.21;\r\n");
+    std::vector<TownEntry> towns = ReadAll(path);
+    ASSERT_EQ(towns.size(), 3u);
+    EXPECT_STREQ(towns[0].name, "Riverton");
+    EXPECT_EQ(towns[0].latitude, 45.49);
+    EXPECT_EQ(towns[0].longitude, -73.56);
+    EXPECT_STREQ(towns[2].name, "Sydney");
+    EXPECT_EQ(towns[2].latitude, -33.87);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(towns[i].lineIndex, i);
+}
+
+// Hand-edited files: every line that is not a town is skipped but keeps its number,
+// so a box item's line index still names its own line.
+TEST(ReadTownList, SkipsMalformedLinesAndKeepsLineNumbers)
+{
+    std::string longName(120, 'N');   // beyond the old 50-character field, read whole
+    std::string path = ScratchPath("messy");
+    WriteBytes(path,
+               "\r\n"                                // 0 blank
+               "Alpha;1.5;2.5;\r\n"                  // 1
+               "Beta;1.5\r\n"                        // 2 too few fields
+               "Gamma;north;2.5;\r\n"                // 3 latitude no number
+               "Delta;95;2.5;\r\n"                   // 4 latitude out of range
+               "Epsilon; -3.25 ;+4;rest ignored;x\n" // 5 blanks and sign, LF only
+               + longName + ";10;20;\r\n"            // 6
+               "Zeta;1.5;2.5x;\r\n"                  // 7 junk after the number
+               "Eta;-1;-2;");                        // 8 last line, no line break
+    std::vector<TownEntry> towns = ReadAll(path);
+    ASSERT_EQ(towns.size(), 4u);
+    struct Expect { const char* name; int line; double lat, lon; } expected[] = {
+        {"Alpha", 1, 1.5, 2.5}, {"Epsilon", 5, -3.25, 4.0}, {longName.c_str(), 6, 10, 20},
+        {"Eta", 8, -1, -2}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_STREQ(towns[i].name, expected[i].name);
+        EXPECT_EQ(towns[i].lineIndex, expected[i].line);
+        EXPECT_EQ(towns[i].latitude, expected[i].lat);
+        EXPECT_EQ(towns[i].longitude, expected[i].lon);
+    }
+}
+
+TEST(ReadTownList, NameTooLongForTheBufferSpoilsOnlyItsLine)
+{
+    std::string path = ScratchPath("overlong");
+    WriteBytes(path, std::string(300, 'x') + ";1;2;\r\nAfter;3;4;\r\n");
+    std::vector<TownEntry> towns = ReadAll(path);
+    ASSERT_EQ(towns.size(), 1u);
+    EXPECT_STREQ(towns[0].name, "After");
+    EXPECT_EQ(towns[0].lineIndex, 1);
+}
+
+TEST(ReadTownList, MissingFileAndEmptyFile)
+{
+    std::string path = ScratchPath("absent");
+    std::vector<TownEntry> towns;
+    EXPECT_FALSE(ReadTownList(path.c_str(), Collect, &towns));
+    WriteBytes(path, "");
+    EXPECT_TRUE(ReadAll(path).empty());
+}
+
+TEST(ReadTownLine, ReadsTheLineOfItsIndex)
+{
+    std::string path = ScratchPath("lines");
+    WriteBytes(path, "Alpha;1;2;\r\nbroken line\r\nGamma;5;6;\r\n");
+    TownEntry entry;
+    ASSERT_TRUE(ReadTownLine(path.c_str(), 2, &entry));
+    EXPECT_STREQ(entry.name, "Gamma");
+    EXPECT_EQ(entry.latitude, 5.0);
+    EXPECT_FALSE(ReadTownLine(path.c_str(), 1, &entry));    // not a town
+    EXPECT_FALSE(ReadTownLine(path.c_str(), 3, &entry));    // past the end
+    EXPECT_FALSE(ReadTownLine(path.c_str(), -1, &entry));   // no selection
+    EXPECT_FALSE(ReadTownLine(ScratchPath("nofile").c_str(), 0, &entry));
+}
+
+TEST(TownEquals, NameIgnoresAsciiCaseCoordinatesExact)
+{
+    TownEntry entry = {0, "Riverton", 45.49, -73.56};
+    struct Case { const char* name; double lat, lon; bool equal; } cases[] = {
+        {"Riverton", 45.49, -73.56, true},
+        {"RIVERTON", 45.49, -73.56, true},
+        {"riverton", 45.49, -73.56, true},
+        {"Riverton ", 45.49, -73.56, false},
+        {"Rivert", 45.49, -73.56, false},
+        {"Riverton", 45.491, -73.56, false},
+        {"Riverton", 45.49, -73.561, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TownEquals(entry, c.name, c.lat, c.lon), c.equal) << c.name << " " << c.lat;
+}
+
+TEST(FindLastEqualTown, LastEqualWinsAndPositionsCountTownsOnly)
+{
+    std::string path = ScratchPath("equal");
+    WriteBytes(path, "Alpha;1.00;2.00;\r\nnot a town\r\nalpha;1.00;2.00;\r\nBeta;3.00;4.00;\r\n");
+    EXPECT_EQ(FindLastEqualTown(path.c_str(), "ALPHA", 1.0, 2.0), 1);   // box position, not line 2
+    EXPECT_EQ(FindLastEqualTown(path.c_str(), "Beta", 3.0, 4.0), 2);
+    EXPECT_EQ(FindLastEqualTown(path.c_str(), "Beta", 3.001, 4.0), -1);
+    EXPECT_EQ(FindLastEqualTown(ScratchPath("none").c_str(), "Beta", 3.0, 4.0), -1);
+}
+
+TEST(AppendTownLine, WritesTwoDecimalsWithCrLfAndCreatesTheFile)
+{
+    std::string path = ScratchPath("append");
+    EXPECT_EQ(AppendTownLine(path.c_str(), "Riverton", 45.49, -73.56), kTownAppended);
+    EXPECT_EQ(AppendTownLine(path.c_str(), "Sydney", -33.8688, 151.2093), kTownAppended);
+    EXPECT_EQ(ReadBytes(path), "Riverton;45.49;-73.56;\r\nSydney;-33.87;151.21;\r\n");
+}
+
+TEST(AppendTownLine, DuplicateInAnyCaseWritesNothing)
+{
+    std::string path = ScratchPath("duplicate");
+    WriteBytes(path, "Riverton;45.49;-73.56;\r\n");
+    EXPECT_EQ(AppendTownLine(path.c_str(), "RIVERTON", 45.49, -73.56), kTownAlreadyListed);
+    EXPECT_EQ(ReadBytes(path), "Riverton;45.49;-73.56;\r\n");
+    // Coordinates compare exactly: 45.491 is another town, stored again as 45.49.
+    EXPECT_EQ(AppendTownLine(path.c_str(), "Riverton", 45.491, -73.56), kTownAppended);
+    EXPECT_EQ(ReadBytes(path), "Riverton;45.49;-73.56;\r\nRiverton;45.49;-73.56;\r\n");
+}
+
+TEST(AppendTownLine, RefusedNamesWriteNothing)
+{
+    std::string path = ScratchPath("refused");
+    std::string tooLong(100, 'a');
+    const char* names[] = {"Semi;colon", "Two\r\nlines", "", "   ", tooLong.c_str()};
+    for (const char* name : names)
+        EXPECT_EQ(AppendTownLine(path.c_str(), name, 1.0, 2.0), kTownNameRefused) << name;
+    EXPECT_EQ(ReadBytes(path), "<missing>");
+}
+
+TEST(AppendTownLine, ClosesAnOpenLastLineFirst)
+{
+    std::string path = ScratchPath("openline");
+    WriteBytes(path, "Alpha;1;2;");
+    EXPECT_EQ(AppendTownLine(path.c_str(), "Beta", 3.0, 4.0), kTownAppended);
+    EXPECT_EQ(ReadBytes(path), "Alpha;1;2;\r\nBeta;3.00;4.00;\r\n");
+    EXPECT_EQ(ReadAll(path).size(), 2u);
+}
+
+TEST(AppendTownLine, UnwritableFileIsReported)
+{
+    std::string dir = std::string(DOVENAR_BINARY_DIR) + "/test-scratch/no-such-dir/ptdata.txt";
+    EXPECT_EQ(AppendTownLine(dir.c_str(), "Beta", 3.0, 4.0), kTownWriteFailed);
+}
+
+// What the program writes reads back as the same town: the stored two-decimal values.
+TEST(AppendTownLine, RoundTripOfLongNameAndNegativeCoordinates)
+{
+    std::string path = ScratchPath("roundtrip");
+    std::string name(99, 'q');
+    ASSERT_EQ(AppendTownLine(path.c_str(), name.c_str(), -0.004, -179.996), kTownAppended);
+    std::vector<TownEntry> towns = ReadAll(path);
+    ASSERT_EQ(towns.size(), 1u);
+    EXPECT_EQ(towns[0].name, name);
+    EXPECT_EQ(towns[0].latitude, 0.0);          // "-0.00"
+    EXPECT_EQ(towns[0].longitude, -180.0);      // "-180.00"
+    EXPECT_EQ(AppendTownLine(path.c_str(), name.c_str(), -0.0, -180.0), kTownAlreadyListed);
+}
