@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <string.h>
+#include <strings.h>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -213,4 +215,33 @@ TEST(AppendTownLine, RoundTripOfLongNameAndNegativeCoordinates)
     EXPECT_EQ(towns[0].latitude, 0.0);          // "-0.00"
     EXPECT_EQ(towns[0].longitude, -180.0);      // "-180.00"
     EXPECT_EQ(AppendTownLine(path.c_str(), name.c_str(), -0.0, -180.0), kTownAlreadyListed);
+}
+
+// The list shipped beside the program: every line is a town, the names fit the old
+// 50-character field and are sorted, and the holy cities are where they should be.
+TEST(ShippedTownList, EveryLineIsATownSortedByName)
+{
+    std::string path = std::string(DOVENAR_SOURCE_DIR) + "/dovenar/resources/ptdata.txt";
+    std::string bytes = ReadBytes(path);
+    std::vector<TownEntry> towns = ReadAll(path);
+    size_t lines = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n') {
+            ++lines;
+            EXPECT_EQ(bytes[i - 1], '\r') << "line " << lines;
+        }
+    EXPECT_GE(towns.size(), 300u);
+    EXPECT_EQ(towns.size(), lines);
+    for (size_t i = 0; i < towns.size(); ++i) {
+        EXPECT_LE(strlen(towns[i].name), 50u) << towns[i].name;
+        if (i > 0) {
+            EXPECT_LT(strcasecmp(towns[i - 1].name, towns[i].name), 0) << towns[i].name;
+        }
+    }
+    struct Known { const char* name; double lat, lon; } known[] = {
+        {"Mecca, Saudi Arabia", 21.43, 39.83}, {"Medina, Saudi Arabia", 24.47, 39.61},
+        {"Jerusalem (Al-Quds)", 31.77, 35.22},
+    };
+    for (const Known& k : known)
+        EXPECT_GE(FindLastEqualTown(path.c_str(), k.name, k.lat, k.lon), 0) << k.name;
 }
