@@ -1,7 +1,52 @@
+// dovenar-cli day: the nine slots of one day's prayer times with the monthly report's
+// parameters, one "NAME VALUE" line each, VALUE printed with "%.17g" so that other
+// programs can compare the exact doubles.
+#include "dovenar/report/report_parameters.h"
+#include "engine/prayer_times.h"
 #include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
-int RunDayCommand(int, char**)
+#include <cstdio>
+
+static const double kLatitudeLimit = 90.0;    // degrees
+static const double kLongitudeLimit = 180.0;  // degrees
+static const double kZoneLimit = 14.0;        // hours
+
+int RunDayCommand(int argc, char** argv)
 {
-    return UsageError(kDovenarCliName, "day", "not built yet");
+    static const char* const kCommand = "day";
+    CliOption options[] = {
+        {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr}, {"--date", false, nullptr},
+    };
+    const int count = sizeof options / sizeof options[0];
+    if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
+
+    double latitude = 0.0, longitude = 0.0, zone = 0.0;
+    if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, kCommand, &latitude) ||
+        !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kDovenarCliName, kCommand, &longitude) ||
+        !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, kCommand, &zone))
+        return kUsageError;
+
+    const char* dateText = OptionValue(options, count, "--date");
+    int year = 0, month = 0, day = 0;
+    if (dateText == nullptr) return UsageError(kDovenarCliName, kCommand, "--date is required");
+    if (!ParseDateArg(dateText, &year, &month, &day)) {
+        char message[200];
+        std::snprintf(message, sizeof message, "--date '%.100s' is not an existing date YYYY-MM-DD", dateText);
+        return UsageError(kDovenarCliName, kCommand, message);
+    }
+
+    PrayerParameters parameters;
+    FillReportPrayerParameters(latitude, longitude, zone, &parameters);
+    PrayerTimesOfDay times = {};
+    ComputePrayerTimes(year, month, day, &parameters, &times);
+
+    struct Slot { const char* name; double value; } slots[] = {
+        {"fajr", times.fajr}, {"shorooq", times.shorooq}, {"dhuhr", times.dhuhr},
+        {"asr", times.asr}, {"maghrib", times.maghrib}, {"isha", times.isha},
+        {"fajrVariant", times.fajrVariant}, {"ishaVariant", times.ishaVariant},
+        {"morningAltitudeTime", times.morningAltitudeTime},
+    };
+    for (const Slot& slot : slots) std::printf("%s %.17g\n", slot.name, slot.value);
+    return 0;
 }

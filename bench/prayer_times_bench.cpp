@@ -1,0 +1,61 @@
+// links: engine dovenar_report
+// ComputePrayerTimes over 1,000 fixed (place, date) pairs mixing low (below 30 deg),
+// middle (30 to 48 deg) and high (48 to 72 deg, polar days and nights included)
+// latitudes of both hemispheres; items per second are days per second.
+#include "dovenar/report/report_parameters.h"
+#include "engine/prayer_times.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+struct DayCase {
+    int year, month, day;
+    PrayerParameters parameters;
+};
+
+std::vector<DayCase> MakeCases()
+{
+    const int kCount = 1000;
+    // Latitude bands (degrees) taken in turn, so every third day is a high-latitude one.
+    const double kBandLow[] = {0.0, 30.0, 48.0};
+    const double kBandWidth[] = {30.0, 18.0, 24.0};
+    std::vector<DayCase> cases;
+    unsigned state = 12345u;   // a fixed linear congruential sequence: the same pairs every run
+    auto next = [&state]() {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) / 16777216.0;   // 0 to under 1
+    };
+    for (int i = 0; i < kCount; ++i) {
+        int band = i % 3;
+        double latitude = kBandLow[band] + kBandWidth[band] * next();
+        if (next() < 0.5) latitude = -latitude;
+        double longitude = -180.0 + 360.0 * next();
+        double zone = (double)(int)(longitude / 15.0);
+        DayCase c;
+        c.year = 2000 + (int)(30 * next());
+        c.month = 1 + (int)(12 * next());
+        c.day = 1 + (int)(28 * next());
+        FillReportPrayerParameters(latitude, longitude, zone, &c.parameters);
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+void BM_ComputePrayerTimes(benchmark::State& state)
+{
+    const std::vector<DayCase> cases = MakeCases();
+    PrayerTimesOfDay times = {};
+    for (auto _ : state) {
+        for (const DayCase& c : cases) {
+            ComputePrayerTimes(c.year, c.month, c.day, &c.parameters, &times);
+            benchmark::DoNotOptimize(times);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * (int64_t)cases.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ComputePrayerTimes);

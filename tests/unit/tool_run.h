@@ -1,0 +1,47 @@
+// Runs a built command-line tool from a test and collects what it printed.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+struct ToolRun {
+    int status;           // exit status, or -1 when the tool did not exit normally
+    std::string out;      // standard output
+    std::string err;      // standard error
+};
+
+inline std::string ReadWholeFile(const std::string& path)
+{
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return text;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+// `command` is a shell command line (tool path and arguments); `directory`, when not
+// empty, is where it runs.
+inline ToolRun RunTool(const std::string& command, const std::string& directory = "")
+{
+    char errPath[] = "/tmp/dovenar-tool-stderr-XXXXXX";
+    int fd = mkstemp(errPath);
+    if (fd >= 0) close(fd);
+    std::string line = command + " 2>" + errPath;
+    if (!directory.empty()) line = "cd '" + directory + "' && " + line;
+    ToolRun run;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (pipe == nullptr) return ToolRun{-1, "", ""};
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadWholeFile(errPath);
+    unlink(errPath);
+    return run;
+}
