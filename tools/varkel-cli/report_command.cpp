@@ -1,7 +1,117 @@
+// varkel-cli report: the bytes of "ptimes.dat" for the month of --date at a place, as
+// the companion tool's "Create Times" writes them, on stdout or into --out FILE.
 #include "tools/common/cli_args.h"
 #include "tools/varkel-cli/commands.h"
+#include "varkel/companion_inputs.h"
+#include "varkel/companion_report.h"
+#include "varkel/report_file.h"
 
-int RunCompanionReportCommand(int, char**)
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+static const char* const kCommand = "report";
+static const long kFirstDate = 15821015;   // the calendar's range
+static const long kLastDate = 99991231;
+
+// "D:MM" followed by one of two hemisphere letters (either case); *first is 1 for the
+// first letter. Degrees and minutes are taken as typed; their ranges are checked later.
+static bool ParseAngleArg(const char* text, char firstLetter, char secondLetter, TypedInteger* degrees,
+                          TypedInteger* minutes, int* first)
 {
-    return UsageError(kVarkelCliName, "report", "not built yet");
+    const char* colon = text != nullptr ? std::strchr(text, ':') : nullptr;
+    if (colon == nullptr || colon == text) return false;
+    std::size_t length = std::strlen(text);
+    char letter = (char)std::toupper((unsigned char)text[length - 1]);
+    if (letter != firstLetter && letter != secondLetter) return false;
+    char degreeText[16], minuteText[16];
+    std::size_t degreeLength = (std::size_t)(colon - text);
+    std::size_t minuteLength = length - 1 - degreeLength - 1;
+    if (degreeLength >= sizeof degreeText || minuteLength == 0 || minuteLength >= sizeof minuteText) return false;
+    std::memcpy(degreeText, text, degreeLength);
+    degreeText[degreeLength] = '\0';
+    std::memcpy(minuteText, colon + 1, minuteLength);
+    minuteText[minuteLength] = '\0';
+    long d, m;
+    if (!ParseIntegerArg(degreeText, -1000000, 1000000, &d)) return false;
+    if (!ParseIntegerArg(minuteText, -1000000, 1000000, &m)) return false;
+    *degrees = TypedInteger{d, 1};
+    *minutes = TypedInteger{m, 1};
+    *first = letter == firstLetter ? 1 : 0;
+    return true;
+}
+
+// The dialog's warning as one line of stderr.
+static int InputError(const char* warning)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "%s", warning);
+    for (char* c = line; *c != '\0'; ++c) {
+        if (*c == '\n') *c = ' ';
+    }
+    return UsageError(kVarkelCliName, kCommand, line);
+}
+
+int RunCompanionReportCommand(int argc, char** argv)
+{
+    CliOption options[] = {
+        {"--town", false, nullptr}, {"--lat", false, nullptr},   {"--lon", false, nullptr},
+        {"--tz", false, nullptr},   {"--date", false, nullptr},  {"--no-dst", true, nullptr},
+        {"--out", false, nullptr},
+    };
+    const int count = sizeof options / sizeof options[0];
+    if (!CollectOptions(argc, argv, 1, options, count, kVarkelCliName, kCommand)) return kUsageError;
+    for (const char* required : {"--town", "--lat", "--lon", "--tz", "--date"}) {
+        if (OptionValue(options, count, required) == nullptr) {
+            char message[64];
+            std::snprintf(message, sizeof message, "%s is required", required);
+            return UsageError(kVarkelCliName, kCommand, message);
+        }
+    }
+
+    CompanionTypedInputs typed = {};
+    std::snprintf(typed.townName, sizeof typed.townName, "%s", OptionValue(options, count, "--town"));
+    if (!ParseAngleArg(OptionValue(options, count, "--lat"), 'N', 'S', &typed.latitudeDegrees,
+                       &typed.latitudeMinutes, &typed.north))
+        return UsageError(kVarkelCliName, kCommand, "--lat must be D:MM followed by N or S");
+    if (!ParseAngleArg(OptionValue(options, count, "--lon"), 'E', 'W', &typed.longitudeDegrees,
+                       &typed.longitudeMinutes, &typed.east))
+        return UsageError(kVarkelCliName, kCommand, "--lon must be D:MM followed by E or W");
+    typed.timeZoneIsNumber = ParseNumberArg(OptionValue(options, count, "--tz"), &typed.timeZone) ? 1 : 0;
+    typed.daylight = OptionValue(options, count, "--no-dst") == nullptr ? 1 : 0;
+
+    CompanionDate date;
+    if (!ParseDateArg(OptionValue(options, count, "--date"), &date.year, &date.month, &date.day))
+        return UsageError(kVarkelCliName, kCommand, "--date must be an existing YYYY-MM-DD");
+    long key = date.year * 10000L + date.month * 100L + date.day;
+    if (key < kFirstDate || key > kLastDate)
+        return UsageError(kVarkelCliName, kCommand, "--date must lie from 1582-10-15 to 9999-12-31");
+
+    CompanionLocationRecord location;
+    int problems = CheckCompanionInputs(typed, &location);
+    if (problems & kLatitudeProblem) return InputError(kLatitudeWarning);
+    if (problems & kLongitudeProblem) return InputError(kLongitudeWarning);
+    if (problems & kTimeZoneProblem) return InputError(kTimeZoneWarning);
+
+    static CompanionReportText report;
+    WriteCompanionReport(location, date, &report);
+    if (report.overflow) {
+        std::fprintf(stderr, "%s %s: the report does not fit its buffer\n", kVarkelCliName, kCommand);
+        return 1;
+    }
+    const char* out = OptionValue(options, count, "--out");
+    if (out == nullptr) {
+        if (std::fwrite(report.bytes, 1, (std::size_t)report.length, stdout) != (std::size_t)report.length ||
+            std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "%s %s: cannot write the report to stdout\n", kVarkelCliName, kCommand);
+            return 1;
+        }
+        return 0;
+    }
+    if (!ReplaceFileContents(out, report.bytes, (std::size_t)report.length)) {
+        std::fprintf(stderr, "%s %s: cannot write %s\n", kVarkelCliName, kCommand, out);
+        return 1;
+    }
+    return 0;
 }

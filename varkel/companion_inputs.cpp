@@ -1,0 +1,105 @@
+#include "varkel/companion_inputs.h"
+
+#include "varkel/companion_names.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+const char kLatitudeWarning[] = "Illegal data for geographical latitude!\nMust be beetwen[0-90][0-59]";
+const char kLongitudeWarning[] = "Illegal data for geographical longitude!\nMust be beetwen[0-180][0-59]";
+const char kTimeZoneWarning[] = "Illegal data for time zone!\nMust be a number between -12 and 14";
+const char kHijriDateBoxCaption[] = "Ambrel - Hijri Date";
+
+static bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool ParseTimeZoneText(const char* text, double* hours)
+{
+    char head[kTimeZoneTextRead + 1];
+    std::strncpy(head, text, kTimeZoneTextRead);
+    head[kTimeZoneTextRead] = '\0';
+    char* end = nullptr;
+    double value = std::strtod(head, &end);
+    if (end == head) return false;
+    while (IsBlank(*end)) ++end;
+    if (*end != '\0') return false;
+    *hours = value;
+    return true;
+}
+
+// Degrees in 0..maxDegrees, minutes in 0..59, and no minutes beyond the largest degree.
+static bool IsGoodAngle(const TypedInteger& degrees, const TypedInteger& minutes, long maxDegrees)
+{
+    if (!degrees.isNumber || !minutes.isNumber) return false;
+    if (degrees.value < 0 || degrees.value > maxDegrees) return false;
+    if (minutes.value < 0 || minutes.value > kMaxMinutes) return false;
+    return degrees.value < maxDegrees || minutes.value == 0;
+}
+
+int CheckCompanionInputs(const CompanionTypedInputs& typed, CompanionLocationRecord* location)
+{
+    int problems = 0;
+    if (!IsGoodAngle(typed.latitudeDegrees, typed.latitudeMinutes, kMaxLatitudeDegrees))
+        problems |= kLatitudeProblem;
+    if (!IsGoodAngle(typed.longitudeDegrees, typed.longitudeMinutes, kMaxLongitudeDegrees))
+        problems |= kLongitudeProblem;
+    double timeZone = typed.timeZone;
+    if (!typed.timeZoneIsNumber || !(timeZone >= kMinTimeZoneHours && timeZone <= kMaxTimeZoneHours))
+        problems |= kTimeZoneProblem;   // NaN fails the range test too
+    if (problems != 0) return problems;
+
+    CompanionLocationRecord accepted = {};
+    std::snprintf(accepted.townName, sizeof accepted.townName, "%s", typed.townName);
+    accepted.north = typed.north ? 1 : 0;
+    accepted.south = 1 - accepted.north;
+    accepted.east = typed.east ? 1 : 0;
+    accepted.west = 1 - accepted.east;
+    accepted.daylight = typed.daylight ? 1 : 0;
+    accepted.latitudeDegrees = (uint8_t)typed.latitudeDegrees.value;
+    accepted.latitudeMinutes = (uint8_t)typed.latitudeMinutes.value;
+    accepted.longitudeDegrees = (uint8_t)typed.longitudeDegrees.value;
+    accepted.longitudeMinutes = (uint8_t)typed.longitudeMinutes.value;
+    accepted.timeZone = timeZone;
+    *location = accepted;
+    return 0;
+}
+
+static const int kTimeZoneEditCut = 4;
+
+void FormatTimeZoneEdit(double hours, char* text, std::size_t capacity)
+{
+    char full[64];
+    std::snprintf(full, sizeof full, "%f", hours);
+    double shown = std::strtod(full, nullptr);
+    std::size_t length = std::strlen(full);
+    std::size_t cut = (std::size_t)kTimeZoneEditCut;
+    while (cut < length) {
+        char prefix[64];
+        std::memcpy(prefix, full, cut);
+        prefix[cut] = '\0';
+        if (std::strtod(prefix, nullptr) == shown) break;
+        ++cut;
+    }
+    if (cut > length) cut = length;
+    std::snprintf(text, capacity, "%.*s", (int)cut, full);
+}
+
+static const long kMinutesPerHour = 60;
+
+double TimeZoneFromBias(long biasMinutes)
+{
+    return (double)(-(biasMinutes / kMinutesPerHour));   // integer negation: never -0.0
+}
+
+void FormatHijriDateBox(const HijriDateRecord& date, char* text, std::size_t capacity)
+{
+    const char* weekday = date.weekday >= 0 && date.weekday < 7 ? WeekdayNames[date.weekday] : "";
+    const char* month = date.month >= 1 && date.month <= 12 ? HijriMonthNames[date.month] : "";
+    if (date.year > 0)
+        std::snprintf(text, capacity, "HIJRI / GREGORIAN DATE:\n%s %d, %s, %d A.H.", weekday, date.day, month, date.year);
+    else
+        std::snprintf(text, capacity, "HIJRI / GREGORIAN DATE:\n%s %d, %s, %d B.H.", weekday, date.day, month, -date.year);
+}

@@ -1,0 +1,44 @@
+// The place the companion tool works for, and the date its report is made for. One
+// instance of each lives for the run; nothing is saved between runs.
+#pragma once
+
+#include <cstdint>
+
+static const int kTownNameCapacity = 100;   // at most 99 characters and the terminator
+
+struct CompanionLocationRecord {
+    char townName[kTownNameCapacity];
+    int north;              // 1: latitude is north (south is its opposite)
+    int south;
+    int east;               // 1: longitude is east (west is its opposite)
+    int west;
+    int daylight;           // 1: the daylight-saving hour is added on the days of the rule
+    uint8_t latitudeDegrees;
+    uint8_t latitudeMinutes;
+    uint8_t longitudeDegrees;
+    uint8_t longitudeMinutes;
+    double timeZone;        // hours east of Greenwich
+};
+
+// The built-in place: "Sampletown", 45 49' N, 15 59' E, zone 1.0, daylight on.
+extern const CompanionLocationRecord kBuiltInCompanionLocation;
+
+// The place in use; starts as the built-in one and keeps the last accepted inputs.
+extern CompanionLocationRecord CompanionLocation;
+
+struct CompanionDate {
+    int year;
+    int month;   // 1..12
+    int day;
+};
+
+// The date the report is made for (its month is the report's month).
+extern CompanionDate CompanionReportDate;
+
+// The report date for the month and year chosen in the input dialog: that month with
+// today's day, cut to the month's length (31 January chosen in February gives 28 or 29).
+CompanionDate ChooseReportDate(int year, int month, const CompanionDate& todayUtc);
+
+// Sets the companion engine for `location`: the fixed rules, latitude and west-positive
+// longitude in radians, the time zone and the daylight-saving switch.
+void ApplyCompanionLocationToEngine(const CompanionLocationRecord& location);

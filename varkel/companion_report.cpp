@@ -1,0 +1,143 @@
+#include "varkel/companion_report.h"
+
+#include "varkel/companion_engine.h"
+#include "varkel/companion_names.h"
+#include "varkel/degrees_minutes.h"
+#include "varkel/moon_hijri_calendar.h"
+#include "varkel/qiblah.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+// Appends printf output to the report, every "\n" written as CR LF.
+static void Append(CompanionReportText* report, const char* format, ...)
+{
+    char line[512];
+    va_list arguments;
+    va_start(arguments, format);
+    int length = std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    if (length < 0 || length >= (int)sizeof line) report->overflow = 1;
+    for (const char* c = line; *c != '\0'; ++c) {
+        int needed = *c == '\n' ? 2 : 1;
+        if (report->length + needed > kCompanionReportCapacity) {
+            report->overflow = 1;
+            return;
+        }
+        if (*c == '\n') report->bytes[report->length++] = '\r';
+        report->bytes[report->length++] = *c;
+    }
+}
+
+// Hemisphere and bearing letters, in this order.
+static const char kHemisphereLetters[] = "EWNS";
+
+// Times above this are the engine's marker for a time that does not exist that day.
+static const double kNoTimeThreshold = 360.0;
+static const int kHalfDayHours = 12;
+static const double kMinutesPerHour = 60.0;
+
+void FormatCompanionTimeCell(double t, char cell[11])
+{
+    if (t > kNoTimeThreshold) {
+        std::snprintf(cell, 11, "       *  ");
+        return;
+    }
+    if (!(t >= 0.0)) {
+        std::snprintf(cell, 11, "          ");
+        return;
+    }
+    int hours = (int)t;
+    int minutes = (int)((t - hours) * kMinutesPerHour + 0.5);
+    if (minutes >= 60) {
+        minutes = 0;
+        hours += 1;
+    }
+    if (hours > kHalfDayHours) hours -= kHalfDayHours;
+    std::snprintf(cell, 11, "    %3d:%02d", hours, minutes);
+}
+
+static void WriteHeading(const CompanionLocationRecord& location, const CompanionDate& date,
+                         CompanionReportText* report)
+{
+    Append(report, "For: %s at %s %2d, %4d\n", location.townName, GregorianMonthNames[date.month],
+           date.day, date.year);
+
+    HijriDateRecord hijri = *GregorianToHijriByMoonPhases(date.year, date.month, date.day);
+    Append(report, "Gregorian/Hijri date: %s %d %s", WeekdayNames[hijri.weekday], hijri.day,
+           HijriMonthNames[hijri.month]);
+    if (hijri.year > 0)
+        Append(report, " %d A.H.\n", hijri.year);
+    else
+        Append(report, " %d B.H.\n", -hijri.year);
+
+    Append(report, "Latitude = %3d %02d' %c\n", location.latitudeDegrees, location.latitudeMinutes,
+           location.south ? kHemisphereLetters[3] : kHemisphereLetters[2]);
+    Append(report, "Longitude = %3d %02d' %c\n", location.longitudeDegrees, location.longitudeMinutes,
+           location.west ? kHemisphereLetters[1] : kHemisphereLetters[0]);
+
+    int hours, minutes;
+    SplitDegreesMinutes(location.timeZone, &hours, &minutes);
+    Append(report, "Time Zone = GMT %c%2dh", location.timeZone < 0.0 ? '-' : '+', hours);
+    if (minutes != 0)
+        Append(report, "%3dm\n", minutes);
+    else
+        Append(report, "\n");
+
+    double bearing = RadiansToDegrees(QiblahDirection());
+    int degrees;
+    SplitDegreesMinutes(bearing, &degrees, &minutes);
+    Append(report, "Qiblah = %3d %02d' %c (From N)\n", degrees, minutes,
+           bearing >= 0.0 ? kHemisphereLetters[0] : kHemisphereLetters[1]);
+}
+
+static void WriteBanner(const char* monthName, CompanionReportText* report)
+{
+    Append(report, "\nXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n");
+    Append(report, "\n---------%s------------%s------------%s---------\n", monthName, monthName, monthName);
+    Append(report, "\nXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n");
+    Append(report, "\n-----------------------------------------------------------------------\n");
+    Append(report, "--------------Fajr-----SHorwwQ---DHuhr-----`ASr-----MaGHrib--`ISHaa'\n");
+    Append(report, "Date Day------Dawn-----Sunrise---Noon----Afternoon--Sunset---Evening\n");
+    Append(report, "-----------------------------------------------------------------------\n");
+}
+
+static const int kDaysPerWeek = 7;
+
+void WriteCompanionReport(const CompanionLocationRecord& location, const CompanionDate& date,
+                          CompanionReportText* report)
+{
+    report->length = 0;
+    report->overflow = 0;
+    ApplyCompanionLocationToEngine(location);
+
+    int firstDay = 0;
+    for (int m = 1; m < date.month; ++m) firstDay += CalendarMonthLength(m, date.year);
+    int endDay = firstDay + CalendarMonthLength(date.month, date.year);
+    ComputeCompanionTimes(date.year, firstDay, endDay);
+    int weekday = (int)(CalendarDateToJulianDay(date.year, date.month, 1, 0.0f) + 1.5) % kDaysPerWeek;
+
+    WriteHeading(location, date, report);
+    WriteBanner(GregorianMonthNames[date.month], report);
+    for (int i = firstDay; i < endDay; ++i) {
+        Append(report, "%2d   %3s", i - firstDay + 1, WeekdayAbbreviations[weekday]);
+        for (int slot = 0; slot < kCompanionTimesPerDay; ++slot) {
+            char cell[11];
+            FormatCompanionTimeCell(CompanionDayTable[i][slot], cell);
+            Append(report, "%s", cell);
+        }
+        Append(report, "\n");
+        weekday = (weekday + 1) % kDaysPerWeek;
+    }
+}
+
+void FormatReportSavedMessage(const char* path, char* text, std::size_t capacity)
+{
+    std::snprintf(text, capacity, "Praying times data was successfully saved in file:\n%s", path);
+}
+
+void FormatReportNotSavedMessage(const char* path, char* text, std::size_t capacity)
+{
+    std::snprintf(text, capacity, "Praying times data could not be saved in file:\n%s", path);
+}

@@ -1,0 +1,33 @@
+// The companion report "ptimes.dat": a month of prayer times for one place, with the
+// Hijri date and the Qiblah in its heading. Built in memory, byte for byte as the file
+// holds it (every line ends in CR LF).
+#pragma once
+
+#include "varkel/companion_location.h"
+
+#include <cstddef>
+
+static const char kCompanionReportFileName[] = "ptimes.dat";
+static const int kCompanionReportCapacity = 8192;   // a 31-day month takes about 3 KB
+
+struct CompanionReportText {
+    char bytes[kCompanionReportCapacity];
+    int length;
+    int overflow;   // 1 when something did not fit (never for a real month)
+};
+
+// WriteCompanionReport: computes the month of `date` at `location` and writes the report
+// text into *report: six heading lines, the banner and one line per day. The heading
+// names `date` itself and its Hijri date. Sets the companion engine from `location`
+// first (ApplyCompanionLocationToEngine) and leaves it so.
+void WriteCompanionReport(const CompanionLocationRecord& location, const CompanionDate& date,
+                          CompanionReportText* report);
+
+// One time cell of a day line, ten characters and the terminator: "    h:mm" on the
+// 12-hour clock for a time t in hours, "       *  " for a time the engine did not find
+// (t above 360), ten blanks for a negative or undefined time.
+void FormatCompanionTimeCell(double t, char cell[11]);
+
+// The success and failure messages of a report saved to `path`.
+void FormatReportSavedMessage(const char* path, char* text, std::size_t capacity);
+void FormatReportNotSavedMessage(const char* path, char* text, std::size_t capacity);
