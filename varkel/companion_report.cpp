@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 // Appends printf output to the report, every "\n" written as CR LF.
 static void Append(CompanionReportText* report, const char* format, ...)
@@ -55,7 +56,30 @@ void FormatCompanionTimeCell(double t, char cell[11])
         hours += 1;
     }
     if (hours > kHalfDayHours) hours -= kHalfDayHours;
-    std::snprintf(cell, 11, "    %3d:%02d", hours, minutes);
+    char wide[32];   // t <= 360 keeps the hours to three digits: the cell stays ten wide
+    std::snprintf(wide, sizeof wide, "    %3d:%02d", hours, minutes);
+    std::memcpy(cell, wide, 10);
+    cell[10] = '\0';
+}
+
+void FormatTimeZoneLine(double timeZone, char* line, std::size_t capacity)
+{
+    int hours, minutes;
+    SplitDegreesMinutes(timeZone, &hours, &minutes);
+    int length = std::snprintf(line, capacity, "Time Zone = GMT %c%2dh", timeZone < 0.0 ? '-' : '+', hours);
+    if (length < 0 || (std::size_t)length >= capacity) return;
+    if (minutes != 0)
+        std::snprintf(line + length, capacity - length, "%3dm\n", minutes);
+    else
+        std::snprintf(line + length, capacity - length, "\n");
+}
+
+void FormatQiblahLine(double bearingDegrees, char* line, std::size_t capacity)
+{
+    int degrees, minutes;
+    SplitDegreesMinutes(bearingDegrees, &degrees, &minutes);
+    std::snprintf(line, capacity, "Qiblah = %3d %02d' %c (From N)\n", degrees, minutes,
+                  bearingDegrees >= 0.0 ? kHemisphereLetters[0] : kHemisphereLetters[1]);
 }
 
 static void WriteHeading(const CompanionLocationRecord& location, const CompanionDate& date,
@@ -77,19 +101,11 @@ static void WriteHeading(const CompanionLocationRecord& location, const Companio
     Append(report, "Longitude = %3d %02d' %c\n", location.longitudeDegrees, location.longitudeMinutes,
            location.west ? kHemisphereLetters[1] : kHemisphereLetters[0]);
 
-    int hours, minutes;
-    SplitDegreesMinutes(location.timeZone, &hours, &minutes);
-    Append(report, "Time Zone = GMT %c%2dh", location.timeZone < 0.0 ? '-' : '+', hours);
-    if (minutes != 0)
-        Append(report, "%3dm\n", minutes);
-    else
-        Append(report, "\n");
-
-    double bearing = RadiansToDegrees(QiblahDirection());
-    int degrees;
-    SplitDegreesMinutes(bearing, &degrees, &minutes);
-    Append(report, "Qiblah = %3d %02d' %c (From N)\n", degrees, minutes,
-           bearing >= 0.0 ? kHemisphereLetters[0] : kHemisphereLetters[1]);
+    char line[kHeadingLineCapacity];
+    FormatTimeZoneLine(location.timeZone, line, sizeof line);
+    Append(report, "%s", line);
+    FormatQiblahLine(RadiansToDegrees(QiblahDirection()), line, sizeof line);
+    Append(report, "%s", line);
 }
 
 static void WriteBanner(const char* monthName, CompanionReportText* report)

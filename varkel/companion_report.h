@@ -28,6 +28,13 @@ void WriteCompanionReport(const CompanionLocationRecord& location, const Compani
 // (t above 360), ten blanks for a negative or undefined time.
 void FormatCompanionTimeCell(double t, char cell[11]);
 
+// Heading lines 5 and 6, each ending in "\n": "Time Zone = GMT - 5h 30m" (the minutes
+// only when not 0) and "Qiblah =  10 15' W (From N)" for a bearing in degrees east of
+// north (W when it is negative).
+static const int kHeadingLineCapacity = 64;
+void FormatTimeZoneLine(double timeZone, char* line, std::size_t capacity);
+void FormatQiblahLine(double bearingDegrees, char* line, std::size_t capacity);
+
 // The success and failure messages of a report saved to `path`.
 void FormatReportSavedMessage(const char* path, char* text, std::size_t capacity);
 void FormatReportNotSavedMessage(const char* path, char* text, std::size_t capacity);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 static const char* const kCommand = "report";
 static const long kFirstDate = 15821015;   // the calendar's range
