@@ -1,0 +1,194 @@
+// links: dovenar_animation
+// The recitation texts and the article of the praying animation, read from the resource
+// script and the article file as the program's resource compiler sees them.
+#include "dovenar/animation/panel_text.h"
+#include "dovenar/animation/prayer_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace {
+
+const char* const kTextsScript = DOVENAR_SOURCE_DIR "/dovenar/resources/animation_texts.rc";
+const char* const kArticle = DOVENAR_SOURCE_DIR "/dovenar/resources/ambrel.txt";
+
+std::string ReadFile(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One quoted literal of a resource script, escapes decoded ("" is a quote).
+bool TakeLiteral(const std::string& line, size_t* at, std::string* out)
+{
+    size_t i = line.find('"', *at);
+    if (i == std::string::npos) return false;
+    for (++i; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"') {
+            if (i + 1 < line.size() && line[i + 1] == '"') {
+                out->push_back('"');
+                ++i;
+                continue;
+            }
+            *at = i + 1;
+            return true;
+        }
+        if (c == '\\' && i + 1 < line.size()) {
+            char e = line[++i];
+            out->push_back(e == 'r' ? '\r' : e == 'n' ? '\n' : e == 't' ? '\t' : e);
+            continue;
+        }
+        out->push_back(c);
+    }
+    return false;
+}
+
+// The STRINGTABLE of the script: "  ID "text"" followed by continuation literals, which
+// the resource compiler joins.
+std::map<int, std::string> ReadStringTable(const std::string& script)
+{
+    std::map<int, std::string> table;
+    std::istringstream lines(script);
+    std::string line;
+    bool inside = false;
+    int current = -1;
+    while (std::getline(lines, line)) {
+        if (line.rfind("BEGIN", 0) == 0) { inside = true; continue; }
+        if (line.rfind("END", 0) == 0) { inside = false; continue; }
+        if (!inside) continue;
+        size_t at = line.find_first_not_of(' ');
+        if (at == std::string::npos) continue;
+        if (line[at] != '"') {
+            current = std::atoi(line.c_str() + at);
+            table[current];
+        }
+        std::string& text = table[current];
+        while (TakeLiteral(line, &at, &text)) {}
+    }
+    return table;
+}
+
+int LookupTable(int id, char* buffer, int size, void* context)
+{
+    const std::map<int, std::string>& table = *static_cast<const std::map<int, std::string>*>(context);
+    auto found = table.find(id);
+    if (found == table.end()) return 0;
+    int length = static_cast<int>(found->second.size());
+    if (length > size - 1) length = size - 1;
+    std::memcpy(buffer, found->second.data(), static_cast<size_t>(length));
+    buffer[length] = '\0';
+    return length;
+}
+
+int LineCount(const std::string& text)
+{
+    int count = 1;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++count;
+    return count;
+}
+
+// Printable ASCII, lines joined by CR LF only.
+bool IsPlainText(const std::string& text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') { ++i; continue; }
+        if (c < 32 || c > 126) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
+{
+    std::map<int, std::string> table = ReadStringTable(ReadFile(kTextsScript));
+    // Lines of each text, transliteration and meaning.
+    const std::pair<int, int> kLines[19] = {
+        {3, 1}, {2, 2}, {3, 3}, {1, 1}, {1, 2}, {1, 1}, {6, 6}, {1, 1}, {1, 1}, {1, 1},
+        {5, 3}, {44, 46}, {5, 2}, {1, 1}, {1, 1}, {8, 7}, {8, 8}, {6, 6}, {1, 1},
+    };
+    for (int k = 0; k < 19; ++k) {
+        for (int panel = 0; panel < 2; ++panel) {
+            int id = 1000 + k + panel * 1000;
+            SCOPED_TRACE("text " + std::to_string(id));
+            ASSERT_EQ(table.count(id), 1u);
+            const std::string& text = table[id];
+            EXPECT_FALSE(text.empty());
+            EXPECT_TRUE(IsPlainText(text));
+            EXPECT_LT(text.size(), static_cast<size_t>(kPanelTextLimit));
+            EXPECT_NE(text.substr(text.size() >= 2 ? text.size() - 2 : 0), "\r\n");   // the page adds it
+            EXPECT_EQ(LineCount(text), panel == 0 ? kLines[k].first : kLines[k].second);
+        }
+    }
+    EXPECT_EQ(table.size(), 38u);
+    EXPECT_EQ(table[1007], "Allah u Akbar");
+    EXPECT_EQ(table[2007], "Allah is the greatest");
+    EXPECT_EQ(table[1006], table[2006]);   // instructions, the same in both panels
+    EXPECT_EQ(table[1017], table[2017]);
+}
+
+// Whatever texts a prayer shows fit the panels whole: no text of any step is dropped.
+TEST(AnimationTexts, EveryStepOfEveryPrayerFitsBothPanels)
+{
+    std::map<int, std::string> table = ReadStringTable(ReadFile(kTextsScript));
+    std::set<std::pair<int, int>> shown;
+    for (int row = 0; row < kPrayerRowCount; ++row) {
+        AnimationState state = {};
+        BeginPrayer(&state, row);
+        for (int step = 0; step < 1000 && state.phase != kPhaseFinished; ++step) {
+            AdvanceAnimation(&state);
+            shown.insert({state.firstText, state.textCount});
+        }
+    }
+    char panel[kPanelTextLimit + 1];
+    for (const auto& texts : shown) {
+        for (int offset : {0, kMeaningOffset}) {
+            std::string expected;
+            for (int id = texts.first; id < texts.first + texts.second && id <= 1017; ++id)
+                expected += table[id + offset] + "\r\n";
+            BuildPanelText(texts.first, texts.second, offset, LookupTable, &table, panel);
+            EXPECT_EQ(panel, expected) << texts.first << " x " << texts.second << " offset " << offset;
+        }
+    }
+    EXPECT_EQ(shown.count({1016, 3}), 1u);
+}
+
+// The article: plain ASCII, every line ended by CR LF, no NUL, about 21 KB in about 550
+// lines, each short enough for the panel.
+TEST(AnimationTexts, ArticleIsPlainTextWithCrLfLines)
+{
+    std::string article = ReadFile(kArticle);
+    ASSERT_FALSE(article.empty());
+    EXPECT_GT(article.size(), 19000u);
+    EXPECT_LT(article.size(), 24000u);
+    EXPECT_TRUE(IsPlainText(article));
+    EXPECT_EQ(article.find('\0'), std::string::npos);
+    EXPECT_EQ(article.substr(article.size() - 2), "\r\n");
+    int lines = LineCount(article) - 1;
+    EXPECT_GT(lines, 500);
+    EXPECT_LT(lines, 600);
+    size_t longest = 0;
+    for (size_t start = 0, end; (end = article.find("\r\n", start)) != std::string::npos; start = end + 2)
+        longest = std::max(longest, end - start);
+    EXPECT_LE(longest, 80u);
+    // It teaches the prayer the animation shows, in numbered steps.
+    for (const char* step : {"1)  The intention", "2)  The opening takbir", "9)  The first prostration",
+                             "13) The testimony", "15) The greeting of peace"}) {
+        EXPECT_NE(article.find(step), std::string::npos) << step;
+    }
+    // The resource script takes the file as it is.
+    EXPECT_NE(ReadFile(kTextsScript).find("RCDATA_AMBREL RCDATA \"ambrel.txt\""), std::string::npos);
+}
