@@ -1,7 +1,104 @@
+// dovenar-cli report: the monthly report's bytes on stdout, or into a file replaced as a
+// whole (--out). Without a place it reports the current month of the local clock for
+// the place of "varkel.cfg" in the current directory, else for the built-in default.
+#include "dovenar/report/monthly_report.h"
+#include "dovenar/report/report_file.h"
 #include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
-int RunReportCommand(int, char**)
+#include <cstdio>
+#include <ctime>
+
+static const char* const kCommand = "report";
+static const double kLatitudeLimit = 90.0;    // degrees
+static const double kLongitudeLimit = 180.0;  // degrees
+static const double kZoneLimit = 14.0;        // hours
+static const long kFirstYear = 1;
+static const long kLastYear = 9999;
+static const int kFileError = 1;
+
+// The place used when none is given.
+static const double kDefaultLatitude = 45.49;
+static const double kDefaultLongitude = 15.59;
+static const double kDefaultTimeZone = 1.0;
+
+struct ReportRequest {
+    double latitude, longitude, timeZone;
+    int year, month;
+};
+
+static bool RequireIntegerOption(const CliOption* options, int count, const char* name, long low, long high,
+                                 int* value)
 {
-    return UsageError(kDovenarCliName, "report", "not built yet");
+    char message[200];
+    const char* text = OptionValue(options, count, name);
+    long parsed = 0;
+    if (text == nullptr) {
+        std::snprintf(message, sizeof message, "%s is required", name);
+        UsageError(kDovenarCliName, kCommand, message);
+        return false;
+    }
+    if (!ParseIntegerArg(text, low, high, &parsed)) {
+        std::snprintf(message, sizeof message, "%s '%.100s' is not a whole number in %ld..%ld", name, text, low, high);
+        UsageError(kDovenarCliName, kCommand, message);
+        return false;
+    }
+    *value = (int)parsed;
+    return true;
+}
+
+// The place of the settings file in the current directory, else the built-in one, and
+// the month of the local clock.
+static void DefaultRequest(ReportRequest* request)
+{
+    request->latitude = kDefaultLatitude;
+    request->longitude = kDefaultLongitude;
+    request->timeZone = kDefaultTimeZone;
+    std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    request->year = local->tm_year + 1900;
+    request->month = local->tm_mon + 1;
+}
+
+int RunReportCommand(int argc, char** argv)
+{
+    CliOption options[] = {
+        {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr},
+        {"--year", false, nullptr}, {"--month", false, nullptr}, {"--out", false, nullptr},
+    };
+    const int count = sizeof options / sizeof options[0];
+    const int placeOptions = 5;   // all but --out
+    if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
+
+    bool placeGiven = false;
+    for (int i = 0; i < placeOptions; ++i) placeGiven = placeGiven || options[i].value != nullptr;
+    ReportRequest request;
+    if (!placeGiven) {
+        DefaultRequest(&request);
+    } else if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, kCommand,
+                                    &request.latitude) ||
+               !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kDovenarCliName, kCommand,
+                                    &request.longitude) ||
+               !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, kCommand,
+                                    &request.timeZone) ||
+               !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, &request.year) ||
+               !RequireIntegerOption(options, count, "--month", 1, 12, &request.month)) {
+        return kUsageError;
+    }
+
+    static ReportText text;
+    if (!FormatMonthlyReport(&text, request.timeZone, request.longitude, request.latitude, request.year,
+                             request.month)) {
+        return UsageError(kDovenarCliName, kCommand, "the report does not fit its buffer");
+    }
+    const char* out = OptionValue(options, count, "--out");
+    if (out == nullptr) {
+        std::fwrite(text.bytes, 1, text.length, stdout);
+        return std::fflush(stdout) == 0 ? 0 : kFileError;
+    }
+    if (!WriteReportFile(out, text.bytes, text.length)) {
+        std::fprintf(stderr, "%s %s: Can not open file: %s\n", kDovenarCliName, kCommand, out);
+        return kFileError;
+    }
+    return 0;
 }

@@ -1,0 +1,43 @@
+// The monthly report "VivadezAvizu.txt": the prayer times of every day of one month for
+// one place, as single-byte text with CR LF line ends (written as bytes, so the file is
+// the same on every platform).
+//
+//   five header lines: the month and year, a rule of 73 hyphens, the prayer names, the
+//   column titles, the rule again;
+//   one 74-character line per day: "%2d   %3s      " (day, weekday abbreviation) and six
+//   time fields (dawn, sunrise, noon, afternoon, sunset, night).
+//
+// A time field is hours and minutes cut (not rounded) toward zero, "%02d:%02d", then
+// five spaces; nothing is wrapped into 0..24 (25.5 is "25:30"), a time just before
+// midnight keeps its sign ("-0:30"), and a time that is not a number or too large for
+// the clock's hours is "--:--".
+#pragma once
+
+#include <cstddef>
+
+// Room for the header and 31 day lines, even with every field at its widest.
+static const size_t kMonthlyReportCapacity = 8192;
+
+// The report's bytes as they are built. Appends never write past the end: one that does
+// not fit sets `overflowed` and leaves the text as it was.
+struct ReportText {
+    char bytes[kMonthlyReportCapacity];
+    size_t length;
+    bool overflowed;
+};
+
+// Appends one time field for t in decimal hours: five characters for -9:59 to 99:59
+// ("-0:02" for -0.037827), then five spaces.
+void WriteReportTime(ReportText* text, double t);
+
+// Builds the whole report for a place (degrees, north and east positive), a time zone
+// (hours east of Greenwich) and a Gregorian month (1..12). Returns false, with an empty
+// text, for a month outside 1..12.
+bool FormatMonthlyReport(ReportText* text, double timeZone, double longitude, double latitude,
+                         int year, int month);
+
+// Writes the report to `path`, replacing the file as a whole: the bytes go to a
+// temporary file in the same directory that is then renamed into place, so a failed
+// open or write leaves no half-written report. Returns whether the report is in place.
+bool WriteMonthlyReport(const char* path, double timeZone, double longitude, double latitude,
+                        int year, int month);
