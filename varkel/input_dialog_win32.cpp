@@ -1,0 +1,197 @@
+// The input dialog IDD_PTIMES: set-up from CompanionLocation, "Get" for the system's
+// time zone, and "Create Times", which checks the inputs and writes "ptimes.dat".
+#include "varkel/companion_inputs.h"
+#include "varkel/companion_report.h"
+#include "varkel/dispatch_win32.h"
+#include "varkel/report_file.h"
+#include "varkel/resources/resource.h"
+#include "varkel/varkel_state_win32.h"
+
+#include <cstdio>
+#include <cstring>
+
+static const int kYearsListed = 20;
+static const int kMonthsPerYear = 12;
+
+// Today's UTC date, read when the dialog opens; the lists' first year is its year.
+static CompanionDate DialogToday;
+
+static CompanionDate TodayUtc()
+{
+    SYSTEMTIME utc;
+    GetSystemTime(&utc);
+    CompanionDate today = {utc.wYear, utc.wMonth, utc.wDay};
+    return today;
+}
+
+static void SetCheck(HWND dialog, int id, int checked)
+{
+    SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+static int IsChecked(HWND dialog, int id)
+{
+    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+}
+
+// Fills a drop-down list with count numbers from `first`, item data 0..count-1.
+static void FillNumberList(HWND dialog, int id, int first, int count, int selected)
+{
+    for (int i = 0; i < count; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", first + i);
+        LRESULT index = SendDlgItemMessageA(dialog, id, CB_ADDSTRING, 0, (LPARAM)text);
+        SendDlgItemMessageA(dialog, id, CB_SETITEMDATA, (WPARAM)index, (LPARAM)i);
+    }
+    SendDlgItemMessageA(dialog, id, CB_SETCURSEL, (WPARAM)selected, 0);
+}
+
+static void ShowTimeZone(HWND dialog, double hours)
+{
+    char text[32];
+    FormatTimeZoneEdit(hours, text, sizeof text);
+    SetDlgItemTextA(dialog, IDC_TIME_ZONE, text);
+}
+
+static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
+{
+    DialogToday = TodayUtc();
+    CompanionReportDate = DialogToday;
+    FillNumberList(dialog, IDC_MONTH_LIST, 1, kMonthsPerYear, DialogToday.month - 1);
+    FillNumberList(dialog, IDC_YEAR_LIST, DialogToday.year, kYearsListed, 0);
+
+    const CompanionLocationRecord& place = CompanionLocation;
+    SetCheck(dialog, IDC_NORTH, place.north);
+    SetCheck(dialog, IDC_SOUTH, place.south);
+    SetCheck(dialog, IDC_EAST, place.east);
+    SetCheck(dialog, IDC_WEST, place.west);
+    SetCheck(dialog, IDC_DAYLIGHT, place.daylight);
+    SetDlgItemInt(dialog, IDC_LATITUDE_DEGREES, place.latitudeDegrees, TRUE);
+    SetDlgItemInt(dialog, IDC_LATITUDE_MINUTES, place.latitudeMinutes, TRUE);
+    SetDlgItemInt(dialog, IDC_LONGITUDE_DEGREES, place.longitudeDegrees, TRUE);
+    SetDlgItemInt(dialog, IDC_LONGITUDE_MINUTES, place.longitudeMinutes, TRUE);
+    ShowTimeZone(dialog, place.timeZone);
+    SetDlgItemTextA(dialog, IDC_TOWN_NAME, place.townName);
+    return TRUE;
+}
+
+static TypedInteger ReadInteger(HWND dialog, int id)
+{
+    BOOL translated = FALSE;
+    int value = (int)GetDlgItemInt(dialog, id, &translated, TRUE);
+    TypedInteger typed = {translated ? value : 0, translated ? 1 : 0};
+    return typed;
+}
+
+static int SelectedItemData(HWND dialog, int id)
+{
+    LRESULT index = SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR) return 0;
+    return (int)SendDlgItemMessageA(dialog, id, CB_GETITEMDATA, (WPARAM)index, 0);
+}
+
+// A warning while the dialog is open is owned by the dialog, so that the dialog waits
+// for it (a box owned by the disabled main window would leave the dialog clickable).
+static void Warn(HWND dialog, const char* text)
+{
+    MessageBoxA(dialog, text, nullptr, MB_OK | MB_ICONERROR);
+}
+
+static void FocusForCorrection(HWND dialog, int id)
+{
+    // WM_NEXTDLGCTL moves the focus as the dialog manager does and selects the text.
+    SendMessageA(dialog, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(dialog, id), TRUE);
+}
+
+static void ReportPath(char* path, std::size_t capacity)
+{
+    std::size_t length = std::strlen(StartDirectory);
+    const char* separator = length > 0 && StartDirectory[length - 1] == '\\' ? "" : "\\";
+    std::snprintf(path, capacity, "%s%s%s", StartDirectory, separator, kCompanionReportFileName);
+}
+
+bool ApplyDialogInputs(HWND dialog)
+{
+    CompanionTypedInputs typed;
+    std::memset(&typed, 0, sizeof typed);
+    typed.north = IsChecked(dialog, IDC_NORTH);
+    typed.east = IsChecked(dialog, IDC_EAST);
+    typed.daylight = IsChecked(dialog, IDC_DAYLIGHT);
+    typed.latitudeDegrees = ReadInteger(dialog, IDC_LATITUDE_DEGREES);
+    typed.latitudeMinutes = ReadInteger(dialog, IDC_LATITUDE_MINUTES);
+    typed.longitudeDegrees = ReadInteger(dialog, IDC_LONGITUDE_DEGREES);
+    typed.longitudeMinutes = ReadInteger(dialog, IDC_LONGITUDE_MINUTES);
+    char zone[64];
+    GetDlgItemTextA(dialog, IDC_TIME_ZONE, zone, sizeof zone);
+    typed.timeZoneIsNumber = ParseTimeZoneText(zone, &typed.timeZone) ? 1 : 0;
+    GetDlgItemTextA(dialog, IDC_TOWN_NAME, typed.townName, sizeof typed.townName);
+
+    CompanionLocationRecord accepted;
+    int problems = CheckCompanionInputs(typed, &accepted);
+    if (problems != 0) {
+        if (problems & kLatitudeProblem) Warn(dialog, kLatitudeWarning);
+        if (problems & kLongitudeProblem) Warn(dialog, kLongitudeWarning);
+        if (problems & kTimeZoneProblem) Warn(dialog, kTimeZoneWarning);
+        FocusForCorrection(dialog, (problems & kLatitudeProblem)    ? IDC_LATITUDE_DEGREES
+                                   : (problems & kLongitudeProblem) ? IDC_LONGITUDE_DEGREES
+                                                                    : IDC_TIME_ZONE);
+        return false;
+    }
+    CompanionLocation = accepted;
+    CompanionReportDate = ChooseReportDate(DialogToday.year + SelectedItemData(dialog, IDC_YEAR_LIST),
+                                           SelectedItemData(dialog, IDC_MONTH_LIST) + 1, DialogToday);
+
+    static CompanionReportText report;
+    WriteCompanionReport(CompanionLocation, CompanionReportDate, &report);
+    char path[kStartDirectorySize + 32];
+    ReportPath(path, sizeof path);
+    char message[sizeof path + 96];
+    if (!report.overflow && ReplaceFileContents(path, report.bytes, (std::size_t)report.length)) {
+        FormatReportSavedMessage(path, message, sizeof message);
+        MessageBoxA(dialog, message, nullptr, MB_OK);
+    } else {
+        FormatReportNotSavedMessage(path, message, sizeof message);
+        MessageBoxA(dialog, message, nullptr, MB_OK | MB_ICONERROR);
+    }
+    return true;
+}
+
+static LRESULT OnCreateTimes(HWND dialog, WORD, HWND)
+{
+    if (ApplyDialogInputs(dialog)) EndDialog(dialog, 1);
+    return TRUE;
+}
+
+static LRESULT OnCancel(HWND dialog, WORD, HWND)
+{
+    EndDialog(dialog, 0);
+    return TRUE;
+}
+
+static LRESULT OnGetTimeZone(HWND dialog, WORD, HWND)
+{
+    TIME_ZONE_INFORMATION zone;
+    GetTimeZoneInformation(&zone);
+    ShowTimeZone(dialog, TimeZoneFromBias(zone.Bias));
+    return TRUE;
+}
+
+static const MessageHandler kMessages[] = {
+    {WM_INITDIALOG, OnInitDialog},
+};
+
+static const CommandHandler kCommands[] = {
+    {IDC_CREATE_TIMES, OnCreateTimes},
+    {IDC_CANCEL, OnCancel},
+    {IDC_HELP_BUTTON, OnCancel},   // no help is shown
+    {IDC_GET_TIME_ZONE, OnGetTimeZone},
+};
+
+static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);
+
+INT_PTR CALLBACK CompanionDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = FALSE;
+    if (!DispatchByTables(kTables, dialog, message, wParam, lParam, &result)) return FALSE;
+    return (INT_PTR)result;
+}
