@@ -1,0 +1,13 @@
+// The web address of a file beside the program, for the browser the author page starts.
+// Portable.
+#pragma once
+
+#include <stddef.h>
+
+// "file:///C:/Program%20Files/Dovenar/manual.html" from the directory
+// "C:\Program Files\Dovenar" and the file name "manual.html"; a UNC directory
+// "\\server\share" gives "file://server/share/manual.html". Backslashes become slashes,
+// and every byte other than letters, digits, "-._~/" and the drive colon is written as
+// %XX, so the address holds no blank or quote and reaches the browser as one argument.
+// Returns false (and an empty text) when it does not fit `size`.
+bool MakeFileUrl(const char* directory, const char* fileName, char* url, size_t size);
