@@ -1,0 +1,136 @@
+#include "dovenar/shell/main_window_win32.h"
+
+#include <commctrl.h>
+
+#include "dovenar/resources/resource.h"
+#include "dovenar/shell/dispatch_win32.h"
+#include "dovenar/shell/pages_win32.h"
+#include "dovenar/shell/shell_state_win32.h"
+
+const char kMainWindowTemplate[] = "IDD_PT";
+
+struct TabPage {
+    const char* caption;
+    const char* icon;          // 16x16 icon resource, its image in the tab
+    const char* pageTemplate;  // child dialog template resource
+    DLGPROC procedure;
+};
+
+static const TabPage kTabPages[] = {
+    {"Praying times calculation", "IDI_TAB_CALCULATE", "IDD_PT_OPTIONS", OptionsPageProc},
+    {"Praying times view", "IDI_TAB_TEXT", "IDD_PT_TEXT", TextPageProc},
+    {"Hijri / Gregorian calendar", "IDI_TAB_CALENDAR", "IDD_PT_CALENDAR", CalendarPageProc},
+    {"Praying animation", "IDI_TAB_ANIMATION", "IDD_PT_ANIMATION", AnimationPageProc},
+    {"Author", "IDI_TAB_AUTHOR", "IDD_PT_AUTHOR", AuthorPageProc},
+};
+static const int kTabCount = sizeof kTabPages / sizeof kTabPages[0];
+
+static const int kTabIconSide = 16;      // pixels
+static const int kImageListInitial = 4;  // images the list has room for at first
+static const int kImageListGrowth = 0;
+static const int kTabItemSize = 24;      // TCM_SETITEMSIZE, both parameters
+
+static const COLORREF kSmallFontRed = RGB(255, 0, 0);
+static const COLORREF kGreen = RGB(0, 164, 0);
+static const COLORREF kMauve = RGB(192, 128, 192);
+
+// GetVersion: the top bit is set outside the NT family; the low byte is the major version.
+static const DWORD kVersionNotNT = 0x80000000u;
+static const int kNT4MajorVersion = 4;
+
+static HWND TabControl;
+
+void ShowSelectedPage()
+{
+    int index = static_cast<int>(SendMessageA(TabControl, TCM_GETCURSEL, 0, 0));
+    if (CurrentPage) {
+        DestroyWindow(CurrentPage);
+        CurrentPage = nullptr;
+    }
+    if (index < 0 || index >= kTabCount) return;
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HRSRC resource = FindResourceA(instance, kTabPages[index].pageTemplate, reinterpret_cast<LPCSTR>(RT_DIALOG));
+    HGLOBAL loaded = resource ? LoadResource(instance, resource) : nullptr;
+    const void* pageTemplate = loaded ? LockResource(loaded) : nullptr;
+    if (!pageTemplate) return;  // the area stays empty, silently
+    CurrentPage = CreateDialogIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(pageTemplate),
+                                             TabControl, kTabPages[index].procedure, 0);
+}
+
+static void MakeDrawingObjects()
+{
+    SmallFont = CreateShellFont(400, 0, 10, 1, "Small Fonts");
+    RedColor = kSmallFontRed;
+    GreenBrush = CreateSolidBrush(kGreen);
+    MauveBrush = CreateSolidBrush(kMauve);
+    InitSharedColors();
+}
+
+static void FillTabs(HINSTANCE instance)
+{
+    SendMessageA(TabControl, TCM_SETITEMSIZE, kTabItemSize, kTabItemSize);
+    HIMAGELIST images = ImageList_Create(kTabIconSide, kTabIconSide, ILC_MASK | ILC_COLOR4,
+                                         kImageListInitial, kImageListGrowth);
+    for (const TabPage& page : kTabPages) {
+        // LoadImage at 16x16 takes the small image itself, and its icon is ours to destroy.
+        HICON icon = static_cast<HICON>(LoadImageA(instance, page.icon, IMAGE_ICON, kTabIconSide, kTabIconSide, 0));
+        ImageList_ReplaceIcon(images, -1, icon);
+        DestroyIcon(icon);
+    }
+    SendMessageA(TabControl, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    for (int i = 0; i < kTabCount; ++i) {
+        TCITEMA item;
+        item.mask = TCIF_TEXT | TCIF_IMAGE;
+        item.pszText = const_cast<char*>(kTabPages[i].caption);
+        item.iImage = i;
+        SendMessageA(TabControl, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+static LRESULT OnInitDialog(HWND window, WPARAM, LPARAM)
+{
+    MainWindow = window;
+    TabControl = GetDlgItem(window, IDC_TAB);
+    LoadSettings();
+    DWORD version = GetVersion();
+    IsWindowsNT4 = !(version & kVersionNotNT) && LOBYTE(LOWORD(version)) == kNT4MajorVersion;
+    MakeDrawingObjects();
+    FillTabs(GetModuleHandleA(nullptr));
+    SendMessageA(TabControl, TCM_SETCURSEL, 0, 0);
+    ShowSelectedPage();
+    return 1;
+}
+
+static LRESULT OnNotify(HWND, WPARAM, LPARAM lParam)
+{
+    const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header->code == static_cast<UINT>(TCN_SELCHANGE)) ShowSelectedPage();
+    return 0;
+}
+
+static LRESULT CloseMainWindow(HWND window)
+{
+    SaveSettings();
+    EndDialog(window, IDOK);
+    return 0;
+}
+
+static LRESULT OnClose(HWND window, WPARAM, LPARAM) { return CloseMainWindow(window); }
+static LRESULT OnCancel(HWND window, WORD, HWND) { return CloseMainWindow(window); }  // Esc
+
+static const MessageHandler kMessages[] = {
+    {WM_INITDIALOG, OnInitDialog},
+    {WM_NOTIFY, OnNotify},
+    {WM_CLOSE, OnClose},
+};
+static const CommandHandler kCommands[] = {
+    {IDCANCEL, OnCancel},
+};
+static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result;
+    if (DispatchByTables(kTables, window, message, wParam, lParam, &result)) return result;
+    return DefWindowProcA(window, message, wParam, lParam);
+}

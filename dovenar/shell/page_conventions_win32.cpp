@@ -1,0 +1,25 @@
+#include "dovenar/shell/page_conventions_win32.h"
+
+#include "dovenar/shell/shell_state_win32.h"
+
+LRESULT OnPageInitDialog(HWND page, WPARAM, LPARAM)
+{
+    PlacePage(page);
+    return 1;
+}
+
+LRESULT OnPageClose(HWND page, WPARAM, LPARAM)
+{
+    PostMessageA(page, WM_COMMAND, IDCANCEL, 0);
+    return 1;
+}
+
+LRESULT OnPageCancel(HWND, WORD, HWND) { return 1; }
+
+INT_PTR DispatchPageMessage(const DispatchTables& tables, HWND page, UINT message, WPARAM wParam,
+                            LPARAM lParam)
+{
+    LRESULT result;
+    if (DispatchByTables(tables, page, message, wParam, lParam, &result)) return static_cast<INT_PTR>(result);
+    return 0;
+}

@@ -1,0 +1,18 @@
+// Handlers that every page shares (see pages_win32.h), for its dispatch tables.
+#ifndef DOVENAR_SHELL_PAGE_CONVENTIONS_WIN32_H
+#define DOVENAR_SHELL_PAGE_CONVENTIONS_WIN32_H
+
+#include "dovenar/shell/dispatch_win32.h"
+
+// WM_INITDIALOG of a page with nothing else to set up: PlacePage, returns 1.
+LRESULT OnPageInitDialog(HWND page, WPARAM wParam, LPARAM lParam);
+// WM_CLOSE: posts WM_COMMAND IDCANCEL to the page.
+LRESULT OnPageClose(HWND page, WPARAM wParam, LPARAM lParam);
+// WM_COMMAND IDCANCEL: nothing; returns 1.
+LRESULT OnPageCancel(HWND page, WORD notifyCode, HWND control);
+
+// A page procedure's body: the tables' result, or 0 for what they do not handle.
+INT_PTR DispatchPageMessage(const DispatchTables& tables, HWND page, UINT message, WPARAM wParam,
+                            LPARAM lParam);
+
+#endif

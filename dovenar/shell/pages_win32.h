@@ -1,0 +1,15 @@
+// Procedures of the five pages under the main window's tabs. Conventions of every page:
+// PlacePage first on WM_INITDIALOG; WM_CLOSE posts WM_COMMAND IDCANCEL to the page;
+// IDCANCEL does nothing and returns 1; messages a page does not handle return 0.
+#ifndef DOVENAR_SHELL_PAGES_WIN32_H
+#define DOVENAR_SHELL_PAGES_WIN32_H
+
+#include <windows.h>
+
+INT_PTR CALLBACK OptionsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK TextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK CalendarPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK AnimationPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK AuthorPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+
+#endif

@@ -1,0 +1,86 @@
+#include "dovenar/shell/settings_file.h"
+
+#include "dovenar/shell/safe_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+const char kSettingsFileName[] = "varkel.cfg";
+
+// Field offsets in the record, in bytes.
+static const std::size_t kLatitudeOffset = 0;
+static const std::size_t kLongitudeOffset = 8;
+static const std::size_t kTownNameOffset = 16;
+static const std::size_t kTimeZoneOffset = kTownNameOffset + kTownNameSize;  // 276
+static_assert(kTimeZoneOffset + 4 == kSettingsRecordSize, "record layout");
+
+// Little-endian byte order, whatever the host's.
+static void PutUint(unsigned char* out, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+static std::uint64_t GetUint(const unsigned char* in, int bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+    return value;
+}
+
+static void PutDouble(unsigned char* out, double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    PutUint(out, bits, 8);
+}
+
+static double GetDouble(const unsigned char* in)
+{
+    std::uint64_t bits = GetUint(in, 8);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void EncodeSettingsRecord(const Location& location, unsigned char* record)
+{
+    PutDouble(record + kLatitudeOffset, location.latitude);
+    PutDouble(record + kLongitudeOffset, location.longitude);
+    std::memcpy(record + kTownNameOffset, location.townName, kTownNameSize);
+    PutUint(record + kTimeZoneOffset, static_cast<std::uint32_t>(location.timeZone), 4);
+}
+
+void DecodeSettingsRecord(const unsigned char* record, std::size_t length, Location* location)
+{
+    if (length >= kLatitudeOffset + 8) location->latitude = GetDouble(record + kLatitudeOffset);
+    if (length >= kLongitudeOffset + 8) location->longitude = GetDouble(record + kLongitudeOffset);
+    if (length >= kTownNameOffset + kTownNameSize) {
+        std::memcpy(location->townName, record + kTownNameOffset, kTownNameSize);
+        location->townName[kTownNameSize - 1] = '\0';  // a name without a NUL ends at 259
+    }
+    if (length >= kTimeZoneOffset + 4) {
+        std::uint32_t bits = static_cast<std::uint32_t>(GetUint(record + kTimeZoneOffset, 4));
+        std::int32_t zone;
+        std::memcpy(&zone, &bits, sizeof zone);
+        location->timeZone = zone;
+    }
+}
+
+bool ReadSettingsFile(const char* path, Location* location)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return false;
+    unsigned char record[kSettingsRecordSize];
+    std::size_t length = std::fread(record, 1, sizeof record, file);
+    std::fclose(file);
+    DecodeSettingsRecord(record, length, location);
+    return true;
+}
+
+bool WriteSettingsFile(const char* path, const Location& location)
+{
+    unsigned char record[kSettingsRecordSize];
+    EncodeSettingsRecord(location, record);
+    return WriteFileReplacing(path, record, sizeof record);
+}

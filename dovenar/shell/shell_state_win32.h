@@ -1,0 +1,53 @@
+// State of the main program shared by the shell and its pages; one instance, alive for
+// the whole run. What must outlive a page (pages are re-created on every tab change)
+// lives here.
+#ifndef DOVENAR_SHELL_SHELL_STATE_WIN32_H
+#define DOVENAR_SHELL_SHELL_STATE_WIN32_H
+
+#include <windows.h>
+
+#include "dovenar/shell/location.h"
+
+const int kShellPathSize = MAX_PATH;  // 259 characters and the NUL
+const int kProductNameSize = 20;      // 19 characters and the NUL
+
+extern char ProgramDirectory[kShellPathSize];  // where the data files live
+extern char ProductName[kProductNameSize];     // string 44581: class name, message captions
+extern char ReportPath[kShellPathSize];        // ProgramDirectory "\VivadezAvizu.txt"
+extern char TownListPath[kShellPathSize];      // ProgramDirectory "\ptdata.txt"
+extern HWND MainWindow;                        // the main dialog
+extern HWND CurrentPage;                       // the page under the tab control, or NULL
+extern Location CurrentLocation;               // the place in use
+extern bool IsWindowsNT4;
+
+// Drawing objects of the calendar page, made when the main window opens and left to
+// the system at exit.
+extern HFONT SmallFont;
+extern HBRUSH MauveBrush;
+extern HBRUSH GreenBrush;
+extern COLORREF LightColor;
+extern HBRUSH LightBrush;
+extern COLORREF MenuColor;
+extern COLORREF HighlightColor;
+extern COLORREF DarkShadowColor;
+extern COLORREF RedColor;
+
+// A draft-quality stroke font of the Swiss family, variable pitch; faceName may be NULL.
+HFONT CreateShellFont(int weight, int width, int height, BYTE charSet, const char* faceName);
+
+// Takes the four system colours (fixed values on Windows NT 4) and makes LightBrush anew.
+void InitSharedColors();
+
+// Puts a page at its place in the tab control, on top, keeping its size. Every page
+// calls it first when it is created.
+void PlacePage(HWND page);
+
+// Destroys the current page and creates the page of the selected tab.
+void ShowSelectedPage();
+
+// The settings file "varkel.cfg" in ProgramDirectory, read into and written from
+// CurrentLocation. Failures are silent.
+void LoadSettings();
+void SaveSettings();
+
+#endif

@@ -1,0 +1,150 @@
+// The main window: its template, the five tabs with their icons, one page at a time.
+// clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+
+#include <commctrl.h>
+
+#include <cstdlib>
+
+static const int kTabControlId = 80;
+static const char* const kTabCaptions[] = {
+    "Praying times calculation", "Praying times view", "Hijri / Gregorian calendar",
+    "Praying animation", "Author",
+};
+
+static int CountPages(HWND tab)
+{
+    int count = 0;
+    for (HWND page = FindPage(tab); page; page = FindWindowExA(tab, page, "#32770", nullptr)) ++count;
+    return count;
+}
+
+// Pixels of exactly colour inside rect (window coordinates) of the capture.
+static int CountColour(const Capture& capture, const RECT& rect, COLORREF colour)
+{
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) count += PixelAt(capture, x, y) == colour;
+    return count;
+}
+
+static void MainWindowIsAsItsTemplateSays()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND window = program.window;
+    char text[256];
+    GetClassNameOf(window, text, sizeof text);
+    CHECK_STREQ(text, "Dovenar");
+    LONG style = GetWindowLongA(window, GWL_STYLE);
+    CHECK((style & WS_CAPTION) == WS_CAPTION);
+    CHECK(style & WS_SYSMENU);
+    CHECK(style & WS_MINIMIZEBOX);
+    CHECK(!(style & WS_MAXIMIZEBOX));
+    CHECK(!(style & WS_THICKFRAME));
+
+    HWND tab = GetDlgItem(window, kTabControlId);
+    REQUIRE(tab != nullptr);
+    GetClassNameOf(tab, text, sizeof text);
+    CHECK_STREQ(text, "SysTabControl32");
+    CHECK(GetWindowLongA(tab, GWL_STYLE) & TCS_FOCUSONBUTTONDOWN);
+    REQUIRE(TabCount(tab) == 5);
+    for (int i = 0; i < 5; ++i) {
+        CHECK(GetTabText(&program, tab, i, text, sizeof text));
+        CHECK_STREQ(text, kTabCaptions[i]);
+    }
+    CHECK_EQ(SelectedTab(tab), 0);
+    CHECK_EQ(CountPages(tab), 1);
+
+    // Each tab shows its own icon: the clock's red minute hand on the first tab, the blue
+    // disk of the "i" on the last, and neither colour on a tab that does not hold it.
+    Capture capture;
+    REQUIRE(CaptureWindow(window, &capture));
+    RECT windowRect;
+    GetWindowRect(window, &windowRect);
+    RECT tabs[5];
+    for (int i = 0; i < 5; ++i) {
+        REQUIRE(GetTabRect(&program, tab, i, &tabs[i]));
+        MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&tabs[i]), 2);
+        OffsetRect(&tabs[i], -windowRect.left, -windowRect.top);
+    }
+    const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), yellow = RGB(255, 255, 0);
+    RECT caption = {0, 0, 30, GetSystemMetrics(SM_CYCAPTION) + 4};  // the program's crescent
+    CHECK(CountColour(capture, caption, yellow) >= 10);
+    CHECK(CountColour(capture, tabs[0], red) >= 3);
+    CHECK(CountColour(capture, tabs[4], blue) >= 40);
+    CHECK_EQ(CountColour(capture, tabs[4], red), 0);
+    CHECK_EQ(CountColour(capture, tabs[1], blue), 0);
+    CHECK(SaveCapturePng(capture, "main_window"));
+    CHECK(CloseProgram(&program));
+}
+
+static void EachTabReplacesThePage()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND tab = GetDlgItem(program.window, kTabControlId);
+    REQUIRE(tab != nullptr);
+    POINT tabOrigin = {0, 0};
+    ClientToScreen(tab, &tabOrigin);
+
+    SIZE pageSize[5] = {};
+    HWND page = FindPage(tab);
+    REQUIRE(page != nullptr);
+    const int order[] = {1, 2, 3, 4, 0, 3};
+    for (int index : order) {
+        HWND old = page;
+        SelectTab(tab, index);
+        page = FindPage(tab);
+        CHECK_EQ(SelectedTab(tab), index);
+        CHECK(page != nullptr && page != old);
+        CHECK(!IsWindow(old));
+        CHECK_EQ(CountPages(tab), 1);
+        RECT rect;
+        REQUIRE(page && GetWindowRect(page, &rect));
+        CHECK_EQ(rect.left - tabOrigin.x, 12);  // where every page lies in the tab control
+        CHECK_EQ(rect.top - tabOrigin.y, 28);
+        pageSize[index].cx = rect.right - rect.left;
+        pageSize[index].cy = rect.bottom - rect.top;
+    }
+    // The right template for each tab: all are 420 units wide, the options page 187 units
+    // high and the others 200; the author page's larger font makes its units taller.
+    for (int i = 1; i < 4; ++i) {
+        CHECK_EQ(pageSize[i].cx, pageSize[0].cx);
+        CHECK_EQ(pageSize[i].cy, pageSize[1].cy);
+    }
+    CHECK(std::abs(pageSize[0].cy * 200 - pageSize[1].cy * 187) <= 2 * 200);
+    CHECK(pageSize[4].cy > pageSize[1].cy);
+    CHECK(CloseProgram(&program));
+}
+
+static void ClickingTheSelectedTabKeepsThePage()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND tab = GetDlgItem(program.window, kTabControlId);
+    REQUIRE(tab != nullptr);
+    HWND first = FindPage(tab);
+    REQUIRE(PostClickTab(&program, tab, 2));
+    CHECK(WaitFor([&] { return SelectedTab(tab) == 2 && FindPage(tab) != first; }));
+    HWND calendar = FindPage(tab);
+    CHECK(!IsWindow(first));
+
+    // Clicked again: no change is notified. The posted TCM_SETCURSEL after it (which shows
+    // no page) tells when the click has been handled.
+    REQUIRE(PostClickTab(&program, tab, 2));
+    PostMessageA(tab, TCM_SETCURSEL, 0, 0);
+    CHECK(WaitFor([&] { return SelectedTab(tab) == 0; }));
+    CHECK(FindPage(tab) == calendar);
+    CHECK(IsWindow(calendar));
+    CHECK_EQ(CountPages(tab), 1);
+    CHECK(CloseProgram(&program));
+}
+
+static const GuiTest kTests[] = {
+    {"MainWindowIsAsItsTemplateSays", MainWindowIsAsItsTemplateSays},
+    {"EachTabReplacesThePage", EachTabReplacesThePage},
+    {"ClickingTheSelectedTabKeepsThePage", ClickingTheSelectedTabKeepsThePage},
+};
+GUI_TEST_MAIN(kTests)
