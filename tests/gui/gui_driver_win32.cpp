@@ -110,21 +110,37 @@ bool WriteFileBytes(const char* path, const void* data, std::size_t size)
     return std::fclose(file) == 0 && ok;
 }
 
+// What the build leaves beside a program that an installation does not hold.
+static bool IsBuildArtefact(const char* name, const char* exe)
+{
+    const char* dot = std::strrchr(name, '.');
+    if (!dot) return true;
+    if (!lstrcmpiA(dot, ".exe")) return lstrcmpiA(name, exe) != 0;
+    return !lstrcmpiA(dot, ".cmake") || !lstrcmpiA(dot, ".a") || !lstrcmpiA(dot, ".ninja");
+}
+
 bool InstallProgram(const char* program, const char* directory)
 {
-    static const char* const kDataFiles[] = {"panim.dat", "ptdata.txt"};
-    char built[MAX_PATH], from[MAX_PATH], to[MAX_PATH], exe[MAX_PATH];
+    char built[MAX_PATH], pattern[MAX_PATH], exe[MAX_PATH];
     std::snprintf(built, sizeof built, "%s\\%s", BuildDirectory(), program);
     std::snprintf(exe, sizeof exe, "%s.exe", program);
-    if (!JoinPath(from, built, exe) || !JoinPath(to, directory, exe) || !CopyFileA(from, to, FALSE)) {
-        std::printf("  cannot copy %s to %s\n", from, to);
-        return CHECK(!"program installed");
+    JoinPath(pattern, built, "*");
+    bool programCopied = false;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || IsBuildArtefact(found.cFileName, exe)) continue;
+            char from[MAX_PATH], to[MAX_PATH];
+            bool copied = JoinPath(from, built, found.cFileName) && JoinPath(to, directory, found.cFileName) &&
+                          CopyFileA(from, to, FALSE);
+            if (!copied) std::printf("  cannot copy %s to %s\n", found.cFileName, directory);
+            if (copied && !lstrcmpiA(found.cFileName, exe)) programCopied = true;
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
     }
-    for (const char* data : kDataFiles) {
-        if (JoinPath(from, built, data) && FileExists(from) && JoinPath(to, directory, data))
-            CopyFileA(from, to, FALSE);
-    }
-    return true;
+    if (!programCopied) std::printf("  %s\\%s is not built\n", built, exe);
+    return CHECK(programCopied);
 }
 
 int RunCommand(const char* commandLine, DWORD timeoutMs)
@@ -215,6 +231,7 @@ bool StartProgram(TestProgram* program, const char* exePath, const char* working
     STARTUPINFOA startup;
     std::memset(&startup, 0, sizeof startup);
     startup.cb = sizeof startup;
+    DWORD startTick = GetTickCount();
     if (!CreateProcessA(exePath, line, nullptr, nullptr, FALSE, 0, nullptr, workingDirectory, &startup,
                         &program->process)) {
         std::printf("  cannot start %s (error %lu)\n", exePath, GetLastError());
@@ -229,6 +246,8 @@ bool StartProgram(TestProgram* program, const char* exePath, const char* working
         return program->window != nullptr || WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
     });
     if (!shown || !program->window) return CHECK(!"program window shown");
+    const char* name = std::strrchr(exePath, '\\');
+    std::printf("  %s: window shown %lu ms after the start\n", name ? name + 1 : exePath, GetTickCount() - startTick);
     MoveToScreenSlot(program->window);
     return true;
 }

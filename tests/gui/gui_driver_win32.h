@@ -19,8 +19,8 @@ const char* BuildDirectory();
 // Returns false (and reports) when it cannot be made.
 bool MakeFreshDirectory(const char* name, char* path /* MAX_PATH */);
 
-// Copies "<program>.exe" and the data files that lie beside it in the build (panim.dat,
-// ptdata.txt, ...) into directory: an installation as the installer makes it.
+// Copies "<program>.exe" and the data files that the build puts beside it (panim.dat,
+// ptdata.txt, manual.html, ...) into directory: an installation as the installer makes it.
 bool InstallProgram(const char* program, const char* directory);
 
 bool JoinPath(char* out /* MAX_PATH */, const char* directory, const char* name);
