@@ -1,7 +1,7 @@
 #include "dovenar/report/monthly_report.h"
 
-#include "dovenar/report/report_file.h"
 #include "dovenar/report/report_parameters.h"
+#include "dovenar/shell/safe_file.h"
 #include "engine/calendar_names.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_calendar.h"
@@ -119,5 +119,5 @@ bool WriteMonthlyReport(const char* path, double timeZone, double longitude, dou
 {
     ReportText text;
     if (!FormatMonthlyReport(&text, timeZone, longitude, latitude, year, month)) return false;
-    return WriteReportFile(path, text.bytes, text.length);
+    return WriteFileReplacing(path, text.bytes, text.length);
 }

@@ -1,12 +1,11 @@
-// links: dovenar_report engine
+// links: dovenar_report dovenar_shell engine
 // dovenar-cli report: the report's bytes on stdout or in --out, the argument checks, and
 // the form without a place (this month, the settings file's place or the built-in one).
 #include "dovenar/report/monthly_report.h"
+#include "dovenar/shell/settings_file.h"
 
 #include "tool_run.h"
 
-#include <cstdint>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -115,7 +114,8 @@ TEST(ReportCommand, UnwritableOutput)
 }
 
 // Without a place: the month of the local clock (read back from the header, so the test
-// does not depend on the date it runs on) for the built-in place.
+// does not depend on the date it runs on) for the built-in place, or for the place of
+// "varkel.cfg" in the current directory.
 TEST(ReportCommand, DefaultPlaceAndMonth)
 {
     std::string directory = TempDirectory();
@@ -125,5 +125,27 @@ TEST(ReportCommand, DefaultPlaceAndMonth)
     ASSERT_TRUE(HeaderMonth(run.out, &year, &month)) << run.out.substr(0, 80);
     EXPECT_EQ(run.out, Report(1.0, 15.59, 45.49, year, month));
 
+    // The settings file of the current directory gives the place.
+    Location location;
+    SetDefaultLocation(&location);
+    location.latitude = -33.87;
+    location.longitude = 151.21;
+    location.timeZone = 10;
+    unsigned char record[kSettingsRecordSize];
+    EncodeSettingsRecord(location, record);
+    std::string settings = directory + "/varkel.cfg";
+    FILE* file = std::fopen(settings.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(record, 1, sizeof record, file);
+    std::fclose(file);
+    std::string path = directory + "/out.txt";
+    run = RunTool(kTool + " report --out " + path, directory);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string written = ReadWholeFile(path);
+    ASSERT_TRUE(HeaderMonth(written, &year, &month));
+    EXPECT_EQ(written, Report(10.0, 151.21, -33.87, year, month));
+
+    std::remove(path.c_str());
+    std::remove(settings.c_str());
     rmdir(directory.c_str());
 }

@@ -2,7 +2,9 @@
 // whole (--out). Without a place it reports the current month of the local clock for
 // the place of "varkel.cfg" in the current directory, else for the built-in default.
 #include "dovenar/report/monthly_report.h"
-#include "dovenar/report/report_file.h"
+#include "dovenar/shell/location.h"
+#include "dovenar/shell/safe_file.h"
+#include "dovenar/shell/settings_file.h"
 #include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
@@ -16,11 +18,6 @@ static const double kZoneLimit = 14.0;        // hours
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
 static const int kFileError = 1;
-
-// The place used when none is given.
-static const double kDefaultLatitude = 45.49;
-static const double kDefaultLongitude = 15.59;
-static const double kDefaultTimeZone = 1.0;
 
 struct ReportRequest {
     double latitude, longitude, timeZone;
@@ -51,9 +48,12 @@ static bool RequireIntegerOption(const CliOption* options, int count, const char
 // the month of the local clock.
 static void DefaultRequest(ReportRequest* request)
 {
-    request->latitude = kDefaultLatitude;
-    request->longitude = kDefaultLongitude;
-    request->timeZone = kDefaultTimeZone;
+    Location location;
+    SetDefaultLocation(&location);
+    ReadSettingsFile(kSettingsFileName, &location);   // a missing file leaves the default
+    request->latitude = location.latitude;
+    request->longitude = location.longitude;
+    request->timeZone = location.timeZone;
     std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     request->year = local->tm_year + 1900;
@@ -96,7 +96,7 @@ int RunReportCommand(int argc, char** argv)
         std::fwrite(text.bytes, 1, text.length, stdout);
         return std::fflush(stdout) == 0 ? 0 : kFileError;
     }
-    if (!WriteReportFile(out, text.bytes, text.length)) {
+    if (!WriteFileReplacing(out, text.bytes, text.length)) {
         std::fprintf(stderr, "%s %s: Can not open file: %s\n", kDovenarCliName, kCommand, out);
         return kFileError;
     }
