@@ -1,0 +1,435 @@
+// The companion tool varkel: its window and buttons, the input dialog with its initial
+// values, checks and lists, the Hijri date box, and the report file it writes.
+// clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static const char kWindowClass[] = "VivadezAvizu";
+static const char kDialogCaption[] = "AMBREL - Praying times";
+static const char kHijriCaption[] = "Ambrel - Hijri Date";
+static const int kCreateButton = 50000;
+static const int kHijriButton = 50001;
+
+// Input dialog controls.
+static const int kCreateTimes = 1, kCancel = 2, kHelp = 9;
+static const int kTimeZone = 99, kTown = 100, kMonthList = 101, kYearList = 102;
+static const int kSouth = 103, kNorth = 104, kWest = 105, kEast = 106;
+static const int kLatDegrees = 107, kLatMinutes = 108, kLonDegrees = 109, kLonMinutes = 110;
+static const int kDaylight = 111, kGet = 112;
+
+static const char kLatitudeWarning[] = "Illegal data for geographical latitude!\nMust be beetwen[0-90][0-59]";
+static const char kLongitudeWarning[] = "Illegal data for geographical longitude!\nMust be beetwen[0-180][0-59]";
+
+// ---- Helpers -------------------------------------------------------------------------
+
+// Starts varkel.exe installed in a fresh directory, with `startDirectory` (NULL: the
+// installation) as its current directory.
+static bool StartVarkel(TestProgram* program, const char* startDirectory = nullptr)
+{
+    if (!MakeFreshDirectory("program", program->directory) || !InstallProgram("varkel", program->directory))
+        return false;
+    char exe[MAX_PATH];
+    JoinPath(exe, program->directory, "varkel.exe");
+    return StartProgram(program, exe, startDirectory ? startDirectory : program->directory, kWindowClass,
+                        kWindowClass);
+}
+
+struct BoxSearch {
+    DWORD processId;
+    HWND owner;
+    HWND found;
+};
+
+static BOOL CALLBACK MatchOwnedBox(HWND window, LPARAM context)
+{
+    BoxSearch* search = reinterpret_cast<BoxSearch*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char name[64];
+    GetClassNameOf(window, name, sizeof name);
+    if (process != search->processId || !IsWindowVisible(window) || std::strcmp(name, "#32770") != 0) return TRUE;
+    if (GetWindow(window, GW_OWNER) != search->owner) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// A message box (or dialog) of the program owned by `owner`.
+static HWND WaitForOwnedBox(TestProgram* program, HWND owner, DWORD timeoutMs = kWindowTimeoutMs)
+{
+    BoxSearch search = {program->process.dwProcessId, owner, nullptr};
+    WaitFor([&] {
+        EnumWindows(MatchOwnedBox, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    }, timeoutMs);
+    return search.found;
+}
+
+static HWND OpenDialog(TestProgram* program)
+{
+    PostClick(GetDlgItem(program->window, kCreateButton));
+    HWND dialog = WaitForOwnedBox(program, program->window);
+    if (dialog) {
+        char caption[128];
+        GetWindowTextA(dialog, caption, sizeof caption);
+        if (std::strcmp(caption, kDialogCaption) != 0) return nullptr;
+    }
+    return dialog;
+}
+
+static std::string Text(HWND dialog, int id)
+{
+    char text[512];
+    GetText(GetDlgItem(dialog, id), text, sizeof text);
+    return text;
+}
+
+static void Type(HWND dialog, int id, const char* text)
+{
+    SetText(GetDlgItem(dialog, id), text);
+}
+
+static bool Checked(HWND dialog, int id)
+{
+    return SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+static bool Gone(HWND window)
+{
+    return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); });
+}
+
+// Presses "Create Times" and returns the text of the box that follows (owned by the
+// dialog), dismissed; "" when none came.
+static std::string CreateTimes(TestProgram* program, HWND dialog)
+{
+    PostClick(GetDlgItem(dialog, kCreateTimes));
+    HWND box = WaitForOwnedBox(program, dialog);
+    if (!box) return "";
+    char text[1024];
+    GetMessageBoxText(box, text, sizeof text);
+    DismissMessageBox(box);
+    Gone(box);
+    return text;
+}
+
+static std::string ReadText(const char* path)
+{
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(path, &bytes)) return "<missing>";
+    return std::string(bytes.begin(), bytes.end());
+}
+
+static std::string ReportPathOf(const TestProgram& program)
+{
+    char path[MAX_PATH];
+    JoinPath(path, program.directory, "ptimes.dat");
+    return path;
+}
+
+// "Z:\a\b" as the host sees it: "/a/b".
+static std::string HostPath(const std::string& path)
+{
+    std::string host = path.size() > 2 && (path[0] == 'Z' || path[0] == 'z') && path[1] == ':' ? path.substr(2) : path;
+    for (char& c : host) {
+        if (c == '\\') c = '/';
+    }
+    return host;
+}
+
+// Starts a program of the host (an ELF file, which Wine runs as it is). Wine gives no
+// handle to wait on for such a process, so callers wait for what it writes.
+static bool StartHostProgram(const std::string& commandLine)
+{
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    STARTUPINFOA startup;
+    std::memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        std::printf("  cannot start %s (error %lu)\n", line.data(), GetLastError());
+        return false;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
+// What `varkel-cli report` of the native build beside this one writes for the same
+// inputs. The tool writes through a temporary file and a rename, so the file is whole
+// once it is there.
+static std::string CliReport(const char* arguments)
+{
+    char directory[MAX_PATH];
+    if (!MakeFreshDirectory("cli", directory)) return "<no directory>";
+    char out[MAX_PATH];
+    JoinPath(out, directory, "ptimes.dat");
+    std::string build = BuildDirectory();   // ...\build\win32
+    std::string cli = build.substr(0, build.find_last_of('\\')) + "\\native\\tools\\varkel-cli\\varkel-cli";
+    // The tool is started by its Windows name; its arguments reach it as they are.
+    std::string line = cli + " report " + arguments + " --out " + HostPath(out);
+    if (!StartHostProgram(line) || !WaitFor([&] { return FileExists(out); })) {
+        std::printf("  %s wrote nothing (is the native build there?)\n", line.c_str());
+        return "<cli failed>";
+    }
+    return ReadText(out);
+}
+
+// ---- Cases ---------------------------------------------------------------------------
+
+static void WindowHasItsTwoButtons()
+{
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    HWND window = program.window;
+    RECT rect;
+    GetWindowRect(window, &rect);
+    CHECK_EQ(rect.right - rect.left, 640);
+    CHECK_EQ(rect.bottom - rect.top, 480);
+    LONG style = GetWindowLongA(window, GWL_STYLE);
+    CHECK((style & WS_OVERLAPPEDWINDOW) == WS_OVERLAPPEDWINDOW);
+    CHECK_EQ(GetClassLongA(window, GCL_STYLE), CS_HREDRAW | CS_VREDRAW);
+
+    struct Button { int id; const char* caption; int x, y; } buttons[] = {
+        {kCreateButton, "Create Praying times", 100, 100}, {kHijriButton, "Hijri Gregorian date", 100, 200},
+    };
+    for (const Button& b : buttons) {
+        HWND button = GetDlgItem(window, b.id);
+        REQUIRE(button != nullptr);
+        char text[128];
+        GetClassNameOf(button, text, sizeof text);
+        CHECK(lstrcmpiA(text, "Button") == 0);
+        GetText(button, text, sizeof text);
+        CHECK_STREQ(text, b.caption);
+        RECT place;
+        GetWindowRect(button, &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        CHECK_EQ(place.left, b.x);
+        CHECK_EQ(place.top, b.y);
+        CHECK_EQ(place.right - place.left, 300);
+        CHECK_EQ(place.bottom - place.top, 30);
+    }
+
+    // The client area is the window colour; nothing is drawn on it.
+    Capture capture;
+    REQUIRE(CaptureWindow(window, &capture));
+    POINT corner = {0, 0};
+    ClientToScreen(window, &corner);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    int cx = corner.x - frame.left, cy = corner.y - frame.top;
+    CHECK_EQ(PixelAt(capture, cx + 50, cy + 50), GetSysColor(COLOR_WINDOW));
+    CHECK_EQ(PixelAt(capture, cx + 500, cy + 300), GetSysColor(COLOR_WINDOW));
+    CHECK(PixelAt(capture, cx + 110, cy + 105) != GetSysColor(COLOR_WINDOW));   // a button face
+    SaveCapturePng(capture, "varkel_window");
+
+    DWORD code = 99;
+    CHECK(CloseProgram(&program, &code));
+    CHECK_EQ(code, 0);
+}
+
+static void DialogShowsTheBuiltInPlaceThenTheLastInputs()
+{
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    HWND dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    CHECK(!IsWindowEnabled(program.window));   // modal
+    CHECK_STREQ(Text(dialog, kLatDegrees).c_str(), "45");
+    CHECK_STREQ(Text(dialog, kLatMinutes).c_str(), "49");
+    CHECK_STREQ(Text(dialog, kLonDegrees).c_str(), "15");
+    CHECK_STREQ(Text(dialog, kLonMinutes).c_str(), "59");
+    CHECK_STREQ(Text(dialog, kTimeZone).c_str(), "1.00");
+    CHECK_STREQ(Text(dialog, kTown).c_str(), "Sampletown");
+    CHECK(Checked(dialog, kNorth) && !Checked(dialog, kSouth));
+    CHECK(Checked(dialog, kEast) && !Checked(dialog, kWest));
+    CHECK(Checked(dialog, kDaylight));
+
+    HWND months = GetDlgItem(dialog, kMonthList), years = GetDlgItem(dialog, kYearList);
+    REQUIRE(ComboCount(months) == 12 && ComboCount(years) == 20);
+    char item[32];
+    GetComboText(months, 0, item, sizeof item);
+    CHECK_STREQ(item, "1");
+    GetComboText(months, 11, item, sizeof item);
+    CHECK_STREQ(item, "12");
+    CHECK_EQ(SendMessageA(months, CB_GETCURSEL, 0, 0), 5);   // June, the UTC month
+    GetComboText(years, 0, item, sizeof item);
+    CHECK_STREQ(item, "2024");
+    GetComboText(years, 19, item, sizeof item);
+    CHECK_STREQ(item, "2043");
+    CHECK_EQ(SendMessageA(years, CB_GETCURSEL, 0, 0), 0);
+    SaveScreenshot(dialog, "varkel_dialog");
+
+    // New inputs, accepted: the file is what varkel-cli writes for them.
+    Type(dialog, kLatDegrees, "33");
+    Type(dialog, kLatMinutes, "55");
+    Click(GetDlgItem(dialog, kSouth));
+    Type(dialog, kLonDegrees, "18");
+    Type(dialog, kLonMinutes, "25");
+    Type(dialog, kTimeZone, "-10");
+    Type(dialog, kTown, "Cape Town");
+    Click(GetDlgItem(dialog, kDaylight));
+    std::string path = ReportPathOf(program);
+    CHECK_STREQ(CreateTimes(&program, dialog).c_str(),
+                ("Praying times data was successfully saved in file:\n" + path).c_str());
+    CHECK(Gone(dialog));
+    std::string written = ReadText(path.c_str());
+    CHECK(written == CliReport("--town \"Cape Town\" --lat 33:55S --lon 18:25E --tz -10 --date 2024-06-15 --no-dst"));
+    std::string heading = "For: Cape Town at June 15, 2024\r\n";
+    CHECK(written.compare(0, heading.size(), heading) == 0);
+
+    dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    CHECK_STREQ(Text(dialog, kLatDegrees).c_str(), "33");
+    CHECK_STREQ(Text(dialog, kLatMinutes).c_str(), "55");
+    CHECK_STREQ(Text(dialog, kLonDegrees).c_str(), "18");
+    CHECK_STREQ(Text(dialog, kLonMinutes).c_str(), "25");
+    CHECK_STREQ(Text(dialog, kTimeZone).c_str(), "-10.");
+    CHECK_STREQ(Text(dialog, kTown).c_str(), "Cape Town");
+    CHECK(Checked(dialog, kSouth) && !Checked(dialog, kNorth));
+    CHECK(Checked(dialog, kEast));
+    CHECK(!Checked(dialog, kDaylight));
+    PostClick(GetDlgItem(dialog, kCancel));
+    CHECK(Gone(dialog));
+    CHECK(CloseProgram(&program));
+
+    // A new start of the tool has the built-in place again.
+    REQUIRE(StartVarkel(&program));
+    dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    CHECK_STREQ(Text(dialog, kLatDegrees).c_str(), "45");
+    CHECK_STREQ(Text(dialog, kTown).c_str(), "Sampletown");
+    PostClick(GetDlgItem(dialog, kHelp));   // Help closes the dialog as Cancel does
+    CHECK(Gone(dialog));
+    CHECK(!FileExists(ReportPathOf(program).c_str()));
+    CHECK(CloseProgram(&program));
+}
+
+static void OutOfRangeInputWarnsAndWritesNothing()
+{
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    HWND dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    std::string path = ReportPathOf(program);
+
+    struct Case { int id; const char* text; const char* warning; } cases[] = {
+        {kLatDegrees, "300", kLatitudeWarning}, {kLatDegrees, "-1", kLatitudeWarning},
+        {kLatMinutes, "60", kLatitudeWarning},  {kLonDegrees, "181", kLongitudeWarning},
+    };
+    for (const Case& c : cases) {
+        std::string before = Text(dialog, c.id);
+        Type(dialog, c.id, c.text);
+        CHECK_STREQ(CreateTimes(&program, dialog).c_str(), c.warning);
+        CHECK(IsWindow(dialog) && IsWindowVisible(dialog));   // open for correction
+        CHECK_STREQ(Text(dialog, c.id).c_str(), c.text);      // 300 did not become 44
+        CHECK(!FileExists(path.c_str()));
+        Type(dialog, c.id, before.c_str());
+    }
+    Type(dialog, kTimeZone, "abc");
+    std::string warning = CreateTimes(&program, dialog);
+    CHECK(warning.find("time zone") != std::string::npos);
+    CHECK(!FileExists(path.c_str()));
+
+    // Corrected, the same dialog writes the report; 120 degrees east is a longitude.
+    Type(dialog, kTimeZone, "8");
+    Type(dialog, kLonDegrees, "120");
+    CHECK(CreateTimes(&program, dialog).find("successfully saved") != std::string::npos);
+    std::string written = ReadText(path.c_str());
+    CHECK(written.find("Longitude = 120 59' E\r\n") != std::string::npos);
+    CHECK(written == CliReport("--town Sampletown --lat 45:49N --lon 120:59E --tz 8 --date 2024-06-15"));
+    CHECK(CloseProgram(&program));
+}
+
+static void GetFillsTheStandardHours()
+{
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    HWND dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    Type(dialog, kTimeZone, "7");
+    Click(GetDlgItem(dialog, kGet));
+    CHECK_STREQ(Text(dialog, kTimeZone).c_str(), "1.00");   // Zagreb in summer: daylight not included
+    PostClick(GetDlgItem(dialog, kCancel));
+    CHECK(Gone(dialog));
+    CHECK(CloseProgram(&program));
+}
+
+// 00:30 on 12 March in Zagreb is still 11 March in universal time.
+static void JustAfterLocalMidnightTheUtcDateCounts()
+{
+    REQUIRE(SetClockForNextStart(2024, 3, 12, 0, 30, 0));
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    PostClick(GetDlgItem(program.window, kHijriButton));
+    HWND box = WaitForOwnedBox(&program, program.window);
+    REQUIRE(box != nullptr);
+    char text[256];
+    GetWindowTextA(box, text, sizeof text);
+    CHECK_STREQ(text, kHijriCaption);
+    GetMessageBoxText(box, text, sizeof text);
+    CHECK_STREQ(text, "HIJRI / GREGORIAN DATE:\nMonday 30, SHa`baan, 1445 A.H.");
+    SaveScreenshot(box, "varkel_hijri_date");
+    DismissMessageBox(box);
+    CHECK(Gone(box));
+
+    HWND dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    CHECK_EQ(SendMessageA(GetDlgItem(dialog, kMonthList), CB_GETCURSEL, 0, 0), 2);
+    CHECK(CreateTimes(&program, dialog).find("successfully saved") != std::string::npos);
+    std::string written = ReadText(ReportPathOf(program).c_str());
+    std::string heading = "For: Sampletown at March 11, 2024\r\n"
+                          "Gregorian/Hijri date: Monday 30 SHa`baan 1445 A.H.\r\n";
+    CHECK(written.compare(0, heading.size(), heading) == 0);
+    CHECK(written == CliReport("--town Sampletown --lat 45:49N --lon 15:59E --tz 1 --date 2024-03-11"));
+    CHECK(CloseProgram(&program));
+}
+
+// The lists choose the report's month: today's day in it, cut to its length.
+static void ListsChooseTheReportMonth()
+{
+    REQUIRE(SetClockForNextStart(2024, 1, 31, 12, 0, 0));
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    HWND dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    ChooseComboItem(GetDlgItem(dialog, kMonthList), 1);   // February
+    ChooseComboItem(GetDlgItem(dialog, kYearList), 1);    // 2025
+    WaitFor([&] { return SendMessageA(GetDlgItem(dialog, kYearList), CB_GETCURSEL, 0, 0) == 1; });
+    CHECK(CreateTimes(&program, dialog).find("successfully saved") != std::string::npos);
+    std::string written = ReadText(ReportPathOf(program).c_str());
+    CHECK(written == CliReport("--town Sampletown --lat 45:49N --lon 15:59E --tz 1 --date 2025-02-28"));
+    std::string heading = "For: Sampletown at February 28, 2025\r\n";
+    CHECK(written.compare(0, heading.size(), heading) == 0);
+    CHECK(CloseProgram(&program));
+}
+
+static void UnwritableStartDirectoryGivesAnError()
+{
+    TestProgram program;
+    REQUIRE(StartVarkel(&program, "Z:\\proc"));   // no file can be made there
+    HWND dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    std::string text = CreateTimes(&program, dialog);
+    CHECK_STREQ(text.c_str(), "Praying times data could not be saved in file:\nZ:\\proc\\ptimes.dat");
+    CHECK(Gone(dialog));
+    CHECK(WaitForOwnedBox(&program, dialog, 300) == nullptr);   // and no success message
+    CHECK(CloseProgram(&program));
+}
+
+static const GuiTest kTests[] = {
+    {"WindowHasItsTwoButtons", WindowHasItsTwoButtons},
+    {"DialogShowsTheBuiltInPlaceThenTheLastInputs", DialogShowsTheBuiltInPlaceThenTheLastInputs},
+    {"OutOfRangeInputWarnsAndWritesNothing", OutOfRangeInputWarnsAndWritesNothing},
+    {"GetFillsTheStandardHours", GetFillsTheStandardHours},
+    {"JustAfterLocalMidnightTheUtcDateCounts", JustAfterLocalMidnightTheUtcDateCounts},
+    {"ListsChooseTheReportMonth", ListsChooseTheReportMonth},
+    {"UnwritableStartDirectoryGivesAnError", UnwritableStartDirectoryGivesAnError},
+};
+
+GUI_TEST_MAIN(kTests)

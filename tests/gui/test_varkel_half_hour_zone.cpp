@@ -1,0 +1,36 @@
+// The companion's "Get" in a zone with a half-hour offset: whole hours only.
+// clock: 2024-06-15 10:00:00 Asia/Kolkata
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+
+static const int kCreateButton = 50000;
+static const int kTimeZone = 99, kCancel = 2, kGet = 112;
+
+static void GetGivesWholeHoursOfTheBias()
+{
+    TestProgram program;
+    REQUIRE(MakeFreshDirectory("program", program.directory) && InstallProgram("varkel", program.directory));
+    char exe[MAX_PATH];
+    JoinPath(exe, program.directory, "varkel.exe");
+    REQUIRE(StartProgram(&program, exe, program.directory, "VivadezAvizu", "VivadezAvizu"));
+    PostClick(GetDlgItem(program.window, kCreateButton));
+    HWND dialog = nullptr;
+    WaitFor([&] { return (dialog = FindTopWindow(program.process.dwProcessId, "#32770", "AMBREL - Praying times")) != nullptr; });
+    REQUIRE(dialog != nullptr);
+    TIME_ZONE_INFORMATION zone;
+    GetTimeZoneInformation(&zone);
+    CHECK_EQ(zone.Bias, -330);   // the zone this test runs in
+    Click(GetDlgItem(dialog, kGet));
+    char text[32];
+    GetText(GetDlgItem(dialog, kTimeZone), text, sizeof text);
+    CHECK_STREQ(text, "5.00");
+    PostClick(GetDlgItem(dialog, kCancel));
+    CHECK(WaitFor([&] { return !IsWindow(dialog); }));
+    CHECK(CloseProgram(&program));
+}
+
+static const GuiTest kTests[] = {
+    {"GetGivesWholeHoursOfTheBias", GetGivesWholeHoursOfTheBias},
+};
+
+GUI_TEST_MAIN(kTests)
