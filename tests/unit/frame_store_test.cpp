@@ -125,6 +125,18 @@ TEST(ReadFrameFile, GoodFileLoadsEveryFrameWithoutReport)
     for (int k = 0; k < kAnimationFrameCount; ++k) ExpectFrameHolds(loader.frames[k], k, 120, 120);
 }
 
+TEST(ReadFrameFile, ShippedFileLoadsWithoutReport)
+{
+    Loader loader;
+    ASSERT_TRUE(loader.Load(std::string(DOVENAR_SOURCE_DIR) + "/dovenar/resources/panim.dat"));
+    EXPECT_TRUE(loader.reports.empty());
+    for (int k = 0; k < kAnimationFrameCount; ++k) {
+        EXPECT_EQ(loader.frames[k].width, 120) << k;
+        EXPECT_EQ(loader.frames[k].height, 120) << k;
+        EXPECT_NE(loader.frames[k].pixels, nullptr) << k;
+    }
+}
+
 TEST(ReadFrameFile, MissingFileIsSilent)
 {
     Loader loader;
