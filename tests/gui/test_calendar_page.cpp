@@ -1,0 +1,317 @@
+// The calendar page: Hijri first, the Gregorian button, the choice kept across visits,
+// today's month and day picked out, and a day outside the Hijri table.
+// clock: 2024-03-20 10:00:00 Europe/Zagreb
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+
+#include "dovenar/resources/resource.h"
+
+#include <cstdio>
+
+// 20 March 2024 is 10 Ramadan (month 9) 1445.
+static const int kCalendarTab = 2;
+
+static const char* const kHijriTitles[12] = {
+    "MuHarram",  "Safar", "Raby` al-awal", "Raby` al-THaany", "Jumaada al-awal", "Jumaada al-THaany",
+    "Rajab", "SHa`baan", "RamaDHaan", "SHawwal", "Thw al-Qi`dah", "Thw al-Hijjah",
+};
+static const char* const kGregorianTitles[12] = {
+    "January", "February", "March", "April", "May", "June",
+    "July", "August", "September", "October", "November", "December",
+};
+
+// Weekday of day 1 and length of every month: Hijri 1445 (Umm al-Qura) and Gregorian 2024.
+struct YearFigures {
+    int firstWeekday[12];
+    int length[12];
+};
+static const YearFigures kHijri1445 = {{3, 4, 6, 1, 3, 4, 6, 0, 1, 3, 4, 5},
+                                       {29, 30, 30, 30, 29, 30, 29, 29, 30, 29, 29, 30}};
+static const YearFigures kGregorian2024 = {{1, 4, 5, 1, 3, 6, 1, 4, 0, 2, 5, 0},
+                                           {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+static const YearFigures kNoDays = {{0}, {0}};
+
+static const COLORREF kMauve = RGB(192, 128, 192);
+static const COLORREF kGreen = RGB(0, 164, 0);
+static const COLORREF kRed = RGB(255, 0, 0);
+
+// Opens the calendar tab of a running program and returns its page.
+static HWND OpenCalendarPage(HWND window)
+{
+    HWND tab = GetDlgItem(window, IDC_TAB);
+    SelectTab(tab, kCalendarTab);
+    HWND page = nullptr;
+    WaitFor([&] {
+        page = FindPage(tab);
+        return page != nullptr && GetDlgItem(page, IDC_CALENDAR_GRID1) != nullptr;
+    });
+    return page;
+}
+
+static bool IsChecked(HWND page, int id)
+{
+    return SendMessageA(GetDlgItem(page, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+static void CheckTitles(HWND page, const char* const titles[12])
+{
+    char text[64];
+    for (int m = 0; m < 12; ++m) {
+        GetText(GetDlgItem(page, IDC_CALENDAR_TITLE1 + m), text, sizeof text);
+        CHECK_STREQ(text, titles[m]);
+    }
+}
+
+// A rectangle of a grid's client area (grid pixels) in the coordinates of the capture.
+static RECT GridRect(HWND window, HWND page, int month, int left, int top, int right, int bottom)
+{
+    HWND grid = GetDlgItem(page, IDC_CALENDAR_GRID1 + month - 1);
+    POINT origin = {0, 0};
+    ClientToScreen(grid, &origin);
+    RECT windowRect;
+    GetWindowRect(window, &windowRect);
+    RECT rect = {left, top, right, bottom};
+    OffsetRect(&rect, origin.x - windowRect.left, origin.y - windowRect.top);
+    return rect;
+}
+
+static SIZE GridSize(HWND page, int month)
+{
+    RECT client;
+    GetClientRect(GetDlgItem(page, IDC_CALENDAR_GRID1 + month - 1), &client);
+    return SIZE{client.right, client.bottom};
+}
+
+static RECT HeaderRect(HWND window, HWND page, int month)
+{
+    return GridRect(window, page, month, 0, 0, GridSize(page, month).cx, 17);
+}
+
+// The cell of a day: its column's 18 pixels less the lines, its row's 12 pixels.
+static RECT CellRect(HWND window, HWND page, int month, int column, int row)
+{
+    return GridRect(window, page, month, 18 * column + 1, 12 * row + 6, 18 * column + 17, 12 * row + 18);
+}
+
+static int CountColour(const Capture& capture, const RECT& rect, COLORREF colour)
+{
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) count += PixelAt(capture, x, y) == colour;
+    return count;
+}
+
+// Pixels that are neither the grid body nor its lines: the day numbers.
+static int CountInk(const Capture& capture, const RECT& rect)
+{
+    COLORREF body = GetSysColor(COLOR_3DLIGHT), line = GetSysColor(COLOR_MENU);
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) {
+            COLORREF pixel = PixelAt(capture, x, y);
+            count += pixel != body && pixel != line;
+        }
+    return count;
+}
+
+// What the page shows of one calendar: today's header mauve and all others green, each
+// month's last day where its weekdays put it and nothing in the cell after it, and red
+// only in today's cell (todayMonth 0: no month is today's).
+static bool ShowsYear(const Capture& capture, HWND window, HWND page, const YearFigures& year,
+                      int todayMonth, int todayDay, bool report)
+{
+    bool ok = true;
+    for (int m = 1; m <= 12; ++m) {
+        RECT header = HeaderRect(window, page, m);
+        int mauve = CountColour(capture, header, kMauve), green = CountColour(capture, header, kGreen);
+        bool today = m == todayMonth;
+        bool headerOk = today ? mauve > 500 && green == 0 : green > 500 && mauve == 0;
+        int length = year.length[m - 1];
+        int lastCell = year.firstWeekday[m - 1] + length - 1;
+        bool lastOk = true;
+        if (length > 0) {
+            lastOk = CountInk(capture, CellRect(window, page, m, lastCell % 7, lastCell / 7 + 1)) > 0;
+            int next = lastCell + 1;
+            if (next < 42) lastOk = lastOk && CountInk(capture, CellRect(window, page, m, next % 7, next / 7 + 1)) == 0;
+        } else {
+            SIZE size = GridSize(page, m);
+            lastOk = CountInk(capture, GridRect(window, page, m, 0, 18, size.cx, size.cy)) == 0;
+        }
+        SIZE size = GridSize(page, m);
+        int redInGrid = CountColour(capture, GridRect(window, page, m, 0, 0, size.cx, size.cy), kRed);
+        bool redOk = redInGrid == 0;
+        if (today) {
+            int cell = year.firstWeekday[m - 1] + todayDay - 1;
+            int redInCell = CountColour(capture, CellRect(window, page, m, cell % 7, cell / 7 + 1), kRed);
+            redOk = redInCell >= 3 && redInCell == redInGrid;
+        }
+        if (report && !(headerOk && lastOk && redOk))
+            std::printf("  month %d: header mauve %d green %d, last day %s, red %d\n", m, mauve, green,
+                        lastOk ? "ok" : "wrong", redInGrid);
+        ok = ok && headerOk && lastOk && redOk;
+    }
+    return ok;
+}
+
+// The grids are drawn straight away, not at the next paint: wait only for the screen.
+static bool WaitForYear(HWND window, HWND page, const YearFigures& year, int todayMonth, int todayDay,
+                        Capture* capture)
+{
+    bool shown = WaitFor([&] {
+        return CaptureWindow(window, capture) &&
+               ShowsYear(*capture, window, page, year, todayMonth, todayDay, false);
+    }, 3000);
+    if (!shown) ShowsYear(*capture, window, page, year, todayMonth, todayDay, true);
+    return shown;
+}
+
+static void FirstVisitShowsHijriThenGregorian()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenCalendarPage(program.window);
+    REQUIRE(page != nullptr);
+    char text[32];
+
+    CHECK(IsChecked(page, IDC_CALENDAR_HIJRI));
+    CHECK(!IsChecked(page, IDC_CALENDAR_GREGORIAN));
+    GetText(GetDlgItem(page, IDC_CALENDAR_HIJRI), text, sizeof text);
+    CHECK_STREQ(text, "Hirji");
+    CheckTitles(page, kHijriTitles);
+    GetText(GetDlgItem(page, IDC_CALENDAR_HIJRI_YEAR), text, sizeof text);
+    CHECK_STREQ(text, "1445");
+    GetText(GetDlgItem(page, IDC_CALENDAR_GREGORIAN_YEAR), text, sizeof text);
+    CHECK_STREQ(text, "2024");
+    Capture capture;
+    CHECK(WaitForYear(program.window, page, kHijri1445, 9, 10, &capture));
+    CHECK(SaveCapturePng(capture, "calendar_page_hijri"));
+
+    Click(GetDlgItem(page, IDC_CALENDAR_GREGORIAN));
+    CHECK(IsChecked(page, IDC_CALENDAR_GREGORIAN));
+    CHECK(!IsChecked(page, IDC_CALENDAR_HIJRI));
+    CheckTitles(page, kGregorianTitles);
+    GetText(GetDlgItem(page, IDC_CALENDAR_HIJRI_YEAR), text, sizeof text);
+    CHECK_STREQ(text, "1445");   // both years in both modes
+    CHECK(WaitForYear(program.window, page, kGregorian2024, 3, 20, &capture));
+    CHECK(SaveCapturePng(capture, "calendar_page_gregorian"));
+    CHECK(CloseProgram(&program));
+}
+
+static void LeavingAndComingBackKeepsTheChoice()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND tab = GetDlgItem(program.window, IDC_TAB);
+    HWND page = OpenCalendarPage(program.window);
+    REQUIRE(page != nullptr);
+    Click(GetDlgItem(page, IDC_CALENDAR_GREGORIAN));
+
+    SelectTab(tab, 0);
+    CHECK(WaitFor([&] { return FindPage(tab) != nullptr && GetDlgItem(FindPage(tab), IDC_CALENDAR_GRID1) == nullptr; }));
+    page = OpenCalendarPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK(IsChecked(page, IDC_CALENDAR_GREGORIAN));
+    CHECK(!IsChecked(page, IDC_CALENDAR_HIJRI));
+    CheckTitles(page, kGregorianTitles);
+    Capture capture;
+    CHECK(WaitForYear(program.window, page, kGregorian2024, 3, 20, &capture));
+
+    Click(GetDlgItem(page, IDC_CALENDAR_HIJRI));
+    SelectTab(tab, 4);
+    CHECK(WaitFor([&] { return FindPage(tab) != nullptr && GetDlgItem(FindPage(tab), IDC_CALENDAR_GRID1) == nullptr; }));
+    page = OpenCalendarPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK(IsChecked(page, IDC_CALENDAR_HIJRI));
+    CheckTitles(page, kHijriTitles);
+    CHECK(WaitForYear(program.window, page, kHijri1445, 9, 10, &capture));
+    CHECK(CloseProgram(&program));
+}
+
+// Past the Hijri table (it ends on 25 November 2174): Hijri names over empty grids and
+// "-" as the Hijri year; the Gregorian calendar as always.
+static void TodayOutsideTheHijriTable()
+{
+    static const YearFigures kGregorian2175 = {{0, 3, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5},
+                                               {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+    REQUIRE(SetClockForNextStart(2175, 1, 10, 10, 0, 0));
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenCalendarPage(program.window);
+    REQUIRE(page != nullptr);
+    char text[32];
+    CHECK(IsChecked(page, IDC_CALENDAR_HIJRI));
+    CheckTitles(page, kHijriTitles);
+    GetText(GetDlgItem(page, IDC_CALENDAR_HIJRI_YEAR), text, sizeof text);
+    CHECK_STREQ(text, "-");
+    GetText(GetDlgItem(page, IDC_CALENDAR_GREGORIAN_YEAR), text, sizeof text);
+    CHECK_STREQ(text, "2175");
+    Capture capture;
+    CHECK(WaitForYear(program.window, page, kNoDays, 0, 0, &capture));
+    CHECK(SaveCapturePng(capture, "calendar_page_outside_hijri_table"));
+
+    Click(GetDlgItem(page, IDC_CALENDAR_GREGORIAN));
+    CheckTitles(page, kGregorianTitles);
+    CHECK(WaitForYear(program.window, page, kGregorian2175, 1, 10, &capture));
+    CHECK(CloseProgram(&program));
+}
+
+// Every control of the template at its place and size, in dialog units of the page
+// (420 x 200), within a pixel of rounding.
+static void ControlsStandWhereTheTemplatePutsThem()
+{
+    struct Place { int id, x, y, width, height; } places[] = {
+        {IDC_CALENDAR_GRID1, 3, 10, 86, 56},     {IDC_CALENDAR_GRID2, 92, 10, 86, 56},
+        {IDC_CALENDAR_GRID3, 181, 10, 86, 56},   {IDC_CALENDAR_GRID4, 270, 10, 86, 56},
+        {IDC_CALENDAR_GRID5, 3, 75, 86, 56},     {IDC_CALENDAR_GRID6, 91, 75, 86, 56},
+        {IDC_CALENDAR_GRID7, 180, 75, 86, 56},   {IDC_CALENDAR_GRID8, 269, 75, 86, 56},
+        {IDC_CALENDAR_GRID9, 3, 140, 86, 56},    {IDC_CALENDAR_GRID10, 91, 140, 86, 56},
+        {IDC_CALENDAR_GRID11, 180, 140, 86, 56}, {IDC_CALENDAR_GRID12, 269, 140, 86, 56},
+        {IDC_CALENDAR_TITLE1, 5, 1, 80, 8},      {IDC_CALENDAR_TITLE2, 95, 1, 80, 8},
+        {IDC_CALENDAR_TITLE3, 183, 1, 80, 8},    {IDC_CALENDAR_TITLE4, 272, 1, 80, 8},
+        {IDC_CALENDAR_TITLE5, 3, 66, 80, 8},     {IDC_CALENDAR_TITLE6, 93, 66, 80, 8},
+        {IDC_CALENDAR_TITLE7, 183, 66, 80, 8},   {IDC_CALENDAR_TITLE8, 272, 66, 80, 8},
+        {IDC_CALENDAR_TITLE9, 3, 131, 80, 8},    {IDC_CALENDAR_TITLE10, 94, 131, 80, 8},
+        {IDC_CALENDAR_TITLE11, 184, 131, 80, 8}, {IDC_CALENDAR_TITLE12, 272, 131, 80, 8},
+        {IDC_CALENDAR_HIJRI, 367, 24, 30, 9},    {IDC_CALENDAR_GREGORIAN, 367, 38, 46, 9},
+        {IDC_CALENDAR_HIJRI_YEAR, 367, 66, 44, 10}, {IDC_CALENDAR_GREGORIAN_YEAR, 367, 94, 44, 10},
+    };
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenCalendarPage(program.window);
+    REQUIRE(page != nullptr);
+    RECT pageRect;
+    GetClientRect(page, &pageRect);
+    double sx = pageRect.right / 420.0, sy = pageRect.bottom / 200.0;
+    auto within = [](int actual, double expected) { return actual >= expected - 1.0 && actual <= expected + 1.0; };
+    for (const Place& place : places) {
+        HWND control = GetDlgItem(page, place.id);
+        if (!CHECK(control != nullptr)) continue;
+        RECT rect;
+        GetWindowRect(control, &rect);
+        MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&rect), 2);
+        bool ok = within(rect.left, place.x * sx) && within(rect.top, place.y * sy) &&
+                  within(rect.right - rect.left, place.width * sx) && within(rect.bottom - rect.top, place.height * sy);
+        if (!ok)
+            std::printf("  control %d at %ld,%ld size %ldx%ld\n", place.id, rect.left, rect.top,
+                        rect.right - rect.left, rect.bottom - rect.top);
+        CHECK(ok);
+    }
+    for (int m = 0; m < 12; ++m) {
+        LONG style = GetWindowLongA(GetDlgItem(page, IDC_CALENDAR_GRID1 + m), GWL_STYLE);
+        CHECK_EQ(style & SS_TYPEMASK, SS_OWNERDRAW);
+        CHECK(style & SS_SUNKEN);
+    }
+    for (int id : {IDC_CALENDAR_HIJRI, IDC_CALENDAR_GREGORIAN})
+        CHECK_EQ(GetWindowLongA(GetDlgItem(page, id), GWL_STYLE) & BS_TYPEMASK, BS_AUTORADIOBUTTON);
+    // Checking a radio button gives it the tab stop and takes it from the other.
+    CHECK(GetWindowLongA(GetDlgItem(page, IDC_CALENDAR_HIJRI), GWL_STYLE) & WS_TABSTOP);
+    CHECK(CloseProgram(&program));
+}
+
+static const GuiTest kTests[] = {
+    {"FirstVisitShowsHijriThenGregorian", FirstVisitShowsHijriThenGregorian},
+    {"LeavingAndComingBackKeepsTheChoice", LeavingAndComingBackKeepsTheChoice},
+    {"TodayOutsideTheHijriTable", TodayOutsideTheHijriTable},
+    {"ControlsStandWhereTheTemplatePutsThem", ControlsStandWhereTheTemplatePutsThem},
+};
+GUI_TEST_MAIN(kTests)
