@@ -85,9 +85,19 @@ bool CreatePictureStrip()
     return true;
 }
 
-bool PictureStripReady()
+bool PictureStripExists()
 {
     return PictureStrip.bitmap && PictureStrip.pixels && PictureStrip.headerBlock;
+}
+
+bool LockPictureStripHeader()
+{
+    return PictureStrip.headerBlock && GlobalLock(PictureStrip.headerBlock);
+}
+
+void UnlockPictureStripHeader()
+{
+    if (PictureStrip.headerBlock) GlobalUnlock(PictureStrip.headerBlock);
 }
 
 void PresentStrip(HDC dc)

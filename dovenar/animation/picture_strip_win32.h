@@ -4,8 +4,8 @@
 // ComposeStrip write into the strip's pixel memory).
 //
 // Use on the animation page: LoadFrameStore() and CreatePictureStrip() when the page is
-// created; on each paint, with PictureStripReady(): lock PictureStrip.headerBlock,
-// ComposeStrip(left, man, woman), unlock, then PresentStrip(dc).
+// created; on each paint, when PictureStripExists(): LockPictureStripHeader(),
+// ComposeStrip(left, man, woman), UnlockPictureStripHeader(), then PresentStrip(dc).
 #ifndef DOVENAR_ANIMATION_PICTURE_STRIP_WIN32_H
 #define DOVENAR_ANIMATION_PICTURE_STRIP_WIN32_H
 
@@ -42,7 +42,11 @@ bool LoadAnimationPalette(RGBQUAD* colourTable);
 bool CreatePictureStrip();
 
 // True when the strip's bitmap, pixel memory and header block all exist.
-bool PictureStripReady();
+bool PictureStripExists();
+
+// Locks the strip's header block for the time of a composition; false when it cannot be.
+bool LockPictureStripHeader();
+void UnlockPictureStripHeader();
 
 // Copies the whole strip to dc at its origin, with AnimationPalette realised if there is one.
 void PresentStrip(HDC dc);
