@@ -19,16 +19,16 @@ const PrayerRow PrayerTable[kPrayerRowCount] = {
 namespace {
 
 // Frames of the praying figure.
-const int kFrameUprightFirst = 0;        // 0..4: from standing down towards the floor
+const int kFrameUprightFirst = 0;        // 0..4: from standing down to kneeling upright
 const int kFrameUprightLast = 4;
 const int kFrameStart = kFrameUprightFirst;
 const int kFrameRisingForgiveness = 3;   // from here up the rise shows the plea
-const int kFrameBowFirst = 5;            // 5..9: into the bow
+const int kFrameBowFirst = 5;            // 5..9: from standing into the full bow
 const int kFrameBowLast = 9;
-const int kFrameSitting = 10;            // 10..17: sitting up to the prostration
+const int kFrameSitting = 10;            // on the heels; 10..17 sitting down to the prostration
 const int kFrameKneeling = 11;           // the way down to the first prostration starts here
 const int kFrameProstration = 17;
-const int kFrameStanding = 18;           // 18..24: raising the hands for the takbir
+const int kFrameHandsFolded = 18;        // 18..24: the hands rise from the chest to the ears
 const int kFrameHandsRaised = 24;
 const int kFrameGreetLeft = 34;          // 34..35: greeting to the left
 const int kFrameGreetLeftDone = 35;
@@ -107,8 +107,8 @@ void StepOpening(AnimationState& s)
         if (IsWitrLastRakat(s)) SetTexts(s, kTextCallToStand, 3);
         else if (RowOf(s).obligatory) SetTexts(s, kTextCallToPrayer, 3);
         else SetTexts(s, kTextIntention, 1);
-    } else if (Outside(s.leftFrame, kFrameStanding, kFrameHandsRaised)) {
-        s.leftFrame = kFrameStanding;
+    } else if (Outside(s.leftFrame, kFrameHandsFolded, kFrameHandsRaised)) {
+        s.leftFrame = kFrameHandsFolded;
     } else if (s.leftFrame < kFrameHandsRaised) {
         ++s.leftFrame;
     } else {
@@ -124,9 +124,9 @@ void StepHandsDown(AnimationState& s)
 {
     if (s.wait > 0) {
         --s.wait;
-    } else if (Outside(s.leftFrame, kFrameStanding, kFrameHandsRaised)) {
+    } else if (Outside(s.leftFrame, kFrameHandsFolded, kFrameHandsRaised)) {
         s.leftFrame = kFrameHandsRaised;
-    } else if (s.leftFrame > kFrameStanding) {
+    } else if (s.leftFrame > kFrameHandsFolded) {
         --s.leftFrame;
     } else {
         SetPictures(s, kManReciting, kWomanReciting);

@@ -46,10 +46,11 @@ const char* PostureName(int frame)
 {
     struct Range { int last; const char* name; };
     static const Range kRanges[] = {
-        {0, "standing"}, {4, "between standing and floor"}, {9, "bowing"}, {10, "sitting"},
-        {16, "towards prostration"}, {17, "prostration"}, {18, "standing"},
-        {24, "raising the hands"}, {33, "posture picture"}, {35, "greeting left"},
-        {37, "greeting right"}, {43, "supplication"},
+        {0, "standing"}, {3, "going down to kneeling"}, {4, "kneeling"}, {5, "standing"}, {8, "bowing"},
+        {9, "full bow"}, {10, "sitting"}, {16, "going down to prostration"}, {17, "prostration"},
+        {18, "hands folded"}, {23, "raising the hands"}, {24, "hands raised"},
+        {33, "posture picture"}, {35, "greeting left"}, {37, "greeting right"},
+        {43, "supplication"},
     };
     if (frame < 0) return "?";
     for (const Range& range : kRanges) {
