@@ -123,7 +123,7 @@ double Distance3(const HeadPoint& p, double x, double y, double z)
 const double kEyeX = 0.76, kEyeY = -0.06, kEyeZ = 0.50, kEyeSize = 0.17;
 const double kBrowY = -0.27, kBrowSize = 0.13;
 const double kEarX = -0.06, kEarY = 0.08, kEarSize = 0.27;
-const double kNoseX = 0.94, kNoseY = 0.14, kNoseOut = 0.30;   // nose tip beyond the sphere
+const double kNoseX = 0.94, kNoseY = 0.14, kNoseOut = 0.22;   // nose tip beyond the sphere
 const double kCapLine = -0.42;     // a cap covers the head above this height
 const double kHairLine = -0.30;    // bare hair reaches down the forehead to here
 
