@@ -168,26 +168,26 @@ void DrawCalendar(Image* image)
         }
 }
 
-// A figure in white kneeling on a green prayer mat.
+// A figure kneeling upright on a green prayer mat, facing right, its hand on its knee.
 void DrawKneeling(Image* image)
 {
     static const char* const kRows[16] = {
         "................",
-        "......KKK.......",
-        ".....KWWWK......",
-        ".....KWWWK......",
-        "......KKK.......",
-        ".....KWWWK......",
-        "....KWWWWWK.....",
-        "....KWWWWWWK....",
-        "....KWWWKWWWK...",
-        "....KWWWKKWWK...",
-        "....KWWWWK.KK...",
-        "...KWWWWWWKKKK..",
-        "...KWWWWWWWWWWK.",
-        "...KKKKKKKKKKKK.",
-        ".gggggggggggggg.",
-        ".gGgGgGgGgGgGgg.",
+        ".....nnn........",
+        "....nnnnn.......",
+        "....nnnnn.......",
+        ".....nnn........",
+        ".....nnnn.......",
+        "....nnnnnn......",
+        "....nnnnnnn.....",
+        "....nnnnn.nn....",
+        "....nnnnn..nn...",
+        "....nnnnn...nn..",
+        "...nnnnnnnnnnnn.",
+        "...nnnnnnnnnnnn.",
+        "..nnnnnnnnnnnnn.",
+        "gggggggggggggggg",
+        "gGgGgGgGgGgGgGgG",
     };
     Clear(image, 16);
     DrawArt(image, kRows);
