@@ -5,7 +5,9 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 static const int kTabControlId = 80;
 static const char* const kTabCaptions[] = {
@@ -142,7 +144,67 @@ static void ClickingTheSelectedTabKeepsThePage()
     CHECK(CloseProgram(&program));
 }
 
+// The program file itself: its version block, its name string and its icons.
+static void ProgramFileCarriesItsResources()
+{
+    char directory[MAX_PATH], exe[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory));
+    REQUIRE(InstallProgram("dovenar", directory));
+    JoinPath(exe, directory, "dovenar.exe");
+
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeA(exe, &handle);
+    REQUIRE(size > 0);
+    std::vector<unsigned char> version(size);
+    REQUIRE(GetFileVersionInfoA(exe, 0, size, version.data()));
+    struct Expected {
+        const char* name;
+        const char* value;
+    };
+    const Expected strings[] = {{"CompanyName", "Dovenar software"}, {"FileVersion", "1.10"}, {"ProductName", "Dovenar"}};
+    for (const Expected& expected : strings) {
+        char query[128];
+        std::snprintf(query, sizeof query, "\\StringFileInfo\\040904E4\\%s", expected.name);
+        char* value = nullptr;
+        UINT length = 0;
+        CHECK(VerQueryValueA(version.data(), query, reinterpret_cast<void**>(&value), &length));
+        CHECK_STREQ(value ? value : "", expected.value);
+    }
+
+    HMODULE module = LoadLibraryExA(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    REQUIRE(module != nullptr);
+    char name[32] = "";
+    CHECK(LoadStringA(module, 44581, name, sizeof name) > 0);
+    CHECK_STREQ(name, "Dovenar");
+    // The program's icon has a 32x32 and a 16x16 image; each tab icon a 16x16 one.
+    struct IconImages {
+        const char* icon;
+        int side;
+    };
+    const IconImages icons[] = {
+        {"IDI_APPICON", 32}, {"IDI_APPICON", 16}, {"IDI_TAB_CALCULATE", 16}, {"IDI_TAB_TEXT", 16},
+        {"IDI_TAB_CALENDAR", 16}, {"IDI_TAB_ANIMATION", 16}, {"IDI_TAB_AUTHOR", 16},
+    };
+    for (const IconImages& image : icons) {
+        HICON icon = static_cast<HICON>(LoadImageA(module, image.icon, IMAGE_ICON, image.side, image.side, 0));
+        CHECK(icon != nullptr);
+        ICONINFO info;
+        if (icon && GetIconInfo(icon, &info)) {
+            BITMAP mask;
+            GetObjectA(info.hbmMask, sizeof mask, &mask);
+            CHECK_EQ(mask.bmWidth, image.side);
+            DeleteObject(info.hbmMask);
+            DeleteObject(info.hbmColor);
+        }
+        if (icon) DestroyIcon(icon);
+    }
+    CHECK(FindResourceA(module, "IDD_PT", reinterpret_cast<LPCSTR>(RT_DIALOG)) != nullptr);
+    CHECK(FindResourceA(module, reinterpret_cast<LPCSTR>(1), reinterpret_cast<LPCSTR>(24)) != nullptr);  // manifest
+    FreeLibrary(module);
+}
+
 static const GuiTest kTests[] = {
+    {"ProgramFileCarriesItsResources", ProgramFileCarriesItsResources},
     {"MainWindowIsAsItsTemplateSays", MainWindowIsAsItsTemplateSays},
     {"EachTabReplacesThePage", EachTabReplacesThePage},
     {"ClickingTheSelectedTabKeepsThePage", ClickingTheSelectedTabKeepsThePage},
