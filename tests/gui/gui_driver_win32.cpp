@@ -509,11 +509,12 @@ bool GetListViewText(TestProgram* program, HWND list, int item, int subItem, cha
 
 // ---- Screen --------------------------------------------------------------------------
 
-// The screen of scripts/with-wine is 3200x2100: four columns of 800 pixels, two rows above
-// and two below a band in the middle where new windows (centred) and message boxes appear.
+// The screen of scripts/with-wine is 3200x2400: four columns of 800 pixels, two rows of 540
+// above and two below a band in the middle where new windows (centred) and message boxes
+// appear. A window up to 800x540 fits its slot.
 static const int kSlotColumns = 4;
 static const int kSlotWidth = 800;
-static const int kSlotRowTops[] = {0, 475, 1150, 1625};
+static const int kSlotRowTops[] = {0, 540, 1320, 1860};
 
 int ScreenSlot()
 {
@@ -559,13 +560,19 @@ static bool CaptureOnce(const RECT& rect, Capture* capture)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
+    // Only the part on the screen can be read (a copy reaching beyond it gives nothing at
+    // all); the rest stays black.
+    RECT screenRect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT visible;
+    if (!IntersectRect(&visible, &rect, &screenRect)) return false;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     bool ok = bitmap != nullptr;
     if (ok) {
         HGDIOBJ old = SelectObject(memory, bitmap);
-        ok = BitBlt(memory, 0, 0, capture->width, capture->height, screen, rect.left, rect.top, SRCCOPY) != 0;
+        ok = BitBlt(memory, visible.left - rect.left, visible.top - rect.top, visible.right - visible.left,
+                    visible.bottom - visible.top, screen, visible.left, visible.top, SRCCOPY) != 0;
         GdiFlush();
         SelectObject(memory, old);
         const unsigned char* bgra = static_cast<const unsigned char*>(bits);
