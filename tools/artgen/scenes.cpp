@@ -10,8 +10,8 @@ namespace {
 // --- the room: wall, floor and prayer mat -------------------------------------------
 
 const double kWallBottom = 93.0;   // pixels: where the floor begins
-// The mat in perspective: its far edge at y 98 runs from x 16 to 108, its near edge at
-// y 117 from x 8 to 114.
+// The mat in perspective: its far edge at y 98 runs from x 16 to 107, its near edge at
+// y 117 from x 7 to 114.
 const double kMatFarY = 98.0, kMatNearY = 117.0;
 const double kMatFarLeft = 16.0, kMatFarRight = 107.0, kMatNearLeft = 7.0, kMatNearRight = 114.0;
 const double kFigureFloorPixel = 107.0;   // pixels: the line the figure rests on
