@@ -98,6 +98,20 @@ Paint CardPaint(Vec p, double floorPixel)
     return {kRampCard, 0.86};
 }
 
+// The card's border stays in front of whatever the picture shows at its edges.
+IndexImage OnCard(const std::vector<Layer>& layers, const Camera& camera, double floorPixel)
+{
+    Backdrop card = [floorPixel](Vec p) { return CardPaint(p, floorPixel); };
+    IndexImage picture = RenderPicture(layers, card, camera, kArtFrameSide, kArtFrameSide);
+    IndexImage border = RenderPicture({}, card, camera, kArtFrameSide, kArtFrameSide);
+    const int band = int(std::ceil(kCardBorder + 0.9));
+    for (int y = 0; y < kArtFrameSide; ++y)
+        for (int x = 0; x < kArtFrameSide; ++x)
+            if (x < band || y < band || x >= kArtFrameSide - band || y >= kArtFrameSide - band)
+                picture.pixels[size_t(y) * kArtFrameSide + x] = border.pixels[size_t(y) * kArtFrameSide + x];
+    return picture;
+}
+
 // --- drawing a posed figure ------------------------------------------------------------
 
 Costume ManCostume()
@@ -173,8 +187,7 @@ IndexImage CardPicture(const Pose& pose, const Costume& costume, double scale)
     FigureBounds(s, &minX, &maxX, &minY);
     double centreX = 0.5 * (minX + maxX);
     Camera camera = {{centreX - 60.0 / scale, kRoomFloorY - kCardFloorPixel / scale}, scale};
-    return RenderPicture(FigureLayers(s, costume), [](Vec p) { return CardPaint(p, kCardFloorPixel); }, camera,
-                         kArtFrameSide, kArtFrameSide);
+    return OnCard(FigureLayers(s, costume), camera, kCardFloorPixel);
 }
 
 // The supplication seen close: head, chest and cupped hands.
@@ -185,8 +198,7 @@ IndexImage SupplicationCloseUp()
     const double scale = 1.75;
     Vec focus = Lerp(s.headCentre, s.wrist[0], 0.5) + Vec{0.0, 3.0};
     Camera camera = {{focus.x - 60.0 / scale, focus.y - 60.0 / scale}, scale};
-    return RenderPicture(FigureLayers(s, NeutralCostume()), [](Vec p) { return CardPaint(p, 1e9); }, camera,
-                         kArtFrameSide, kArtFrameSide);
+    return OnCard(FigureLayers(s, NeutralCostume()), camera, 1e9);
 }
 
 Layer CloseUpLayer(Ramp ramp, double shade, double roundness)
@@ -246,7 +258,7 @@ IndexImage PointingHandCloseUp()
     layers.push_back(thigh);
     layers.push_back(shin);
     Camera camera = {{0, 0}, 1.0};
-    return RenderPicture(layers, [](Vec p) { return CardPaint(p, 1e9); }, camera, kArtFrameSide, kArtFrameSide);
+    return OnCard(layers, camera, 1e9);
 }
 
 }  // namespace
