@@ -9,6 +9,30 @@
 // String table
 #define IDS_PRODUCT_NAME 44581
 
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
+// Options page (IDD_PT_OPTIONS)
+#define IDC_LATITUDE 100
+#define IDC_LONGITUDE 101
+#define IDC_MONTH 102
+#define IDC_YEAR 103
+#define IDC_GET_TIME_ZONE 105
+#define IDC_TIME_ZONE 106
+#define IDC_CREATE_REPORT 108
+#define IDC_TOWN_NAME 110
+#define IDC_TOWN_LIST 111
+#define IDC_SAVE_TOWN 112
+
+// View page (IDD_PT_TEXT)
+#define IDC_REPORT_TEXT 99
+
+// Author page (IDD_PT_AUTHOR)
+#define IDC_SUITE_LIST 400
+#define IDC_MANUAL_BUTTON 401
+#define IDC_TIMES_PAGE_BUTTON 402
+
 // Calendar page (IDD_PT_CALENDAR): month m is drawn in IDC_CALENDAR_GRID1 + m - 1 and
 // titled in IDC_CALENDAR_TITLE1 + m - 1.
 #define IDC_CALENDAR_GREGORIAN_YEAR 200

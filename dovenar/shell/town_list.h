@@ -4,8 +4,7 @@
 // lenient in what it skips and strict in what it takes. Portable; no window code.
 #pragma once
 
-// Bytes of a town name buffer, NUL included (the size of the name in `Location`).
-static const int kTownNameSize = 260;
+#include "dovenar/shell/location.h"   // kTownNameSize: a listed name fits a `Location`
 
 struct TownEntry {
     int lineIndex;              // line of the file it came from, counted from 0

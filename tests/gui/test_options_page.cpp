@@ -1,0 +1,430 @@
+// The options page: the month and year boxes, the town list (choose, save, duplicates,
+// refused names), "Get", "Create Praying Times" and the checks of the typed place.
+// clock: 2031-03-15 10:00:00 Europe/Zagreb
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static const int kTabControlId = 80;
+static const int kLatitude = 100, kLongitude = 101, kMonth = 102, kYear = 103;
+static const int kGet = 105, kTimeZone = 106, kCreate = 108;
+static const int kTownName = 110, kTownList = 111, kSaveTown = 112;
+static const int kReportText = 99;
+
+struct OptionsPage {
+    TestProgram program;
+    HWND tab;
+    HWND page;
+};
+
+static std::string Text(HWND page, int id)
+{
+    char text[1024];
+    GetText(GetDlgItem(page, id), text, sizeof text);
+    return text;
+}
+
+static void SetBox(HWND page, int id, const char* text) { SetText(GetDlgItem(page, id), text); }
+
+static std::string FileText(const char* directory, const char* name)
+{
+    char path[MAX_PATH];
+    std::vector<unsigned char> bytes;
+    if (!JoinPath(path, directory, name) || !ReadFileBytes(path, &bytes)) return "<missing>";
+    return std::string(bytes.begin(), bytes.end());
+}
+
+static bool WriteText(const char* directory, const char* name, const std::string& text)
+{
+    char path[MAX_PATH];
+    return JoinPath(path, directory, name) && WriteFileBytes(path, text.data(), text.size());
+}
+
+static bool Open(OptionsPage* options)
+{
+    if (!StartDovenar(&options->program)) return false;
+    options->tab = GetDlgItem(options->program.window, kTabControlId);
+    options->page = FindPage(options->tab);
+    return CHECK(options->page != nullptr && GetDlgItem(options->page, kTownList) != nullptr);
+}
+
+// Starts dovenar again in its directory (its files as the last run left them).
+static bool Reopen(OptionsPage* options)
+{
+    char exe[MAX_PATH];
+    JoinPath(exe, options->program.directory, "dovenar.exe");
+    if (!StartProgram(&options->program, exe, options->program.directory, "Dovenar", "Dovenar")) return false;
+    options->tab = GetDlgItem(options->program.window, kTabControlId);
+    options->page = FindPage(options->tab);
+    return CHECK(options->page != nullptr);
+}
+
+// A click that must not open a message box: it is handled when the send returns.
+static bool ClickWithoutMessage(HWND button)
+{
+    DWORD_PTR result;
+    return SendMessageTimeoutA(button, BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+}
+
+// A click that opens a message box: returns its text, after closing it.
+static std::string ClickForMessage(OptionsPage* options, HWND button)
+{
+    PostClick(button);
+    HWND box = WaitForMessageBox(&options->program);
+    if (!CHECK(box != nullptr)) return "<no message>";
+    char text[1024];
+    GetMessageBoxText(box, text, sizeof text);
+    char caption[64];
+    GetText(box, caption, sizeof caption);
+    CHECK_STREQ(caption, "Dovenar");
+    DismissMessageBox(box);
+    CHECK(WaitFor([&] { return !IsWindow(box); }));
+    return text;
+}
+
+static bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The box that has the keyboard focus in the program.
+static HWND FocusOf(const OptionsPage& options)
+{
+    GUITHREADINFO info;
+    std::memset(&info, 0, sizeof info);
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(options.program.process.dwThreadId, &info);
+    return info.hwndFocus;
+}
+
+static int FindComboItem(HWND combo, const char* text)
+{
+    char item[256];
+    for (int i = 0; i < ComboCount(combo); ++i)
+        if (GetComboText(combo, i, item, sizeof item) && !std::strcmp(item, text)) return i;
+    return -1;
+}
+
+static int SelectedItem(HWND combo) { return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0)); }
+
+// Fields of the 280-byte settings file.
+struct SavedPlace {
+    double latitude, longitude;
+    std::string name;
+    int timeZone;
+};
+
+static bool ReadSettings(const char* directory, SavedPlace* place)
+{
+    std::string bytes = FileText(directory, "varkel.cfg");
+    if (!CHECK_EQ(bytes.size(), 280u)) return false;
+    std::memcpy(&place->latitude, bytes.data(), 8);
+    std::memcpy(&place->longitude, bytes.data() + 8, 8);
+    place->name = std::string(bytes.c_str() + 16);
+    std::memcpy(&place->timeZone, bytes.data() + 276, 4);
+    return true;
+}
+
+// ---- Cases ---------------------------------------------------------------------------
+
+static void OpensWithTheMonthAndYearOfTheClock()
+{
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    HWND month = GetDlgItem(options.page, kMonth), year = GetDlgItem(options.page, kYear);
+    char text[64];
+    CHECK_EQ(ComboCount(month), 12);
+    CHECK(GetComboText(month, SelectedItem(month), text, sizeof text));
+    CHECK_STREQ(text, "3");
+    CHECK_EQ(ComboCount(year), 20);
+    CHECK_EQ(SelectedItem(year), 0);
+    CHECK(GetComboText(year, 0, text, sizeof text));
+    CHECK_STREQ(text, "2031");
+    CHECK(GetComboText(year, 19, text, sizeof text));
+    CHECK_STREQ(text, "2050");
+
+    // The built-in place, shown as it is used, and the shipped towns in file order.
+    CHECK_STREQ(Text(options.page, kTownName).c_str(), "Sampletown");
+    CHECK_STREQ(Text(options.page, kLatitude).c_str(), "45.49");
+    CHECK_STREQ(Text(options.page, kLongitude).c_str(), "15.59");
+    CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "1");
+    HWND towns = GetDlgItem(options.page, kTownList);
+    CHECK(ComboCount(towns) > 300);
+    CHECK(GetComboText(towns, 0, text, sizeof text));
+    CHECK_STREQ(text, "Abha, Saudi Arabia");
+    CHECK_EQ(SelectedItem(towns), -1);   // Sampletown is not in the list
+    CHECK(SaveScreenshot(options.program.window, "options_page"));
+    CHECK(CloseProgram(&options.program));
+}
+
+static void ChoosingATownFillsItAndKeepsTheZone()
+{
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    HWND towns = GetDlgItem(options.page, kTownList);
+    int mecca = FindComboItem(towns, "Mecca, Saudi Arabia");
+    REQUIRE(mecca >= 0);
+    SetBox(options.page, kTimeZone, "7");   // typed, never used
+    ChooseComboItem(towns, mecca);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Mecca, Saudi Arabia"; }));
+    CHECK_STREQ(Text(options.page, kLatitude).c_str(), "21.43");
+    CHECK_STREQ(Text(options.page, kLongitude).c_str(), "39.83");
+    CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "7");
+    CHECK(CloseProgram(&options.program));
+
+    // The chosen town is the place in use (its zone untouched), and the next start
+    // selects it in the town box.
+    SavedPlace saved;
+    REQUIRE(ReadSettings(options.program.directory, &saved));
+    CHECK(saved.latitude == 21.43 && saved.longitude == 39.83);
+    CHECK_STREQ(saved.name.c_str(), "Mecca, Saudi Arabia");
+    CHECK_EQ(saved.timeZone, 1);
+    REQUIRE(Reopen(&options));
+    CHECK_EQ(SelectedItem(GetDlgItem(options.page, kTownList)), mecca);
+    CHECK(CloseProgram(&options.program));
+}
+
+// Hand-edited lines that are no towns are left out of the box, and each item still
+// reads its own line.
+static void SkippedLinesDoNotShiftTheChoice()
+{
+    char directory[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory));
+    REQUIRE(InstallProgram("dovenar", directory));
+    REQUIRE(WriteText(directory, "ptdata.txt", "Alpha;1;2;\r\nthis line is broken\r\nGamma;-5.25;6;\r\n"));
+    OptionsPage options;
+    char exe[MAX_PATH];
+    JoinPath(exe, directory, "dovenar.exe");
+    REQUIRE(StartProgram(&options.program, exe, directory, "Dovenar", "Dovenar"));
+    options.tab = GetDlgItem(options.program.window, kTabControlId);
+    options.page = FindPage(options.tab);
+    HWND towns = GetDlgItem(options.page, kTownList);
+    REQUIRE(ComboCount(towns) == 2);
+    ChooseComboItem(towns, 1);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Gamma"; }));
+    CHECK_STREQ(Text(options.page, kLatitude).c_str(), "-5.25");
+    CHECK_STREQ(Text(options.page, kLongitude).c_str(), "6");
+    CHECK(CloseProgram(&options.program));
+}
+
+static void SavingATownTwiceAddsOneLine()
+{
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    std::string before = FileText(options.program.directory, "ptdata.txt");
+    SetBox(options.page, kTownName, "Riverton");
+    SetBox(options.page, kLatitude, "45.49");
+    SetBox(options.page, kLongitude, "-73.56");
+    SetBox(options.page, kTimeZone, "not read by the save");
+    CHECK(ClickWithoutMessage(GetDlgItem(options.page, kSaveTown)));
+    std::string once = FileText(options.program.directory, "ptdata.txt");
+    CHECK(once == before + "Riverton;45.49;-73.56;\r\n");
+
+    SetBox(options.page, kTownName, "RIVERTON");
+    CHECK_STREQ(ClickForMessage(&options, GetDlgItem(options.page, kSaveTown)).c_str(),
+                "This Town information already exist");
+    CHECK(FileText(options.program.directory, "ptdata.txt") == once);
+    CHECK(CloseProgram(&options.program));
+}
+
+static void SavingWithoutATownListCreatesIt()
+{
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    char path[MAX_PATH];
+    JoinPath(path, options.program.directory, "ptdata.txt");
+    REQUIRE(DeleteFileA(path));
+    SetBox(options.page, kTownName, "Riverton");
+    CHECK(ClickWithoutMessage(GetDlgItem(options.page, kSaveTown)));
+    CHECK_STREQ(FileText(options.program.directory, "ptdata.txt").c_str(), "Riverton;45.49;15.59;\r\n");
+    CHECK(CloseProgram(&options.program));
+}
+
+static void ANameWithASemicolonIsRefused()
+{
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    std::string before = FileText(options.program.directory, "ptdata.txt");
+    SetBox(options.page, kTownName, "River;ton");
+    std::string message = ClickForMessage(&options, GetDlgItem(options.page, kSaveTown));
+    CHECK(Contains(message, "';'"));
+    CHECK(FocusOf(options) == GetDlgItem(options.page, kTownName));
+    CHECK(FileText(options.program.directory, "ptdata.txt") == before);
+    CHECK(CloseProgram(&options.program));
+}
+
+static void GetTakesTheZoneOfTheSystem()
+{
+    // Winter in Zagreb: standard time, no message.
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    SetBox(options.page, kTimeZone, "9");
+    CHECK(ClickWithoutMessage(GetDlgItem(options.page, kGet)));
+    CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "1");
+    CHECK(CloseProgram(&options.program));
+
+    // Summer: the daylight message, then the summer zone.
+    REQUIRE(SetClockForNextStart(2031, 7, 1, 10, 0, 0));
+    REQUIRE(Open(&options));
+    char month[16];   // the program runs on the summer clock
+    CHECK(GetComboText(GetDlgItem(options.page, kMonth), SelectedItem(GetDlgItem(options.page, kMonth)), month,
+                       sizeof month));
+    CHECK_STREQ(month, "7");
+    CHECK_STREQ(ClickForMessage(&options, GetDlgItem(options.page, kGet)).c_str(), "TIME_ZONE_ID_DAYLIGHT");
+    CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "2");
+    CHECK(CloseProgram(&options.program));
+    SavedPlace saved;
+    REQUIRE(ReadSettings(options.program.directory, &saved));
+    CHECK_EQ(saved.timeZone, 2);
+}
+
+// Starts a native (Linux) program from its command line. Wine gives no handle to wait
+// on for such a process, so the caller waits for the file it writes (the tool writes
+// it whole under a temporary name and renames it into place).
+static bool StartNative(char* line)
+{
+    STARTUPINFOA startup;
+    std::memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process;
+    if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        std::printf("  cannot run %s (error %lu)\n", line, GetLastError());
+        return false;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
+// The path of the native dovenar-cli, built beside this build.
+static bool NativeCli(char* path)
+{
+    std::snprintf(path, MAX_PATH, "Z:%s/../native/tools/dovenar-cli/dovenar-cli", DOVENAR_BINARY_DIR);
+    for (char* c = path; *c; ++c)
+        if (*c == '/') *c = '\\';
+    return CHECK(FileExists(path));
+}
+
+static void CreatingTheReportWritesTheChosenMonth()
+{
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    SetBox(options.page, kTownName, "Sydney");
+    SetBox(options.page, kLatitude, "-33.87");
+    SetBox(options.page, kLongitude, " 151.21");
+    SetBox(options.page, kTimeZone, "+10");
+    ChooseComboItem(GetDlgItem(options.page, kMonth), 4);   // May
+    ChooseComboItem(GetDlgItem(options.page, kYear), 1);    // 2032
+    CHECK(WaitFor([&] { return SelectedItem(GetDlgItem(options.page, kYear)) == 1; }));
+    CHECK(ClickWithoutMessage(GetDlgItem(options.page, kCreate)));
+
+    // The same bytes as the command-line tool writes for the same place and month.
+    std::string report = FileText(options.program.directory, "VivadezAvizu.txt");
+    char cli[MAX_PATH], expected[MAX_PATH], line[3 * MAX_PATH];
+    REQUIRE(NativeCli(cli));
+    std::snprintf(expected, sizeof expected, "%s\\expected.txt", options.program.directory);
+    std::string unixExpected = expected + 2;   // the native tool takes the Unix path
+    for (char& c : unixExpected)
+        if (c == '\\') c = '/';
+    std::snprintf(line, sizeof line,
+                  "%s report --lat -33.87 --lon 151.21 --tz 10 --year 2032 --month 5 --out %s", cli,
+                  unixExpected.c_str());
+    REQUIRE(StartNative(line));
+    CHECK(WaitFor([&] { return FileExists(expected); }));
+    CHECK(report == FileText(options.program.directory, "expected.txt"));
+    CHECK(Contains(report.substr(0, 80), "May  2032"));
+
+    // It lands on the view page, which shows the new file.
+    CHECK_EQ(SelectedTab(options.tab), 1);
+    HWND view = FindPage(options.tab);
+    REQUIRE(view != nullptr && GetDlgItem(view, kReportText) != nullptr);
+    std::vector<char> shown(16384);
+    GetText(GetDlgItem(view, kReportText), shown.data(), static_cast<int>(shown.size()));
+    CHECK(report == shown.data());
+
+    // Back on the options page the place shows as it was typed and used.
+    SelectTab(options.tab, 0);
+    options.page = FindPage(options.tab);
+    REQUIRE(options.page != nullptr && GetDlgItem(options.page, kLatitude) != nullptr);
+    CHECK_STREQ(Text(options.page, kLatitude).c_str(), "-33.87");
+    CHECK_STREQ(Text(options.page, kLongitude).c_str(), "151.21");
+    CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "10");
+    CHECK_STREQ(Text(options.page, kTownName).c_str(), "Sydney");
+    CHECK(CloseProgram(&options.program));
+}
+
+static void BadPlaceInputChangesNothing()
+{
+    struct Case {
+        const char* latitude;
+        const char* longitude;
+        const char* zone;
+        int refusedBox;
+        const char* range;
+    } cases[] = {
+        {"95", "151.21", "10", kLatitude, "-90 to 90"},
+        {"north", "151.21", "10", kLatitude, "-90 to 90"},
+        {"-33.87", "200", "10", kLongitude, "-180 to 180"},
+        {"-33.87", "151.21", "15", kTimeZone, "-12 to 14"},
+        {"-33.87", "151.21", "1.5", kTimeZone, "-12 to 14"},
+    };
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    for (const Case& c : cases) {
+        SetBox(options.page, kLatitude, c.latitude);
+        SetBox(options.page, kLongitude, c.longitude);
+        SetBox(options.page, kTimeZone, c.zone);
+        std::string message = ClickForMessage(&options, GetDlgItem(options.page, kCreate));
+        CHECK(Contains(message, c.range));
+        CHECK(FocusOf(options) == GetDlgItem(options.page, c.refusedBox));
+        CHECK_EQ(SelectedTab(options.tab), 0);
+        CHECK(FindPage(options.tab) == options.page);
+    }
+    CHECK_STREQ(FileText(options.program.directory, "VivadezAvizu.txt").c_str(), "<missing>");
+    CHECK(CloseProgram(&options.program));
+    SavedPlace saved;
+    REQUIRE(ReadSettings(options.program.directory, &saved));
+    CHECK(saved.latitude == 45.49 && saved.longitude == 15.59 && saved.timeZone == 1);
+}
+
+// The report cannot be written (its name is taken by a folder): the message names the
+// file, the page stays, and the program goes on and still saves its settings.
+static void UnwritableReportIsReported()
+{
+    char directory[MAX_PATH], blocked[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory));
+    REQUIRE(InstallProgram("dovenar", directory));
+    JoinPath(blocked, directory, "VivadezAvizu.txt");
+    REQUIRE(CreateDirectoryA(blocked, nullptr));
+    OptionsPage options;
+    char exe[MAX_PATH];
+    JoinPath(exe, directory, "dovenar.exe");
+    REQUIRE(StartProgram(&options.program, exe, directory, "Dovenar", "Dovenar"));
+    options.tab = GetDlgItem(options.program.window, kTabControlId);
+    options.page = FindPage(options.tab);
+    REQUIRE(options.page != nullptr);
+    std::string message = ClickForMessage(&options, GetDlgItem(options.page, kCreate));
+    CHECK_STREQ(message.c_str(), (std::string("Can not open file: ") + blocked).c_str());
+    CHECK_EQ(SelectedTab(options.tab), 0);
+    CHECK(WaitForSingleObject(options.program.process.hProcess, 0) == WAIT_TIMEOUT);
+    CHECK(CloseProgram(&options.program));
+    SavedPlace saved;
+    CHECK(ReadSettings(directory, &saved));
+}
+
+static const GuiTest kTests[] = {
+    {"OpensWithTheMonthAndYearOfTheClock", OpensWithTheMonthAndYearOfTheClock},
+    {"ChoosingATownFillsItAndKeepsTheZone", ChoosingATownFillsItAndKeepsTheZone},
+    {"SkippedLinesDoNotShiftTheChoice", SkippedLinesDoNotShiftTheChoice},
+    {"SavingATownTwiceAddsOneLine", SavingATownTwiceAddsOneLine},
+    {"SavingWithoutATownListCreatesIt", SavingWithoutATownListCreatesIt},
+    {"ANameWithASemicolonIsRefused", ANameWithASemicolonIsRefused},
+    {"GetTakesTheZoneOfTheSystem", GetTakesTheZoneOfTheSystem},
+    {"CreatingTheReportWritesTheChosenMonth", CreatingTheReportWritesTheChosenMonth},
+    {"BadPlaceInputChangesNothing", BadPlaceInputChangesNothing},
+    {"UnwritableReportIsReported", UnwritableReportIsReported},
+};
+GUI_TEST_MAIN(kTests)
