@@ -12,14 +12,16 @@ static const double kJulianDayOffset = 1524.5;
 
 double GregorianToJulianDay(int year, int month, double day)
 {
-    int y = year;
-    int m = month;
+    // 64-bit steps: the year before the lowest int, or the month after the highest,
+    // must not overflow (every value of the int arguments is answered).
+    int64_t y = year;
+    int64_t m = month;
     if (month <= 2) {
-        y = year - 1;
-        m = month + 12;
+        y = y - 1;
+        m = m + 12;
     }
-    int a = y / 100;
-    int b = 2 - a + a / 4;
+    int64_t a = y / 100;
+    int64_t b = 2 - a + a / 4;
     return IntegerPart(kJulianYearDays * (y + kYearOffset)) +
            IntegerPart(kMeanMonthFactor * (m + 1)) + day + b - kJulianDayOffset;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/gregorian_calendar.h"
 
+#include <climits>
 #include <cmath>
 
 // The Umm al-Qura month lengths of the years 1300..1600 AH, one word per year in the
@@ -67,8 +68,9 @@ static const double kMeanHijriMonthDays = 29.530589;
 
 double MeanHijriJulianDay(int year, int month, int day)
 {
-    return kMeanHijriEpochJulianDay + (year - 1) * kMeanHijriYearDays - 1 +
-           (month - 1) * kMeanHijriMonthDays + day;
+    // In doubles from the start: year - 1 in int arithmetic overflows for the lowest year.
+    return kMeanHijriEpochJulianDay + (double(year) - 1) * kMeanHijriYearDays - 1 +
+           (double(month) - 1) * kMeanHijriMonthDays + day;
 }
 
 int HijriMonthLength(int year, int month)
@@ -133,9 +135,21 @@ void EstimateHijriFromJulianDay(double julianDay, int* year, int* month, int* da
     }
 }
 
+// One step up or down that stops at the ends of int: outside the table a year or month
+// only has to stay outside it, and a caller's extreme value must not overflow.
+static int StepUp(int value)
+{
+    return value < INT_MAX ? value + 1 : value;
+}
+
+static int StepDown(int value)
+{
+    return value > INT_MIN ? value - 1 : value;
+}
+
 static void NextHijriMonth(int year, int month, int* nextYear, int* nextMonth)
 {
-    *nextYear = month < kMonthsPerYear ? year : year + 1;
+    *nextYear = month < kMonthsPerYear ? year : StepUp(year);
     *nextMonth = month < kMonthsPerYear ? month + 1 : 1;
 }
 
@@ -212,19 +226,19 @@ int HijriToGregorian(int* hijriYear, int* hijriMonth, int* hijriDay, int* gregor
 {
     if (*hijriDay > kLongMonthDays) {
         *hijriDay = 1;
-        *hijriMonth += 1;
+        *hijriMonth = StepUp(*hijriMonth);
     }
     if (*hijriDay <= 0) {
         *hijriDay = 1;
-        *hijriMonth -= 1;
+        *hijriMonth = StepDown(*hijriMonth);
     }
     if (*hijriMonth > kMonthsPerYear) {
         *hijriMonth = 1;
-        *hijriYear += 1;
+        *hijriYear = StepUp(*hijriYear);
     }
     if (*hijriMonth <= 0) {
         *hijriMonth = kMonthsPerYear;
-        *hijriYear -= 1;
+        *hijriYear = StepDown(*hijriYear);
     }
     int firstWeekday;
     int result = HijriMonthStartToGregorian(*hijriYear, *hijriMonth, gregorianYear,

@@ -11,17 +11,22 @@ static const double kDaysPerHour = 0.041666666666666664;        // 1 / 24
 static const double kCenturiesPerDay = 2.7378507871321012e-05;  // 1 / 36525
 static const double kDegreesPerTurn = 360.0;
 
-// Solving Kepler's equation: the residual (radians) below which a pass is the last.
+// Solving Kepler's equation: the residual (radians) below which a pass is the last, and
+// the most passes made. The earth's eccentricity (about 0.0167) needs three or four;
+// the limit only stops a date or zone so far out that the eccentricity polynomial
+// leaves 0..1, where Newton's method need not converge at all.
 static const double kKeplerTolerance = 1e-9;
+static const int kKeplerPasses = 50;
 
 double SolveKepler(double meanAnomaly, double eccentricity)
 {
     double e = meanAnomaly;
     double residual;
+    int passes = 0;
     do {
         residual = e - eccentricity * std::sin(e) - meanAnomaly;
         e = e - residual / (1.0 - eccentricity * std::cos(e));
-    } while (std::fabs(residual) > kKeplerTolerance);
+    } while (std::fabs(residual) > kKeplerTolerance && ++passes < kKeplerPasses);
     return e;
 }
 

@@ -34,7 +34,8 @@ double ComputeSunTimes(int year, int month, int day, double westLongitude, doubl
 
 // Eccentric anomaly E (radians) solving E - e sin E = M by Newton's method, for a mean
 // anomaly M in radians and an eccentricity 0 <= e < 1. Stops once the residual of a
-// pass is at most 1e-9 rad, keeping that pass's update.
+// pass is at most 1e-9 rad, keeping that pass's update, or after 50 passes (an
+// eccentricity outside 0..1 may never converge; its result is then meaningless).
 double SolveKepler(double meanAnomaly, double eccentricity);
 
 // An angle in degrees brought into range as by subtracting 360 while it exceeds 360 and

@@ -71,8 +71,10 @@ static int WeekdayOfDate(int year, int month, int day)
     if (GregorianToHijri(year, month, day, &hijriYear, &hijriMonth, &hijriDay, &weekday) == 0 &&
         weekday >= 0 && weekday < kDaysPerWeek)
         return weekday;
-    weekday = DayOfWeek((int)GregorianToJulianDay(year, month, day + 0.5));
-    return weekday < 0 ? weekday + kDaysPerWeek : weekday;
+    // In doubles: the day number of a year far out does not fit an int.
+    double dayNumber = GregorianToJulianDay(year, month, day + 0.5);
+    double fromSunday = std::fmod(dayNumber + 1.0, (double)kDaysPerWeek);
+    return (int)(fromSunday < 0.0 ? fromSunday + kDaysPerWeek : fromSunday);
 }
 
 bool FormatMonthlyReport(ReportText* text, double timeZone, double longitude, double latitude,
