@@ -46,16 +46,47 @@ static const double kEstimateMargin = 0.6;
 static const int kMonthsPerYear = 12;
 static const int kDaysPerWeek = 7;
 
+// The civil days answered: 1 January 1 to 31 December 9999 (0h Julian dates). Over
+// them the estimate stays at or above the lunation sought and the search steps back
+// at most three lunations; before year 1 the estimate can fall short, and far out the
+// series' T^3 terms outgrow the mean month, so that the search would never end.
+static const int kFirstAnsweredYear = 1;
+static const int kLastAnsweredYear = 9999;
+// Steps back after which the search gives up (never reached inside the span).
+static const int kLongestSearch = 12;
+
+static bool IsCivilDate(int year, int month, int day)
+{
+    return month >= 1 && month <= kMonthsPerYear && day >= 1 &&
+           day <= CalendarMonthLength(month, year);
+}
+
+// Weekday of a 0h Julian date, 0 = Sunday, also for dates before the Julian epoch.
+static int WeekdayOfJulianDate(double jd)
+{
+    double weekday = std::fmod(std::floor(jd + 1.5), (double)kDaysPerWeek);
+    return (int)(weekday < 0.0 ? weekday + kDaysPerWeek : weekday);
+}
+
 HijriDateRecord* GregorianToHijriByMoonPhases(int year, int month, int day)
 {
     static HijriDateRecord record;
+    static const double kFirstAnswered = CalendarDateToJulianDay(kFirstAnsweredYear, 1, 1, 0.0f);
+    static const double kLastAnswered = CalendarDateToJulianDay(kLastAnsweredYear, 12, 31, 0.0f);
     double jd = CalendarDateToJulianDay(year, month, day, 0.0f);
+    record.day = record.month = record.year = 0;   // no Hijri date, unless found below
+    record.weekday = WeekdayOfJulianDate(jd);
+    if (!(jd >= kFirstAnswered && jd <= kLastAnswered)) return &record;
+    // A month or day out of its range ("2000-14-01") names the civil day of its Julian
+    // date; the estimate needs that day's real month and day.
+    if (!IsCivilDate(year, month, day)) JulianDayToGregorian(jd, &year, &month, &day);
 
     int k = (int)(((int)(month - 0.5) * kYearsPerMonth + year + day * kYearsPerDay -
                    kLunationEpochYear) * kLunationsPerYear + kEstimateMargin);
     double newMoon;
     double start = NewMoonMonthStart(k, &newMoon);
-    while (start > jd) {
+    for (int steps = 0; start > jd; ++steps) {
+        if (steps == kLongestSearch) return &record;
         --k;
         start = NewMoonMonthStart(k, &newMoon);
     }
@@ -72,6 +103,5 @@ HijriDateRecord* GregorianToHijriByMoonPhases(int year, int month, int day)
     record.day = (int)(jd - start + kOneDay);
     record.month = monthIndex + 1;
     record.year = hijriYear;
-    record.weekday = (int)(jd + 1.5) % kDaysPerWeek;
     return &record;
 }
