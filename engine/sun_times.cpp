@@ -98,7 +98,7 @@ double ComputeSunTimes(int year, int month, int day, double westLongitude, doubl
     double equationOfTime =
         kRadiansToHours * (y * std::sin(2.0 * l) - 0.5 * y * y * std::sin(4.0 * l) +
                            4.0 * e * y * std::sin(m) * std::cos(2.0 * l) -
-                           1.25 * e * e * std::sin(2.0 * m) - 2.0 * e * std::sin(m));
+                           1.25 * (e * e) * std::sin(2.0 * m) - 2.0 * e * std::sin(m));
 
     double eccentricAnomaly = SolveKepler(m, e);
     double trueAnomaly = 2.0 * std::atan(std::tan(eccentricAnomaly / 2.0) * std::sqrt((1.0 + e) / (1.0 - e)));

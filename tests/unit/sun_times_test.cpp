@@ -2,6 +2,7 @@
 #include "engine/sun_times.h"
 
 #include <cmath>
+#include <iomanip>
 #include <gtest/gtest.h>
 
 static const double kDeg = 0.017453292519943295;
@@ -95,4 +96,24 @@ TEST(ReduceDegrees, SameAsStepwiseReduction)
         ASSERT_EQ(ReduceDegrees(l), stepwise(l)) << t;
     }
     EXPECT_EQ(ReduceDegrees(720.0), 360.0);
+}
+
+// At 180 degrees east in zone 0 noon is minus the equation of time itself, to the last
+// bit, so these values show how its series is evaluated: the term (5/4) e^2 sin 2M
+// squares e first and then scales it (1.25 e e taken from the left is one bit off on
+// these days).
+TEST(ComputeSunTimes, EquationOfTimeToTheLastBit)
+{
+    struct Case { int year, month, day; double noon; } cases[] = {
+        {2000, 6, 20, 0.025038811395459243},
+        {2005, 6, 1, -0.037266437582881354},
+        {2007, 6, 10, -0.012255317855915146},
+        {2013, 3, 26, 0.09577000108147578},
+    };
+    for (const Case& c : cases) {
+        SunTimes sun;
+        ComputeSunTimes(c.year, c.month, c.day, -3.141592653589793, 0.0, 0.0, &sun);
+        EXPECT_EQ(sun.noon, c.noon) << c.year << "-" << c.month << "-" << c.day << ": "
+                                    << std::setprecision(17) << sun.noon;
+    }
 }
