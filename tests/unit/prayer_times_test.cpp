@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <gtest/gtest.h>
 
 static const double kDeg = 0.017453292519943295;
@@ -289,4 +290,24 @@ TEST(ComputePrayerTimes, NoSlotIsNaN)
         }
     }
     EXPECT_EQ(nanDays, 0);
+}
+
+// The afternoon altitude is the angle arctan(1/t) and the hour-angle cosine takes the
+// sine of that angle. The algebraic form x / sqrt(x^2 + 1), x = 1/t, that a compiler
+// may put in its place is a bit off on about one day in twelve; on these days it is.
+TEST(ComputePrayerTimes, AfternoonToTheLastBit)
+{
+    struct Case { double lat, lon, zone; int year, month, day; double asr; } cases[] = {
+        {30.0, 31.25, 2, 2013, 4, 16, 15.514366519116583},
+        {30.0, 31.25, 2, 2013, 9, 10, 15.41492321159523},
+        {30.0, 31.25, 2, 2014, 12, 30, 14.77814464911334},
+        {45.49, 15.59, 1, 2013, 7, 23, 16.17136679837777},
+        {45.49, 15.59, 1, 2013, 8, 6, 16.06619707812929},
+        {51.5, -0.12, 0, 2015, 12, 22, 13.643253643261248},
+    };
+    for (const Case& c : cases) {
+        PrayerTimesOfDay t = Compute(c.year, c.month, c.day, ReportParameters(c.lat, c.lon, c.zone));
+        EXPECT_EQ(t.asr, c.asr) << c.lat << " " << c.year << "-" << c.month << "-" << c.day << ": "
+                                << std::setprecision(17) << t.asr;
+    }
 }
