@@ -10,8 +10,9 @@ endif()
 add_compile_options(-Wall -Wextra)
 if(DOVENAR_WINDOWS_BUILD)
   # Small static programs that import only system DLLs.
-  # SSE2 arithmetic, not the x87 unit's extended precision, so that the programs compute
-  # bit for bit what the native tools compute (reports must match byte for byte).
+  # SSE2 arithmetic, not the x87 unit's extended precision, so that the programs round
+  # as the native tools do; only the C library's sin and cos may differ in the last bit,
+  # which moves no printed minute.
   add_compile_options(-Os -ffunction-sections -fdata-sections -msse2 -mfpmath=sse)
   add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
