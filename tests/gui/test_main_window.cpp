@@ -50,7 +50,9 @@ static void MainWindowIsAsItsTemplateSays()
     REQUIRE(tab != nullptr);
     GetClassNameOf(tab, text, sizeof text);
     CHECK_STREQ(text, "SysTabControl32");
-    CHECK(GetWindowLongA(tab, GWL_STYLE) & TCS_FOCUSONBUTTONDOWN);
+    LONG tabStyle = GetWindowLongA(tab, GWL_STYLE);
+    CHECK(tabStyle & TCS_FOCUSONBUTTONDOWN);
+    CHECK(!(tabStyle & WS_TABSTOP));  // it takes the focus only when pressed
     REQUIRE(TabCount(tab) == 5);
     for (int i = 0; i < 5; ++i) {
         CHECK(GetTabText(&program, tab, i, text, sizeof text));
