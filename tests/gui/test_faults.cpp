@@ -1,0 +1,500 @@
+// Broken files and faults around the programs: a read-only program directory, a settings
+// file of random bytes or of 10 MB, town lists of 100,000 lines or with a line of 1 MB,
+// a report file that is locked or whose name is taken by a folder, and the companion's
+// report locked. Each one behaves as the program promises, with its message where one
+// is due, and loses nothing.
+// clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+#include "tests/gui/settings_bytes.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static const int kTabControlId = 80;
+static const int kLatitude = 100, kLongitude = 101, kTimeZone = 106, kCreate = 108;
+static const int kTownName = 110, kTownList = 111, kSaveTown = 112;
+static const int kReportText = 99;
+static const int kViewTab = 1;
+
+// ---- Files --------------------------------------------------------------------------
+
+static std::string PathIn(const char* directory, const char* name)
+{
+    char path[MAX_PATH];
+    JoinPath(path, directory, name);
+    return path;
+}
+
+// The bytes of a file, or "<missing>".
+static std::string FileText(const char* directory, const char* name)
+{
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(PathIn(directory, name).c_str(), &bytes)) return "<missing>";
+    return std::string(bytes.begin(), bytes.end());
+}
+
+static bool WriteText(const char* directory, const char* name, const std::string& text)
+{
+    return WriteFileBytes(PathIn(directory, name).c_str(), text.data(), text.size());
+}
+
+// Bytes that look like nothing in particular, the same in every run.
+static std::vector<unsigned char> NoiseBytes(size_t count, unsigned seed)
+{
+    std::vector<unsigned char> bytes(count);
+    unsigned state = seed;
+    for (unsigned char& b : bytes) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<unsigned char>(state >> 16);
+    }
+    return bytes;
+}
+
+// ---- The Linux side ---------------------------------------------------------------------
+// Wine runs Unix programs too; the tests use the shell for what Windows cannot ask of
+// the host (a directory that even root cannot write into).
+
+typedef char*(__cdecl* UnixFileNameFunction)(const WCHAR*);
+
+static std::string UnixPath(const char* windowsPath)
+{
+    static UnixFileNameFunction toUnix = reinterpret_cast<UnixFileNameFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    WCHAR wide[MAX_PATH];
+    if (!toUnix || !MultiByteToWideChar(CP_ACP, 0, windowsPath, -1, wide, MAX_PATH)) return "";
+    char* unixPath = toUnix(wide);
+    if (!unixPath) return "";
+    std::string path = unixPath;
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    return path;
+}
+
+// Runs a shell script on the host and returns what it wrote on its standard output.
+// Wine does not wait for a Unix program (nor pass its exit status on), so the script
+// writes its output beside the file it names and moves it into place at the end.
+static std::string RunShell(const std::string& script, const char* workDirectory)
+{
+    std::string output = PathIn(workDirectory, "shell-output.txt");
+    DeleteFileA(output.c_str());
+    std::string done = UnixPath(output.c_str());
+    std::string line = "/bin/sh -c \"(" + script + ") > '" + done + ".part' 2>&1; mv '" + done + ".part' '" +
+                       done + "'\"";
+    RunCommand(line.c_str());
+    if (!WaitFor([&] { return FileExists(output.c_str()); }, 30000)) return "<no answer from the shell>";
+    std::string text = FileText(workDirectory, "shell-output.txt");
+    DeleteFileA(output.c_str());
+    return text;
+}
+
+// The cases' work directories under build\gui-work\test_faults, writable again: a run
+// that stopped half-way must not leave a directory that cannot be removed.
+static void UnlockWorkDirectories()
+{
+    std::string work = std::string(BuildDirectory()) + "\\gui-work\\test_faults";
+    std::string path = UnixPath(work.c_str());
+    if (path.empty() || GetFileAttributesA(work.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+    RunShell("chattr -R -i '" + path + "' 2>/dev/null; chmod -R u+w '" + path + "'", BuildDirectory());
+}
+
+// Makes the directory and every file in it unchangeable: no file can be created,
+// renamed, replaced or written there, as in an installation the user may not write to.
+// The immutable attribute holds for root too; without it, write permission is taken away
+// (enough for any other user). Returns false when the directory stays writable.
+static bool MakeReadOnly(const char* directory, const char* workDirectory)
+{
+    std::string path = UnixPath(directory);
+    std::string answer = RunShell("cd '" + path + "' && { chattr +i * . 2>/dev/null || chmod a-w * .; }; "
+                                  "if touch probe 2>/dev/null; then rm -f probe; echo writable; else echo read-only; fi",
+                                  workDirectory);
+    std::printf("  program directory made unwritable: %s", answer.c_str());
+    return answer == "read-only\n";
+}
+
+static void MakeWritable(const char* directory, const char* workDirectory)
+{
+    std::string path = UnixPath(directory);
+    RunShell("cd '" + path + "' && { chattr -i . * 2>/dev/null; chmod u+w . *; }", workDirectory);
+}
+
+// ---- The program --------------------------------------------------------------------
+
+struct Dovenar {
+    TestProgram program;
+    HWND tab;
+    HWND page;
+};
+
+// Starts dovenar installed in `directory` (files prepared there first).
+static bool Start(Dovenar* dovenar, const char* directory)
+{
+    std::strcpy(dovenar->program.directory, directory);
+    std::string exe = PathIn(directory, "dovenar.exe");
+    if (!StartProgram(&dovenar->program, exe.c_str(), directory, "Dovenar", "Dovenar")) return false;
+    dovenar->tab = GetDlgItem(dovenar->program.window, kTabControlId);
+    dovenar->page = FindPage(dovenar->tab);
+    return CHECK(dovenar->page != nullptr);
+}
+
+static bool Install(const char* name, char* directory)
+{
+    return MakeFreshDirectory(name, directory) && InstallProgram("dovenar", directory);
+}
+
+static std::string Text(HWND page, int id)
+{
+    char text[1024];
+    GetText(GetDlgItem(page, id), text, sizeof text);
+    return text;
+}
+
+// A click that opens a message box: its text, after closing it.
+static std::string ClickForMessage(Dovenar* dovenar, int id)
+{
+    PostClick(GetDlgItem(dovenar->page, id));
+    HWND box = WaitForMessageBox(&dovenar->program);
+    if (!CHECK(box != nullptr)) return "<no message>";
+    char text[1024];
+    GetMessageBoxText(box, text, sizeof text);
+    DismissMessageBox(box);
+    CHECK(WaitFor([&] { return !IsWindow(box); }));
+    return text;
+}
+
+static bool StillRunning(const Dovenar& dovenar)
+{
+    return WaitForSingleObject(dovenar.program.process.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+static bool CloseNormally(Dovenar* dovenar)
+{
+    DWORD exitCode = 1;
+    return CHECK(CloseProgram(&dovenar->program, &exitCode)) && CHECK_EQ(exitCode, 0);
+}
+
+static void ShowTab(Dovenar* dovenar, int index)
+{
+    SelectTab(dovenar->tab, index);
+    CHECK(WaitFor([&] {
+        dovenar->page = FindPage(dovenar->tab);
+        return dovenar->page && GetDlgItem(dovenar->page, index == kViewTab ? kReportText : kCreate);
+    }));
+}
+
+static void ChooseTown(Dovenar* dovenar, int index)
+{
+    HWND box = GetDlgItem(dovenar->page, kTownList);
+    ChooseComboItem(box, index);
+}
+
+static bool NoTemporaryFiles(const char* directory)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(PathIn(directory, "*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return true;
+    std::printf("  left behind: %s\n", found.cFileName);
+    FindClose(search);
+    return false;
+}
+
+// ---- Cases --------------------------------------------------------------------------
+
+static const char kTwoTowns[] = "Alpha;10.00;20.00;\r\nBeta;-30.50;40.25;\r\n";
+static const char kOldReport[] = "the report of an earlier run\r\n";
+
+// Nothing can be written in the program directory: the new town and the report are
+// refused with their messages, and the program still closes normally; every file stays
+// as it was, and no temporary file is left.
+static void ReadOnlyProgramDirectoryLosesNothing()
+{
+    char directory[MAX_PATH];
+    REQUIRE(Install("program", directory));
+    const std::vector<unsigned char> settings = SettingsBytes(12.5, -7.25, "Testville", -5);
+    REQUIRE(WriteFileBytes(PathIn(directory, "varkel.cfg").c_str(), settings.data(), settings.size()));
+    REQUIRE(WriteText(directory, "ptdata.txt", kTwoTowns));
+    REQUIRE(WriteText(directory, "VivadezAvizu.txt", kOldReport));
+    if (!MakeReadOnly(directory, BuildDirectory())) {
+        MakeWritable(directory, BuildDirectory());
+        REQUIRE(!"a directory that nothing can be written into (chattr +i, or not running as root)");
+    }
+
+    Dovenar dovenar;
+    if (Start(&dovenar, directory)) {
+        CHECK_STREQ(Text(dovenar.page, kTownName).c_str(), "Testville");
+        SetText(GetDlgItem(dovenar.page, kTownName), "Newtown");
+        std::string refused = ClickForMessage(&dovenar, kSaveTown);
+        CHECK_STREQ(refused.c_str(), ("Can not save the town in the file " + PathIn(directory, "ptdata.txt")).c_str());
+        SetText(GetDlgItem(dovenar.page, kTownName), "Testville");
+        std::string message = ClickForMessage(&dovenar, kCreate);
+        CHECK_STREQ(message.c_str(), ("Can not open file: " + PathIn(directory, "VivadezAvizu.txt")).c_str());
+        CHECK_EQ(SelectedTab(dovenar.tab), 0);
+        CHECK(StillRunning(dovenar));
+        CHECK(SaveScreenshot(dovenar.program.window, "faults_read_only_directory"));
+        CloseNormally(&dovenar);
+    }
+    MakeWritable(directory, BuildDirectory());
+
+    std::vector<unsigned char> kept;
+    CHECK(ReadFileBytes(PathIn(directory, "varkel.cfg").c_str(), &kept) && kept == settings);
+    CHECK_STREQ(FileText(directory, "ptdata.txt").c_str(), kTwoTowns);
+    CHECK_STREQ(FileText(directory, "VivadezAvizu.txt").c_str(), kOldReport);
+    CHECK(NoTemporaryFiles(directory));
+}
+
+// A settings file of random bytes: whatever numbers and name they make are shown and
+// refused where they are no place, and closing saves the very same record. These bytes
+// make a latitude and a longitude too small to show (both "0"), a name of 260 bytes
+// without a NUL, and a time zone of 1344410642 hours.
+static void SettingsOfRandomBytes()
+{
+    char directory[MAX_PATH];
+    REQUIRE(Install("program", directory));
+    std::vector<unsigned char> noise = NoiseBytes(280, 8);
+    REQUIRE(WriteFileBytes(PathIn(directory, "varkel.cfg").c_str(), noise.data(), noise.size()));
+
+    Dovenar dovenar;
+    REQUIRE(Start(&dovenar, directory));
+    CHECK_STREQ(Text(dovenar.page, kLatitude).c_str(), "0");
+    CHECK_STREQ(Text(dovenar.page, kLongitude).c_str(), "0");
+    CHECK_STREQ(Text(dovenar.page, kTimeZone).c_str(), "1344410642");
+    CHECK_EQ(Text(dovenar.page, kTownName).size(), 259);
+    std::string message = ClickForMessage(&dovenar, kCreate);
+    CHECK(message.compare(0, 21, "The time zone must be") == 0);
+    CHECK_STREQ(FileText(directory, "VivadezAvizu.txt").c_str(), "<missing>");
+    CHECK(SaveScreenshot(dovenar.program.window, "faults_random_settings"));
+    CloseNormally(&dovenar);
+
+    // The same record comes back, the name cut to 259 characters by its NUL.
+    std::vector<unsigned char> expected = noise;
+    expected[16 + 259] = 0;
+    std::vector<unsigned char> saved;
+    CHECK(ReadFileBytes(PathIn(directory, "varkel.cfg").c_str(), &saved) && saved == expected);
+}
+
+// A settings file of 10 MB: its first 280 bytes are the place, the program starts as
+// quickly as ever, and closing leaves the 280-byte record.
+static void TenMegabyteSettings()
+{
+    char directory[MAX_PATH];
+    REQUIRE(Install("program", directory));
+    std::vector<unsigned char> big = NoiseBytes(10 * 1024 * 1024, 7);
+    std::vector<unsigned char> record = SettingsBytes(-33.87, 151.21, "Bigfile", 10);
+    std::memcpy(big.data(), record.data(), record.size());
+    REQUIRE(WriteFileBytes(PathIn(directory, "varkel.cfg").c_str(), big.data(), big.size()));
+
+    Dovenar dovenar;
+    REQUIRE(Start(&dovenar, directory));
+    CHECK_STREQ(Text(dovenar.page, kTownName).c_str(), "Bigfile");
+    CHECK_STREQ(Text(dovenar.page, kLatitude).c_str(), "-33.87");
+    CHECK_STREQ(Text(dovenar.page, kTimeZone).c_str(), "10");
+    CloseNormally(&dovenar);
+    std::vector<unsigned char> saved;
+    CHECK(ReadFileBytes(PathIn(directory, "varkel.cfg").c_str(), &saved) && saved == record);
+}
+
+static std::string NumberedTown(int i)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "Town%06d;%.2f;%.2f;\r\n", i, (i % 18000) / 100.0 - 90.0,
+                  (i % 36000) / 100.0 - 180.0);
+    return line;
+}
+
+// 100,000 towns: all are listed, the last one is chosen from its own line, and a
+// duplicate of it is found at the end of the file.
+static void HundredThousandTowns()
+{
+    const int kTowns = 100000;
+    char directory[MAX_PATH];
+    REQUIRE(Install("program", directory));
+    std::string list;
+    for (int i = 0; i < kTowns; ++i) list += NumberedTown(i);
+    REQUIRE(WriteText(directory, "ptdata.txt", list));
+
+    Dovenar dovenar;
+    REQUIRE(Start(&dovenar, directory));
+    HWND box = GetDlgItem(dovenar.page, kTownList);
+    CHECK_EQ(ComboCount(box), kTowns);
+    char item[64];
+    CHECK(GetComboText(box, kTowns - 1, item, sizeof item) && !std::strcmp(item, "Town099999"));
+    ChooseTown(&dovenar, kTowns - 1);
+    CHECK(WaitFor([&] { return Text(dovenar.page, kTownName) == "Town099999"; }));
+    CHECK_STREQ(Text(dovenar.page, kLatitude).c_str(), "9.99");
+    CHECK_STREQ(Text(dovenar.page, kLongitude).c_str(), "99.99");
+    CHECK_STREQ(ClickForMessage(&dovenar, kSaveTown).c_str(), "This Town information already exist");
+    CHECK(SaveScreenshot(dovenar.program.window, "faults_hundred_thousand_towns"));
+    CloseNormally(&dovenar);
+    CHECK(FileText(directory, "ptdata.txt") == list);
+}
+
+// A line of 1 MB (a name far too long, and one without any ';') is no town; the towns
+// around it are listed, and choosing the one after it reads its own line.
+static void MegabyteLineInTheTownList()
+{
+    char directory[MAX_PATH];
+    REQUIRE(Install("program", directory));
+    std::string list = "Alpha;1.00;2.00;\r\n" + std::string(1024 * 1024, 'X') + ";3.00;4.00;\r\n" +
+                       std::string(1024 * 1024, 'Y') + "\r\nOmega;5.00;6.00;\r\n";
+    REQUIRE(WriteText(directory, "ptdata.txt", list));
+
+    Dovenar dovenar;
+    REQUIRE(Start(&dovenar, directory));
+    HWND box = GetDlgItem(dovenar.page, kTownList);
+    CHECK_EQ(ComboCount(box), 2);
+    ChooseTown(&dovenar, 1);
+    CHECK(WaitFor([&] { return Text(dovenar.page, kTownName) == "Omega"; }));
+    CHECK_STREQ(Text(dovenar.page, kLatitude).c_str(), "5");
+    CHECK_STREQ(Text(dovenar.page, kLongitude).c_str(), "6");
+    CloseNormally(&dovenar);
+    CHECK(FileText(directory, "ptdata.txt") == list);
+}
+
+// The report is held open by another program that shares it with no one: creating the
+// report says it cannot, the old report stays, the view shows nothing it cannot read;
+// once the file is free, creating works again.
+static void LockedReport()
+{
+    char directory[MAX_PATH];
+    REQUIRE(Install("program", directory));
+    REQUIRE(WriteText(directory, "VivadezAvizu.txt", kOldReport));
+    std::string report = PathIn(directory, "VivadezAvizu.txt");
+    HANDLE lock = CreateFileA(report.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    REQUIRE(lock != INVALID_HANDLE_VALUE);
+
+    Dovenar dovenar;
+    if (Start(&dovenar, directory)) {
+        std::string message = ClickForMessage(&dovenar, kCreate);
+        CHECK_STREQ(message.c_str(), ("Can not open file: " + report).c_str());
+        CHECK_EQ(SelectedTab(dovenar.tab), 0);
+        CHECK(StillRunning(dovenar));
+        ShowTab(&dovenar, kViewTab);
+        CHECK_STREQ(Text(dovenar.page, kReportText).c_str(), "");
+        CloseHandle(lock);
+        lock = INVALID_HANDLE_VALUE;
+        CHECK_STREQ(FileText(directory, "VivadezAvizu.txt").c_str(), kOldReport);
+        CHECK(NoTemporaryFiles(directory));
+
+        ShowTab(&dovenar, 0);
+        PostClick(GetDlgItem(dovenar.page, kCreate));
+        CHECK(WaitFor([&] { return SelectedTab(dovenar.tab) == kViewTab; }));
+        CHECK(WaitFor([&] {
+            HWND page = FindPage(dovenar.tab);
+            return page && Text(page, kReportText).find("Praying times for a month: June  2024") != std::string::npos;
+        }));
+        CloseNormally(&dovenar);
+    }
+    if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
+    CHECK(FileText(directory, "VivadezAvizu.txt").find("Praying times for a month: June  2024") == 15);
+}
+
+// The report's name is taken by a folder: the view page stays empty and creating the
+// report says it cannot; the folder is left alone.
+static void ReportNameTakenByAFolder()
+{
+    char directory[MAX_PATH];
+    REQUIRE(Install("program", directory));
+    std::string report = PathIn(directory, "VivadezAvizu.txt");
+    REQUIRE(CreateDirectoryA(report.c_str(), nullptr));
+
+    Dovenar dovenar;
+    REQUIRE(Start(&dovenar, directory));
+    ShowTab(&dovenar, kViewTab);
+    CHECK_STREQ(Text(dovenar.page, kReportText).c_str(), "");
+    ShowTab(&dovenar, 0);
+    CHECK_STREQ(ClickForMessage(&dovenar, kCreate).c_str(), ("Can not open file: " + report).c_str());
+    CHECK(StillRunning(dovenar));
+    CloseNormally(&dovenar);
+    DWORD attributes = GetFileAttributesA(report.c_str());
+    CHECK(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
+    CHECK(NoTemporaryFiles(directory));
+}
+
+// ---- The companion tool -------------------------------------------------------------
+
+static const int kCompanionCreateButton = 50000;   // opens the input dialog
+static const int kCompanionCreateTimes = 1;        // the dialog's "Create Times"
+
+struct OwnedBoxSearch {
+    DWORD processId;
+    HWND owner;
+    HWND found;
+};
+
+static BOOL CALLBACK MatchOwnedBox(HWND window, LPARAM context)
+{
+    OwnedBoxSearch* search = reinterpret_cast<OwnedBoxSearch*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char name[64];
+    GetClassNameOf(window, name, sizeof name);
+    if (process != search->processId || !IsWindowVisible(window) || std::strcmp(name, "#32770") != 0) return TRUE;
+    if (GetWindow(window, GW_OWNER) != search->owner) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// The dialog or message box that `owner` opens after a posted click on `button`.
+static HWND ClickForOwnedBox(TestProgram* program, HWND owner, HWND button)
+{
+    PostClick(button);
+    OwnedBoxSearch search = {program->process.dwProcessId, owner, nullptr};
+    WaitFor([&] {
+        EnumWindows(MatchOwnedBox, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    });
+    return search.found;
+}
+
+// The companion's report "ptimes.dat" is held open by another program: "Create Times"
+// says it could not be saved (and never that it was), and the old file stays whole.
+static void LockedCompanionReport()
+{
+    char directory[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory) && InstallProgram("varkel", directory));
+    REQUIRE(WriteText(directory, "ptimes.dat", kOldReport));
+    std::string report = PathIn(directory, "ptimes.dat");
+    HANDLE lock = CreateFileA(report.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    REQUIRE(lock != INVALID_HANDLE_VALUE);
+
+    TestProgram varkel;
+    std::string exe = PathIn(directory, "varkel.exe");
+    if (StartProgram(&varkel, exe.c_str(), directory, "VivadezAvizu", "VivadezAvizu")) {
+        HWND dialog = ClickForOwnedBox(&varkel, varkel.window, GetDlgItem(varkel.window, kCompanionCreateButton));
+        CHECK(dialog != nullptr);
+        HWND box = dialog ? ClickForOwnedBox(&varkel, dialog, GetDlgItem(dialog, kCompanionCreateTimes)) : nullptr;
+        if (CHECK(box != nullptr)) {
+            char text[1024];
+            GetMessageBoxText(box, text, sizeof text);
+            CHECK_STREQ(text, ("Praying times data could not be saved in file:\n" + report).c_str());
+            DismissMessageBox(box);
+            CHECK(WaitFor([&] { return !IsWindow(box); }));
+        }
+        DWORD exitCode = 1;
+        CHECK(CloseProgram(&varkel, &exitCode));
+        CHECK_EQ(exitCode, 0);
+    }
+    CloseHandle(lock);
+    CHECK_STREQ(FileText(directory, "ptimes.dat").c_str(), kOldReport);
+    CHECK(NoTemporaryFiles(directory));
+}
+
+static void Run(void (*test)())
+{
+    UnlockWorkDirectories();
+    test();
+}
+
+#define FAULT_CASE(name) {#name, [] { Run(name); }}
+static const GuiTest kTests[] = {
+    FAULT_CASE(ReadOnlyProgramDirectoryLosesNothing),
+    FAULT_CASE(SettingsOfRandomBytes),
+    FAULT_CASE(TenMegabyteSettings),
+    FAULT_CASE(HundredThousandTowns),
+    FAULT_CASE(MegabyteLineInTheTownList),
+    FAULT_CASE(LockedReport),
+    FAULT_CASE(ReportNameTakenByAFolder),
+    FAULT_CASE(LockedCompanionReport),
+};
+GUI_TEST_MAIN(kTests)
