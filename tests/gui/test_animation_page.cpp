@@ -1,0 +1,325 @@
+// The praying animation page: the prayer list, the steps on the page's timer, pause and
+// resume, the delay, the recitation panels and the article.
+// clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kTabControlId = 80;
+const int kAnimationTab = 3;
+const int kAuthorTab = 4;
+const int kPrayerList = 300, kStrip = 301, kRecitation = 302, kMeaning = 303;
+const int kRestart = 304, kPause = 305, kDelay = 306, kApplyDelay = 307;
+const DWORD kPrayerTimeoutMs = 30000;   // a whole prayer at 10 ms is about 4 s
+
+struct AnimationPage {
+    TestProgram program;
+    HWND tab;
+    HWND page;
+    HMODULE resources;   // dovenar.exe loaded as data: its own string table
+};
+
+std::string Text(HWND control)
+{
+    std::vector<char> text(65536);
+    GetText(control, text.data(), static_cast<int>(text.size()));
+    return text.data();
+}
+
+std::string Caption(const AnimationPage& a, int id) { return Text(GetDlgItem(a.page, id)); }
+
+// What a panel shows for texts first × count: each string and a line break, up to 1017.
+std::string PanelFor(const AnimationPage& a, int first, int count, int offset)
+{
+    std::string panel;
+    char text[4096];
+    for (int id = first; id < first + count && id <= 1017; ++id) {
+        LoadStringA(a.resources, static_cast<UINT>(id + offset), text, sizeof text);
+        panel += text;
+        panel += "\r\n";
+    }
+    return panel;
+}
+
+bool Shows(const AnimationPage& a, int first, int count)
+{
+    return Text(GetDlgItem(a.page, kRecitation)) == PanelFor(a, first, count, 0) &&
+           Text(GetDlgItem(a.page, kMeaning)) == PanelFor(a, first, count, 1000);
+}
+
+bool WaitForTexts(const AnimationPage& a, int first, int count, DWORD timeoutMs = kPrayerTimeoutMs)
+{
+    bool ok = WaitFor([&] { return Shows(a, first, count); }, timeoutMs);
+    if (!ok) std::printf("  texts %d x %d never shown\n", first, count);
+    return ok;
+}
+
+bool OpenPage(AnimationPage* a)
+{
+    a->page = nullptr;
+    SelectTab(a->tab, kAnimationTab);
+    return WaitFor([&] {
+        a->page = FindPage(a->tab);
+        return a->page != nullptr && GetDlgItem(a->page, kPrayerList) != nullptr;
+    });
+}
+
+bool StartOnPage(AnimationPage* a)
+{
+    if (!StartDovenar(&a->program)) return false;
+    a->tab = GetDlgItem(a->program.window, kTabControlId);
+    char exe[MAX_PATH];
+    JoinPath(exe, a->program.directory, "dovenar.exe");
+    a->resources = LoadLibraryExA(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    return a->tab != nullptr && a->resources != nullptr && OpenPage(a);
+}
+
+void Finish(AnimationPage* a)
+{
+    if (a->resources) FreeLibrary(a->resources);
+    CHECK(CloseProgram(&a->program));
+}
+
+void ApplyDelay(const AnimationPage& a, const char* delay)
+{
+    SetText(GetDlgItem(a.page, kDelay), delay);
+    Click(GetDlgItem(a.page, kApplyDelay));
+}
+
+// The strip control's pixels (its client area), as on the screen.
+bool CaptureStrip(const AnimationPage& a, Capture* strip)
+{
+    Capture window;
+    if (!CaptureWindow(a.program.window, &window)) return false;
+    RECT windowRect, client;
+    GetWindowRect(a.program.window, &windowRect);
+    HWND control = GetDlgItem(a.page, kStrip);
+    GetClientRect(control, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(control, &origin);
+    strip->width = client.right;
+    strip->height = client.bottom;
+    strip->pixels.clear();
+    for (int y = 0; y < strip->height; ++y)
+        for (int x = 0; x < strip->width; ++x)
+            strip->pixels.push_back(PixelAt(window, origin.x - windowRect.left + x, origin.y - windowRect.top + y));
+    return true;
+}
+
+// The man's and the woman's pictures hold the same frame (both in prostration, say).
+bool PicturesAlike(const Capture& strip)
+{
+    for (int y = 0; y < 120 && y < strip.height; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (PixelAt(strip, 260 + x, y) != PixelAt(strip, 410 + x, y)) return false;
+    return true;
+}
+
+std::string ArticleFile()
+{
+    std::vector<unsigned char> bytes;
+    ReadFileBytes(DOVENAR_SOURCE_DIR "/dovenar/resources/ambrel.txt", &bytes);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void PageAtTheStart()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    HWND list = GetDlgItem(a.page, kPrayerList);
+    CHECK_EQ(ComboCount(list), 12);
+    char item[300];
+    CHECK(GetComboText(list, 0, item, sizeof item));
+    CHECK_STREQ(item, "1) Fajr             2 rakats    obligatori            morning");
+    CHECK(GetComboText(list, 11, item, sizeof item));
+    CHECK_STREQ(item, "5) Isha-Witr     3 rakats    obligatori           night");
+    CHECK_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), 0);
+    CHECK_EQ(SendMessageA(list, CB_GETITEMDATA, 7, 0), 7);
+    CHECK_STREQ(Caption(a, kRestart).c_str(), "Re / Start");
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
+    CHECK_STREQ(Caption(a, kApplyDelay).c_str(), "Apply delay time");
+    CHECK_STREQ(Caption(a, kDelay).c_str(), "100");
+
+    // The whole article, to its last byte, and nothing in the lower panel.
+    std::string article = ArticleFile();
+    CHECK(article.size() > 20000);
+    CHECK(Caption(a, kRecitation) == article);
+    CHECK_STREQ(Caption(a, kMeaning).c_str(), "");
+    LONG panelStyle = GetWindowLongA(GetDlgItem(a.page, kRecitation), GWL_STYLE);
+    CHECK((panelStyle & (ES_MULTILINE | ES_READONLY)) == (ES_MULTILINE | ES_READONLY));
+    CHECK((GetWindowLongA(list, GWL_STYLE) & 3) == CBS_DROPDOWNLIST);
+    CHECK((GetWindowLongA(GetDlgItem(a.page, kStrip), GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW);
+    CHECK(SaveScreenshot(a.program.window, "animation_page_start"));
+    Finish(&a);
+}
+
+// Choosing a prayer starts it at once; choosing it again starts it afresh.
+void ChoosingAPrayerStartsAndRestartsIt()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    ApplyDelay(a, "10");
+    HWND list = GetDlgItem(a.page, kPrayerList);
+    ChooseComboItem(list, 0);
+    CHECK(WaitForTexts(a, 1015, 3));        // call to prayer, call to stand, intention
+    CHECK(WaitForTexts(a, 1007, 1));        // the opening takbir
+    CHECK(WaitForTexts(a, 1008, 5));        // the first rakat's recitation
+    ChooseComboItem(list, 0);
+    CHECK(WaitForTexts(a, 1015, 3));
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
+    ChooseComboItem(list, 1);               // a voluntary prayer opens with the intention
+    CHECK(WaitForTexts(a, 1017, 1));
+    Click(GetDlgItem(a.page, kRestart));    // and Re / Start plays it again
+    CHECK(WaitForTexts(a, 1017, 1));
+    CHECK(WaitForTexts(a, 1007, 1));
+    Finish(&a);
+}
+
+void PauseStopsAndResumeGoesOn()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    ApplyDelay(a, "20");
+    ChooseComboItem(GetDlgItem(a.page, kPrayerList), 0);
+    REQUIRE(WaitForTexts(a, 1008, 5));      // 30 steps of standing recitation
+    Click(GetDlgItem(a.page, kPause));
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Resume");
+    Capture before, after;
+    REQUIRE(CaptureStrip(a, &before));
+    CHECK(!PicturesAlike(before));          // the man and the woman standing, each their own
+    Sleep(500);                             // 25 steps' worth: nothing may move
+    // A repaint only draws: it makes no step.
+    RedrawWindow(GetDlgItem(a.page, kStrip), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    REQUIRE(CaptureStrip(a, &after));
+    CHECK(before.pixels == after.pixels);
+    CHECK(Shows(a, 1008, 5));
+
+    Click(GetDlgItem(a.page, kPause));
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
+    CHECK(WaitForTexts(a, 1001, 1));        // on into the bow, not from the beginning
+    CHECK(WaitFor([&] {
+        Capture now;
+        return CaptureStrip(a, &now) && now.pixels != before.pixels;
+    }));
+    Finish(&a);
+}
+
+// The delay in force is clamped to 10..1000 ms; the edit keeps what was typed until the
+// page is made again, which shows the value in force.
+void DelayIsClampedButTheEditKeepsWhatWasTyped()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    struct Case { const char* typed; const char* inForce; } cases[] = {
+        {"5", "10"}, {"5000", "1000"}, {"250", "250"}, {"fast", "10"}, {"1000", "1000"},
+    };
+    for (const Case& c : cases) {
+        ApplyDelay(a, c.typed);
+        CHECK_STREQ(Caption(a, kDelay).c_str(), c.typed);
+        SelectTab(a.tab, kAuthorTab);
+        REQUIRE(OpenPage(&a));
+        CHECK_STREQ(Caption(a, kDelay).c_str(), c.inForce);
+    }
+    // Applying a delay starts nothing: the article stays.
+    CHECK(Caption(a, kRecitation) == ArticleFile());
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
+    Finish(&a);
+}
+
+// The morning prayer to its end, with a picture in a prostration and in the final sitting.
+void MorningPrayerEndsWithTheSupplication()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    Capture strip;
+    ApplyDelay(a, "10");
+    ChooseComboItem(GetDlgItem(a.page, kPrayerList), 0);
+    REQUIRE(WaitForTexts(a, 1003, 1));      // rising from the bow; the prostration is near
+    ApplyDelay(a, "100");
+    REQUIRE(WaitForTexts(a, 1000, 1));      // 10 steps in the prostration
+    Click(GetDlgItem(a.page, kPause));
+    CHECK(SaveScreenshot(a.program.window, "animation_page_prostration"));
+    REQUIRE(CaptureStrip(a, &strip));
+    CHECK(PicturesAlike(strip));            // man and woman in the same prostration
+
+    ApplyDelay(a, "10");
+    Click(GetDlgItem(a.page, kPause));
+    REQUIRE(WaitForTexts(a, 1012, 2));      // the final sitting: testimony and blessings
+    Click(GetDlgItem(a.page, kPause));
+    CHECK(SaveScreenshot(a.program.window, "animation_page_final_sitting"));
+    Click(GetDlgItem(a.page, kPause));
+    CHECK(WaitForTexts(a, 1005, 2));        // the supplication and the glorifications
+    // Finished: the last picture stays.
+    REQUIRE(CaptureStrip(a, &strip));
+    Sleep(200);
+    Capture later;
+    REQUIRE(CaptureStrip(a, &later));
+    CHECK(strip.pixels == later.pixels);
+    CHECK(Shows(a, 1005, 2));
+    Finish(&a);
+}
+
+// The timer died with the page: back on it, the prayer waits for Resume, and applying a
+// delay does not start it.
+void ReturningMidPrayerWaitsForResume()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    ApplyDelay(a, "20");
+    ChooseComboItem(GetDlgItem(a.page, kPrayerList), 0);
+    REQUIRE(WaitForTexts(a, 1008, 5));
+    SelectTab(a.tab, kAuthorTab);
+    REQUIRE(OpenPage(&a));
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Resume");
+    CHECK_STREQ(Caption(a, kDelay).c_str(), "20");
+    CHECK(Caption(a, kRecitation) == ArticleFile());   // the article, as on every opening
+    Capture before, after;
+    REQUIRE(CaptureStrip(a, &before));
+    Click(GetDlgItem(a.page, kApplyDelay));
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Resume");
+    Sleep(400);
+    REQUIRE(CaptureStrip(a, &after));
+    CHECK(before.pixels == after.pixels);
+    CHECK(Caption(a, kRecitation) == ArticleFile());
+
+    Click(GetDlgItem(a.page, kPause));
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
+    CHECK(WaitForTexts(a, 1001, 1));        // it goes on where it stood
+    Finish(&a);
+}
+
+// Resume before any prayer was started plays the prayer selected in the list.
+void ResumeBeforeAnyPrayerStartsTheSelectedOne()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    ApplyDelay(a, "10");
+    HWND list = GetDlgItem(a.page, kPrayerList);
+    SendMessageA(list, CB_SETCURSEL, 4, 0);   // selected without a notification
+    Click(GetDlgItem(a.page, kPause));
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
+    CHECK(WaitForTexts(a, 1017, 1));           // row 4 is voluntary: the intention
+    CHECK(WaitForTexts(a, 1008, 5));
+    CHECK(WaitForTexts(a, 1000, 1));
+    Finish(&a);
+}
+
+const GuiTest kTests[] = {
+    {"PageAtTheStart", PageAtTheStart},
+    {"ChoosingAPrayerStartsAndRestartsIt", ChoosingAPrayerStartsAndRestartsIt},
+    {"PauseStopsAndResumeGoesOn", PauseStopsAndResumeGoesOn},
+    {"DelayIsClampedButTheEditKeepsWhatWasTyped", DelayIsClampedButTheEditKeepsWhatWasTyped},
+    {"MorningPrayerEndsWithTheSupplication", MorningPrayerEndsWithTheSupplication},
+    {"ReturningMidPrayerWaitsForResume", ReturningMidPrayerWaitsForResume},
+    {"ResumeBeforeAnyPrayerStartsTheSelectedOne", ResumeBeforeAnyPrayerStartsTheSelectedOne},
+};
+
+}  // namespace
+
+GUI_TEST_MAIN(kTests)
