@@ -2,6 +2,7 @@
 // 10, 50 and 100 ms against what the window timer delivers to an empty handler, and the
 // time of one paint with its step. It prints the figures; it asserts no timings.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
+// gui: serial  (its figures need a quiet machine, and its fast polling would slow others)
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
