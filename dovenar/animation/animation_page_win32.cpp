@@ -78,7 +78,7 @@ void FillPanel(HWND page, int control, int offset)
 void ShowArticle(HWND page)
 {
     HMODULE module = GetModuleHandleA(nullptr);
-    HRSRC found = FindResourceA(module, kArticleResource, MAKEINTRESOURCEA(10) /* RT_RCDATA */);
+    HRSRC found = FindResourceA(module, kArticleResource, RT_RCDATA);
     if (found == nullptr) return;
     HGLOBAL loaded = LoadResource(module, found);
     const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
