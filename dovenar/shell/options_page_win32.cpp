@@ -47,11 +47,15 @@ static void ShowError(HWND page, const char* message)
     MessageBoxA(page, message, ProductName, MB_OK | MB_ICONERROR);
 }
 
-// Shows the message of a refused box and puts the focus into that box.
+// Shows the message of a refused box and puts the focus into that box. The focus goes
+// there before the message too: the main window keeps the focus it had when the message
+// box took over and gives it back when it is active again, which may come later.
 static void RefuseBox(HWND page, int id, const char* message)
 {
+    WPARAM box = reinterpret_cast<WPARAM>(GetDlgItem(page, id));
+    SendMessageA(page, WM_NEXTDLGCTL, box, TRUE);
     ShowError(page, message);
-    SendMessageA(page, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(page, id)), TRUE);
+    SendMessageA(page, WM_NEXTDLGCTL, box, TRUE);
 }
 
 static int BoxOfField(PlaceField field)

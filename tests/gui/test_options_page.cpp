@@ -100,6 +100,23 @@ static HWND FocusOf(const OptionsPage& options)
     return info.hwndFocus;
 }
 
+// Clicks a button whose action refuses a box: returns the message (after closing it)
+// once the focus is seen in that box. Tests running at the same time open windows that
+// take the activation, and the main window, when it is activated again, keeps the focus
+// itself; so the click is repeated (a refusal changes nothing) until the program has
+// stayed active long enough to be seen with its focus.
+static std::string RefusedWithFocus(OptionsPage* options, HWND button, int id)
+{
+    HWND box = GetDlgItem(options->page, id);
+    std::string message;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        message = ClickForMessage(options, button);
+        if (WaitFor([&] { return FocusOf(*options) == box; }, 1000)) return message;
+    }
+    CHECK(!"the focus is in the refused box");
+    return message;
+}
+
 static int FindComboItem(HWND combo, const char* text)
 {
     char item[256];
@@ -249,9 +266,8 @@ static void ANameWithASemicolonIsRefused()
     REQUIRE(Open(&options));
     std::string before = FileText(options.program.directory, "ptdata.txt");
     SetBox(options.page, kTownName, "River;ton");
-    std::string message = ClickForMessage(&options, GetDlgItem(options.page, kSaveTown));
+    std::string message = RefusedWithFocus(&options, GetDlgItem(options.page, kSaveTown), kTownName);
     CHECK(Contains(message, "';'"));
-    CHECK(FocusOf(options) == GetDlgItem(options.page, kTownName));
     CHECK(FileText(options.program.directory, "ptdata.txt") == before);
     CHECK(CloseProgram(&options.program));
 }
@@ -377,9 +393,8 @@ static void BadPlaceInputChangesNothing()
         SetBox(options.page, kLatitude, c.latitude);
         SetBox(options.page, kLongitude, c.longitude);
         SetBox(options.page, kTimeZone, c.zone);
-        std::string message = ClickForMessage(&options, GetDlgItem(options.page, kCreate));
+        std::string message = RefusedWithFocus(&options, GetDlgItem(options.page, kCreate), c.refusedBox);
         CHECK(Contains(message, c.range));
-        CHECK(FocusOf(options) == GetDlgItem(options.page, c.refusedBox));
         CHECK_EQ(SelectedTab(options.tab), 0);
         CHECK(FindPage(options.tab) == options.page);
     }
