@@ -1,7 +1,7 @@
 // Broken files and faults around the programs: a read-only program directory, a settings
 // file of random bytes or of 10 MB, town lists of 100,000 lines or with a line of 1 MB,
-// a report file that is locked or whose name is taken by a folder, and the companion's
-// report locked. Each one behaves as the program promises, with its message where one
+// a report file that is locked or whose name is taken by a folder, a frame file cut
+// short, and the companion's report locked. Each one behaves as the program promises, with its message where one
 // is due, and loses nothing.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
 #include "tests/gui/gui_driver_win32.h"
@@ -17,7 +17,9 @@ static const int kTabControlId = 80;
 static const int kLatitude = 100, kLongitude = 101, kTimeZone = 106, kCreate = 108;
 static const int kTownName = 110, kTownList = 111, kSaveTown = 112;
 static const int kReportText = 99;
-static const int kViewTab = 1;
+static const int kViewTab = 1, kAnimationTab = 3;
+static const int kAnimationPrayers = 300, kAnimationStrip = 301;
+static const int kAnimationDelay = 306, kAnimationApplyDelay = 307;
 
 // ---- Files --------------------------------------------------------------------------
 
@@ -187,6 +189,32 @@ static void ChooseTown(Dovenar* dovenar, int index)
 {
     HWND box = GetDlgItem(dovenar->page, kTownList);
     ChooseComboItem(box, index);
+}
+
+// The strip's pixels x..x+width, y..y+height (strip coordinates, rows from the top) as
+// the screen shows them; empty when the window cannot be captured.
+static std::vector<COLORREF> StripPixels(const Dovenar& dovenar, int x, int y, int width, int height)
+{
+    std::vector<COLORREF> pixels;
+    Capture window;
+    if (!CaptureWindow(dovenar.program.window, &window)) return pixels;
+    HWND strip = GetDlgItem(dovenar.page, kAnimationStrip);
+    RECT windowRect;
+    GetWindowRect(dovenar.program.window, &windowRect);
+    POINT origin = {0, 0};
+    ClientToScreen(strip, &origin);
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            pixels.push_back(PixelAt(window, origin.x - windowRect.left + column, origin.y - windowRect.top + row));
+    return pixels;
+}
+
+static bool AllBlack(const std::vector<COLORREF>& pixels)
+{
+    for (COLORREF pixel : pixels) {
+        if (pixel != RGB(0, 0, 0)) return false;
+    }
+    return true;
 }
 
 static bool NoTemporaryFiles(const char* directory)
@@ -411,6 +439,72 @@ static void ReportNameTakenByAFolder()
     CHECK(NoTemporaryFiles(directory));
 }
 
+// The frame file cut short in the middle of frame 25 (the man's opening picture, of
+// which the lower 60 of its 120 rows remain): the animation page says "Error while
+// loading praying animations" once for each of the 18 frames after it, and only on its
+// first opening. Then the prayer plays: the man's picture shows its lower half, and the
+// woman's place keeps the picture it had, frame 31 being empty.
+static void TruncatedFrameFile()
+{
+    const size_t kFrameRecordBytes = 8 + 120 * 120;
+    const int kWholeFrames = 25, kRowsLeft = 60, kReportedFrames = 44 - kWholeFrames - 1;
+    char directory[MAX_PATH];
+    REQUIRE(Install("program", directory));
+    std::vector<unsigned char> frames;
+    REQUIRE(ReadFileBytes(PathIn(directory, "panim.dat").c_str(), &frames));
+    REQUIRE(frames.size() == 44 * kFrameRecordBytes);
+    frames.resize(kWholeFrames * kFrameRecordBytes + 8 + kRowsLeft * 120);
+    REQUIRE(WriteFileBytes(PathIn(directory, "panim.dat").c_str(), frames.data(), frames.size()));
+
+    Dovenar dovenar;
+    REQUIRE(Start(&dovenar, directory));
+    // A posted click: the page opens behind the messages, which wait for their OK.
+    REQUIRE(PostClickTab(&dovenar.program, dovenar.tab, kAnimationTab));
+    int reported = 0;
+    for (;;) {
+        HWND box = WaitForMessageBox(&dovenar.program, reported == 0 ? kWindowTimeoutMs : 2000);
+        if (!box) break;
+        char text[256];
+        GetMessageBoxText(box, text, sizeof text);
+        CHECK_STREQ(text, "Error while loading praying animations");
+        DismissMessageBox(box);
+        CHECK(WaitFor([&] { return !IsWindow(box); }));
+        if (++reported > 44) break;
+    }
+    CHECK_EQ(reported, kReportedFrames);
+    REQUIRE(WaitFor([&] {
+        dovenar.page = FindPage(dovenar.tab);
+        return dovenar.page && GetDlgItem(dovenar.page, kAnimationStrip);
+    }));
+
+    // Before a prayer: frame 0 in all three places. Then the morning prayer, one step a
+    // second: the man's frame 25 and the woman's frame 31.
+    std::vector<COLORREF> figure, woman;
+    REQUIRE(WaitFor([&] {
+        figure = StripPixels(dovenar, 10, 0, 120, 120);
+        return !figure.empty() && !AllBlack(figure);
+    }));
+    woman = StripPixels(dovenar, 410, 0, 120, 120);
+    SetText(GetDlgItem(dovenar.page, kAnimationDelay), "1000");
+    Click(GetDlgItem(dovenar.page, kAnimationApplyDelay));
+    ChooseComboItem(GetDlgItem(dovenar.page, kAnimationPrayers), 0);
+    CHECK(WaitFor([&] {
+        return AllBlack(StripPixels(dovenar, 260, 0, 120, 120 - kRowsLeft)) &&     // the rows lost
+               !AllBlack(StripPixels(dovenar, 260, 120 - kRowsLeft, 120, kRowsLeft));  // the rows read
+    }));
+    CHECK(StripPixels(dovenar, 410, 0, 120, 120) == woman);
+    CHECK(SaveScreenshot(dovenar.program.window, "faults_truncated_frames"));
+
+    // Loaded once per run: coming back says nothing more.
+    REQUIRE(PostClickTab(&dovenar.program, dovenar.tab, 0));
+    CHECK(WaitFor([&] { HWND page = FindPage(dovenar.tab); return page && GetDlgItem(page, kCreate); }));
+    REQUIRE(PostClickTab(&dovenar.program, dovenar.tab, kAnimationTab));
+    CHECK(WaitFor([&] { HWND page = FindPage(dovenar.tab); return page && GetDlgItem(page, kAnimationStrip); }));
+    CHECK(WaitForMessageBox(&dovenar.program, 1000) == nullptr);
+    CHECK(StillRunning(dovenar));
+    CloseNormally(&dovenar);
+}
+
 // ---- The companion tool -------------------------------------------------------------
 
 static const int kCompanionCreateButton = 50000;   // opens the input dialog
@@ -495,6 +589,7 @@ static const GuiTest kTests[] = {
     FAULT_CASE(MegabyteLineInTheTownList),
     FAULT_CASE(LockedReport),
     FAULT_CASE(ReportNameTakenByAFolder),
+    FAULT_CASE(TruncatedFrameFile),
     FAULT_CASE(LockedCompanionReport),
 };
 GUI_TEST_MAIN(kTests)
