@@ -2,20 +2,25 @@
 ;
 ; The programs read and write their files (settings, town list, reports) in one data
 ; directory, which must be writable by the people who run them. The programs go to the
-; programs folder; the data directory is the common application data folder with modify
-; rights for Users (all-users install) or the user's local application data (per-user
-; install, no administrator rights needed). The main program finds the data directory
-; through its App Paths entry; the shortcuts also start in it, which is how a per-user
-; install (no App Paths key in HKLM) and the companion tool find it.
+; programs folder, which stays read-only for users; the data directory is the common
+; application data folder with modify rights for Users (all-users install) or the user's
+; local application data (per-user install, no administrator rights needed). The main
+; program finds the data directory through its App Paths entry in HKLM; the shortcuts
+; also start in it, which is how a per-user install (no App Paths key in HKLM) and the
+; companion tool find it.
 ;
-; makensis -DSTAGE=<folder with programs/ and data/> -DOUTFILE=<setup.exe> dovenar.nsi
+; makensis -DSTAGE=<folder with programs/ and data/> -DOUTFILE=<setup.exe> -DVERSION=1.10 dovenar.nsi
+; Silent use: setup.exe /S [/AllUsers | /CurrentUser] [/D=C:\folder for the programs]
+;             uninstall.exe /S [/AllUsers | /CurrentUser]
 
 Unicode true
 !define PRODUCT "Dovenar"
-!define VERSION "1.10"
 !define PUBLISHER "Dovenar software"
 !define APPPATHS_KEY "SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\Dovenar"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dovenar"
+!ifndef VERSION
+  !error "VERSION is not defined (makensis -DVERSION=...)"
+!endif
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
@@ -23,6 +28,9 @@ Unicode true
 !define MULTIUSER_INSTALLMODE_INSTDIR "Dovenar"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+; A second run (update or uninstall) takes the mode of the installation it finds.
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -32,7 +40,7 @@ OutFile "${OUTFILE}"
 SetCompressor /SOLID lzma
 BrandingText "${PUBLISHER}"
 
-VIProductVersion "1.10.0.0"
+VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
@@ -49,16 +57,35 @@ Var DataDir
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_RUN "$INSTDIR\dovenar.exe"
-!define MUI_FINISHPAGE_SHOWREADME "$DataDir\manual.html"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Start Dovenar"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartDovenar
+!define MUI_FINISHPAGE_SHOWREADME
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "Show the manual"
+!define MUI_FINISHPAGE_SHOWREADME_FUNCTION ShowManual
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
+!define FILE_ATTRIBUTE_REPARSE_POINT 0x400
+!define INVALID_FILE_ATTRIBUTES -1
+!define SE_FILE_OBJECT 1
+; DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION: our entries, and the
+; parent folder's inherited ones kept.
+!define DACL_AND_INHERITED 0x20000004
+; Users (BU) may read, write, create and delete (the "modify" rights, 0x1301bf), in the
+; folder and inherited by every file and folder made in it (OICI).
+!define USERS_MODIFY_SDDL "D:(A;OICI;0x1301bf;;;BU)"
+
 Function .onInit
+  ; /D= has set $INSTDIR already; the install mode would replace it by its default.
+  StrCpy $0 $INSTDIR
   !insertmacro MULTIUSER_INIT
+  ${If} $0 != ""
+    StrCpy $INSTDIR $0
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
@@ -74,9 +101,85 @@ FunctionEnd
   ${EndIf}
 !macroend
 
+; Sets $0 to 1 when path (on the stack) is a junction or a symbolic link, else 0.
+!macro IS_REPARSE_POINT UN
+Function ${UN}IsReparsePoint
+  Exch $1
+  System::Call 'kernel32::GetFileAttributesW(w r1) i .r0'
+  ${If} $0 = ${INVALID_FILE_ATTRIBUTES}
+    StrCpy $0 0
+  ${Else}
+    IntOp $0 $0 & ${FILE_ATTRIBUTE_REPARSE_POINT}
+    ${If} $0 <> 0
+      StrCpy $0 1
+    ${EndIf}
+  ${EndIf}
+  Pop $1
+FunctionEnd
+!macroend
+!insertmacro IS_REPARSE_POINT ""
+!insertmacro IS_REPARSE_POINT "un."
+
+; Makes the data directory of an all-users install writable for Users. The installer
+; runs as an administrator and the common application data folder lets users make
+; folders of their own, so a directory put there beforehand as a link to elsewhere would
+; carry the installer's files and rights to its target: such a directory is refused.
+Function PrepareSharedDataDirectory
+  Push $DataDir
+  Call IsReparsePoint
+  ${If} $0 = 1
+    MessageBox MB_OK|MB_ICONSTOP "$DataDir is a link to another folder; remove it and run the setup again." /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+  CreateDirectory "$DataDir"
+  System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${USERS_MODIFY_SDDL}", i 1, *p .r1, p 0) i .r0'
+  ${If} $0 = 0
+    DetailPrint "Cannot describe the rights of Users on $DataDir"
+    Return
+  ${EndIf}
+  System::Call 'advapi32::GetSecurityDescriptorDacl(p r1, *i .r2, *p .r3, *i .r4) i .r0'
+  ${If} $0 <> 0
+    System::Call 'advapi32::SetNamedSecurityInfoW(w "$DataDir", i ${SE_FILE_OBJECT}, i ${DACL_AND_INHERITED}, p 0, p 0, p r3, p 0) i .r0'
+    ${If} $0 <> 0
+      DetailPrint "Cannot give Users modify rights on $DataDir (error $0)"
+    ${EndIf}
+  ${EndIf}
+  System::Call 'kernel32::LocalFree(p r1)'
+FunctionEnd
+
+; Opens a program or document from the finish page. An all-users setup runs with
+; administrator rights, which a program started from it would inherit: there the shell
+; opens it, as the user who is logged on.
+Function OpenAsUser
+  Exch $1
+  ${If} $MultiUser.InstallMode == "AllUsers"
+    Exec '"$WINDIR\explorer.exe" "$1"'
+  ${Else}
+    SetOutPath "$DataDir"
+    ExecShell "" "$1"
+  ${EndIf}
+  Pop $1
+FunctionEnd
+
+Function StartDovenar
+  Push "$INSTDIR\dovenar.exe"
+  Call OpenAsUser
+FunctionEnd
+
+Function ShowManual
+  Push "$DataDir\manual.html"
+  Call OpenAsUser
+FunctionEnd
+
 Section "Dovenar" SecMain
   SectionIn RO
   !insertmacro SET_DATA_DIR
+
+  ; First, before anything is written, so that every file inherits the rights.
+  ${If} $MultiUser.InstallMode == "AllUsers"
+    Call PrepareSharedDataDirectory
+  ${EndIf}
 
   SetOutPath "$INSTDIR"
   File "${STAGE}\programs\dovenar.exe"
@@ -84,27 +187,28 @@ Section "Dovenar" SecMain
 
   SetOutPath "$DataDir"
   File "${STAGE}\data\panim.dat"
-  File /nonfatal "${STAGE}\data\*.html"
+  File "${STAGE}\data\manual.html"
+  File "${STAGE}\data\prayer-times.html"
   ; The town list is the user's to extend: an update keeps the towns already added.
   SetOverwrite off
   File "${STAGE}\data\ptdata.txt"
   SetOverwrite on
+
   ${If} $MultiUser.InstallMode == "AllUsers"
-    ; Users (S-1-5-32-545) may change the files here; the programs folder stays read-only.
-    nsExec::Exec 'icacls "$DataDir" /grant *S-1-5-32-545:(OI)(CI)M /T'
-    Pop $0
     WriteRegStr HKLM "${APPPATHS_KEY}" "" "$INSTDIR\dovenar.exe"
     WriteRegStr HKLM "${APPPATHS_KEY}" "Path" "$DataDir"
   ${EndIf}
 
+  ; The shortcuts start in the data directory (the current folder of the programs).
   CreateDirectory "$SMPROGRAMS\Dovenar"
   SetOutPath "$DataDir"
   CreateShortcut "$SMPROGRAMS\Dovenar\Dovenar.lnk" "$INSTDIR\dovenar.exe" "" "$INSTDIR\dovenar.exe" 0
   CreateShortcut "$SMPROGRAMS\Dovenar\Varkel.lnk" "$INSTDIR\varkel.exe" "" "$INSTDIR\varkel.exe" 0
   CreateShortcut "$SMPROGRAMS\Dovenar\Dovenar manual.lnk" "$DataDir\manual.html"
-  CreateShortcut "$SMPROGRAMS\Dovenar\Uninstall Dovenar.lnk" "$INSTDIR\uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\Dovenar\Uninstall Dovenar.lnk" "$INSTDIR\uninstall.exe" "/$MultiUser.InstallMode"
 
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  SectionGetSize ${SecMain} $0
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -113,35 +217,60 @@ Section "Dovenar" SecMain
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DataDirectory" "$DataDir"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; Only the files this setup put there are removed, by name; the user's files stay.
 Section "un.Dovenar" UnSecMain
   SectionIn RO
   ReadRegStr $DataDir SHCTX "${UNINSTALL_KEY}" "DataDirectory"
+  ${If} $DataDir == ""
+    !insertmacro SET_DATA_DIR
+  ${EndIf}
   Delete "$INSTDIR\dovenar.exe"
   Delete "$INSTDIR\varkel.exe"
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
-  ${If} $DataDir != ""
+
+  Push $DataDir
+  Call un.IsReparsePoint
+  ${If} $0 = 1
+    StrCpy $DataDir ""  ; a link put there since: its target is not ours
+  ${Else}
     Delete "$DataDir\panim.dat"
-    Delete "$DataDir\*.html"
+    Delete "$DataDir\manual.html"
+    Delete "$DataDir\prayer-times.html"
   ${EndIf}
-  RMDir /r "$SMPROGRAMS\Dovenar"
+
+  Delete "$SMPROGRAMS\Dovenar\Dovenar.lnk"
+  Delete "$SMPROGRAMS\Dovenar\Varkel.lnk"
+  Delete "$SMPROGRAMS\Dovenar\Dovenar manual.lnk"
+  Delete "$SMPROGRAMS\Dovenar\Uninstall Dovenar.lnk"
+  RMDir "$SMPROGRAMS\Dovenar"
   ${If} $MultiUser.InstallMode == "AllUsers"
     DeleteRegKey HKLM "${APPPATHS_KEY}"
   ${EndIf}
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
 SectionEnd
 
 ; Off unless ticked: the settings, the towns the user added and the reports stay.
-Section /o "un.Remove my settings, town list and reports" UnSecUserFiles
+Section /o "un.Remove my files too" UnSecUserFiles
   ${If} $DataDir != ""
     Delete "$DataDir\varkel.cfg"
+    Delete "$DataDir\varkel.cfg.tmp"
     Delete "$DataDir\ptdata.txt"
+    Delete "$DataDir\ptdata.txt.tmp"
     Delete "$DataDir\VivadezAvizu.txt"
+    Delete "$DataDir\VivadezAvizu.txt.tmp"
     Delete "$DataDir\ptimes.dat"
+    Delete "$DataDir\ptimes.dat.tmp"
     RMDir "$DataDir"
   ${EndIf}
 SectionEnd
+
+!insertmacro MUI_UNFUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${UnSecMain} "The programs, their shortcuts and the files that came with them."
+  !insertmacro MUI_DESCRIPTION_TEXT ${UnSecUserFiles} "Also your settings (varkel.cfg), your town list (ptdata.txt) and the reports (VivadezAvizu.txt, ptimes.dat)."
+!insertmacro MUI_UNFUNCTION_DESCRIPTION_END

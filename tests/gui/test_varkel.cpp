@@ -225,7 +225,12 @@ static void WindowHasItsTwoButtons()
     int cx = corner.x - frame.left, cy = corner.y - frame.top;
     CHECK_EQ(PixelAt(capture, cx + 50, cy + 50), GetSysColor(COLOR_WINDOW));
     CHECK_EQ(PixelAt(capture, cx + 500, cy + 300), GetSysColor(COLOR_WINDOW));
-    CHECK(PixelAt(capture, cx + 110, cy + 105) != GetSysColor(COLOR_WINDOW));   // a button face
+    // A button is drawn there: its frame and caption (with the version-6 controls the
+    // face itself may be the window colour).
+    int drawn = 0;
+    for (int y = 100; y < 130; ++y)
+        for (int x = 100; x < 400; ++x) drawn += PixelAt(capture, cx + x, cy + y) != GetSysColor(COLOR_WINDOW);
+    CHECK(drawn > 300);
     SaveCapturePng(capture, "varkel_window");
 
     DWORD code = 99;
