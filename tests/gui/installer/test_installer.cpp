@@ -32,6 +32,10 @@ static const char kAddedTown[] = "Installtown;12.34;56.78;\r\n";
 
 static const int kTabControl = 80;
 static const int kTabCount = 5;
+static const int kViewTab = 1;
+static const int kLatitudeBox = 100, kLongitudeBox = 101, kTimeZoneBox = 106, kTownNameBox = 110;
+static const int kTownList = 111, kCreatePrayingTimes = 108;
+static const int kReportBox = 99;
 static const int kWizardNext = 1;            // Next, I Agree, Install, Finish, Close
 static const int kWizardDirectoryEdit = 1019;
 static const int kVarkelCreateButton = 50000;
@@ -203,6 +207,56 @@ static void CheckSettingsKeptIn(const std::string& data, const std::string& exe,
     if (lstrcmpiA(current, data.c_str()) != 0) CHECK(!Exists(Join(current, "varkel.cfg")));
 }
 
+static std::string BoxText(HWND page, int id)
+{
+    char text[1024];
+    GetText(GetDlgItem(page, id), text, sizeof text);
+    return text;
+}
+
+// The options page of a running dovenar (the first page, shown at the start).
+static HWND OptionsPage(const TestProgram& program)
+{
+    HWND tab = GetDlgItem(program.window, kTabControl);
+    HWND page = tab ? FindPage(tab) : nullptr;
+    return page && GetDlgItem(page, kTownList) ? page : nullptr;
+}
+
+// The town box holds one entry a line of the data directory's town list.
+static void CheckTownBoxFilledFrom(const TestProgram& program, const std::string& data)
+{
+    HWND page = OptionsPage(program);
+    if (!CHECK(page != nullptr)) return;
+    std::vector<unsigned char> list = ReadBytes(Join(data, "ptdata.txt"));
+    int lines = 0;
+    for (std::size_t i = 1; i < list.size(); ++i) lines += list[i - 1] == '\r' && list[i] == '\n';
+    CHECK(lines > 0);
+    CHECK_EQ(ComboCount(GetDlgItem(page, kTownList)), lines);
+}
+
+// Types a place into the options page and presses "Create Praying Times": the report is
+// written into the data directory and shown on the view page.
+static void CheckReportCreatedIn(const TestProgram& program, const std::string& data)
+{
+    HWND page = OptionsPage(program);
+    if (!CHECK(page != nullptr)) return;
+    SetText(GetDlgItem(page, kTownNameBox), "Installtown");
+    SetText(GetDlgItem(page, kLatitudeBox), "12.34");
+    SetText(GetDlgItem(page, kLongitudeBox), "56.78");
+    SetText(GetDlgItem(page, kTimeZoneBox), "3");
+    DWORD_PTR result;
+    CHECK(SendMessageTimeoutA(GetDlgItem(page, kCreatePrayingTimes), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &result));
+    HWND tab = GetDlgItem(program.window, kTabControl);
+    CHECK_EQ(SelectedTab(tab), kViewTab);
+    std::vector<unsigned char> report = ReadBytes(Join(data, "VivadezAvizu.txt"));
+    CHECK(report.size() > 1000);
+    HWND view = FindPage(tab);
+    std::vector<char> shown(report.size() + 16);
+    if (CHECK(view != nullptr && GetDlgItem(view, kReportBox) != nullptr))
+        GetText(GetDlgItem(view, kReportBox), shown.data(), static_cast<int>(shown.size()));
+    CHECK(std::string(shown.data()) == std::string(report.begin(), report.end()));
+}
+
 // ---- Cases: all users ---------------------------------------------------------------------
 
 static void AllUsersSilentInstallPutsEverythingInPlace()
@@ -223,20 +277,38 @@ static void AllUsersSilentInstallPutsEverythingInPlace()
     CheckShortcuts(AllUsersMenu(), kAllUsersFolder, data);
 }
 
-static void InstalledProgramKeepsItsSettingsInTheDataDirectory()
+static void InstalledProgramFindsItsDataFromAnyDirectory()
 {
     REQUIRE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kAppPathsKey));
     std::string data = AllUsersDataDirectory();
     // First run from the Start menu, no settings yet: the defaults are saved there.
     TestProgram program;
     REQUIRE(StartDovenarFromShortcut(&program, AllUsersMenu()));
+    CheckTownBoxFilledFrom(program, data);
     CHECK(CloseProgram(&program));
     CHECK(ReadBytes(Join(data, "varkel.cfg")) == SettingsBytes(45.49, 15.59, "Sampletown", 1));
-    // Started from any other folder, the App Paths entry leads it to the same files.
+
+    // Started from any other folder, the App Paths entry leads it to the same files: the
+    // town list, the report it writes, the place it keeps for the next run.
     char elsewhere[MAX_PATH];
     REQUIRE(MakeFreshDirectory("elsewhere", elsewhere));
-    CheckSettingsKeptIn(data, Join(kAllUsersFolder, "dovenar.exe"), elsewhere);
-    CHECK(!Exists(Join(kAllUsersFolder, "varkel.cfg")));
+    std::string exe = Join(kAllUsersFolder, "dovenar.exe");
+    REQUIRE(StartProgram(&program, exe.c_str(), elsewhere, "Dovenar", "Dovenar"));
+    CheckTownBoxFilledFrom(program, data);
+    CheckReportCreatedIn(program, data);
+    CHECK(CloseProgram(&program));
+    REQUIRE(StartProgram(&program, exe.c_str(), elsewhere, "Dovenar", "Dovenar"));
+    HWND page = OptionsPage(program);
+    if (CHECK(page != nullptr)) {
+        CHECK_STREQ(BoxText(page, kTownNameBox).c_str(), "Installtown");
+        CHECK_STREQ(BoxText(page, kLatitudeBox).c_str(), "12.34");
+        CHECK_STREQ(BoxText(page, kTimeZoneBox).c_str(), "3");
+    }
+    CHECK(CloseProgram(&program));
+    for (const char* name : {"varkel.cfg", "VivadezAvizu.txt"}) {
+        CHECK(!Exists(Join(elsewhere, name)));
+        CHECK(!Exists(Join(kAllUsersFolder, name)));
+    }
 }
 
 static void CompanionFromItsShortcutWritesItsReportInTheDataDirectory()
@@ -358,7 +430,7 @@ static void SilentUninstallKeepsTheUserFiles()
     CHECK(!Exists(kAllUsersFolder));
     CHECK(!Exists(AllUsersMenu()));
     // Settings, the town list with the user's towns, the companion's report.
-    std::vector<std::string> kept = {"ptdata.txt", "ptimes.dat", "varkel.cfg"};
+    std::vector<std::string> kept = {"VivadezAvizu.txt", "ptdata.txt", "ptimes.dat", "varkel.cfg"};
     CHECK(FileNamesIn(data) == kept);
     CHECK(ReadBytes(Join(data, "ptdata.txt")) == towns);
 }
@@ -485,6 +557,7 @@ static void OneUserInstallUsesOnlyTheUsersFolders()
     // Without the App Paths entry the Start menu's working directory leads the way.
     TestProgram program;
     REQUIRE(StartDovenarFromShortcut(&program, OneUserMenu()));
+    CheckTownBoxFilledFrom(program, data);
     CHECK(CloseProgram(&program));
     std::vector<unsigned char> defaults = SettingsBytes(45.49, 15.59, "Sampletown", 1);
     CHECK(ReadBytes(Join(data, "varkel.cfg")) == defaults);
@@ -507,6 +580,11 @@ static void PortableZipRunsFromItsOwnFolder()
                                       "prayer-times.html", "ptdata.txt", "varkel.exe"};
     CHECK(FileNamesIn(unpacked) == files);
     CheckSettingsKeptIn(unpacked, Join(unpacked, "dovenar.exe"), unpacked);
+    TestProgram program;
+    REQUIRE(StartProgram(&program, Join(unpacked, "dovenar.exe").c_str(), unpacked, "Dovenar", "Dovenar"));
+    CheckTownBoxFilledFrom(program, unpacked);
+    CheckReportCreatedIn(program, unpacked);
+    CHECK(CloseProgram(&program));
 
     TestProgram companion;
     REQUIRE(StartProgram(&companion, Join(unpacked, "varkel.exe").c_str(), unpacked, kVarkelWindowClass,
@@ -530,7 +608,7 @@ static void SetupRefusesALinkedDataDirectory()
 
 static const GuiTest kTests[] = {
     {"AllUsersSilentInstallPutsEverythingInPlace", AllUsersSilentInstallPutsEverythingInPlace},
-    {"InstalledProgramKeepsItsSettingsInTheDataDirectory", InstalledProgramKeepsItsSettingsInTheDataDirectory},
+    {"InstalledProgramFindsItsDataFromAnyDirectory", InstalledProgramFindsItsDataFromAnyDirectory},
     {"CompanionFromItsShortcutWritesItsReportInTheDataDirectory",
      CompanionFromItsShortcutWritesItsReportInTheDataDirectory},
     {"PagesFitTheirTabsWithTheVersion6Controls", PagesFitTheirTabsWithTheVersion6Controls},
