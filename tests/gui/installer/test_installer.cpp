@@ -1,13 +1,16 @@
 // The installer and the portable zip, in a fresh Wine prefix of their own (see
-// run-installer-test): silent and wizard installs for all users and for one user, where
-// the programs find their data when started from the Start menu or from anywhere, the
-// version-6 controls, an update, the silent uninstall that keeps the user's files and
-// the uninstall wizard that removes them when asked, and the zip run from its folder.
-// The cases run in order and build on each other, as a machine's history does.
+// run-installer-test): silent and wizard installs for all users and for one user; the
+// installed programs started from the Start menu or from any folder find their data (the
+// town list fills the box, the report and the settings go there, the animation has its
+// frames); the version-6 controls and the pages' fit; an update; the silent uninstall
+// that keeps the user's files and the uninstall wizard that removes them when asked; the
+// zip run from its own folder. The cases run in order and build on each other, as a
+// machine's history does.
 #include <windows.h>
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -36,6 +39,11 @@ static const int kViewTab = 1;
 static const int kLatitudeBox = 100, kLongitudeBox = 101, kTimeZoneBox = 106, kTownNameBox = 110;
 static const int kTownList = 111, kCreatePrayingTimes = 108;
 static const int kReportBox = 99;
+static const int kAnimationTab = 3;
+static const int kPictureStrip = 301;
+// The pictures of the first step hold a figure drawn in many shades; without its frames
+// the strip is one colour.
+static const int kFewestColoursOfAFigure = 16;
 static const int kWizardNext = 1;            // Next, I Agree, Install, Finish, Close
 static const int kWizardDirectoryEdit = 1019;
 static const int kVarkelCreateButton = 50000;
@@ -257,6 +265,32 @@ static void CheckReportCreatedIn(const TestProgram& program, const std::string& 
     CHECK(std::string(shown.data()) == std::string(report.begin(), report.end()));
 }
 
+// The number of colours in the animation page's picture strip, on the screen.
+static int StripColours(const TestProgram& program)
+{
+    HWND tab = GetDlgItem(program.window, kTabControl);
+    SelectTab(tab, kAnimationTab);
+    HWND page = nullptr;
+    if (!CHECK(WaitFor([&] { return (page = FindPage(tab)) != nullptr && GetDlgItem(page, kPictureStrip); })))
+        return 0;
+    Capture window;
+    if (!CHECK(CaptureWindow(program.window, &window))) return 0;
+    HWND strip = GetDlgItem(page, kPictureStrip);
+    RECT windowRect, client;
+    GetWindowRect(program.window, &windowRect);
+    GetClientRect(strip, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(strip, &origin);
+    std::vector<COLORREF> seen;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            COLORREF colour = PixelAt(window, origin.x - windowRect.left + x, origin.y - windowRect.top + y);
+            if (std::find(seen.begin(), seen.end(), colour) == seen.end()) seen.push_back(colour);
+        }
+    }
+    return static_cast<int>(seen.size());
+}
+
 // ---- Cases: all users ---------------------------------------------------------------------
 
 static void AllUsersSilentInstallPutsEverythingInPlace()
@@ -296,6 +330,9 @@ static void InstalledProgramFindsItsDataFromAnyDirectory()
     REQUIRE(StartProgram(&program, exe.c_str(), elsewhere, "Dovenar", "Dovenar"));
     CheckTownBoxFilledFrom(program, data);
     CheckReportCreatedIn(program, data);
+    int colours = StripColours(program);
+    std::printf("  the animation's first pictures hold %d colours\n", colours);
+    CHECK(colours >= kFewestColoursOfAFigure);
     CHECK(CloseProgram(&program));
     REQUIRE(StartProgram(&program, exe.c_str(), elsewhere, "Dovenar", "Dovenar"));
     HWND page = OptionsPage(program);
