@@ -14,7 +14,7 @@ if(DOVENAR_WINDOWS_BUILD)
   # as the native tools do; only the C library's sin and cos may differ in the last bit,
   # which moves no printed minute.
   add_compile_options(-Os -ffunction-sections -fdata-sections -msse2 -mfpmath=sse)
-  add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
+  add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections -Wl,--no-insert-timestamp)
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
     add_link_options(-s)
   endif()

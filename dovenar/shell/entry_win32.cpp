@@ -73,6 +73,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     InitCommonControls();
     if (!RegisterMainWindowClass(instance) && !RegisterMainWindowClass(instance)) return 0;
     // The class procedure handles the dialog's messages itself.
-    DialogBoxParamA(instance, kMainWindowTemplate, nullptr, reinterpret_cast<DLGPROC>(MainWindowProc), 0);
+    DialogBoxParamA(instance, kMainWindowTemplate, nullptr, MainDialogProc, 0);
     return 0;
 }

@@ -128,9 +128,20 @@ static const CommandHandler kCommands[] = {
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);
 
+// The window is a dialog of a class of its own, so the default procedure for what the
+// tables leave is the dialog manager's: it keeps the keyboard focus on the page's
+// control when the window is activated again, where DefWindowProc would leave it on
+// the window itself.
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result;
     if (DispatchByTables(kTables, window, message, wParam, lParam, &result)) return result;
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefDlgProcA(window, message, wParam, lParam);
+}
+
+// The dialog procedure that DefDlgProc consults: the class procedure above has already
+// handled everything of ours, so it handles nothing (and cannot loop back into it).
+INT_PTR CALLBACK MainDialogProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
 }

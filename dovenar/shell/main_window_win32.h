@@ -8,5 +8,6 @@
 extern const char kMainWindowTemplate[];  // "IDD_PT"
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif
