@@ -427,6 +427,23 @@ static void UnwritableStartDirectoryGivesAnError()
     CHECK(CloseProgram(&program));
 }
 
+// The town box scrolls with the text, so a name longer than the box can be typed.
+static void ALongTownNameCanBeTyped()
+{
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    HWND dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    HWND town = GetDlgItem(dialog, kTown);
+    Type(dialog, kTown, "");
+    const char* typed = "Sveti Ivan Zelina near Zagreb, Croatia";
+    for (const char* c = typed; *c; ++c) SendMessageA(town, WM_CHAR, static_cast<WPARAM>(*c), 1);
+    CHECK_STREQ(Text(dialog, kTown).c_str(), typed);
+    PostClick(GetDlgItem(dialog, kCancel));
+    CHECK(Gone(dialog));
+    CHECK(CloseProgram(&program));
+}
+
 static const GuiTest kTests[] = {
     {"WindowHasItsTwoButtons", WindowHasItsTwoButtons},
     {"DialogShowsTheBuiltInPlaceThenTheLastInputs", DialogShowsTheBuiltInPlaceThenTheLastInputs},
@@ -435,6 +452,7 @@ static const GuiTest kTests[] = {
     {"JustAfterLocalMidnightTheUtcDateCounts", JustAfterLocalMidnightTheUtcDateCounts},
     {"ListsChooseTheReportMonth", ListsChooseTheReportMonth},
     {"UnwritableStartDirectoryGivesAnError", UnwritableStartDirectoryGivesAnError},
+    {"ALongTownNameCanBeTyped", ALongTownNameCanBeTyped},
 };
 
 GUI_TEST_MAIN(kTests)
