@@ -47,11 +47,20 @@ Bytes GoodFile()
     return out;
 }
 
-std::string WriteFile(const char* name, const Bytes& bytes)
+// A directory of the running test's own: ctest runs the tests of this file in parallel,
+// and several write files of the same name.
+std::string TestDirectory()
 {
     std::string dir = std::string(DOVENAR_BINARY_DIR) + "/frame_store_test";
     mkdir(dir.c_str(), 0755);
-    std::string path = dir + "/" + name;
+    dir += std::string("/") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    mkdir(dir.c_str(), 0755);
+    return dir;
+}
+
+std::string WriteFile(const char* name, const Bytes& bytes)
+{
+    std::string path = TestDirectory() + "/" + name;
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file) {
         if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
@@ -279,7 +288,7 @@ TEST(ReadFrameFile, FrameWithoutBlockIsPassedOver)
 // when the file was missing the first time.
 TEST(LoadFrameStoreFrom, AttemptsOncePerRun)
 {
-    std::string path = std::string(DOVENAR_BINARY_DIR) + "/frame_store_test/appears-later.dat";
+    std::string path = TestDirectory() + "/appears-later.dat";
     std::remove(path.c_str());
     int reports = 0;
     FrameLoadHooks hooks = {[](int, void* context) { ++*static_cast<int*>(context); }, nullptr, &reports};
