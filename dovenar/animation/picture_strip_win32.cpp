@@ -8,8 +8,10 @@ HPALETTE AnimationPalette;
 
 static const char kPaletteResource[] = "RCDATA_PALETTE";
 static const WORD kPaletteVersion = 0x300;
-// A logical palette of 256 entries: LOGPALETTE holds the first one.
-static const SIZE_T kLogicalPaletteSize = sizeof(LOGPALETTE) + (kPaletteEntryCount - 1) * sizeof(PALETTEENTRY);
+// The block of the logical palette: its LOGPALETTE header and room for 256 entries after
+// it, 1,032 bytes (one entry more than the palette needs).
+static const SIZE_T kLogicalPaletteSize = sizeof(LOGPALETTE) + kPaletteEntryCount * sizeof(PALETTEENTRY);
+static_assert(kLogicalPaletteSize == 1032, "logical palette block of 1,032 bytes");
 
 bool LoadAnimationPalette(RGBQUAD* colourTable)
 {
