@@ -130,6 +130,7 @@ static void ViewShowsTheNewReportInTheFixedFont()
     LONG style = GetWindowLongA(box, GWL_STYLE);
     CHECK((style & (ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | WS_VSCROLL)) ==
           (ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | WS_VSCROLL));
+    CHECK((style & (ES_AUTOVSCROLL | WS_HSCROLL)) == 0);
     CHECK(SaveScreenshot(program.window, "view_page"));
     CHECK(CloseProgram(&program));
 }

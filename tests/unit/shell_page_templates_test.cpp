@@ -1,0 +1,315 @@
+// links:
+// The templates of the options, view and author pages: size and font, the controls the
+// pages look up with their kinds, captions, places and the styles their behaviour rests
+// on, labels next to what they label, and no identifier used twice.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::map<std::string, int> Defines()
+{
+    std::map<std::string, int> defines;
+    std::string text = ReadText(DOVENAR_SOURCE_DIR "/dovenar/resources/resource.h");
+    std::regex define(R"(#define\s+(\w+)\s+\(?(-?\d+)\)?)");
+    for (std::sregex_iterator i(text.begin(), text.end(), define), end; i != end; ++i)
+        defines[(*i)[1]] = std::atoi((*i)[2].str().c_str());
+    return defines;
+}
+
+// The comma-separated fields of one statement, quotes kept, blanks trimmed.
+std::vector<std::string> Fields(const std::string& statement)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (char c : statement) {
+        if (c == '"') quoted = !quoted;
+        if (c == ',' && !quoted) {
+            fields.emplace_back();
+            continue;
+        }
+        fields.back().push_back(c);
+    }
+    for (std::string& f : fields) {
+        f.erase(0, f.find_first_not_of(" \t"));
+        f.erase(f.find_last_not_of(" \t") + 1);
+    }
+    return fields;
+}
+
+std::string Unquote(const std::string& s)
+{
+    return s.size() >= 2 && s[0] == '"' ? s.substr(1, s.size() - 2) : s;
+}
+
+struct Control {
+    std::string kind;        // the statement: LTEXT, EDITTEXT, CONTROL, ...
+    std::string text;        // caption ("" for edit and combo boxes)
+    std::string className;   // only for CONTROL
+    std::string style;       // the style words written in the template
+    int id, x, y, width, height;
+};
+
+struct Template {
+    std::string header;      // from the name to BEGIN
+    std::vector<Control> controls;
+};
+
+bool HasWord(const std::string& styles, const std::string& word)
+{
+    return std::regex_search(styles, std::regex("(^|[ |\\n])" + word + "($|[ |\\r\\n])"));
+}
+
+// Reads the template `name` of a resource file; a statement that ends in ',' goes on
+// in the next line.
+Template ReadTemplate(const char* file, const char* name)
+{
+    std::map<std::string, int> defines = Defines();
+    std::string text = ReadText(std::string(DOVENAR_SOURCE_DIR "/dovenar/resources/") + file);
+    Template t;
+    size_t begin = text.find(std::string(name) + " DIALOGEX");
+    EXPECT_NE(begin, std::string::npos) << name;
+    if (begin == std::string::npos) return t;
+    size_t body = text.find("\nBEGIN\n", begin);
+    size_t end = text.find("\nEND", body);
+    t.header = text.substr(begin, body - begin);
+
+    std::vector<std::string> statements;
+    std::istringstream lines(text.substr(body + 7, end - body - 7));
+    std::string line;
+    bool goesOn = false;
+    while (std::getline(lines, line)) {
+        size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos) continue;
+        line = line.substr(at);
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (goesOn) statements.back() += " " + line;
+        else statements.push_back(line);
+        goesOn = !line.empty() && line.back() == ',';
+    }
+
+    auto number = [&](const std::string& s) {
+        if (defines.count(s)) return defines[s];
+        EXPECT_TRUE(!s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-')) << s;
+        return std::atoi(s.c_str());
+    };
+    for (const std::string& statement : statements) {
+        size_t space = statement.find(' ');
+        Control c;
+        c.kind = statement.substr(0, space);
+        std::vector<std::string> f = Fields(statement.substr(space + 1));
+        bool captioned = c.kind != "EDITTEXT" && c.kind != "COMBOBOX" && c.kind != "LISTBOX";
+        size_t k = 0;
+        c.text = captioned ? Unquote(f[k++]) : "";
+        c.id = number(f[k++]);
+        if (c.kind == "CONTROL") {
+            c.className = Unquote(f[k++]);
+            c.style = f[k++];
+        }
+        c.x = number(f[k++]);
+        c.y = number(f[k++]);
+        c.width = number(f[k++]);
+        c.height = number(f[k++]);
+        if (c.kind != "CONTROL" && k < f.size()) c.style = f[k];
+        t.controls.push_back(c);
+    }
+    return t;
+}
+
+const Control* FindById(const Template& t, int id)
+{
+    for (const Control& c : t.controls)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+const Control* FindByText(const Template& t, const std::string& text)
+{
+    for (const Control& c : t.controls)
+        if (c.text == text) return &c;
+    return nullptr;
+}
+
+bool Inside(const Control& inner, const Control& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// One control the page relies on, looked up by its identifier.
+struct Expected {
+    int id;
+    const char* kind;
+    const char* text;
+    std::vector<const char*> styles;      // each must be written
+    std::vector<const char*> forbidden;   // none may be written
+};
+
+void CheckControls(const Template& t, const std::vector<Expected>& expected)
+{
+    for (const Expected& e : expected) {
+        SCOPED_TRACE("control " + std::to_string(e.id));
+        const Control* c = FindById(t, e.id);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->kind, e.kind);
+        EXPECT_EQ(c->text, e.text);
+        for (const char* s : e.styles) EXPECT_TRUE(HasWord(c->style, s)) << s << " in " << c->style;
+        for (const char* s : e.forbidden) EXPECT_FALSE(HasWord(c->style, s)) << s << " in " << c->style;
+    }
+}
+
+// Every identifier once (the unnamed statics aside); every control within the page
+// (a combo box's height is that of its open list, which may reach beyond it).
+void CheckIdentifiersAndBounds(const Template& t, int width, int height)
+{
+    std::set<int> seen;
+    for (const Control& c : t.controls) {
+        SCOPED_TRACE(c.kind + " " + std::to_string(c.id) + " \"" + c.text + "\"");
+        if (c.id != -1) {
+            EXPECT_TRUE(seen.insert(c.id).second) << "identifier used twice";
+        }
+        EXPECT_GE(c.x, 0);
+        EXPECT_GE(c.y, 0);
+        EXPECT_LE(c.x + c.width, width);
+        if (c.kind != "COMBOBOX") {
+            EXPECT_LE(c.y + c.height, height);
+        }
+    }
+}
+
+void CheckHeader(const Template& t, const char* size, int points)
+{
+    EXPECT_NE(t.header.find(size), std::string::npos) << t.header;
+    EXPECT_TRUE(HasWord(t.header, "WS_CHILD") && HasWord(t.header, "WS_VISIBLE")) << t.header;
+    EXPECT_NE(t.header.find("FONT " + std::to_string(points) + ", \"MS Sans Serif\""), std::string::npos)
+        << t.header;
+}
+
+}  // namespace
+
+TEST(OptionsPageTemplate, ControlsLabelsAndStyles)
+{
+    Template t = ReadTemplate("page_options.rc", "IDD_PT_OPTIONS");
+    CheckHeader(t, "IDD_PT_OPTIONS DIALOGEX 0, 0, 420, 187", 8);
+    // A sorted box would list "10" before "2" and the towns out of file order.
+    CheckControls(t, {
+        {100, "EDITTEXT", "", {}, {"ES_MULTILINE", "ES_READONLY"}},
+        {101, "EDITTEXT", "", {}, {"ES_MULTILINE", "ES_READONLY"}},
+        {102, "COMBOBOX", "", {"CBS_DROPDOWNLIST"}, {"CBS_SORT"}},
+        {103, "COMBOBOX", "", {"CBS_DROPDOWNLIST"}, {"CBS_SORT"}},
+        {105, "PUSHBUTTON", "Get", {}, {}},
+        {106, "EDITTEXT", "", {}, {"ES_MULTILINE", "ES_READONLY"}},
+        {108, "DEFPUSHBUTTON", "Create Praying Times", {}, {}},
+        {110, "EDITTEXT", "", {}, {"ES_MULTILINE", "ES_READONLY"}},
+        {111, "COMBOBOX", "", {"CBS_DROPDOWNLIST"}, {"CBS_SORT"}},
+        {112, "PUSHBUTTON", "Save this Town info", {}, {}},
+    });
+    CheckIdentifiersAndBounds(t, 420, 187);
+
+    struct Label { const char* text; const char* kind; } labels[] = {
+        {"Geographical Latitude", "GROUPBOX"}, {"Geographical Longitude", "GROUPBOX"},
+        {"Time Zone GMT", "LTEXT"}, {" Month ", "LTEXT"}, {" Year ", "LTEXT"},
+        {"Town name", "LTEXT"}, {"Select Town", "LTEXT"},
+        {"Select Town from the upper combo box. If there is no your town type a new latitude, "
+         "logitude, town name and click on the button bellow.",
+         "LTEXT"},
+    };
+    for (const Label& l : labels) {
+        const Control* c = FindByText(t, l.text);
+        ASSERT_NE(c, nullptr) << "\"" << l.text << "\"";
+        EXPECT_EQ(c->kind, l.kind) << l.text;
+        EXPECT_EQ(c->id, -1) << l.text;
+    }
+    // Each coordinate box and an "Example: 42.45" hint sit in the group box that names it.
+    struct Group { const char* caption; int box; } groups[] = {
+        {"Geographical Latitude", 100}, {"Geographical Longitude", 101},
+    };
+    for (const Group& g : groups) {
+        const Control* frame = FindByText(t, g.caption);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(Inside(*FindById(t, g.box), *frame)) << g.caption;
+        int hints = 0;
+        for (const Control& c : t.controls)
+            if (c.text == "Example: 42.45" && Inside(c, *frame)) ++hints;
+        EXPECT_EQ(hints, 1) << g.caption;
+    }
+}
+
+TEST(ViewPageTemplate, OneReadOnlyBoxThatScrollsAndDoesNotWrap)
+{
+    Template t = ReadTemplate("page_text.rc", "IDD_PT_TEXT");
+    CheckHeader(t, "IDD_PT_TEXT DIALOGEX 0, 0, 420, 200", 8);
+    ASSERT_EQ(t.controls.size(), 1u);
+    const Control& box = t.controls[0];
+    EXPECT_EQ(box.id, 99);
+    EXPECT_EQ(box.kind, "EDITTEXT");
+    EXPECT_EQ(box.x, 1);
+    EXPECT_EQ(box.y, 1);
+    EXPECT_EQ(box.width, 416);
+    EXPECT_EQ(box.height, 196);
+    // A vertical scroll bar and automatic horizontal scrolling, which keeps the report's
+    // lines whole; no automatic vertical scrolling and no horizontal bar.
+    CheckControls(t, {
+        {99, "EDITTEXT", "", {"ES_MULTILINE", "ES_READONLY", "WS_BORDER", "WS_VSCROLL", "ES_AUTOHSCROLL"},
+         {"ES_AUTOVSCROLL", "WS_HSCROLL"}},
+    });
+    CheckIdentifiersAndBounds(t, 420, 200);
+}
+
+TEST(AuthorPageTemplate, ListViewButtonsAndTexts)
+{
+    Template t = ReadTemplate("page_author.rc", "IDD_PT_AUTHOR");
+    CheckHeader(t, "IDD_PT_AUTHOR DIALOGEX 0, 0, 420, 200", 9);
+    const Control* list = FindById(t, 400);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->kind, "CONTROL");
+    EXPECT_EQ(list->className, "SysListView32");
+    EXPECT_TRUE(HasWord(list->style, "LVS_REPORT") && HasWord(list->style, "LVS_SINGLESEL")) << list->style;
+    EXPECT_EQ(list->x, 17);
+    EXPECT_EQ(list->y, 92);
+    EXPECT_EQ(list->width, 387);
+    EXPECT_EQ(list->height, 63);
+    for (int id : {401, 402}) {
+        const Control* button = FindById(t, id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->kind, "PUSHBUTTON") << id;
+        EXPECT_FALSE(button->text.empty()) << id;
+    }
+    const Control* icon = FindByText(t, "IDI_APPICON");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->kind, "ICON");
+    for (const char* text : {"Dovenar software", "VERSION: 1.10"}) {
+        const Control* c = FindByText(t, text);
+        ASSERT_NE(c, nullptr) << text;
+        EXPECT_EQ(c->kind, "LTEXT") << text;
+    }
+    // The group box goes around everything else on the page.
+    const Control* frame = nullptr;
+    for (const Control& c : t.controls)
+        if (c.kind == "GROUPBOX") frame = &c;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->text.empty());
+    for (const Control& c : t.controls) {
+        if (&c != frame) {
+            EXPECT_TRUE(Inside(c, *frame)) << c.kind << " " << c.text;
+        }
+    }
+    CheckIdentifiersAndBounds(t, 420, 200);
+}
