@@ -83,15 +83,12 @@ static bool ReadPlace(HWND page, bool withTimeZone, PlaceInput* place)
     return false;
 }
 
-// The town name of box 110 (at most 99 characters); on a refusal the message is shown.
-static bool ReadTownName(HWND page, bool forTownList, char* name, int size)
+// The town name of box 110 for a line of the town list (at most 99 characters, no ';');
+// on a refusal the message is shown.
+static bool ReadTownName(HWND page, char* name, int size)
 {
-    TownNameCheck check = kTownNameGood;
-    if (!ReadBoxText(page, IDC_TOWN_NAME, name, size)) {
-        check = kTownNameTooLong;
-    } else if (forTownList) {
-        check = CheckTownName(name);
-    }
+    TownNameCheck check = kTownNameTooLong;
+    if (ReadBoxText(page, IDC_TOWN_NAME, name, size)) check = CheckTownName(name);
     if (check == kTownNameGood) return true;
     RefuseBox(page, IDC_TOWN_NAME, TownNameMessage(check));
     return false;
@@ -270,8 +267,11 @@ static LRESULT OnGetTimeZone(HWND page, WORD, HWND)
 static LRESULT OnCreateReport(HWND page, WORD, HWND)
 {
     PlaceInput place = {0.0, 0.0, 0};
-    char name[kTypedTownNameLength + 1];
-    if (!ReadPlace(page, true, &place) || !ReadTownName(page, false, name, sizeof name)) return 1;
+    if (!ReadPlace(page, true, &place)) return 1;
+    // Only typing is held to 99 characters: a town chosen from a hand-edited list may
+    // have a longer name, which the place keeps as far as its field holds.
+    char name[kTownNameSize];
+    GetDlgItemTextA(page, IDC_TOWN_NAME, name, sizeof name);
 
     CurrentLocation.latitude = place.latitude;
     CurrentLocation.longitude = place.longitude;
@@ -308,7 +308,7 @@ static LRESULT OnSaveTown(HWND page, WORD, HWND)
 {
     PlaceInput place = {0.0, 0.0, 0};
     char name[kTypedTownNameLength + 1];
-    if (!ReadPlace(page, false, &place) || !ReadTownName(page, true, name, sizeof name)) return 1;
+    if (!ReadPlace(page, false, &place) || !ReadTownName(page, name, sizeof name)) return 1;
     CurrentLocation.latitude = place.latitude;
     CurrentLocation.longitude = place.longitude;
     SetTownName(name);

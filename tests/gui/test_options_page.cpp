@@ -227,6 +227,37 @@ static void SkippedLinesDoNotShiftTheChoice()
     CHECK(CloseProgram(&options.program));
 }
 
+// A listed town may have a longer name than can be typed (the list is edited by hand):
+// chosen, it is the place in use whole, and "Create Praying Times" makes its report.
+static void ALongListedNameIsUsedWhole()
+{
+    char directory[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory));
+    REQUIRE(InstallProgram("dovenar", directory));
+    std::string name = "Llanfairpwllgwyngyll";
+    while (name.size() < 150) name += " and more";
+    REQUIRE(WriteText(directory, "ptdata.txt", "Alpha;1;2;\r\n" + name + ";53.22;-4.2;\r\n"));
+    OptionsPage options;
+    char exe[MAX_PATH];
+    JoinPath(exe, directory, "dovenar.exe");
+    REQUIRE(StartProgram(&options.program, exe, directory, "Dovenar", "Dovenar"));
+    options.tab = GetDlgItem(options.program.window, kTabControlId);
+    options.page = FindPage(options.tab);
+    REQUIRE(options.page != nullptr);
+    HWND towns = GetDlgItem(options.page, kTownList);
+    REQUIRE(ComboCount(towns) == 2);
+    ChooseComboItem(towns, 1);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == name; }));
+    CHECK(ClickWithoutMessage(GetDlgItem(options.page, kCreate)));
+    CHECK_EQ(SelectedTab(options.tab), 1);
+    CHECK(FileText(directory, "VivadezAvizu.txt") != "<missing>");
+    CHECK(CloseProgram(&options.program));
+    SavedPlace saved;
+    REQUIRE(ReadSettings(directory, &saved));
+    CHECK_STREQ(saved.name.c_str(), name.c_str());
+    CHECK(saved.latitude == 53.22 && saved.longitude == -4.2);
+}
+
 static void SavingATownTwiceAddsOneLine()
 {
     OptionsPage options;
@@ -434,6 +465,7 @@ static const GuiTest kTests[] = {
     {"OpensWithTheMonthAndYearOfTheClock", OpensWithTheMonthAndYearOfTheClock},
     {"ChoosingATownFillsItAndKeepsTheZone", ChoosingATownFillsItAndKeepsTheZone},
     {"SkippedLinesDoNotShiftTheChoice", SkippedLinesDoNotShiftTheChoice},
+    {"ALongListedNameIsUsedWhole", ALongListedNameIsUsedWhole},
     {"SavingATownTwiceAddsOneLine", SavingATownTwiceAddsOneLine},
     {"SavingWithoutATownListCreatesIt", SavingWithoutATownListCreatesIt},
     {"ANameWithASemicolonIsRefused", ANameWithASemicolonIsRefused},
