@@ -1,113 +1,20 @@
 // links:
 // The animation page's template: every control in template order with its identifier,
 // text, class, place and the styles the page relies on; no identifier used twice.
+#include "tests/unit/rc_template.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string ReadText(const char* path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::map<std::string, int> Defines()
-{
-    std::map<std::string, int> defines;
-    std::string text = ReadText(DOVENAR_SOURCE_DIR "/dovenar/resources/page_animation_ids.h");
-    std::regex define(R"(#define\s+(\w+)\s+(-?\d+))");
-    for (std::sregex_iterator i(text.begin(), text.end(), define), end; i != end; ++i)
-        defines[(*i)[1]] = std::atoi((*i)[2].str().c_str());
-    return defines;
-}
-
-// The comma-separated fields of one control line, quotes kept, blanks trimmed.
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"') quoted = !quoted;
-        if (c == ',' && !quoted) {
-            fields.emplace_back();
-            continue;
-        }
-        fields.back().push_back(c);
-    }
-    for (std::string& f : fields) {
-        f.erase(0, f.find_first_not_of(' '));
-        f.erase(f.find_last_not_of(' ') + 1);
-    }
-    return fields;
-}
-
-struct Control {
-    std::string kind, text, className, style;
-    int id, x, y, width, height;
-    std::string exStyle;
-};
-
-std::string Unquote(const std::string& s) { return s.size() >= 2 && s[0] == '"' ? s.substr(1, s.size() - 2) : s; }
-
-std::vector<Control> TemplateControls(std::string* header)
-{
-    std::map<std::string, int> defines = Defines();
-    std::string text = ReadText(DOVENAR_SOURCE_DIR "/dovenar/resources/page_animation.rc");
-    size_t begin = text.find("IDD_PT_ANIMATION DIALOGEX");
-    size_t body = text.find("\nBEGIN\n", begin);
-    size_t end = text.find("\nEND", body);
-    EXPECT_NE(begin, std::string::npos);
-    *header = text.substr(begin, body - begin);
-    std::istringstream lines(text.substr(body + 7, end - body - 7));
-    std::vector<Control> controls;
-    std::string line;
-    while (std::getline(lines, line)) {
-        size_t at = line.find_first_not_of(' ');
-        if (at == std::string::npos) continue;
-        size_t space = line.find(' ', at);
-        Control c;
-        c.kind = line.substr(at, space - at);
-        std::vector<std::string> f = Fields(line.substr(space + 1));
-        auto number = [&](const std::string& s) {
-            if (defines.count(s)) return defines[s];
-            EXPECT_TRUE(!s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-')) << s;
-            return std::atoi(s.c_str());
-        };
-        size_t k = 0;
-        c.text = Unquote(f[k++]);
-        c.id = number(f[k++]);
-        if (c.kind == "CONTROL") {
-            c.className = Unquote(f[k++]);
-            c.style = f[k++];
-        } else {
-            c.className = "Static";
-        }
-        c.x = number(f[k++]);
-        c.y = number(f[k++]);
-        c.width = number(f[k++]);
-        c.height = number(f[k++]);
-        c.exStyle = k < f.size() ? f[k] : "";
-        controls.push_back(c);
-    }
-    return controls;
-}
-
 bool HasStyles(const std::string& styles, const std::vector<const char*>& wanted)
 {
     for (const char* w : wanted) {
-        std::regex word(std::string("(^|[ |\\n])") + w + "($|[ |\\r\\n])");
-        if (!std::regex_search(styles, word)) return false;
+        if (!HasWord(styles, w)) return false;
     }
     return true;
 }
@@ -137,15 +44,17 @@ TEST(AnimationPageTemplate, ControlsInTemplateOrder)
         {303, "", "Edit", 5, 140, 410, 42,
          {"ES_MULTILINE", "ES_READONLY", "ES_AUTOHSCROLL", "ES_AUTOVSCROLL", "WS_BORDER", "WS_TABSTOP"}},
     };
-    std::string header;
-    std::vector<Control> controls = TemplateControls(&header);
+    RcTemplate t = ReadRcTemplate("dovenar/resources/page_animation.rc", "IDD_PT_ANIMATION",
+                                  "dovenar/resources/page_animation_ids.h");
+    const std::string& header = t.header;
+    const std::vector<RcControl>& controls = t.controls;
     EXPECT_NE(header.find("IDD_PT_ANIMATION DIALOGEX 0, 0, 420, 200"), std::string::npos);
     EXPECT_TRUE(HasStyles(header, {"WS_CHILD", "WS_VISIBLE"}));
     EXPECT_NE(header.find("FONT 8, \"MS Sans Serif\""), std::string::npos);
     ASSERT_EQ(controls.size(), sizeof expected / sizeof expected[0]);
     std::set<int> seen;
     for (size_t i = 0; i < controls.size(); ++i) {
-        const Control& c = controls[i];
+        const RcControl& c = controls[i];
         const Expected& e = expected[i];
         SCOPED_TRACE("control " + std::to_string(i) + " (" + std::to_string(e.id) + ")");
         EXPECT_EQ(c.id, e.id);

@@ -2,6 +2,8 @@
 // The templates of the options, view and author pages: size and font, the controls the
 // pages look up with their kinds, captions, places and the styles their behaviour rests
 // on, labels next to what they label, and no identifier used twice.
+#include "tests/unit/rc_template.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -16,121 +18,12 @@
 
 namespace {
 
-std::string ReadText(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using Control = RcControl;
+using Template = RcTemplate;
 
-std::map<std::string, int> Defines()
-{
-    std::map<std::string, int> defines;
-    std::string text = ReadText(DOVENAR_SOURCE_DIR "/dovenar/resources/resource.h");
-    std::regex define(R"(#define\s+(\w+)\s+\(?(-?\d+)\)?)");
-    for (std::sregex_iterator i(text.begin(), text.end(), define), end; i != end; ++i)
-        defines[(*i)[1]] = std::atoi((*i)[2].str().c_str());
-    return defines;
-}
-
-// The comma-separated fields of one statement, quotes kept, blanks trimmed.
-std::vector<std::string> Fields(const std::string& statement)
-{
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (char c : statement) {
-        if (c == '"') quoted = !quoted;
-        if (c == ',' && !quoted) {
-            fields.emplace_back();
-            continue;
-        }
-        fields.back().push_back(c);
-    }
-    for (std::string& f : fields) {
-        f.erase(0, f.find_first_not_of(" \t"));
-        f.erase(f.find_last_not_of(" \t") + 1);
-    }
-    return fields;
-}
-
-std::string Unquote(const std::string& s)
-{
-    return s.size() >= 2 && s[0] == '"' ? s.substr(1, s.size() - 2) : s;
-}
-
-struct Control {
-    std::string kind;        // the statement: LTEXT, EDITTEXT, CONTROL, ...
-    std::string text;        // caption ("" for edit and combo boxes)
-    std::string className;   // only for CONTROL
-    std::string style;       // the style words written in the template
-    int id, x, y, width, height;
-};
-
-struct Template {
-    std::string header;      // from the name to BEGIN
-    std::vector<Control> controls;
-};
-
-bool HasWord(const std::string& styles, const std::string& word)
-{
-    return std::regex_search(styles, std::regex("(^|[ |\\n])" + word + "($|[ |\\r\\n])"));
-}
-
-// Reads the template `name` of a resource file; a statement that ends in ',' goes on
-// in the next line.
 Template ReadTemplate(const char* file, const char* name)
 {
-    std::map<std::string, int> defines = Defines();
-    std::string text = ReadText(std::string(DOVENAR_SOURCE_DIR "/dovenar/resources/") + file);
-    Template t;
-    size_t begin = text.find(std::string(name) + " DIALOGEX");
-    EXPECT_NE(begin, std::string::npos) << name;
-    if (begin == std::string::npos) return t;
-    size_t body = text.find("\nBEGIN\n", begin);
-    size_t end = text.find("\nEND", body);
-    t.header = text.substr(begin, body - begin);
-
-    std::vector<std::string> statements;
-    std::istringstream lines(text.substr(body + 7, end - body - 7));
-    std::string line;
-    bool goesOn = false;
-    while (std::getline(lines, line)) {
-        size_t at = line.find_first_not_of(" \t");
-        if (at == std::string::npos) continue;
-        line = line.substr(at);
-        line.erase(line.find_last_not_of(" \t\r") + 1);
-        if (goesOn) statements.back() += " " + line;
-        else statements.push_back(line);
-        goesOn = !line.empty() && line.back() == ',';
-    }
-
-    auto number = [&](const std::string& s) {
-        if (defines.count(s)) return defines[s];
-        EXPECT_TRUE(!s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-')) << s;
-        return std::atoi(s.c_str());
-    };
-    for (const std::string& statement : statements) {
-        size_t space = statement.find(' ');
-        Control c;
-        c.kind = statement.substr(0, space);
-        std::vector<std::string> f = Fields(statement.substr(space + 1));
-        bool captioned = c.kind != "EDITTEXT" && c.kind != "COMBOBOX" && c.kind != "LISTBOX";
-        size_t k = 0;
-        c.text = captioned ? Unquote(f[k++]) : "";
-        c.id = number(f[k++]);
-        if (c.kind == "CONTROL") {
-            c.className = Unquote(f[k++]);
-            c.style = f[k++];
-        }
-        c.x = number(f[k++]);
-        c.y = number(f[k++]);
-        c.width = number(f[k++]);
-        c.height = number(f[k++]);
-        if (c.kind != "CONTROL" && k < f.size()) c.style = f[k];
-        t.controls.push_back(c);
-    }
-    return t;
+    return ReadRcTemplate(std::string("dovenar/resources/") + file, name, "dovenar/resources/resource.h");
 }
 
 const Control* FindById(const Template& t, int id)

@@ -1,6 +1,8 @@
 // links:
 // The input dialog's template: every control at its place with its identifier, no
 // identifier used twice, and resource.h agreeing with the numbers the tool is known by.
+#include "tests/unit/rc_template.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,22 +17,9 @@
 
 namespace {
 
-std::string ReadText(const char* path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::map<std::string, int> Defines()
 {
-    std::map<std::string, int> defines;
-    std::string text = ReadText(DOVENAR_SOURCE_DIR "/varkel/resources/resource.h");
-    std::regex define(R"(#define\s+(\w+)\s+(-?\d+))");
-    for (std::sregex_iterator i(text.begin(), text.end(), define), end; i != end; ++i)
-        defines[(*i)[1]] = std::atoi((*i)[2].str().c_str());
-    return defines;
+    return ReadDefines("varkel/resources/resource.h");
 }
 
 struct Control {
@@ -40,23 +29,9 @@ struct Control {
 // The controls of IDD_PTIMES in template order, identifiers resolved through resource.h.
 std::vector<Control> DialogControls()
 {
-    std::map<std::string, int> defines = Defines();
-    std::string text = ReadText(DOVENAR_SOURCE_DIR "/varkel/resources/varkel.rc");
-    size_t begin = text.find("IDD_PTIMES DIALOGEX");
-    size_t end = text.find("\nEND", begin);
-    EXPECT_NE(begin, std::string::npos);
-    std::string body = text.substr(begin, end - begin);
-    // KIND ["text",] ID, [class, style,] X, Y, W, H
-    std::regex line(R"(\n\s*([A-Z]+)\s+(?:"[^"]*"\s*,\s*)?(-?\w+)\s*,(?:\s*"\w+"\s*,\s*\w+\s*,)?\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+))");
+    RcTemplate t = ReadRcTemplate("varkel/resources/varkel.rc", "IDD_PTIMES", "varkel/resources/resource.h");
     std::vector<Control> controls;
-    for (std::sregex_iterator i(body.begin(), body.end(), line), stop; i != stop; ++i) {
-        std::string name = (*i)[2];
-        int id = std::isdigit((unsigned char)name[0]) || name[0] == '-' ? std::atoi(name.c_str()) : -99999;
-        if (defines.count(name)) id = defines[name];
-        EXPECT_NE(id, -99999) << "unknown identifier " << name;
-        controls.push_back(Control{id, std::atoi((*i)[3].str().c_str()), std::atoi((*i)[4].str().c_str()),
-                                   std::atoi((*i)[5].str().c_str()), std::atoi((*i)[6].str().c_str())});
-    }
+    for (const RcControl& c : t.controls) controls.push_back(Control{c.id, c.x, c.y, c.width, c.height});
     return controls;
 }
 
