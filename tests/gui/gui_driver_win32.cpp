@@ -248,8 +248,7 @@ bool StartProgram(TestProgram* program, const char* exePath, const char* working
     if (!shown || !program->window) return CHECK(!"program window shown");
     const char* name = std::strrchr(exePath, '\\');
     std::printf("  %s: window shown %lu ms after the start\n", name ? name + 1 : exePath, GetTickCount() - startTick);
-    MoveToScreenSlot(program->window);
-    return true;
+    return MoveToScreenSlot(program->window);
 }
 
 bool StartDovenar(TestProgram* program)
@@ -509,12 +508,17 @@ bool GetListViewText(TestProgram* program, HWND list, int item, int subItem, cha
 
 // ---- Screen --------------------------------------------------------------------------
 
-// The screen of scripts/with-wine is 3200x2400: four columns of 800 pixels, two rows of 540
-// above and two below a band in the middle where new windows (centred) and message boxes
-// appear. A window up to 800x540 fits its slot.
+// The screen of scripts/with-wine is 4000x2760. A program's window appears before the
+// driver moves it to its slot, and must then cover no other test's window: windows placed
+// at 0,0 (the companion's) appear in the left column of 800 pixels, centred ones (the main
+// window, setup wizards, message boxes) in the band of 600 rows across the middle, and no
+// slot lies in either. The slots are four columns of 800 pixels right of that column, two
+// rows of 540 above the band and two below it; a window up to 800x540 fits its slot.
 static const int kSlotColumns = 4;
+static const int kSlotLeft = 800;
 static const int kSlotWidth = 800;
-static const int kSlotRowTops[] = {0, 540, 1320, 1860};
+static const int kSlotHeight = 540;
+static const int kSlotRowTops[] = {0, 540, 1680, 2220};
 
 int ScreenSlot()
 {
@@ -528,22 +532,41 @@ int ScreenSlot()
     return 0;
 }
 
+static RECT SlotRect(int slot)
+{
+    RECT rect;
+    rect.left = kSlotLeft + (slot % kSlotColumns) * kSlotWidth;
+    rect.top = kSlotRowTops[slot / kSlotColumns];
+    rect.right = rect.left + kSlotWidth;
+    rect.bottom = rect.top + kSlotHeight;
+    return rect;
+}
+
 POINT ScreenSlotOrigin()
 {
-    int slot = ScreenSlot();
-    POINT origin = {(slot % kSlotColumns) * kSlotWidth, kSlotRowTops[slot / kSlotColumns]};
+    RECT rect = SlotRect(ScreenSlot());
+    POINT origin = {rect.left, rect.top};
     return origin;
 }
 
-void MoveToScreenSlot(HWND window)
+bool MoveToScreenSlot(HWND window)
 {
+    RECT born;
+    GetWindowRect(window, &born);
+    for (int slot = 0; slot < kScreenSlots; ++slot) {
+        RECT slotRect = SlotRect(slot), common;
+        if (slot != ScreenSlot() && IntersectRect(&common, &born, &slotRect))
+            std::printf("  note: the window appeared at %ld,%ld over screen slot %d\n", born.left, born.top, slot);
+    }
     POINT origin = ScreenSlotOrigin();
     SetWindowPos(window, HWND_TOP, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    WaitFor([&] {
+    // The program moves it when it reads the request: a loaded machine may take a while.
+    bool moved = WaitFor([&] {
         RECT rect;
         GetWindowRect(window, &rect);
         return rect.left == origin.x && rect.top == origin.y;
-    }, 2000);
+    });
+    return CHECK(moved);
 }
 
 static bool CaptureOnce(const RECT& rect, Capture* capture)

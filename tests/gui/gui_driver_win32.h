@@ -118,7 +118,9 @@ bool GetListViewText(TestProgram* program, HWND list, int item, int subItem, cha
 const int kScreenSlots = 16;
 int ScreenSlot();
 POINT ScreenSlotOrigin();
-void MoveToScreenSlot(HWND window);
+// Moves the window to the test's slot and waits until it is there (false, reported, when
+// it does not get there).
+bool MoveToScreenSlot(HWND window);
 
 struct Capture {
     int width;

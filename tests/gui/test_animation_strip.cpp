@@ -125,13 +125,14 @@ bool StartWithFrameFile(TestProgram* program, const std::vector<unsigned char>* 
     return StartProgram(program, exe, program->directory, "Dovenar", "Dovenar");
 }
 
-// Dismisses the expected run of "Error while loading praying animations" boxes; returns
-// how many came.
-int DismissBadFrameBoxes(TestProgram* program, int atMost)
+// Dismisses the expected run of "Error while loading praying animations" boxes and one
+// more if it comes; returns how many came. Each expected box is awaited as long as any
+// window (a loaded machine may take a while between two), only the extra one briefly.
+int DismissBadFrameBoxes(TestProgram* program, int expected)
 {
     int seen = 0;
-    while (seen <= atMost) {
-        HWND box = WaitForMessageBox(program, seen == 0 ? kWindowTimeoutMs : kNoBoxMs);
+    while (seen <= expected) {
+        HWND box = WaitForMessageBox(program, seen < expected ? kWindowTimeoutMs : kNoBoxMs);
         if (!box) break;
         char text[128] = "";
         GetMessageBoxText(box, text, sizeof text);
@@ -211,7 +212,7 @@ void EmptyFrameFileReportsEachFrameOnce()
     std::vector<unsigned char> empty;
     REQUIRE(StartWithFrameFile(&program, &empty));
     REQUIRE(OpenAnimationPage(&program) != nullptr);
-    CHECK_EQ(DismissBadFrameBoxes(&program, kFrames + 1), kFrames);
+    CHECK_EQ(DismissBadFrameBoxes(&program, kFrames), kFrames);
     HWND tab = GetDlgItem(program.window, kTabControlId);
     REQUIRE(PostClickTab(&program, tab, kAuthorTab));
     CHECK(WaitFor([&] { return SelectedTab(tab) == kAuthorTab; }));
@@ -237,7 +238,7 @@ void DamagedFrameSizeStopsTheLoad()
     std::memcpy(&damaged[size_t(kRecordSize) * 20], minusOne, 4);   // frame 20's width
     REQUIRE(StartWithFrameFile(&program, &damaged));
     REQUIRE(OpenAnimationPage(&program) != nullptr);
-    CHECK_EQ(DismissBadFrameBoxes(&program, kFrames), 1);
+    CHECK_EQ(DismissBadFrameBoxes(&program, 1), 1);
     CHECK(CloseProgram(&program));
 }
 

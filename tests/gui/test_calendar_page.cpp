@@ -160,7 +160,7 @@ static bool WaitForYear(HWND window, HWND page, const YearFigures& year, int tod
     bool shown = WaitFor([&] {
         return CaptureWindow(window, capture) &&
                ShowsYear(*capture, window, page, year, todayMonth, todayDay, false);
-    }, 3000);
+    });
     if (!shown) ShowsYear(*capture, window, page, year, todayMonth, todayDay, true);
     return shown;
 }

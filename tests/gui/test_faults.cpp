@@ -470,7 +470,8 @@ static void TruncatedFrameFile()
     REQUIRE(PostClickTab(&dovenar.program, dovenar.tab, kAnimationTab));
     int reported = 0;
     for (;;) {
-        HWND box = WaitForMessageBox(&dovenar.program, reported == 0 ? kWindowTimeoutMs : 2000);
+        // Every expected box may take a while on a loaded machine; one too many, briefly.
+        HWND box = WaitForMessageBox(&dovenar.program, reported < kReportedFrames ? kWindowTimeoutMs : 2000);
         if (!box) break;
         char text[256];
         GetMessageBoxText(box, text, sizeof text);

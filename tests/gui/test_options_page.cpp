@@ -90,30 +90,37 @@ static std::string ClickForMessage(OptionsPage* options, HWND button)
 
 static bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// The box that has the keyboard focus in the program.
-static HWND FocusOf(const OptionsPage& options)
+// The program's own input state: its active window and the box with its keyboard focus.
+static GUITHREADINFO InputOf(const OptionsPage& options)
 {
     GUITHREADINFO info;
     std::memset(&info, 0, sizeof info);
     info.cbSize = sizeof info;
     GetGUIThreadInfo(options.program.process.dwThreadId, &info);
-    return info.hwndFocus;
+    return info;
 }
 
 // Clicks a button whose action refuses a box: returns the message (after closing it)
 // once the focus is seen in that box. Tests running at the same time open windows that
-// take the activation, and the main window, when it is activated again, keeps the focus
-// itself; so the click is repeated (a refusal changes nothing) until the program has
-// stayed active long enough to be seen with its focus.
+// take the activation, and the program's focus with it; the dialog manager gives the
+// focus back to the control that had it when the window is activated again. So while
+// the program is not active it is activated again, and its focus is read only while its
+// main window is the active one.
 static std::string RefusedWithFocus(OptionsPage* options, HWND button, int id)
 {
     HWND box = GetDlgItem(options->page, id);
-    std::string message;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        message = ClickForMessage(options, button);
-        if (WaitFor([&] { return FocusOf(*options) == box; }, 1000)) return message;
-    }
-    CHECK(!"the focus is in the refused box");
+    HWND window = options->program.window;
+    std::string message = ClickForMessage(options, button);
+    HWND focus = nullptr;
+    bool focused = WaitFor([&] {
+        GUITHREADINFO input = InputOf(*options);
+        focus = input.hwndFocus;
+        if (focus == box) return true;
+        if (input.hwndActive != window || GetForegroundWindow() != window) SetForegroundWindow(window);
+        return false;
+    });
+    if (!focused) std::printf("  the focus is in %d, not in %d\n", GetDlgCtrlID(focus), id);
+    CHECK(focused);
     return message;
 }
 

@@ -332,8 +332,12 @@ int main(int argc, char** argv)
     char me[MAX_PATH];
     GetModuleFileNameA(nullptr, me, sizeof me);
     if (EndsWithNoCase(me, "\\Iexplore.exe")) {
+        // Written aside and renamed into place: the test reads it as soon as it is there.
         const char* line = GetCommandLineA();
-        return WriteFileBytes(kBrowserRecord, line, std::strlen(line)) ? 0 : 1;
+        std::string part = std::string(kBrowserRecord) + ".part";
+        bool written = WriteFileBytes(part.c_str(), line, std::strlen(line)) &&
+                       MoveFileExA(part.c_str(), kBrowserRecord, MOVEFILE_REPLACE_EXISTING);
+        return written ? 0 : 1;
     }
     HideWineBrowser(false);
     return RunGuiTests(kTests, sizeof kTests / sizeof kTests[0], argc, argv);
