@@ -484,6 +484,9 @@ void ChooseComboItem(HWND combo, int index)
     SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
     SendMessageA(combo, CB_SETCURSEL, index, 0);
     PostKey(combo, VK_RETURN);
+    // The list closes right after the program has had CBN_SELENDOK: what the test does
+    // next (another combo box, say) comes after the choice, never before it.
+    WaitFor([&] { return !SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0); });
 }
 
 int ListViewCount(HWND list) { return static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)); }

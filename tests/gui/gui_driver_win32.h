@@ -107,7 +107,8 @@ void DismissMessageBox(HWND box, int button = IDOK);
 // Combo boxes and list views.
 int ComboCount(HWND combo);
 bool GetComboText(HWND combo, int index, char* text, int size);
-// Chooses an item as a user does, with exactly one CBN_SELENDOK to the program.
+// Chooses an item as a user does, with exactly one CBN_SELENDOK to the program; returns
+// once the program has had it (the list has closed).
 void ChooseComboItem(HWND combo, int index);
 int ListViewCount(HWND list);
 bool GetListViewText(TestProgram* program, HWND list, int item, int subItem, char* text, int size);
