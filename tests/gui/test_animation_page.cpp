@@ -17,6 +17,10 @@ const int kAuthorTab = 4;
 const int kPrayerList = 300, kStrip = 301, kRecitation = 302, kMeaning = 303;
 const int kRestart = 304, kPause = 305, kDelay = 306, kApplyDelay = 307;
 const DWORD kPrayerTimeoutMs = 30000;   // a whole prayer at 10 ms is about 4 s
+// A case that must see a text shown only once plays at least this slowly: at 10 ms the
+// first rakat's recitation shows for 0.3 s and the final sitting too, which a loaded
+// machine can let pass between two looks.
+const char kQuickDelay[] = "20";
 
 struct AnimationPage {
     TestProgram program;
@@ -112,6 +116,28 @@ bool CaptureStrip(const AnimationPage& a, Capture* strip)
     return true;
 }
 
+// Waits until the strip has shown the same pixels for quietMs, longer than any wait of the
+// prayer's last steps: the prayer has come to rest. Its picture then goes into *strip.
+bool WaitForRest(const AnimationPage& a, Capture* strip, DWORD quietMs)
+{
+    Capture last;
+    bool seen = false;
+    DWORD since = 0;
+    return WaitFor([&] {
+        Capture now;
+        if (!CaptureStrip(a, &now)) return false;
+        if (!seen || now.pixels != last.pixels) {
+            last = now;
+            seen = true;
+            since = GetTickCount();
+            return false;
+        }
+        if (GetTickCount() - since < quietMs) return false;
+        *strip = last;
+        return true;
+    });
+}
+
 // The man's and the woman's pictures hold the same frame (both in prostration, say).
 bool PicturesAlike(const Capture& strip)
 {
@@ -164,7 +190,7 @@ void ChoosingAPrayerStartsAndRestartsIt()
 {
     AnimationPage a;
     REQUIRE(StartOnPage(&a));
-    ApplyDelay(a, "10");
+    ApplyDelay(a, kQuickDelay);
     HWND list = GetDlgItem(a.page, kPrayerList);
     ChooseComboItem(list, 0);
     CHECK(WaitForTexts(a, 1015, 3));        // call to prayer, call to stand, intention
@@ -238,7 +264,7 @@ void MorningPrayerEndsWithTheSupplication()
     AnimationPage a;
     REQUIRE(StartOnPage(&a));
     Capture strip;
-    ApplyDelay(a, "10");
+    ApplyDelay(a, kQuickDelay);
     ChooseComboItem(GetDlgItem(a.page, kPrayerList), 0);
     REQUIRE(WaitForTexts(a, 1003, 1));      // rising from the bow; the prostration is near
     ApplyDelay(a, "100");
@@ -248,15 +274,16 @@ void MorningPrayerEndsWithTheSupplication()
     REQUIRE(CaptureStrip(a, &strip));
     CHECK(PicturesAlike(strip));            // man and woman in the same prostration
 
-    ApplyDelay(a, "10");
+    ApplyDelay(a, kQuickDelay);
     Click(GetDlgItem(a.page, kPause));
     REQUIRE(WaitForTexts(a, 1012, 2));      // the final sitting: testimony and blessings
     Click(GetDlgItem(a.page, kPause));
     CHECK(SaveScreenshot(a.program.window, "animation_page_final_sitting"));
     Click(GetDlgItem(a.page, kPause));
     CHECK(WaitForTexts(a, 1005, 2));        // the supplication and the glorifications
-    // Finished: the last picture stays.
-    REQUIRE(CaptureStrip(a, &strip));
+    // The hands come down and the figure sits (a few steps more, none of them waiting);
+    // finished, the last picture stays.
+    REQUIRE(WaitForRest(a, &strip, 1000));
     Sleep(200);
     Capture later;
     REQUIRE(CaptureStrip(a, &later));
@@ -299,7 +326,7 @@ void ResumeBeforeAnyPrayerStartsTheSelectedOne()
 {
     AnimationPage a;
     REQUIRE(StartOnPage(&a));
-    ApplyDelay(a, "10");
+    ApplyDelay(a, kQuickDelay);
     HWND list = GetDlgItem(a.page, kPrayerList);
     SendMessageA(list, CB_SETCURSEL, 4, 0);   // selected without a notification
     Click(GetDlgItem(a.page, kPause));

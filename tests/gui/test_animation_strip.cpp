@@ -171,8 +171,9 @@ void ShippedFramesReachTheScreenInTheirColours()
     CHECK(SaveCapturePng(view.capture, "animation_strip_start"));
 
     // Played fast, the first prayer reaches its prostration: the figure down on the mat,
-    // the prostration picture for the man and the woman.
-    SetText(GetDlgItem(page, kDelay), "10");
+    // the prostration picture for the man and the woman. A prostration lasts 10 steps,
+    // long enough at 40 ms for a capture on a loaded machine to fall into it.
+    SetText(GetDlgItem(page, kDelay), "40");
     Click(GetDlgItem(page, kApplyDelay));
     Click(GetDlgItem(page, kRestart));
     bool prostration = WaitFor(
