@@ -612,20 +612,32 @@ static bool CaptureOnce(const RECT& rect, Capture* capture)
     return ok;
 }
 
+// What a program has drawn reaches the screen a little later (Wine hands a window's
+// pixels to the X server from the program's process, mostly when it next waits for
+// messages), and later still on a loaded machine, so two captures a moment apart can
+// both show the old picture: a picture counts once the screen has shown it unchanged
+// for kSteadyCaptureMs. Pictures that keep changing (an animation that never rests)
+// give the last one after kCaptureAttempts.
+static const DWORD kCaptureSpacingMs = 25;
+static const DWORD kSteadyCaptureMs = 100;
+static const int kCaptureAttempts = 80;
+
 bool CaptureWindow(HWND window, Capture* capture)
 {
-    // What Wine has drawn reaches the screen a little later: take the picture once two
-    // successive captures agree.
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT rect;
     if (!GetWindowRect(window, &rect) || !CaptureOnce(rect, capture)) return false;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        Sleep(20);
+    DWORD steadySince = GetTickCount();
+    for (int attempt = 0; attempt < kCaptureAttempts; ++attempt) {
+        Sleep(kCaptureSpacingMs);
         Capture next;
         if (!CaptureOnce(rect, &next)) return false;
-        bool same = next.pixels == capture->pixels;
-        *capture = next;
-        if (same) return true;
+        if (next.pixels != capture->pixels) {
+            *capture = next;
+            steadySince = GetTickCount();
+        } else if (GetTickCount() - steadySince >= kSteadyCaptureMs) {
+            return true;
+        }
     }
     return true;
 }

@@ -95,10 +95,13 @@ bool GapsAreBlack(const StripView& view)
 
 bool AllBlack(const StripView& view)
 {
+    int others = 0;
+    COLORREF first = 0;
     for (int y = 0; y < view.rows; ++y)
         for (int x = 0; x < kStripWidth; ++x)
-            if (view.At(x, y) != RGB(0, 0, 0)) return false;
-    return true;
+            if (view.At(x, y) != RGB(0, 0, 0) && others++ == 0) first = view.At(x, y);
+    if (others > 0) std::printf("  %d pixels of the strip not black, the first %06lx\n", others, first);
+    return others == 0;
 }
 
 HWND OpenAnimationPage(TestProgram* program)
