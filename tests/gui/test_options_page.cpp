@@ -69,7 +69,7 @@ static bool Reopen(OptionsPage* options)
 static bool ClickWithoutMessage(HWND button)
 {
     DWORD_PTR result;
-    return SendMessageTimeoutA(button, BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+    return SendMessageTimeoutA(button, BM_CLICK, 0, 0, SMTO_NORMAL, kWindowTimeoutMs, &result) != 0;
 }
 
 // A click that opens a message box: returns its text, after closing it.

@@ -15,7 +15,7 @@ static void GetGivesTheWholeHoursOfTheZone()
     REQUIRE(page != nullptr && GetDlgItem(page, kGet) != nullptr);
     DWORD_PTR result;
     // Standard time: no message box, so the click returns when it has been handled.
-    CHECK(SendMessageTimeoutA(GetDlgItem(page, kGet), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &result));
+    CHECK(SendMessageTimeoutA(GetDlgItem(page, kGet), BM_CLICK, 0, 0, SMTO_NORMAL, kWindowTimeoutMs, &result));
     char text[32];
     GetText(GetDlgItem(page, kTimeZone), text, sizeof text);
     CHECK_STREQ(text, "-3");

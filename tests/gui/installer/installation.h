@@ -23,9 +23,12 @@ int RunSetup(const char* arguments);
 // uninstaller returns at once and finishes from a copy of itself.
 bool UninstallSilently(HKEY root);
 
+// A setup or uninstaller unpacks itself before it shows its wizard: slow on a loaded machine.
+const DWORD kSetupWindowTimeoutMs = 30000;
+
 // A top-level window of any process whose caption begins with caption, e.g. "Dovenar
 // 1.10 Setup" (a wizard adds its page's title, or a space, to it).
-HWND WaitForWindowCaption(const char* caption, DWORD timeoutMs = 10000);
+HWND WaitForWindowCaption(const char* caption, DWORD timeoutMs = kSetupWindowTimeoutMs);
 // The inner page of an NSIS wizard (the child dialog under the buttons).
 HWND WizardPage(HWND wizard);
 // A visible descendant of window of that class ("Button", "SysTreeView32") with the given

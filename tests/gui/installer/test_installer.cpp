@@ -253,7 +253,8 @@ static void CheckReportCreatedIn(const TestProgram& program, const std::string& 
     SetText(GetDlgItem(page, kLongitudeBox), "56.78");
     SetText(GetDlgItem(page, kTimeZoneBox), "3");
     DWORD_PTR result;
-    CHECK(SendMessageTimeoutA(GetDlgItem(page, kCreatePrayingTimes), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &result));
+    CHECK(SendMessageTimeoutA(GetDlgItem(page, kCreatePrayingTimes), BM_CLICK, 0, 0, SMTO_NORMAL, kWindowTimeoutMs,
+                              &result));
     HWND tab = GetDlgItem(program.window, kTabControl);
     CHECK_EQ(SelectedTab(tab), kViewTab);
     std::vector<unsigned char> report = ReadBytes(Join(data, "VivadezAvizu.txt"));
