@@ -1,0 +1,90 @@
+// The versioned block that follows the 280-byte place record in "varkel.cfg". Older
+// versions read the first 280 bytes and ignore the rest, so everything added to the
+// settings since lives here. Layout, all numbers little-endian:
+//   offset 0, 4 bytes: the magic "DVB1"
+//   offset 4, 2 bytes: framing version, 1
+//   offset 6, 4 bytes: payload length L in bytes (at most kMaxSettingsPayload)
+//   offset 10, L bytes: entries, each a 2-byte tag, a 2-byte value length and the value
+//   offset 10 + L, 4 bytes: CRC-32 (IEEE 802.3) of the bytes from offset 0 to 10 + L
+// Only entries whose value differs from the default are written; a block of nothing but
+// defaults is not written at all, so a user who changes nothing keeps a 280-byte file.
+// Entries of unknown tags (written by a newer version) are kept and written back.
+// A missing, short, unknown or damaged block reads as all defaults, never as a failure.
+#ifndef DOVENAR_COMMON_SETTINGS_BLOCK_H
+#define DOVENAR_COMMON_SETTINGS_BLOCK_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+const std::size_t kZoneNameSize = 64;       // tz database name, NUL included
+const std::size_t kChoiceNameSize = 16;     // a convention's CLI name ("mwl"), NUL included
+const std::size_t kSoundFileSize = 260;     // a WAV file's path, NUL included
+const std::size_t kUnknownEntriesSize = 1024;
+const std::size_t kMaxSettingsPayload = 8192;
+const int kAdjustedPrayerCount = 6;         // fajr, sunrise, dhuhr, asr, maghrib, isha
+
+// Reminder choice bits, one per time of the day in the order above.
+const std::uint32_t kReminderFajr = 1u << 0;
+const std::uint32_t kReminderSunrise = 1u << 1;
+const std::uint32_t kReminderDhuhr = 1u << 2;
+const std::uint32_t kReminderAsr = 1u << 3;
+const std::uint32_t kReminderMaghrib = 1u << 4;
+const std::uint32_t kReminderIsha = 1u << 5;
+const std::uint32_t kDefaultReminderPrayers =
+    kReminderFajr | kReminderDhuhr | kReminderAsr | kReminderMaghrib | kReminderIsha;
+
+enum ReminderSound : std::uint8_t {
+    kReminderSilent = 0,
+    kReminderChime = 1,
+    kReminderSoundFile = 2,
+};
+
+struct SettingsBlock {
+    // Time zone: a tz database name ("Asia/Kolkata"), or "" for a plain offset.
+    char zoneName[kZoneNameSize];
+    // A plain offset in minutes east of Greenwich, when the user gave one that is not
+    // whole hours (the record's byte 276 then holds it truncated toward zero).
+    bool hasOffsetMinutes;
+    std::int32_t offsetMinutes;
+
+    // Calculation convention; "" means the default ("classic", its own Asr and rule).
+    char method[kChoiceNameSize];
+    char asrSchool[kChoiceNameSize];
+    char highLatitude[kChoiceNameSize];
+    std::int32_t adjustMinutes[kAdjustedPrayerCount];
+    bool hasElevation;               // else the convention's own height
+    double elevationMetres;
+
+    // Reminders at the prayer times.
+    std::uint32_t reminderPrayers;   // kReminder* bits
+    std::int32_t reminderMinutesBefore;
+    std::uint8_t reminderSound;      // ReminderSound
+    char reminderSoundFile[kSoundFileSize];
+    bool keepRunningInTray;
+
+    // Hijri dates shown and printed, shifted by this many days (-2 to +2).
+    std::int32_t hijriAdjustDays;
+    // The calendar page's cells also show the other calendar's day number.
+    bool calendarShowsOtherDay;
+
+    // Entries of tags this version does not know, as they were read.
+    std::size_t unknownLength;
+    unsigned char unknownEntries[kUnknownEntriesSize];
+};
+
+// Fills every byte of *block with the defaults.
+void SetDefaultSettingsBlock(SettingsBlock* block);
+
+// True when writing the block would write nothing.
+bool SettingsBlockIsDefault(const SettingsBlock& block);
+
+// Appends the block's bytes to *out; nothing when the block holds only defaults.
+void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>* out);
+
+// Reads the block from the length bytes that follow the place record. Returns true when
+// a whole, undamaged block of a known framing was read; otherwise *block holds the
+// defaults. A known entry of the wrong size or out of range is ignored, alone.
+bool DecodeSettingsBlock(const unsigned char* bytes, std::size_t length, SettingsBlock* block);
+
+#endif

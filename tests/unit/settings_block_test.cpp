@@ -1,0 +1,167 @@
+// links: common
+#include "common/settings_block.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+static SettingsBlock Defaults()
+{
+    SettingsBlock block;
+    SetDefaultSettingsBlock(&block);
+    return block;
+}
+
+// A block with every field away from its default.
+static SettingsBlock Everything()
+{
+    SettingsBlock block = Defaults();
+    std::strcpy(block.zoneName, "Asia/Kolkata");
+    block.hasOffsetMinutes = true;
+    block.offsetMinutes = 330;
+    std::strcpy(block.method, "mwl");
+    std::strcpy(block.asrSchool, "hanafi");
+    std::strcpy(block.highLatitude, "seventh");
+    for (int i = 0; i < kAdjustedPrayerCount; ++i) block.adjustMinutes[i] = i - 3;
+    block.hasElevation = true;
+    block.elevationMetres = 812.5;
+    block.reminderPrayers = kReminderFajr | kReminderSunrise;
+    block.reminderMinutesBefore = 10;
+    block.reminderSound = kReminderSoundFile;
+    std::strcpy(block.reminderSoundFile, "C:\\Sounds\\call.wav");
+    block.keepRunningInTray = true;
+    block.hijriAdjustDays = -1;
+    block.calendarShowsOtherDay = true;
+    return block;
+}
+
+static std::vector<unsigned char> Encode(const SettingsBlock& block)
+{
+    std::vector<unsigned char> bytes;
+    EncodeSettingsBlock(block, &bytes);
+    return bytes;
+}
+
+static void ExpectSameFields(const SettingsBlock& a, const SettingsBlock& b)
+{
+    EXPECT_STREQ(a.zoneName, b.zoneName);
+    EXPECT_EQ(a.hasOffsetMinutes, b.hasOffsetMinutes);
+    EXPECT_EQ(a.offsetMinutes, b.offsetMinutes);
+    EXPECT_STREQ(a.method, b.method);
+    EXPECT_STREQ(a.asrSchool, b.asrSchool);
+    EXPECT_STREQ(a.highLatitude, b.highLatitude);
+    for (int i = 0; i < kAdjustedPrayerCount; ++i) EXPECT_EQ(a.adjustMinutes[i], b.adjustMinutes[i]);
+    EXPECT_EQ(a.hasElevation, b.hasElevation);
+    EXPECT_EQ(a.elevationMetres, b.elevationMetres);
+    EXPECT_EQ(a.reminderPrayers, b.reminderPrayers);
+    EXPECT_EQ(a.reminderMinutesBefore, b.reminderMinutesBefore);
+    EXPECT_EQ(a.reminderSound, b.reminderSound);
+    EXPECT_STREQ(a.reminderSoundFile, b.reminderSoundFile);
+    EXPECT_EQ(a.keepRunningInTray, b.keepRunningInTray);
+    EXPECT_EQ(a.hijriAdjustDays, b.hijriAdjustDays);
+    EXPECT_EQ(a.calendarShowsOtherDay, b.calendarShowsOtherDay);
+    ASSERT_EQ(a.unknownLength, b.unknownLength);
+    EXPECT_EQ(0, std::memcmp(a.unknownEntries, b.unknownEntries, a.unknownLength));
+}
+
+TEST(SettingsBlock, DefaultsWriteNothingSoAnUnchangedFileKeepsItsSize)
+{
+    EXPECT_TRUE(Encode(Defaults()).empty());
+}
+
+TEST(SettingsBlock, EveryFieldRoundTrips)
+{
+    SettingsBlock written = Everything();
+    std::vector<unsigned char> bytes = Encode(written);
+    SettingsBlock read;
+    ASSERT_TRUE(DecodeSettingsBlock(bytes.data(), bytes.size(), &read));
+    ExpectSameFields(written, read);
+}
+
+TEST(SettingsBlock, OneFieldIsOneEntryInAFixedFrame)
+{
+    SettingsBlock block = Defaults();
+    std::strcpy(block.zoneName, "Europe/London");
+    std::vector<unsigned char> bytes = Encode(block);
+    // magic, version 1, payload length 17 (tag 1, length 13, the name), CRC-32
+    const unsigned char head[] = {'D', 'V', 'B', '1', 1, 0, 17, 0, 0, 0, 1, 0, 13, 0};
+    ASSERT_EQ(10u + 17u + 4u, bytes.size());
+    EXPECT_EQ(0, std::memcmp(bytes.data(), head, sizeof head));
+    EXPECT_EQ(0, std::memcmp(bytes.data() + 14, "Europe/London", 13));
+}
+
+// Whatever is wrong with the bytes after the record, the settings read as defaults.
+TEST(SettingsBlock, MissingShortUnknownOrDamagedBlocksReadAsDefaults)
+{
+    std::vector<unsigned char> good = Encode(Everything());
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"nothing", {}});
+    cases.push_back({"cut short", std::vector<unsigned char>(good.begin(), good.end() - 1)});
+    std::vector<unsigned char> flipped = good;
+    flipped[20] ^= 0x40;
+    cases.push_back({"a flipped bit", flipped});
+    std::vector<unsigned char> otherMagic = good;
+    otherMagic[0] = 'X';
+    cases.push_back({"another magic", otherMagic});
+    std::vector<unsigned char> otherVersion = good;
+    otherVersion[4] = 2;
+    cases.push_back({"another framing version", otherVersion});
+    std::vector<unsigned char> huge = good;
+    huge[9] = 0x7F;
+    cases.push_back({"a payload length past the end", huge});
+    cases.push_back({"random text", std::vector<unsigned char>(40, 'z')});
+
+    for (const Case& c : cases) {
+        SettingsBlock read = Everything();
+        EXPECT_FALSE(DecodeSettingsBlock(c.bytes.data(), c.bytes.size(), &read)) << c.what;
+        ExpectSameFields(Defaults(), read);
+    }
+}
+
+// A whole block, with its checksum, around the given entries: the encoder writes entries
+// it does not know as they are.
+static std::vector<unsigned char> Frame(const std::vector<unsigned char>& payload)
+{
+    SettingsBlock carrier = Defaults();
+    std::memcpy(carrier.unknownEntries, payload.data(), payload.size());
+    carrier.unknownLength = payload.size();
+    return Encode(carrier);
+}
+
+TEST(SettingsBlock, EntriesOfANewerVersionAreKeptAndWrittenBack)
+{
+    const std::vector<unsigned char> newer = {0x00, 0x7F, 3, 0, 'a', 'b', 'c'};  // tag 32512
+    std::vector<unsigned char> bytes = Frame(newer);
+    SettingsBlock read;
+    ASSERT_TRUE(DecodeSettingsBlock(bytes.data(), bytes.size(), &read));
+    ASSERT_EQ(newer.size(), read.unknownLength);
+    std::strcpy(read.method, "isna");
+    std::vector<unsigned char> rewritten = Encode(read);
+    SettingsBlock again;
+    ASSERT_TRUE(DecodeSettingsBlock(rewritten.data(), rewritten.size(), &again));
+    EXPECT_STREQ("isna", again.method);
+    ASSERT_EQ(newer.size(), again.unknownLength);
+    EXPECT_EQ(0, std::memcmp(newer.data(), again.unknownEntries, newer.size()));
+}
+
+TEST(SettingsBlock, AKnownEntryOutOfRangeIsIgnoredAlone)
+{
+    const std::vector<unsigned char> payload = {
+        48, 0, 4, 0, 9, 0, 0, 0,          // Hijri adjustment of 9 days: out of range
+        1, 0, 3, 0, 'U', 'T', 'C',         // zone "UTC": fine
+        2, 0, 4, 0, 0x10, 0x27, 0, 0,     // offset of 10000 minutes: out of range
+        20, 0, 2, 0, 1, 2,                // elevation of the wrong size
+    };
+    std::vector<unsigned char> bytes = Frame(payload);
+    SettingsBlock read;
+    ASSERT_TRUE(DecodeSettingsBlock(bytes.data(), bytes.size(), &read));
+    EXPECT_EQ(0, read.hijriAdjustDays);
+    EXPECT_STREQ("UTC", read.zoneName);
+    EXPECT_FALSE(read.hasOffsetMinutes);
+    EXPECT_FALSE(read.hasElevation);
+}
