@@ -167,12 +167,13 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
     PutLittle(out, Crc32(out->data() + start, out->size() - start), 4);
 }
 
-// A stored name: printable ASCII only, shorter than its field.
+// A stored text: no control characters, shorter than its field. (A path may hold
+// characters of the user's code page; names are checked again where they are used.)
 static bool ReadText(const unsigned char* value, std::size_t length, char* field, std::size_t size)
 {
     if (length == 0 || length >= size) return false;
     for (std::size_t i = 0; i < length; ++i)
-        if (value[i] < 0x20 || value[i] > 0x7E) return false;
+        if (value[i] < 0x20 || value[i] == 0x7F) return false;
     std::memcpy(field, value, length);
     field[length] = '\0';
     return true;
