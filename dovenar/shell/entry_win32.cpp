@@ -67,6 +67,7 @@ static ATOM RegisterMainWindowClass(HINSTANCE instance)
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     SetDefaultLocation(&CurrentLocation);
+    SetDefaultSettingsBlock(&CurrentSettingsBlock);
     FindDataFiles();
     ProductName[0] = '\0';
     LoadStringA(instance, IDS_PRODUCT_NAME, ProductName, kProductNameSize);

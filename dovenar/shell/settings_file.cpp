@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 const char kSettingsFileName[] = "varkel.cfg";
 
@@ -83,4 +84,30 @@ bool WriteSettingsFile(const char* path, const Location& location)
     unsigned char record[kSettingsRecordSize];
     EncodeSettingsRecord(location, record);
     return WriteFileReplacing(path, record, sizeof record);
+}
+
+// Enough for the record and the largest block.
+static const std::size_t kSettingsFileLimit = kSettingsRecordSize + 10 + kMaxSettingsPayload + 4;
+
+bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return false;
+    std::vector<unsigned char> bytes(kSettingsFileLimit);
+    std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    DecodeSettingsRecord(bytes.data(), length < kSettingsRecordSize ? length : kSettingsRecordSize, location);
+    if (length > kSettingsRecordSize)
+        DecodeSettingsBlock(bytes.data() + kSettingsRecordSize, length - kSettingsRecordSize, block);
+    else
+        SetDefaultSettingsBlock(block);
+    return true;
+}
+
+bool WriteSettingsWithBlock(const char* path, const Location& location, const SettingsBlock& block)
+{
+    std::vector<unsigned char> bytes(kSettingsRecordSize);
+    EncodeSettingsRecord(location, bytes.data());
+    EncodeSettingsBlock(block, &bytes);
+    return WriteFileReplacing(path, bytes.data(), bytes.size());
 }

@@ -4,9 +4,12 @@
 //   offset   8, 8 bytes: longitude, IEEE 754 double, degrees east
 //   offset  16, 260 bytes: town name up to the first NUL (later bytes kept as they are)
 //   offset 276, 4 bytes: time zone, signed 32-bit, hours east of Greenwich
+// followed, when any setting added since differs from its default, by the versioned block
+// of common/settings_block.h.
 #ifndef DOVENAR_SHELL_SETTINGS_FILE_H
 #define DOVENAR_SHELL_SETTINGS_FILE_H
 
+#include "common/settings_block.h"
 #include "dovenar/shell/location.h"
 
 #include <cstddef>
@@ -29,5 +32,14 @@ bool ReadSettingsFile(const char* path, Location* location);
 // Writes the 280-byte image of location to path through a temporary file, so that a
 // failed save leaves the old file as it was. Returns false when it could not be saved.
 bool WriteSettingsFile(const char* path, const Location& location);
+
+// The place record and the block after it. A missing, short or damaged block leaves
+// *block at its defaults; returns false, leaving both as they were, when the file cannot
+// be opened.
+bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block);
+
+// Writes the record and, when it holds anything but defaults, the block, through a
+// temporary file as WriteSettingsFile does.
+bool WriteSettingsWithBlock(const char* path, const Location& location, const SettingsBlock& block);
 
 #endif

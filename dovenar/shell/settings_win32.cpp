@@ -6,12 +6,12 @@ void LoadSettings()
 {
     char path[kShellPathSize];
     if (FormatDataFilePath(path, sizeof path, ProgramDirectory, kSettingsFileName))
-        ReadSettingsFile(path, &CurrentLocation);
+        ReadSettingsWithBlock(path, &CurrentLocation, &CurrentSettingsBlock);
 }
 
 void SaveSettings()
 {
     char path[kShellPathSize];
     if (FormatDataFilePath(path, sizeof path, ProgramDirectory, kSettingsFileName))
-        WriteSettingsFile(path, CurrentLocation);
+        WriteSettingsWithBlock(path, CurrentLocation, CurrentSettingsBlock);
 }

@@ -9,6 +9,7 @@ char TownListPath[kShellPathSize];
 HWND MainWindow;
 HWND CurrentPage;
 Location CurrentLocation;
+SettingsBlock CurrentSettingsBlock;
 bool IsWindowsNT4;
 
 HFONT SmallFont;

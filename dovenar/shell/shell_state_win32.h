@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "common/settings_block.h"
 #include "dovenar/shell/location.h"
 
 const int kShellPathSize = MAX_PATH;  // 259 characters and the NUL
@@ -18,6 +19,7 @@ extern char TownListPath[kShellPathSize];      // ProgramDirectory "\ptdata.txt"
 extern HWND MainWindow;                        // the main dialog
 extern HWND CurrentPage;                       // the page under the tab control, or NULL
 extern Location CurrentLocation;               // the place in use
+extern SettingsBlock CurrentSettingsBlock;     // what the settings file keeps after the place
 extern bool IsWindowsNT4;
 
 // Drawing objects of the calendar page, made when the main window opens and left to
@@ -46,7 +48,7 @@ void PlacePage(HWND page);
 void ShowSelectedPage();
 
 // The settings file "varkel.cfg" in ProgramDirectory, read into and written from
-// CurrentLocation. Failures are silent.
+// CurrentLocation and CurrentSettingsBlock. Failures are silent.
 void LoadSettings();
 void SaveSettings();
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -160,6 +161,50 @@ TEST(SettingsFile, MissingFileLeavesTheLocationAlone)
     EXPECT_EQ(location.latitude, 45.49);
     EXPECT_STREQ(location.townName, "Sampletown");
     EXPECT_EQ(location.timeZone, 1);
+}
+
+// The block after the record: absent while every later setting is at its default, so an
+// untouched file stays 280 bytes and byte for byte what older versions wrote; present, its
+// record is still exactly what older versions read.
+TEST(SettingsFile, TheBlockAfterTheRecordRoundTripsAndLeavesTheRecordAlone)
+{
+    fs::path dir = FreshDirectory("block");
+    fs::path plain = dir / "plain.cfg";
+    fs::path extended = dir / "extended.cfg";
+    Location location = MakeLocation(28.61, 77.21, "New Delhi", 5);
+    SettingsBlock block;
+    SetDefaultSettingsBlock(&block);
+    ASSERT_TRUE(WriteSettingsFile(plain.string().c_str(), location));
+    ASSERT_TRUE(WriteSettingsWithBlock(extended.string().c_str(), location, block));
+    EXPECT_EQ(ReadBytes(plain), ReadBytes(extended));
+
+    std::strcpy(block.zoneName, "Asia/Kolkata");
+    block.hasOffsetMinutes = true;
+    block.offsetMinutes = 330;
+    ASSERT_TRUE(WriteSettingsWithBlock(extended.string().c_str(), location, block));
+    std::vector<unsigned char> bytes = ReadBytes(extended);
+    std::vector<unsigned char> record = ReadBytes(plain);
+    ASSERT_GT(bytes.size(), kSettingsRecordSize);
+    EXPECT_TRUE(std::equal(record.begin(), record.end(), bytes.begin()));
+
+    Location oldReader;
+    ASSERT_TRUE(ReadSettingsFile(extended.string().c_str(), &oldReader));
+    EXPECT_EQ(oldReader.timeZone, 5);
+    Location read;
+    SettingsBlock readBlock;
+    ASSERT_TRUE(ReadSettingsWithBlock(extended.string().c_str(), &read, &readBlock));
+    EXPECT_STREQ(read.townName, "New Delhi");
+    EXPECT_STREQ(readBlock.zoneName, "Asia/Kolkata");
+    EXPECT_TRUE(readBlock.hasOffsetMinutes);
+    EXPECT_EQ(readBlock.offsetMinutes, 330);
+
+    // An older version's 280-byte file: no zone, the whole hours of byte 276.
+    std::strcpy(readBlock.method, "left over");
+    ASSERT_TRUE(ReadSettingsWithBlock(plain.string().c_str(), &read, &readBlock));
+    EXPECT_STREQ(readBlock.zoneName, "");
+    EXPECT_STREQ(readBlock.method, "");
+    EXPECT_FALSE(readBlock.hasOffsetMinutes);
+    EXPECT_EQ(read.timeZone, 5);
 }
 
 TEST(SafeFile, ReplacesALongerFileWhole)
