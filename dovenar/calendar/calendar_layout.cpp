@@ -2,9 +2,14 @@
 
 #include "engine/calendar_names.h"
 #include "engine/gregorian_calendar.h"
+#include "engine/hijri_adjustment.h"
 #include "engine/hijri_calendar.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 static const int kDaysPerWeek = 7;
 static const int kMonthsPerYear = 12;
@@ -27,30 +32,108 @@ void ComputeMonthStartWeekdays(int year, int month, int day, int weekday, int16_
 
 void ComputeCalendarToday(int year, int month, int day, int weekday, CalendarToday* today)
 {
+    ComputeAdjustedCalendarToday(year, month, day, weekday, 0, today);
+}
+
+void ComputeAdjustedCalendarToday(int year, int month, int day, int weekday, int hijriAdjustDays,
+                                  CalendarToday* today)
+{
     ComputeMonthStartWeekdays(year, month, day, weekday, today->monthStartWeekdays);
     today->gregorianYear = year;
     today->gregorianMonth = month;
     today->gregorianDay = day;
+    today->hijriAdjustDays = hijriAdjustDays;
     int unusedWeekday;
-    GregorianToHijri(year, month, day, &today->hijriYear, &today->hijriMonth, &today->hijriDay,
-                     &unusedWeekday);
+    GregorianToAdjustedHijri(year, month, day, hijriAdjustDays, &today->hijriYear, &today->hijriMonth,
+                             &today->hijriDay, &unusedWeekday);
+}
+
+bool IsCalendarYear(int mode, int year)
+{
+    if (mode == kCalendarHijri) return year >= kHijriTableFirstYear && year <= kHijriTableLastYear;
+    return year >= kCalendarFirstGregorianYear && year <= kCalendarLastGregorianYear;
+}
+
+int CalendarTodayYear(const CalendarToday& today, int mode)
+{
+    return mode == kCalendarHijri ? today.hijriYear : today.gregorianYear;
+}
+
+int StepCalendarYear(int mode, int year, int steps)
+{
+    int first = mode == kCalendarHijri ? kHijriTableFirstYear : kCalendarFirstGregorianYear;
+    int last = mode == kCalendarHijri ? kHijriTableLastYear : kCalendarLastGregorianYear;
+    long stepped = (long)year + steps;
+    if (stepped < first) return first;
+    if (stepped > last) return last;
+    return (int)stepped;
+}
+
+bool ParseCalendarYear(int mode, const char* text, int* year)
+{
+    while (*text == ' ') ++text;
+    if (*text < '0' || *text > '9') return false;
+    char* end;
+    errno = 0;
+    long value = std::strtol(text, &end, 10);
+    while (*end == ' ') ++end;
+    if (errno != 0 || *end != '\0' || value > kCalendarLastGregorianYear) return false;
+    if (!IsCalendarYear(mode, (int)value)) return false;
+    *year = (int)value;
+    return true;
+}
+
+// Weekday of day 1 of a Gregorian month of any year the page shows.
+static int GregorianMonthStartWeekday(int year, int month)
+{
+    return DayOfWeek((int)(GregorianToJulianDay(year, month, 1) + 0.5));
 }
 
 CalendarMonthFigures CalendarMonth(const CalendarToday& today, int mode, int month)
 {
+    return CalendarMonthOfYear(today, mode, CalendarTodayYear(today, mode), month);
+}
+
+CalendarMonthFigures CalendarMonthOfYear(const CalendarToday& today, int mode, int year, int month)
+{
     CalendarMonthFigures figures = {0, 0, 0};
+    bool todaysYear = year == CalendarTodayYear(today, mode);
     if (mode == kCalendarHijri) {
         // Outside the table the Hijri year is 0: its grids stay empty.
-        figures.length = HijriMonthLength(today.hijriYear, month);
+        figures.length = HijriMonthLength(year, month);
         if (figures.length == 0) return figures;
-        figures.firstWeekday = DayOfWeek((int)HijriToJulianDay(today.hijriYear, month, 1));
-        if (month == today.hijriMonth) figures.todayDay = today.hijriDay;
+        figures.firstWeekday = DayOfWeek((int)AdjustedHijriToJulianDay(year, month, 1, today.hijriAdjustDays));
+        if (todaysYear && month == today.hijriMonth) figures.todayDay = today.hijriDay;
     } else {
-        figures.length = GregorianMonthLength(today.gregorianYear, month);
-        figures.firstWeekday = today.monthStartWeekdays[month - 1];
-        if (month == today.gregorianMonth) figures.todayDay = today.gregorianDay;
+        figures.length = GregorianMonthLength(year, month);
+        // Today's year keeps the weekdays counted from the clock's own.
+        figures.firstWeekday = todaysYear ? today.monthStartWeekdays[month - 1]
+                                          : GregorianMonthStartWeekday(year, month);
+        if (todaysYear && month == today.gregorianMonth) figures.todayDay = today.gregorianDay;
     }
     return figures;
+}
+
+void CalendarOtherDays(const CalendarToday& today, int mode, int year, int month, int otherDays[31])
+{
+    for (int d = 0; d < 31; ++d) otherDays[d] = 0;
+    if (mode == kCalendarHijri) {
+        int length = HijriMonthLength(year, month);
+        double first = AdjustedHijriToJulianDay(year, month, 1, today.hijriAdjustDays);
+        if (length == 0 || std::isnan(first)) return;
+        for (int d = 1; d <= length; ++d) {
+            int gy, gm, gd;
+            JulianDayToGregorian(first + d - 1 - 0.5, &gy, &gm, &gd);
+            otherDays[d - 1] = gd;
+        }
+    } else {
+        int length = GregorianMonthLength(year, month);
+        for (int d = 1; d <= length; ++d) {
+            int hy, hm, hd, weekday;
+            if (GregorianToAdjustedHijri(year, month, d, today.hijriAdjustDays, &hy, &hm, &hd, &weekday) == 0)
+                otherDays[d - 1] = hd;
+        }
+    }
 }
 
 const char* CalendarMonthTitle(int mode, int month)
@@ -71,6 +154,42 @@ void FormatHijriYearText(const CalendarToday& today, char* text, int size)
         std::snprintf(text, size, "%d", today.hijriYear);
 }
 
+void FormatShownYearTexts(const CalendarToday& today, int mode, int year, char* gregorianText,
+                          char* hijriText, int size)
+{
+    if (year == CalendarTodayYear(today, mode)) {
+        FormatGregorianYearText(today, gregorianText, size);
+        FormatHijriYearText(today, hijriText, size);
+        return;
+    }
+    int otherYear = 0;
+    if (mode == kCalendarHijri) {
+        // Today's Hijri month and day in the year shown, day 30 of a short month as its 29.
+        int month = today.hijriMonth > 0 ? today.hijriMonth : 1;
+        int day = today.hijriDay > 0 ? today.hijriDay : 1;
+        int length = HijriMonthLength(year, month);
+        if (day > length) day = length;
+        double n = AdjustedHijriToJulianDay(year, month, day, today.hijriAdjustDays);
+        int gm, gd;
+        if (!std::isnan(n)) JulianDayToGregorian(n - 0.5, &otherYear, &gm, &gd);
+        std::snprintf(hijriText, size, "%d", year);
+        std::snprintf(gregorianText, size, "%d", otherYear);
+    } else {
+        int day = today.gregorianDay;
+        int length = GregorianMonthLength(year, today.gregorianMonth);
+        if (day > length) day = length;
+        int hm, hd, weekday;
+        if (GregorianToAdjustedHijri(year, today.gregorianMonth, day, today.hijriAdjustDays, &otherYear,
+                                     &hm, &hd, &weekday) != 0)
+            otherYear = 0;
+        std::snprintf(gregorianText, size, "%d", year);
+        if (otherYear == 0)
+            std::snprintf(hijriText, size, "-");
+        else
+            std::snprintf(hijriText, size, "%d", otherYear);
+    }
+}
+
 // Grid geometry in pixels.
 static const int kHeaderHeight = 17;        // header strip, holds the weekday letters
 static const int kCellWidth = 18;           // columns, and the vertical lines' spacing
@@ -88,8 +207,14 @@ static const int kNumberX = 7;              // x: 18 * column + 7 - 2 * digits
 static const int kDigitShift = 2;
 static const char kWeekdayLetters[] = "SMTWTFS";
 
-void LayoutMonthGrid(int width, int height, int length, int firstWeekday, int todayDay,
-                     MonthGridLayout* layout)
+// Small numbers of the other calendar: at the right of the cell, a little lower.
+static const int kOtherDayRight = 17;       // x of the cell's right edge for the text's end
+static const int kOtherDigitWidth = 4;
+static const int kOtherDayDrop = 2;
+static const int kShiftedNumberX = 2;       // the day number at the cell's left
+
+static void LayoutGrid(int width, int height, int length, int firstWeekday, int todayDay,
+                       const int* otherDays, MonthGridLayout* layout)
 {
     layout->fills[0] = {0, 0, width, kHeaderHeight, todayDay > 0 ? kInkTodayHeader : kInkHeader};
     layout->fills[1] = {0, kHeaderHeight, width, height, kInkBody};
@@ -108,6 +233,7 @@ void LayoutMonthGrid(int width, int height, int length, int firstWeekday, int to
         letter.text[0] = kWeekdayLetters[i];
         letter.text[1] = '\0';
         letter.ink = kInkWeekdayLetter;
+        letter.small = false;
     }
 
     if (length > 31) length = 31;
@@ -118,9 +244,31 @@ void LayoutMonthGrid(int width, int height, int length, int firstWeekday, int to
         GridText& number = layout->texts[count++];
         std::snprintf(number.text, sizeof number.text, "%d", day);
         int digits = day < 10 ? 1 : 2;
-        number.x = kCellWidth * column + kNumberX - kDigitShift * digits;
+        number.x = otherDays ? kCellWidth * column + kShiftedNumberX
+                             : kCellWidth * column + kNumberX - kDigitShift * digits;
         number.y = kRowHeight * row + kNumberY;
         number.ink = day == todayDay ? kInkToday : kInkDayNumber;
+        number.small = false;
+        if (!otherDays || otherDays[day - 1] <= 0 || otherDays[day - 1] > 31) continue;
+        GridText& other = layout->texts[count++];
+        std::snprintf(other.text, sizeof other.text, "%d", otherDays[day - 1]);
+        int otherDigits = otherDays[day - 1] < 10 ? 1 : 2;
+        other.x = kCellWidth * column + kOtherDayRight - kOtherDigitWidth * otherDigits;
+        other.y = number.y + kOtherDayDrop;
+        other.ink = kInkOtherDay;
+        other.small = true;
     }
     layout->textCount = count;
+}
+
+void LayoutMonthGrid(int width, int height, int length, int firstWeekday, int todayDay,
+                     MonthGridLayout* layout)
+{
+    LayoutGrid(width, height, length, firstWeekday, todayDay, nullptr, layout);
+}
+
+void LayoutMonthGridWithOtherDays(int width, int height, int length, int firstWeekday, int todayDay,
+                                  const int otherDays[31], MonthGridLayout* layout)
+{
+    LayoutGrid(width, height, length, firstWeekday, todayDay, otherDays, layout);
 }

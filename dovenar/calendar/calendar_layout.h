@@ -19,10 +19,32 @@ struct CalendarToday {
     int gregorianYear, gregorianMonth, gregorianDay;
     int hijriYear, hijriMonth, hijriDay;   // 0, 0, 0 when today lies outside the Hijri table
     int16_t monthStartWeekdays[12];
+    int hijriAdjustDays;                   // the user's Hijri date adjustment, -2 to +2
 };
 
 // Fills `today` from the clock's date and weekday.
 void ComputeCalendarToday(int year, int month, int day, int weekday, CalendarToday* today);
+
+// The same with the user's Hijri date adjustment (see engine/hijri_adjustment.h): every
+// Hijri date, today's and the grids', is shifted by it. 0 is ComputeCalendarToday.
+void ComputeAdjustedCalendarToday(int year, int month, int day, int weekday, int hijriAdjustDays,
+                                  CalendarToday* today);
+
+// The years the page can show: the Gregorian years 1583 to 9999, the Hijri years of the
+// table (1300 to 1600).
+static const int kCalendarFirstGregorianYear = 1583;
+static const int kCalendarLastGregorianYear = 9999;
+bool IsCalendarYear(int mode, int year);
+
+// Today's year in the mode's calendar.
+int CalendarTodayYear(const CalendarToday& today, int mode);
+
+// The year `steps` years from `year` in the mode's calendar, kept within the years the
+// page can show.
+int StepCalendarYear(int mode, int year, int steps);
+
+// Reads a typed year; false unless it is a whole decimal number the page can show.
+bool ParseCalendarYear(int mode, const char* text, int* year);
 
 // The figures of month m (1..12) of today's year in the given mode. Outside the Hijri
 // table the Hijri months have length 0 (an empty grid) and no today.
@@ -33,12 +55,26 @@ struct CalendarMonthFigures {
 };
 CalendarMonthFigures CalendarMonth(const CalendarToday& today, int mode, int month);
 
+// The figures of month m of any year the page can show; today is picked out only in
+// today's year.
+CalendarMonthFigures CalendarMonthOfYear(const CalendarToday& today, int mode, int year, int month);
+
+// The other calendar's day number of every day of month m of `year` (entry d - 1 for day
+// d; 0 where the other calendar does not answer), for the small numbers in the cells.
+void CalendarOtherDays(const CalendarToday& today, int mode, int year, int month, int otherDays[31]);
+
 // Title of month m (1..12) in the given mode.
 const char* CalendarMonthTitle(int mode, int month);
 
 // Year texts: "%d"; the Hijri year is "-" when today lies outside the Hijri table.
 void FormatGregorianYearText(const CalendarToday& today, char* text, int size);
 void FormatHijriYearText(const CalendarToday& today, char* text, int size);
+
+// Year texts while `year` of the mode's calendar is shown: that year in the mode's box,
+// and in the other box the other calendar's year on today's month and day of that year
+// (today's years when the year shown is today's).
+void FormatShownYearTexts(const CalendarToday& today, int mode, int year, char* gregorianText,
+                          char* hijriText, int size);
 
 // The inks of a grid; the page maps them to the shared drawing objects.
 enum GridInk {
@@ -49,6 +85,7 @@ enum GridInk {
     kInkWeekdayLetter,  // HighlightColor
     kInkDayNumber,      // DarkShadowColor
     kInkToday,          // RedColor
+    kInkOtherDay,       // the other calendar's day number, in small type
 };
 
 struct GridFill {
@@ -66,11 +103,12 @@ struct GridText {
     int x, y;   // top left of the text
     char text[3];
     GridInk ink;
+    bool small;  // drawn in the small font of the other calendar's numbers
 };
 
 static const int kGridFillCount = 2;
 static const int kGridLineCount = 12;
-static const int kGridMaxTexts = 7 + 31;
+static const int kGridMaxTexts = 7 + 31 + 31;
 
 // One month grid, drawn in this order: fills, lines, texts.
 struct MonthGridLayout {
@@ -85,3 +123,9 @@ struct MonthGridLayout {
 // when the month is today's month, else 0.
 void LayoutMonthGrid(int width, int height, int length, int firstWeekday, int todayDay,
                      MonthGridLayout* layout);
+
+// The same grid with the other calendar's day numbers in small type at the right of each
+// cell (otherDays as CalendarOtherDays gives them; a 0 entry draws nothing); the day
+// numbers then stand at the left of their cells.
+void LayoutMonthGridWithOtherDays(int width, int height, int length, int firstWeekday, int todayDay,
+                                  const int otherDays[31], MonthGridLayout* layout);

@@ -1,5 +1,5 @@
-// The Hijri / Gregorian calendar page: the twelve months of today's Hijri or Gregorian
-// year as small grids. The grids are laid out by the portable calendar layout; this
+// The Hijri / Gregorian calendar page: the twelve months of a Hijri or Gregorian year
+// (today's, until the user picks another) as small grids. The grids are laid out by the portable calendar layout; this
 // file only draws those lists with GDI and answers the page's messages.
 #include "dovenar/calendar/calendar_layout.h"
 #include "dovenar/resources/resource.h"
@@ -7,14 +7,30 @@
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/shell_state_win32.h"
 
+#include <cstdio>
 #include <cstring>
 
 // Which calendar is shown; outlives the page, so a later visit shows the last choice.
 int CalendarMode = kCalendarHijri;
 
+// The year shown in each calendar, 0 for today's; outlives the page as the mode does.
+static int ShownYears[2];
+
 // Today as it was when the page was created; nothing updates it while the page is open.
 static CalendarToday Today;
-static char YearText[16];
+static char HijriYearText[16];
+static char GregorianYearText[16];
+
+// The small type of the other calendar's day numbers, made on first use and left to the
+// system at exit as the shared drawing objects are.
+static HFONT OtherDayFont;
+static const int kOtherDayFontHeight = 8;
+static const COLORREF kOtherDayColour = RGB(0, 0, 160);
+
+static int ShownYear()
+{
+    return ShownYears[CalendarMode] != 0 ? ShownYears[CalendarMode] : CalendarTodayYear(Today, CalendarMode);
+}
 
 static const int kMonths = 12;
 
@@ -46,6 +62,7 @@ static COLORREF InkColour(GridInk ink)
     case kInkLine: return MenuColor;
     case kInkWeekdayLetter: return HighlightColor;
     case kInkToday: return RedColor;
+    case kInkOtherDay: return kOtherDayColour;
     default: return DarkShadowColor;
     }
 }
@@ -60,10 +77,19 @@ static void DrawMonthGrid(HWND control, HDC dc, int month)
     }
     RECT client;
     GetClientRect(control, &client);
-    CalendarMonthFigures figures = CalendarMonth(Today, CalendarMode, month);
+    CalendarMonthFigures figures = CalendarMonthOfYear(Today, CalendarMode, ShownYear(), month);
     MonthGridLayout layout;
-    LayoutMonthGrid(client.right, client.bottom, figures.length, figures.firstWeekday,
-                    figures.todayDay, &layout);
+    if (CurrentSettingsBlock.calendarShowsOtherDay) {
+        int otherDays[31];
+        CalendarOtherDays(Today, CalendarMode, ShownYear(), month, otherDays);
+        LayoutMonthGridWithOtherDays(client.right, client.bottom, figures.length, figures.firstWeekday,
+                                     figures.todayDay, otherDays, &layout);
+        if (OtherDayFont == NULL)
+            OtherDayFont = CreateShellFont(FW_NORMAL, 0, kOtherDayFontHeight, DEFAULT_CHARSET, "Small Fonts");
+    } else {
+        LayoutMonthGrid(client.right, client.bottom, figures.length, figures.firstWeekday,
+                        figures.todayDay, &layout);
+    }
 
     for (const GridFill& fill : layout.fills) {
         RECT rect = {fill.left, fill.top, fill.right, fill.bottom};
@@ -77,6 +103,7 @@ static void DrawMonthGrid(HWND control, HDC dc, int month)
     for (int i = 0; i < layout.textCount; ++i) {
         const GridText& text = layout.texts[i];
         SetTextColor(dc, InkColour(text.ink));
+        SelectObject(dc, text.small && OtherDayFont != NULL ? OtherDayFont : SmallFont);
         TextOutA(dc, text.x, text.y, text.text, (int)std::strlen(text.text));
     }
     SelectObject(dc, previousFont);
@@ -89,6 +116,18 @@ static void SetMonthTitles(HWND page)
         SetDlgItemTextA(page, IDC_CALENDAR_TITLE1 + m - 1, CalendarMonthTitle(CalendarMode, m));
 }
 
+// While the page itself sets the year box, its change notice is not the user's typing.
+static bool SettingYearBox;
+
+static void ShowYearBox(HWND page)
+{
+    char text[16] = "";
+    if (ShownYear() != 0) std::snprintf(text, sizeof text, "%d", ShownYear());  // 0: outside the table
+    SettingYearBox = true;
+    SetDlgItemTextA(page, IDC_CALENDAR_YEAR, text);
+    SettingYearBox = false;
+}
+
 // Shows the mode's button, titles and both years; with redraw, draws all twelve grids now.
 static void RefreshCalendarPage(HWND page, bool redraw)
 {
@@ -97,20 +136,42 @@ static void RefreshCalendarPage(HWND page, bool redraw)
     CheckRadioButton(page, IDC_CALENDAR_GREGORIAN, IDC_CALENDAR_HIJRI,
                      IDC_CALENDAR_GREGORIAN + CalendarMode);
     SetMonthTitles(page);
-    FormatHijriYearText(Today, YearText, sizeof YearText);
-    SetDlgItemTextA(page, IDC_CALENDAR_HIJRI_YEAR, YearText);
-    FormatGregorianYearText(Today, YearText, sizeof YearText);
-    SetDlgItemTextA(page, IDC_CALENDAR_GREGORIAN_YEAR, YearText);
+    FormatShownYearTexts(Today, CalendarMode, ShownYear(), GregorianYearText, HijriYearText, sizeof HijriYearText);
+    SetDlgItemTextA(page, IDC_CALENDAR_HIJRI_YEAR, HijriYearText);
+    SetDlgItemTextA(page, IDC_CALENDAR_GREGORIAN_YEAR, GregorianYearText);
+    ShowYearBox(page);
     if (!redraw) return;
     for (int m = 1; m <= kMonths; ++m) DrawMonthGrid(GetDlgItem(page, IDC_CALENDAR_GRID1 + m - 1), NULL, m);
+}
+
+// Today again, with the Hijri date adjustment in force.
+static void ReadToday()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    ComputeAdjustedCalendarToday(now.wYear, now.wMonth, now.wDay, now.wDayOfWeek,
+                                 CurrentSettingsBlock.hijriAdjustDays, &Today);
+}
+
+static const char* const kAdjustmentTexts[] = {"-2 days", "-1 day", "none", "+1 day", "+2 days"};
+static const int kAdjustmentChoices = 5;
+static const int kNoAdjustmentChoice = 2;   // the choice of 0 days
+
+static void FillAdjustmentBox(HWND page)
+{
+    HWND box = GetDlgItem(page, IDC_CALENDAR_HIJRI_ADJUST);
+    for (int i = 0; i < kAdjustmentChoices; ++i) SendMessageA(box, CB_ADDSTRING, 0, (LPARAM)kAdjustmentTexts[i]);
+    SendMessageA(box, CB_SETCURSEL, CurrentSettingsBlock.hijriAdjustDays + kNoAdjustmentChoice, 0);
 }
 
 static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 {
     PlacePage(page);
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    ComputeCalendarToday(now.wYear, now.wMonth, now.wDay, now.wDayOfWeek, &Today);
+    ReadToday();
+    SendDlgItemMessageA(page, IDC_CALENDAR_YEAR, EM_LIMITTEXT, 4, 0);
+    CheckDlgButton(page, IDC_CALENDAR_OTHER_DAYS,
+                   CurrentSettingsBlock.calendarShowsOtherDay ? BST_CHECKED : BST_UNCHECKED);
+    FillAdjustmentBox(page);
     RefreshCalendarPage(page, false);
     return TRUE;
 }
@@ -137,6 +198,68 @@ static LRESULT OnHijri(HWND page, WORD, HWND)
     return TRUE;
 }
 
+static void ShowYear(HWND page, int year)
+{
+    ShownYears[CalendarMode] = year == CalendarTodayYear(Today, CalendarMode) ? 0 : year;
+    RefreshCalendarPage(page, true);
+}
+
+static LRESULT OnPreviousYear(HWND page, WORD, HWND)
+{
+    ShowYear(page, StepCalendarYear(CalendarMode, ShownYear(), -1));
+    return TRUE;
+}
+
+static LRESULT OnNextYear(HWND page, WORD, HWND)
+{
+    ShowYear(page, StepCalendarYear(CalendarMode, ShownYear(), +1));
+    return TRUE;
+}
+
+static LRESULT OnThisYear(HWND page, WORD, HWND)
+{
+    ShownYears[CalendarMode] = 0;
+    RefreshCalendarPage(page, true);
+    return TRUE;
+}
+
+// A typed year is shown as soon as it is one the page can show; the digits on the way
+// to it (a "1" before "1447") change nothing.
+static LRESULT OnYearTyped(HWND page, WORD notifyCode, HWND box)
+{
+    if (notifyCode != EN_CHANGE || SettingYearBox) return TRUE;
+    char text[16];
+    GetWindowTextA(box, text, sizeof text);
+    int year;
+    if (!ParseCalendarYear(CalendarMode, text, &year) || year == ShownYear()) return TRUE;
+    ShownYears[CalendarMode] = year == CalendarTodayYear(Today, CalendarMode) ? 0 : year;
+    FormatShownYearTexts(Today, CalendarMode, ShownYear(), GregorianYearText, HijriYearText, sizeof HijriYearText);
+    SetDlgItemTextA(page, IDC_CALENDAR_HIJRI_YEAR, HijriYearText);
+    SetDlgItemTextA(page, IDC_CALENDAR_GREGORIAN_YEAR, GregorianYearText);
+    for (int m = 1; m <= kMonths; ++m) DrawMonthGrid(GetDlgItem(page, IDC_CALENDAR_GRID1 + m - 1), NULL, m);
+    return TRUE;
+}
+
+static LRESULT OnOtherDays(HWND page, WORD, HWND)
+{
+    CurrentSettingsBlock.calendarShowsOtherDay = IsDlgButtonChecked(page, IDC_CALENDAR_OTHER_DAYS) == BST_CHECKED;
+    RefreshCalendarPage(page, true);
+    return TRUE;
+}
+
+static LRESULT OnAdjustment(HWND page, WORD notifyCode, HWND box)
+{
+    if (notifyCode != CBN_SELCHANGE) return TRUE;
+    LRESULT choice = SendMessageA(box, CB_GETCURSEL, 0, 0);
+    if (choice < 0 || choice >= kAdjustmentChoices) return TRUE;
+    CurrentSettingsBlock.hijriAdjustDays = (int)choice - kNoAdjustmentChoice;
+    // Today's Hijri date moves with the adjustment, and so may today's Hijri year.
+    ShownYears[kCalendarHijri] = 0;
+    ReadToday();
+    RefreshCalendarPage(page, true);
+    return TRUE;
+}
+
 static LRESULT OnCancel(HWND page, WORD, HWND)
 {
     CalendarMode = IsDlgButtonChecked(page, IDC_CALENDAR_HIJRI) == BST_CHECKED ? kCalendarHijri
@@ -152,6 +275,12 @@ static const MessageHandler kMessages[] = {
 static const CommandHandler kCommands[] = {
     {IDC_CALENDAR_GREGORIAN, OnGregorian},
     {IDC_CALENDAR_HIJRI, OnHijri},
+    {IDC_CALENDAR_PREVIOUS_YEAR, OnPreviousYear},
+    {IDC_CALENDAR_NEXT_YEAR, OnNextYear},
+    {IDC_CALENDAR_THIS_YEAR, OnThisYear},
+    {IDC_CALENDAR_YEAR, OnYearTyped},
+    {IDC_CALENDAR_OTHER_DAYS, OnOtherDays},
+    {IDC_CALENDAR_HIJRI_ADJUST, OnAdjustment},
     {IDCANCEL, OnCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);
