@@ -208,10 +208,10 @@ static const int kDigitShift = 2;
 static const char kWeekdayLetters[] = "SMTWTFS";
 
 // Small numbers of the other calendar: at the right of the cell, a little lower.
-static const int kOtherDayRight = 17;       // x of the cell's right edge for the text's end
+static const int kOtherDayRight = 18;       // the text ends at the cell's right line
 static const int kOtherDigitWidth = 4;
-static const int kOtherDayDrop = 2;
-static const int kShiftedNumberX = 2;       // the day number at the cell's left
+static const int kOtherDayDrop = 3;
+static const int kShiftedNumberX = 1;       // the day number at the cell's left
 
 static void LayoutGrid(int width, int height, int length, int firstWeekday, int todayDay,
                        const int* otherDays, MonthGridLayout* layout)

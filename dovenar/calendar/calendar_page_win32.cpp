@@ -24,7 +24,7 @@ static char GregorianYearText[16];
 // The small type of the other calendar's day numbers, made on first use and left to the
 // system at exit as the shared drawing objects are.
 static HFONT OtherDayFont;
-static const int kOtherDayFontHeight = 8;
+static const int kOtherDayFontHeight = 7;
 static const COLORREF kOtherDayColour = RGB(0, 0, 160);
 
 static int ShownYear()
@@ -249,7 +249,7 @@ static LRESULT OnOtherDays(HWND page, WORD, HWND)
 
 static LRESULT OnAdjustment(HWND page, WORD notifyCode, HWND box)
 {
-    if (notifyCode != CBN_SELCHANGE) return TRUE;
+    if (notifyCode != CBN_SELENDOK && notifyCode != CBN_SELCHANGE) return TRUE;
     LRESULT choice = SendMessageA(box, CB_GETCURSEL, 0, 0);
     if (choice < 0 || choice >= kAdjustmentChoices) return TRUE;
     CurrentSettingsBlock.hijriAdjustDays = (int)choice - kNoAdjustmentChoice;

@@ -171,12 +171,12 @@ TEST(CalendarYears, SmallNumbersStandAtTheRightOfTheirCellsAndOnlyWhenAsked)
     const GridText& one = both.texts[7];
     const GridText& eleven = both.texts[8];
     EXPECT_STREQ(one.text, "1");
-    EXPECT_EQ(one.x, 18 * 2 + 2);
+    EXPECT_EQ(one.x, 18 * 2 + 1);
     EXPECT_STREQ(eleven.text, "11");
     EXPECT_TRUE(eleven.small);
     EXPECT_EQ(eleven.ink, kInkOtherDay);
     EXPECT_GT(eleven.x, one.x + 4);
-    EXPECT_LT(eleven.x + 8, 18 * 3 + 1);
+    EXPECT_LE(eleven.x + 8, 18 * 3);
     int today = 0;
     for (int i = 0; i < both.textCount; ++i) today += both.texts[i].ink == kInkToday;
     EXPECT_EQ(today, 1);
