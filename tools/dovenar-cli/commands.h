@@ -9,3 +9,5 @@ int RunHijriCommand(int argc, char** argv);
 int RunGregorianCommand(int argc, char** argv);
 int RunReportCommand(int argc, char** argv);
 int RunStepsCommand(int argc, char** argv);
+int RunTimetableCommand(int argc, char** argv);
+int RunChartCommand(int argc, char** argv);

@@ -21,6 +21,10 @@ static const CliCommand kCommands[] = {
     {"report", RunReportCommand,
      "report [--lat DEG --lon DEG --tz H --year Y --month M] [--out FILE]"},
     {"steps", RunStepsCommand, "steps ROW [--text]"},
+    {"timetable", RunTimetableCommand,
+     "timetable --lat DEG --lon DEG --tz H --year Y [--month M] [--town NAME] [--format html|csv|json|ics]\n"
+     "            [--hijri-adjust N] [--out FILE]"},
+    {"chart", RunChartCommand, "chart --lat DEG --lon DEG --tz H --year Y [--town NAME] [--out FILE.svg]"},
 };
 
 static void PrintHelp()

@@ -1,0 +1,31 @@
+// A month's times in the formats other programs read: CSV (RFC 4180), JSON and
+// iCalendar (RFC 5545). Each writer appends the whole file's bytes to *out.
+#pragma once
+
+#include "dovenar/report/month_times.h"
+
+#include <cstdint>
+#include <string>
+
+// A header row, then one row a day: date, weekday, Hijri date (empty outside the table),
+// and the six times as the report prints them, "HH:MM" within the day (empty where a
+// time does not exist). CR LF line ends.
+void WriteTimesCsv(const MonthTimes& month, std::string* out);
+
+// An array of one object a day, each as `dovenar-cli day --format json` prints a day.
+void WriteTimesJson(const MonthTimes& month, const TimetableLabels& labels, std::string* out);
+
+// One day's object, with no line end.
+void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::string* out);
+
+// A calendar of one event per prayer (sunrise included), its start in UTC. The UID of an
+// event depends only on the place, the date and the prayer, so importing a month twice
+// replaces its events instead of doubling them. stampUtc is the DTSTAMP, seconds of UTC.
+void WriteTimesIcs(const MonthTimes& month, const TimetableLabels& labels, std::int64_t stampUtc,
+                   std::string* out);
+
+// "+05:30" for 330 minutes east.
+void FormatUtcOffset(std::int32_t minutes, char text[12]);
+
+// The civil date and time of a UTC instant shifted by an offset: "2024-06-01T02:43:12".
+void FormatLocalDateTime(std::int64_t utcSeconds, std::int32_t offsetMinutes, char text[20]);

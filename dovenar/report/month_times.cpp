@@ -1,0 +1,91 @@
+#include "dovenar/report/month_times.h"
+
+#include "dovenar/report/report_parameters.h"
+#include "engine/gregorian_calendar.h"
+#include "engine/hijri_adjustment.h"
+#include "engine/prayer_times.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+const char* const kTimeKeys[kTimesPerDay] = {"fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"};
+const char* const kTimeTitles[kTimesPerDay] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha"};
+
+static const double kMinutesPerHour = 60.0;
+static const int kMinutesPerDay = 24 * 60;
+static const double kSecondsPerDay = 86400.0;
+static const double kUnixEpochJulianDay = 2440587.5;   // 1970-01-01 0h
+
+bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t offsetMinutes, int year,
+                              int month, int hijriAdjustDays, MonthTimes* out)
+{
+    std::memset(out, 0, sizeof *out);
+    if (month < 1 || month > 12) return false;
+    out->year = year;
+    out->month = month;
+    out->dayCount = GregorianMonthLength(year, month);
+    PrayerParameters parameters;
+    FillReportPrayerParameters(latitude, longitude, offsetMinutes / kMinutesPerHour, &parameters);
+    for (int d = 1; d <= out->dayCount; ++d) {
+        DayTimes& day = out->days[d - 1];
+        day.year = year;
+        day.month = month;
+        day.day = d;
+        GregorianToAdjustedHijri(year, month, d, hijriAdjustDays, &day.hijriYear, &day.hijriMonth,
+                                 &day.hijriDay, &day.weekday);
+        PrayerTimesOfDay times;
+        std::memset(&times, 0, sizeof times);
+        ComputePrayerTimes(year, month, d, &parameters, &times);
+        const double slots[kTimesPerDay] = {times.fajr, times.shorooq, times.dhuhr,
+                                            times.asr, times.maghrib, times.isha};
+        for (int i = 0; i < kTimesPerDay; ++i) {
+            day.times[i] = slots[i];
+            day.offsetMinutes[i] = offsetMinutes;
+        }
+        day.noonOffsetMinutes = offsetMinutes;
+    }
+    return true;
+}
+
+void ClassicTimetableLabels(const char* town, double latitude, double longitude, TimetableLabels* labels)
+{
+    std::memset(labels, 0, sizeof *labels);
+    std::snprintf(labels->town, sizeof labels->town, "%s", town);
+    labels->latitude = latitude;
+    labels->longitude = longitude;
+    std::snprintf(labels->method, sizeof labels->method, "classic");
+    std::snprintf(labels->methodTitle, sizeof labels->methodTitle,
+                  "Classic (dawn at 19\xC2\xB0, night 90 minutes after sunset)");
+    std::snprintf(labels->asr, sizeof labels->asr, "standard");
+    std::snprintf(labels->highLatitude, sizeof labels->highLatitude, "reference");
+}
+
+// The clock's minutes of a time, cut toward zero as the report cuts them.
+static bool ClockMinutes(double hours, long* minutes)
+{
+    if (!std::isfinite(hours) || std::fabs(hours) > 1000.0) return false;
+    double whole = std::trunc(hours);
+    *minutes = (long)whole * 60 + (long)((hours - whole) * kMinutesPerHour);
+    return true;
+}
+
+bool FormatClockTime(double hours, char text[6])
+{
+    long minutes;
+    if (!ClockMinutes(hours, &minutes)) return false;
+    long inDay = ((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
+    std::snprintf(text, 6, "%02ld:%02ld", inDay / 60, inDay % 60);
+    return true;
+}
+
+bool TimeInstant(const DayTimes& day, int slot, std::int64_t* utcSeconds)
+{
+    double hours = day.times[slot];
+    if (!std::isfinite(hours) || std::fabs(hours) > 1000.0) return false;
+    double midnight = GregorianToJulianDay(day.year, day.month, day.day);
+    double localSeconds = std::floor((midnight - kUnixEpochJulianDay) * kSecondsPerDay + 0.5) +
+                          std::floor(hours * 3600.0 + 1e-7);
+    *utcSeconds = (std::int64_t)localSeconds - (std::int64_t)day.offsetMinutes[slot] * 60;
+    return true;
+}

@@ -1,0 +1,56 @@
+// One month of prayer times as the printable timetable and the exports need them: each
+// day's civil date, weekday, Hijri date and six times, with the clock offset each time is
+// on, and what to say of the place and the way the times were computed.
+#pragma once
+
+#include <cstdint>
+
+static const int kTimesPerDay = 6;   // dawn, sunrise, noon, afternoon, sunset, night
+static const int kMaxMonthDays = 31;
+
+// Names of the six times in the exports, and as people read them.
+extern const char* const kTimeKeys[kTimesPerDay];     // "fajr", "sunrise", "dhuhr", ...
+extern const char* const kTimeTitles[kTimesPerDay];   // "Fajr", "Sunrise", "Dhuhr", ...
+
+struct DayTimes {
+    int year, month, day;
+    int weekday;                          // 0 = Sunday
+    int hijriYear, hijriMonth, hijriDay;  // 0, 0, 0 outside the Hijri table
+    double times[kTimesPerDay];           // hours from local midnight, as the report has them
+    std::int32_t offsetMinutes[kTimesPerDay];  // the clock each time is on, minutes east
+    std::int32_t noonOffsetMinutes;       // the clock in force at local noon
+    bool clockChanges;                    // the clocks change on this day
+};
+
+// What the timetable's title and the exports say of the place and the computation.
+struct TimetableLabels {
+    char town[260];
+    double latitude, longitude;           // degrees, north and east positive
+    char zone[64];                        // "Europe/London", or "" for a plain offset
+    char method[16];                      // the convention's short name, "classic"
+    char methodTitle[96];                 // in full words
+    char asr[16];                         // "standard" or "hanafi"
+    char highLatitude[16];                // "reference", "middle", "seventh", "angle"
+};
+
+struct MonthTimes {
+    int year, month;
+    int dayCount;
+    DayTimes days[kMaxMonthDays];
+};
+
+// The month as the classic convention gives it on a plain offset (minutes east), the
+// Hijri dates shifted by the user's adjustment. False for a month outside 1..12.
+bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t offsetMinutes, int year,
+                              int month, int hijriAdjustDays, MonthTimes* out);
+
+// The labels of the classic convention for a place on a plain offset.
+void ClassicTimetableLabels(const char* town, double latitude, double longitude, TimetableLabels* labels);
+
+// A time as the report prints it, hours and minutes cut toward zero, wrapped into the
+// day (a night at 24:40 is "00:40"); false where the time does not exist.
+bool FormatClockTime(double hours, char text[6]);
+
+// The instant of a time of a day, in seconds of UTC since 1970-01-01; false where the
+// time does not exist.
+bool TimeInstant(const DayTimes& day, int slot, std::int64_t* utcSeconds);

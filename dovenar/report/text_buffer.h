@@ -1,0 +1,21 @@
+// A growing text for the writers of timetables and exports: std::string with printf-style
+// appends, and the escapes each format needs.
+#pragma once
+
+#include <string>
+
+void AppendFormat(std::string* text, const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 2, 3)))
+#endif
+    ;
+
+// Text for HTML and SVG element content and attribute values: & < > " escaped.
+void AppendEscapedMarkup(std::string* text, const char* raw);
+
+// A string for JSON: quotes, backslashes and control characters escaped, in quotes.
+void AppendJsonString(std::string* text, const char* raw);
+
+// The text as UTF-8: kept when it already is, else read as Windows-1252 (the code page
+// the town list and the program's boxes use) and converted.
+std::string TextAsUtf8(const char* raw);

@@ -1,0 +1,238 @@
+#include "dovenar/report/timetable_html.h"
+
+#include "dovenar/report/exports.h"
+#include "dovenar/report/text_buffer.h"
+#include "engine/calendar_names.h"
+#include "engine/gregorian_calendar.h"
+#include "engine/hijri_calendar.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+const char kTimetableProgram[] = "Dovenar 1.10";
+
+static const int kFriday = 5;
+
+// Print CSS: a month's 31 rows, its title and footer fit one portrait page of A4
+// (297 mm) or Letter (279 mm) with 12 mm margins; each month begins a page.
+static const char kStyle[] =
+    "@page{margin:12mm}"
+    "body{font-family:'DejaVu Sans',Arial,sans-serif;font-size:9pt;color:#000;margin:0 auto;max-width:186mm}"
+    "h1{font-size:13pt;margin:0 0 1.5mm}"
+    "p.about{margin:0 0 2.5mm;font-size:8.5pt;line-height:1.35}"
+    "table{border-collapse:collapse;width:100%}"
+    "th,td{border:0.4pt solid #8a8a8a;padding:0.55mm 1.2mm;text-align:center;font-size:8.5pt;"
+    "font-variant-numeric:tabular-nums}"
+    "th{background:#dcebdc}"
+    "td.date,td.hijri{text-align:left}"
+    "tr.friday td{background:#edf6ed;font-weight:bold}"
+    "tr.today td{background:#ffe08a}"
+    "tr.change td.date::after{content:' \\2020'}"
+    "p.foot{margin:2mm 0 0;font-size:7pt;color:#333;line-height:1.3}"
+    "section{break-after:page;page-break-after:always}"
+    "section:last-of-type{break-after:auto;page-break-after:auto}"
+    "svg{width:100%;height:auto}"
+    "svg text{font-family:'DejaVu Sans',Arial,sans-serif;font-size:11px}"
+    "@media screen{section{margin-bottom:10mm}}";
+
+static void AppendHead(std::string* out, const std::string& title)
+{
+    out->append("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    AppendEscapedMarkup(out, title.c_str());
+    out->append("</title>\n<style>");
+    out->append(kStyle);
+    out->append("</style>\n</head>\n<body>\n");
+}
+
+static std::string Coordinates(const TimetableLabels& labels)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f\xC2\xB0 %c, %.2f\xC2\xB0 %c", std::fabs(labels.latitude),
+                  labels.latitude < 0 ? 'S' : 'N', std::fabs(labels.longitude), labels.longitude < 0 ? 'W' : 'E');
+    return text;
+}
+
+static const char* AsrTitle(const char* asr)
+{
+    return std::string(asr) == "hanafi" ? "Hanafi (shadow twice the object's length)"
+                                        : "standard (shadow once the object's length)";
+}
+
+static std::string ZoneText(const MonthTimes& month, const TimetableLabels& labels)
+{
+    char offset[12];
+    FormatUtcOffset(month.days[0].noonOffsetMinutes, offset);
+    std::string text = labels.zone[0] ? std::string(labels.zone) + " (UTC" + offset + " on the 1st)"
+                                      : std::string("UTC") + offset + ", all month";
+    for (int d = 0; d < month.dayCount; ++d) {
+        const DayTimes& day = month.days[d];
+        if (!day.clockChanges) continue;
+        // The clocks change in the night or the morning: by noon the new offset holds.
+        char to[12];
+        FormatUtcOffset(day.noonOffsetMinutes, to);
+        char change[128];
+        std::snprintf(change, sizeof change, "; \xE2\x80\xA0 the clocks change on %s %d %s (to UTC%s)",
+                      WeekdayNames[day.weekday], day.day, GregorianMonthNames[day.month], to);
+        text += change;
+    }
+    return text;
+}
+
+static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& labels,
+                               const TimetableToday& today, std::string* out)
+{
+    std::string town = TextAsUtf8(labels.town);
+    out->append("<section>\n<h1>Prayer times for ");
+    AppendEscapedMarkup(out, town.c_str());
+    AppendFormat(out, " \xE2\x80\x94 %s %d</h1>\n<p class=\"about\">", GregorianMonthNames[month.month], month.year);
+    AppendEscapedMarkup(out, Coordinates(labels).c_str());
+    out->append(" &middot; Time zone: ");
+    AppendEscapedMarkup(out, ZoneText(month, labels).c_str());
+    out->append("<br>Method: ");
+    AppendEscapedMarkup(out, labels.methodTitle);
+    out->append(" &middot; Asr: ");
+    AppendEscapedMarkup(out, AsrTitle(labels.asr));
+    out->append("</p>\n<table>\n<thead><tr><th>Date</th><th>Day</th><th>Hijri date</th>");
+    for (int i = 0; i < kTimesPerDay; ++i) AppendFormat(out, "<th>%s</th>", kTimeTitles[i]);
+    out->append("</tr></thead>\n<tbody>\n");
+    for (int d = 0; d < month.dayCount; ++d) {
+        const DayTimes& day = month.days[d];
+        std::string classes;
+        if (day.weekday == kFriday) classes += " friday";
+        if (day.year == today.year && day.month == today.month && day.day == today.day) classes += " today";
+        if (day.clockChanges) classes += " change";
+        out->append("<tr");
+        if (!classes.empty()) AppendFormat(out, " class=\"%s\"", classes.c_str() + 1);
+        AppendFormat(out, "><td class=\"date\">%d %.3s</td><td>%s</td><td class=\"hijri\">", day.day,
+                     GregorianMonthNames[day.month], WeekdayAbbreviations[day.weekday]);
+        if (day.hijriYear != 0) {
+            AppendFormat(out, "%d ", day.hijriDay);
+            AppendEscapedMarkup(out, HijriMonthNames[day.hijriMonth]);
+            AppendFormat(out, " %d", day.hijriYear);
+        } else {
+            out->append("&ndash;");
+        }
+        out->append("</td>");
+        for (int i = 0; i < kTimesPerDay; ++i) {
+            char clock[6];
+            if (FormatClockTime(day.times[i], clock))
+                AppendFormat(out, "<td>%s</td>", clock);
+            else
+                out->append("<td>&ndash;</td>");
+        }
+        out->append("</tr>\n");
+    }
+    out->append("</tbody>\n</table>\n<p class=\"foot\">Times are computed from the sun's position for the "
+                "coordinates above and shown on the local clock, cut to the minute; Hijri dates follow the "
+                "Umm al-Qura calendar");
+    out->append(". Fridays are in bold");
+    if (today.year != 0) out->append(", today is highlighted");
+    out->append(". Your mosque's timetable may differ by a few minutes. ");
+    out->append(kTimetableProgram);
+    out->append("</p>\n</section>\n");
+}
+
+void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
+                             const TimetableToday& today, std::string* out)
+{
+    char title[64];
+    std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %d", GregorianMonthNames[month.month], month.year);
+    AppendHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
+    AppendMonthSection(month, labels, today, out);
+    out->append("</body>\n</html>\n");
+}
+
+void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& labels,
+                            const TimetableToday& today, std::string* out)
+{
+    char title[32];
+    std::snprintf(title, sizeof title, " \xE2\x80\x94 %d", months[0].year);
+    AppendHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
+    for (int m = 0; m < 12; ++m) AppendMonthSection(months[m], labels, today, out);
+    out->append("<section>\n<h1>The year ");
+    AppendFormat(out, "%d at a glance</h1>\n", months[0].year);
+    WriteYearChartSvg(months, labels, false, out);
+    out->append("</section>\n</body>\n</html>\n");
+}
+
+// Chart geometry, in SVG user units.
+static const int kChartWidth = 720;
+static const int kChartHeight = 460;
+static const int kPlotLeft = 48;
+static const int kPlotTop = 20;
+static const int kPlotWidth = 600;
+static const int kPlotHeight = 380;
+static const double kJumpHours = 6.0;   // a larger step between days is a wrap, not a change
+static const char* const kLineColours[kTimesPerDay] = {"#1f4e9c", "#e39a1b", "#c0392b", "#2e8b57",
+                                                       "#8e44ad", "#34495e"};
+
+void WriteYearChartSvg(const MonthTimes months[12], const TimetableLabels& labels, bool standalone,
+                       std::string* out)
+{
+    int yearDays = 0;
+    for (int m = 0; m < 12; ++m) yearDays += months[m].dayCount;
+    if (standalone) out->append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    AppendFormat(out, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %d %d\" width=\"%d\" height=\"%d\" "
+                      "role=\"img\" aria-label=\"Prayer times through the year\">\n",
+                 kChartWidth, kChartHeight, kChartWidth, kChartHeight);
+    if (standalone) {
+        out->append("<title>Prayer times ");
+        AppendFormat(out, "%d, ", months[0].year);
+        AppendEscapedMarkup(out, TextAsUtf8(labels.town).c_str());
+        out->append("</title>\n<style>text{font-family:'DejaVu Sans',Arial,sans-serif;font-size:11px}</style>\n");
+    }
+    AppendFormat(out, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#fafafa\" stroke=\"#888\"/>\n",
+                 kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
+    // Hours down the side, every two hours.
+    for (int h = 0; h <= 24; h += 2) {
+        double y = kPlotTop + kPlotHeight * h / 24.0;
+        AppendFormat(out, "<line x1=\"%d\" y1=\"%.1f\" x2=\"%d\" y2=\"%.1f\" stroke=\"#ddd\"/>"
+                          "<text x=\"%d\" y=\"%.1f\" text-anchor=\"end\">%02d:00</text>\n",
+                     kPlotLeft, y, kPlotLeft + kPlotWidth, y, kPlotLeft - 4, y + 4, h);
+    }
+    // Months along the bottom.
+    int dayIndex = 0;
+    for (int m = 0; m < 12; ++m) {
+        double x = kPlotLeft + kPlotWidth * (double)dayIndex / yearDays;
+        double middle = kPlotLeft + kPlotWidth * (dayIndex + months[m].dayCount / 2.0) / yearDays;
+        AppendFormat(out, "<line x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\" stroke=\"#ddd\"/>"
+                          "<text x=\"%.1f\" y=\"%d\" text-anchor=\"middle\">%.3s</text>\n",
+                     x, kPlotTop, x, kPlotTop + kPlotHeight, middle, kPlotTop + kPlotHeight + 16,
+                     GregorianMonthNames[months[m].month]);
+        dayIndex += months[m].dayCount;
+    }
+    // One path a time of day; a missing time or a wrap across midnight lifts the pen.
+    for (int i = 0; i < kTimesPerDay; ++i) {
+        AppendFormat(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1.6\" d=\"", kLineColours[i]);
+        bool penDown = false;
+        double last = 0.0;
+        dayIndex = 0;
+        for (int m = 0; m < 12; ++m) {
+            for (int d = 0; d < months[m].dayCount; ++d, ++dayIndex) {
+                char clock[6];
+                if (!FormatClockTime(months[m].days[d].times[i], clock)) {
+                    penDown = false;
+                    continue;
+                }
+                double hours = std::atoi(clock) + std::atoi(clock + 3) / 60.0;
+                double x = kPlotLeft + kPlotWidth * (dayIndex + 0.5) / yearDays;
+                double y = kPlotTop + kPlotHeight * hours / 24.0;
+                bool jump = penDown && std::fabs(hours - last) > kJumpHours;
+                AppendFormat(out, "%s%.1f %.1f", penDown && !jump ? " L" : " M", x, y);
+                penDown = true;
+                last = hours;
+            }
+        }
+        out->append("\"/>\n");
+    }
+    // The legend on the right.
+    for (int i = 0; i < kTimesPerDay; ++i) {
+        int y = kPlotTop + 20 + 22 * i;
+        AppendFormat(out, "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\" stroke=\"%s\" stroke-width=\"3\"/>"
+                          "<text x=\"%d\" y=\"%d\">%s</text>\n",
+                     kPlotLeft + kPlotWidth + 8, y, kPlotLeft + kPlotWidth + 24, y, kLineColours[i],
+                     kPlotLeft + kPlotWidth + 28, y + 4, kTimeTitles[i]);
+    }
+    out->append("</svg>\n");
+}

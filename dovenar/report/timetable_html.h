@@ -1,0 +1,29 @@
+// The printable timetable: one self-contained HTML file (no scripts, no files beside it)
+// that prints one month to a page, in portrait, on A4 and Letter alike; and the year's
+// times as an SVG chart, alone or inside the year's timetable.
+#pragma once
+
+#include "dovenar/report/month_times.h"
+
+#include <string>
+
+// Today, for the row marked as today; 0, 0, 0 marks none.
+struct TimetableToday {
+    int year, month, day;
+};
+
+// The program's name and version in the footer.
+extern const char kTimetableProgram[];   // "Dovenar 1.10"
+
+// One month's page.
+void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
+                             const TimetableToday& today, std::string* out);
+
+// Twelve months, one page each, then the chart of the year.
+void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& labels,
+                            const TimetableToday& today, std::string* out);
+
+// The six times over the year: hours of the day down the side, the months along the
+// bottom, one line a prayer; a clock change shows as a step.
+void WriteYearChartSvg(const MonthTimes months[12], const TimetableLabels& labels, bool standalone,
+                       std::string* out);

@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""The timetable and its exports, read back by standard tools.
+
+For a table of places and months: the CSV, JSON and iCalendar of `dovenar-cli timetable`
+parse with Python's csv and json modules and the icalendar module, and give back the
+times of the same month's `dovenar-cli report`; the HTML is valid for tidy; printed by
+headless Chromium, a month is one page and a year is one page a month and one for its
+chart. A picture of the first printed page goes to the build directory.
+
+Usage: check_timetable_exports.py DOVENAR_CLI OUTPUT_DIRECTORY
+"""
+import csv
+import datetime
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import icalendar
+
+CLI, OUT = sys.argv[1], sys.argv[2]
+KEYS = ["fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"]
+failures = []
+
+# (name, latitude, longitude, hours east, year, month)
+CASES = [
+    ("London", 51.51, -0.13, 0, 2024, 3),
+    ("New York", 40.71, -74.01, -5, 2024, 7),
+    ("Reykjavik", 64.15, -21.94, 0, 2024, 6),      # nights past midnight
+    ("Cape Town", -33.92, 18.42, 2, 2025, 2),
+    ("Kathmandu", 27.70, 85.32, 5.75, 2024, 12),    # a zone of 45 minutes
+]
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL", what)
+
+
+def run(*args):
+    done = subprocess.run([CLI, *map(str, args)], capture_output=True)
+    if done.returncode != 0:
+        raise SystemExit(f"{' '.join(map(str, args))}: exit {done.returncode}: {done.stderr.decode()}")
+    return done.stdout
+
+
+def place_args(case):
+    name, lat, lon, tz, year, month = case
+    return ["--lat", lat, "--lon", lon, "--tz", tz, "--year", year, "--month", month]
+
+
+def report_times(case):
+    """Day -> the six "HH:MM" fields of the report, wrapped into the day."""
+    text = run("report", *place_args(case)).decode("ascii")
+    days = {}
+    for line in text.split("\r\n")[5:]:
+        if not line.strip():
+            continue
+        fields = line.split()
+        times = []
+        for field in fields[2:8]:
+            if field == "--:--":
+                times.append(None)
+                continue
+            negative = field.startswith("-")
+            hours, minutes = field.lstrip("-").split(":")
+            total = int(hours) * 60 + int(minutes)
+            total = -total if negative else total
+            # "-0:02" is cut toward zero: two minutes before midnight
+            times.append("%02d:%02d" % divmod(total % 1440, 60))
+        days[int(fields[0])] = times
+    return days
+
+
+def check_month(case):
+    name, lat, lon, tz, year, month = case
+    expected = report_times(case)
+    base = place_args(case) + ["--town", name]
+
+    rows = list(csv.DictReader(io.StringIO(run("timetable", *base, "--format", "csv").decode("utf-8"), newline="")))
+    check(len(rows) == len(expected), f"{name}: {len(rows)} CSV rows")
+    for row in rows:
+        day = int(row["date"][8:])
+        got = [row[k] or None for k in KEYS]
+        check(got == expected[day], f"{name} {row['date']}: CSV {got} against the report {expected[day]}")
+
+    days = json.loads(run("timetable", *base, "--format", "json"))
+    check(len(days) == len(expected), f"{name}: {len(days)} JSON days")
+    for item in days:
+        day = int(item["date"][8:])
+        for key, want in zip(KEYS, expected[day]):
+            value = item["times"][key]
+            if want is None:
+                check(value is None, f"{name} {item['date']} {key}: {value} where the report has none")
+                continue
+            moment = datetime.datetime.fromisoformat(value)
+            check(moment.utcoffset() == datetime.timedelta(hours=tz), f"{name} {key}: offset of {value}")
+            check(moment.strftime("%H:%M") == want, f"{name} {item['date']} {key}: JSON {value}, report {want}")
+
+    calendar = icalendar.Calendar.from_ical(run("timetable", *base, "--format", "ics"))
+    events = [e for e in calendar.walk("VEVENT")]
+    uids = {str(e["UID"]) for e in events}
+    wanted = sum(1 for times in expected.values() for t in times if t is not None)
+    check(len(events) == wanted and len(uids) == wanted, f"{name}: {len(events)} events, {len(uids)} UIDs")
+    for event in events:
+        start = event.decoded("DTSTART")
+        local = start.astimezone(datetime.timezone(datetime.timedelta(hours=tz)))
+        key = KEYS[[k.capitalize() if k != "sunrise" else "Sunrise" for k in KEYS].index(str(event["SUMMARY"]))]
+        uid = str(event["UID"])
+        day = int(uid[6:8])
+        want = expected[day][KEYS.index(key)]
+        check(local.strftime("%H:%M") == want, f"{name} {uid}: iCalendar {local}, report {want}")
+    # A second export of the same month names the same events.
+    again = icalendar.Calendar.from_ical(run("timetable", *base, "--format", "ics"))
+    check({str(e["UID"]) for e in again.walk("VEVENT")} == uids, f"{name}: UIDs change between exports")
+
+
+def tidy_ok(path):
+    done = subprocess.run(["tidy", "-errors", "-quiet", path], capture_output=True)
+    if done.returncode != 0:
+        print(done.stderr.decode())
+    return done.returncode == 0
+
+
+def pdf_pages(html, pdf, profile):
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--no-pdf-header-footer", f"--user-data-dir={profile}",
+             f"--print-to-pdf={pdf}"]
+    if os.geteuid() == 0:
+        flags.append("--no-sandbox")   # Chromium refuses to start as root without it
+    subprocess.run(["chromium", *flags, "file://" + html], capture_output=True, timeout=120)
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+    return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
+
+
+for case in CASES:
+    check_month(case)
+
+with tempfile.TemporaryDirectory() as work:
+    month_html = os.path.join(work, "month.html")
+    year_html = os.path.join(work, "year.html")
+    with open(month_html, "wb") as f:
+        f.write(run("timetable", *place_args(CASES[0]), "--town", "London, United Kingdom"))
+    with open(year_html, "wb") as f:
+        f.write(run("timetable", "--lat", 51.51, "--lon", -0.13, "--tz", 0, "--year", 2024, "--town", "London"))
+    check(tidy_ok(month_html), "the month's HTML is not valid")
+    check(tidy_ok(year_html), "the year's HTML is not valid")
+    svg = run("chart", "--lat", 51.51, "--lon", -0.13, "--tz", 0, "--year", 2024)
+    check(svg.startswith(b"<?xml") and svg.count(b"<path") == 6, "the chart has not six lines")
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, "timetable-chart.svg"), "wb") as f:
+        f.write(svg)
+    month_pdf = os.path.join(work, "month.pdf")
+    check(pdf_pages(month_html, month_pdf, os.path.join(work, "p1")) == 1, "the month does not print on one page")
+    check(pdf_pages(year_html, os.path.join(work, "year.pdf"), os.path.join(work, "p2")) == 13,
+          "the year does not print a page a month and one for the chart")
+    shutil.copy(month_pdf, os.path.join(OUT, "timetable-month.pdf"))
+    subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", month_pdf, os.path.join(OUT, "timetable-month")])
+
+print(f"{len(failures)} failed")
+sys.exit(1 if failures else 0)

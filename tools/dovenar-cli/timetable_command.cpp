@@ -1,0 +1,180 @@
+// dovenar-cli timetable and chart: a month's or a year's times as a printable HTML
+// timetable, CSV, JSON or iCalendar, and the year's times as an SVG chart.
+#include "dovenar/report/exports.h"
+#include "dovenar/report/month_times.h"
+#include "dovenar/report/timetable_html.h"
+#include "dovenar/shell/safe_file.h"
+#include "engine/hijri_adjustment.h"
+#include "tools/common/cli_args.h"
+#include "tools/dovenar-cli/commands.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+static const double kLatitudeLimit = 90.0;    // degrees
+static const double kLongitudeLimit = 180.0;  // degrees
+static const double kZoneLimit = 14.0;        // hours
+static const long kFirstYear = 1;
+static const long kLastYear = 9999;
+static const int kFileError = 1;
+
+enum TimetableFormat { kFormatHtml, kFormatCsv, kFormatJson, kFormatIcs };
+
+struct TimetableRequest {
+    double latitude, longitude, timeZone;
+    const char* town;
+    int year, month;   // month 0: the whole year
+    int hijriAdjust;
+    TimetableFormat format;
+};
+
+static bool ReadFormat(const char* text, TimetableFormat* format)
+{
+    static const struct { const char* name; TimetableFormat format; } kFormats[] = {
+        {"html", kFormatHtml}, {"csv", kFormatCsv}, {"json", kFormatJson}, {"ics", kFormatIcs},
+    };
+    for (const auto& known : kFormats)
+        if (std::strcmp(text, known.name) == 0) {
+            *format = known.format;
+            return true;
+        }
+    return false;
+}
+
+// The options both commands share; returns false after printing what is wrong.
+static bool ReadRequest(const CliOption* options, int count, const char* command, bool yearOnly,
+                        TimetableRequest* request)
+{
+    char message[200];
+    if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, command, &request->latitude) ||
+        !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kDovenarCliName, command, &request->longitude) ||
+        !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, command, &request->timeZone))
+        return false;
+    long value = 0;
+    const char* year = OptionValue(options, count, "--year");
+    if (year == nullptr || !ParseIntegerArg(year, kFirstYear, kLastYear, &value)) {
+        std::snprintf(message, sizeof message, "--year must be a whole number in %ld..%ld", kFirstYear, kLastYear);
+        UsageError(kDovenarCliName, command, message);
+        return false;
+    }
+    request->year = (int)value;
+    request->month = 0;
+    const char* month = yearOnly ? nullptr : OptionValue(options, count, "--month");
+    if (month != nullptr) {
+        if (!ParseIntegerArg(month, 1, 12, &value)) {
+            UsageError(kDovenarCliName, command, "--month must be a whole number in 1..12");
+            return false;
+        }
+        request->month = (int)value;
+    }
+    request->hijriAdjust = 0;
+    const char* adjust = OptionValue(options, count, "--hijri-adjust");
+    if (adjust != nullptr) {
+        if (!ParseIntegerArg(adjust, kMinHijriAdjustment, kMaxHijriAdjustment, &value)) {
+            UsageError(kDovenarCliName, command, "--hijri-adjust must be a whole number in -2..2");
+            return false;
+        }
+        request->hijriAdjust = (int)value;
+    }
+    const char* town = OptionValue(options, count, "--town");
+    request->town = town != nullptr ? town : "";
+    request->format = kFormatHtml;
+    return true;
+}
+
+// The offset of the request in minutes east, from its hours.
+static std::int32_t OffsetMinutes(const TimetableRequest& request)
+{
+    return (std::int32_t)std::lround(request.timeZone * 60.0);
+}
+
+static void ComputeMonths(const TimetableRequest& request, MonthTimes months[12])
+{
+    for (int m = 1; m <= 12; ++m)
+        if (request.month == 0 || request.month == m)
+            ComputeClassicMonthTimes(request.latitude, request.longitude, OffsetMinutes(request), request.year, m,
+                                     request.hijriAdjust, &months[m - 1]);
+}
+
+static int Deliver(const std::string& bytes, const char* out, const char* command)
+{
+    if (out == nullptr) {
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : kFileError;
+    }
+    if (!WriteFileReplacing(out, bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "%s %s: Can not open file: %s\n", kDovenarCliName, command, out);
+        return kFileError;
+    }
+    return 0;
+}
+
+// Today on the machine's clock, for the row marked as today.
+static TimetableToday LocalToday()
+{
+    std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    TimetableToday today = {0, 0, 0};
+    if (local != nullptr) today = {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
+    return today;
+}
+
+int RunTimetableCommand(int argc, char** argv)
+{
+    static const char kCommand[] = "timetable";
+    CliOption options[] = {
+        {"--lat", false, nullptr},  {"--lon", false, nullptr},    {"--tz", false, nullptr},
+        {"--year", false, nullptr}, {"--month", false, nullptr},  {"--town", false, nullptr},
+        {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr}, {"--out", false, nullptr},
+    };
+    const int count = sizeof options / sizeof options[0];
+    if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
+    static TimetableRequest request;
+    if (!ReadRequest(options, count, kCommand, false, &request)) return kUsageError;
+    const char* format = OptionValue(options, count, "--format");
+    if (format != nullptr && !ReadFormat(format, &request.format))
+        return UsageError(kDovenarCliName, kCommand, "--format must be html, csv, json or ics");
+    if (request.month == 0 && request.format != kFormatHtml)
+        return UsageError(kDovenarCliName, kCommand, "--format csv, json and ics need --month");
+
+    static MonthTimes months[12];
+    ComputeMonths(request, months);
+    TimetableLabels labels;
+    ClassicTimetableLabels(request.town, request.latitude, request.longitude, &labels);
+    std::string bytes;
+    if (request.month == 0) {
+        WriteYearTimetableHtml(months, labels, LocalToday(), &bytes);
+    } else {
+        const MonthTimes& month = months[request.month - 1];
+        switch (request.format) {
+        case kFormatHtml: WriteMonthTimetableHtml(month, labels, LocalToday(), &bytes); break;
+        case kFormatCsv: WriteTimesCsv(month, &bytes); break;
+        case kFormatJson: WriteTimesJson(month, labels, &bytes); break;
+        case kFormatIcs: WriteTimesIcs(month, labels, (std::int64_t)std::time(nullptr), &bytes); break;
+        }
+    }
+    return Deliver(bytes, OptionValue(options, count, "--out"), kCommand);
+}
+
+int RunChartCommand(int argc, char** argv)
+{
+    static const char kCommand[] = "chart";
+    CliOption options[] = {
+        {"--lat", false, nullptr},  {"--lon", false, nullptr}, {"--tz", false, nullptr},
+        {"--year", false, nullptr}, {"--town", false, nullptr}, {"--out", false, nullptr},
+    };
+    const int count = sizeof options / sizeof options[0];
+    if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
+    static TimetableRequest request;
+    if (!ReadRequest(options, count, kCommand, true, &request)) return kUsageError;
+    static MonthTimes months[12];
+    ComputeMonths(request, months);
+    TimetableLabels labels;
+    ClassicTimetableLabels(request.town, request.latitude, request.longitude, &labels);
+    std::string bytes;
+    WriteYearChartSvg(months, labels, true, &bytes);
+    return Deliver(bytes, OptionValue(options, count, "--out"), kCommand);
+}
