@@ -1,0 +1,132 @@
+// links: dovenar_report engine
+// What the timetable writers do with awkward input: names that need escaping or are not
+// UTF-8, long iCalendar lines, times past midnight and times that do not exist.
+#include "dovenar/report/exports.h"
+#include "dovenar/report/month_times.h"
+#include "dovenar/report/text_buffer.h"
+#include "dovenar/report/timetable_html.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+MonthTimes OneDay(double night, std::int32_t offset)
+{
+    MonthTimes month;
+    std::memset(&month, 0, sizeof month);
+    month.year = 2024;
+    month.month = 6;
+    month.dayCount = 1;
+    DayTimes& day = month.days[0];
+    day.year = 2024;
+    day.month = 6;
+    day.day = 21;
+    day.weekday = 5;
+    const double times[kTimesPerDay] = {NAN, 2.95, 13.5, 17.75, 23.625, night};
+    for (int i = 0; i < kTimesPerDay; ++i) {
+        day.times[i] = times[i];
+        day.offsetMinutes[i] = offset;
+    }
+    day.noonOffsetMinutes = offset;
+    return month;
+}
+
+}  // namespace
+
+TEST(TimetableExports, ClockTimesAreTheReportsMinutesWithinTheDay)
+{
+    struct Case {
+        double hours;
+        const char* text;
+    };
+    const Case cases[] = {{5.999, "05:59"}, {0.0, "00:00"}, {24.6667, "00:40"}, {25.5, "01:30"},
+                          {-0.037827, "23:58"}, {23.99999, "23:59"}};
+    for (const Case& c : cases) {
+        char text[6];
+        ASSERT_TRUE(FormatClockTime(c.hours, text)) << c.hours;
+        EXPECT_STREQ(text, c.text) << c.hours;
+    }
+    char text[6];
+    EXPECT_FALSE(FormatClockTime(NAN, text));
+    EXPECT_FALSE(FormatClockTime(INFINITY, text));
+    EXPECT_FALSE(FormatClockTime(1e300, text));
+}
+
+TEST(TimetableExports, ANightPastMidnightCarriesTheNextDateAndAMissingTimeIsNull)
+{
+    MonthTimes month = OneDay(24.5, 0);
+    TimetableLabels labels;
+    ClassicTimetableLabels("Reykjavik", 64.15, -21.94, &labels);
+    std::string json;
+    WriteDayJson(month.days[0], labels, &json);
+    EXPECT_NE(json.find("\"fajr\":null"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"isha\":\"2024-06-22T00:30:00+00:00\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"zone\":\"UTC+00:00\""), std::string::npos) << json;
+
+    std::string csv;
+    WriteTimesCsv(month, &csv);
+    EXPECT_NE(csv.find("2024-06-21,Friday,,,02:57,13:30,17:45,23:37,00:30\r\n"), std::string::npos) << csv;
+}
+
+TEST(TimetableExports, NamesAreEscapedForEachFormat)
+{
+    MonthTimes month = OneDay(22.0, 330);
+    TimetableLabels labels;
+    ClassicTimetableLabels("A \"quoted\" <b>&amp; town; with, commas\\", 28.61, 77.21, &labels);
+
+    std::string json;
+    WriteDayJson(month.days[0], labels, &json);
+    EXPECT_NE(json.find("\"2024-06-21T22:00:00+05:30\""), std::string::npos) << json;
+
+    std::string html;
+    TimetableToday none = {0, 0, 0};
+    WriteMonthTimetableHtml(month, labels, none, &html);
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+    EXPECT_NE(html.find("A &quot;quoted&quot; &lt;b&gt;&amp;amp; town"), std::string::npos);
+
+    std::string ics;
+    WriteTimesIcs(month, labels, 0, &ics);
+    EXPECT_NE(ics.find("LOCATION:A \"quoted\" <b>&amp\\; town\\; with\\, commas\\\\\r\n"), std::string::npos) << ics;
+    EXPECT_NE(ics.find("DTSTART:20240621T163000Z\r\n"), std::string::npos) << "22:00 at +05:30 is 16:30 UTC";
+    EXPECT_EQ(ics.find("SUMMARY:Fajr"), std::string::npos) << "no event for a time that does not exist";
+}
+
+// Lines of more than 75 octets are folded, and never inside a UTF-8 character.
+TEST(TimetableExports, LongCalendarLinesAreFoldedBetweenCharacters)
+{
+    MonthTimes month = OneDay(22.0, 0);
+    TimetableLabels labels;
+    std::string town;
+    for (int i = 0; i < 60; ++i) town += "\xC3\xA9";   // é, two octets each
+    ClassicTimetableLabels(town.c_str(), 0, 0, &labels);
+    std::string ics;
+    WriteTimesIcs(month, labels, 0, &ics);
+    size_t start = 0;
+    std::string unfolded;
+    while (start < ics.size()) {
+        size_t end = ics.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos);
+        std::string line = ics.substr(start, end - start);
+        EXPECT_LE(line.size(), 75u) << line;
+        if (!line.empty() && line[0] == ' ') {
+            EXPECT_NE((unsigned char)line[1] & 0xC0, 0x80u) << "a fold inside a character";
+            unfolded += line.substr(1);
+        } else {
+            unfolded += "\n" + line;
+        }
+        start = end + 2;
+    }
+    EXPECT_NE(unfolded.find("\nLOCATION:" + town + "\n"), std::string::npos);
+}
+
+TEST(TimetableExports, TextThatIsNotUtf8IsReadAsTheWindowsCodePage)
+{
+    EXPECT_EQ(TextAsUtf8("Z\xC3\xBCrich"), "Z\xC3\xBCrich");             // already UTF-8
+    EXPECT_EQ(TextAsUtf8("Z\xFCrich"), "Z\xC3\xBCrich");                 // ü in Windows-1252
+    EXPECT_EQ(TextAsUtf8("\x80 \x9C"), "\xE2\x82\xAC \xC5\x93");          // the euro sign and œ
+    EXPECT_EQ(TextAsUtf8("plain"), "plain");
+}
