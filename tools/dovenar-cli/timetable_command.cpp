@@ -2,7 +2,7 @@
 // timetable, CSV, JSON or iCalendar, and the year's times as an SVG chart.
 #include "dovenar/report/exports.h"
 #include "dovenar/report/month_times.h"
-#include "dovenar/report/timetable_html.h"
+#include "dovenar/report/timetable_files.h"
 #include "dovenar/shell/safe_file.h"
 #include "engine/hijri_adjustment.h"
 #include "tools/common/cli_args.h"
@@ -23,7 +23,7 @@ static const int kFileError = 1;
 
 enum TimetableFormat { kFormatHtml, kFormatCsv, kFormatJson, kFormatIcs };
 
-struct TimetableRequest {
+struct TimetableOptions {
     double latitude, longitude, timeZone;
     const char* town;
     int year, month;   // month 0: the whole year
@@ -46,7 +46,7 @@ static bool ReadFormat(const char* text, TimetableFormat* format)
 
 // The options both commands share; returns false after printing what is wrong.
 static bool ReadRequest(const CliOption* options, int count, const char* command, bool yearOnly,
-                        TimetableRequest* request)
+                        TimetableOptions* request)
 {
     char message[200];
     if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, command, &request->latitude) ||
@@ -86,17 +86,24 @@ static bool ReadRequest(const CliOption* options, int count, const char* command
 }
 
 // The offset of the request in minutes east, from its hours.
-static std::int32_t OffsetMinutes(const TimetableRequest& request)
+static std::int32_t OffsetMinutes(const TimetableOptions& request)
 {
     return (std::int32_t)std::lround(request.timeZone * 60.0);
 }
 
-static void ComputeMonths(const TimetableRequest& request, MonthTimes months[12])
+static TimetableRequest MakeRequest(const TimetableOptions& options, TimetableToday today)
 {
-    for (int m = 1; m <= 12; ++m)
-        if (request.month == 0 || request.month == m)
-            ComputeClassicMonthTimes(request.latitude, request.longitude, OffsetMinutes(request), request.year, m,
-                                     request.hijriAdjust, &months[m - 1]);
+    TimetableRequest request;
+    request.town = options.town;
+    request.latitude = options.latitude;
+    request.longitude = options.longitude;
+    request.offsetMinutes = OffsetMinutes(options);
+    request.year = options.year;
+    request.month = options.month;
+    request.hijriAdjustDays = options.hijriAdjust;
+    request.today = today;
+    request.stampUtc = (std::int64_t)std::time(nullptr);
+    return request;
 }
 
 static int Deliver(const std::string& bytes, const char* out, const char* command)
@@ -132,7 +139,7 @@ int RunTimetableCommand(int argc, char** argv)
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
-    static TimetableRequest request;
+    static TimetableOptions request;
     if (!ReadRequest(options, count, kCommand, false, &request)) return kUsageError;
     const char* format = OptionValue(options, count, "--format");
     if (format != nullptr && !ReadFormat(format, &request.format))
@@ -140,22 +147,10 @@ int RunTimetableCommand(int argc, char** argv)
     if (request.month == 0 && request.format != kFormatHtml)
         return UsageError(kDovenarCliName, kCommand, "--format csv, json and ics need --month");
 
-    static MonthTimes months[12];
-    ComputeMonths(request, months);
-    TimetableLabels labels;
-    ClassicTimetableLabels(request.town, request.latitude, request.longitude, &labels);
+    static const TimetableFileKind kKinds[] = {kTimetableMonthHtml, kTimetableCsv, kTimetableJson, kTimetableIcs};
+    TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
     std::string bytes;
-    if (request.month == 0) {
-        WriteYearTimetableHtml(months, labels, LocalToday(), &bytes);
-    } else {
-        const MonthTimes& month = months[request.month - 1];
-        switch (request.format) {
-        case kFormatHtml: WriteMonthTimetableHtml(month, labels, LocalToday(), &bytes); break;
-        case kFormatCsv: WriteTimesCsv(month, &bytes); break;
-        case kFormatJson: WriteTimesJson(month, labels, &bytes); break;
-        case kFormatIcs: WriteTimesIcs(month, labels, (std::int64_t)std::time(nullptr), &bytes); break;
-        }
-    }
+    MakeTimetableFile(kind, MakeRequest(request, LocalToday()), &bytes);
     return Deliver(bytes, OptionValue(options, count, "--out"), kCommand);
 }
 
@@ -168,13 +163,10 @@ int RunChartCommand(int argc, char** argv)
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
-    static TimetableRequest request;
+    static TimetableOptions request;
     if (!ReadRequest(options, count, kCommand, true, &request)) return kUsageError;
-    static MonthTimes months[12];
-    ComputeMonths(request, months);
-    TimetableLabels labels;
-    ClassicTimetableLabels(request.town, request.latitude, request.longitude, &labels);
     std::string bytes;
-    WriteYearChartSvg(months, labels, true, &bytes);
+    TimetableToday none = {0, 0, 0};
+    MakeTimetableFile(kTimetableYearSvg, MakeRequest(request, none), &bytes);
     return Deliver(bytes, OptionValue(options, count, "--out"), kCommand);
 }

@@ -1,0 +1,34 @@
+// The timetable files a user can save or print, made in one place for the program and
+// the command line: what to compute for which place, and which format to write.
+#pragma once
+
+#include "dovenar/report/timetable_html.h"
+
+#include <cstdint>
+#include <string>
+
+enum TimetableFileKind {
+    kTimetableMonthHtml,
+    kTimetableYearHtml,
+    kTimetableCsv,
+    kTimetableJson,
+    kTimetableIcs,
+    kTimetableYearSvg,
+};
+
+struct TimetableRequest {
+    const char* town;
+    double latitude, longitude;   // degrees, north and east positive
+    std::int32_t offsetMinutes;   // the clock, minutes east of Greenwich
+    int year, month;              // month 1..12; the year's kinds ignore it
+    int hijriAdjustDays;          // -2 .. 2
+    TimetableToday today;         // the row marked as today, 0, 0, 0 for none
+    std::int64_t stampUtc;        // when the file is made (the iCalendar's DTSTAMP)
+};
+
+// Appends the file's bytes to *out. False for a month outside 1..12.
+bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, std::string* out);
+
+// The month and year of a monthly report from its first line ("Praying times for a
+// month: March  2024"); false when the text does not begin as a report does.
+bool ReadReportMonth(const char* reportText, int* year, int* month);
