@@ -27,6 +27,8 @@
 
 // View page (IDD_PT_TEXT)
 #define IDC_REPORT_TEXT 99
+#define IDC_PRINT_TIMETABLE 1306
+#define IDC_SAVE_TIMETABLE 1307
 
 // Author page (IDD_PT_AUTHOR)
 #define IDC_SUITE_LIST 400

@@ -1,12 +1,23 @@
 // The praying times view page: the month's report file as it lies on disk, in the
-// fixed-pitch font so that its columns line up.
+// fixed-pitch font so that its columns line up; below it the month as a printable
+// timetable, opened in the user's browser, or saved in another format.
+#include "dovenar/report/timetable_files.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/report_view.h"
+#include "dovenar/shell/safe_file.h"
 #include "dovenar/shell/shell_state_win32.h"
 
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include <string>
 
 static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 {
@@ -24,11 +35,129 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     return 0;
 }
 
+// The month of the report on disk, for the place in use; false, after telling the user,
+// when there is no report to go by.
+static bool TimetableOfReport(HWND page, TimetableRequest* request)
+{
+    bool cut = false;
+    char* text = LoadReportText(ReportPath, kReportViewLimitBytes, &cut);
+    int year = 0, month = 0;
+    bool known = text != NULL && ReadReportMonth(text, &year, &month);
+    free(text);
+    if (!known) {
+        MessageBoxA(page, "Create the month's praying times first: the timetable is made for the month of the report.",
+                    ProductName, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    request->town = CurrentLocation.townName;
+    request->latitude = CurrentLocation.latitude;
+    request->longitude = CurrentLocation.longitude;
+    request->offsetMinutes = CurrentSettingsBlock.hasOffsetMinutes ? CurrentSettingsBlock.offsetMinutes
+                                                                   : CurrentLocation.timeZone * 60;
+    request->year = year;
+    request->month = month;
+    request->hijriAdjustDays = CurrentSettingsBlock.hijriAdjustDays;
+    request->today.year = now.wYear;
+    request->today.month = now.wMonth;
+    request->today.day = now.wDay;
+    request->stampUtc = (std::int64_t)time(NULL);
+    return true;
+}
+
+static bool SaveTimetable(HWND page, TimetableFileKind kind, const TimetableRequest& request, const char* path)
+{
+    std::string bytes;
+    if (MakeTimetableFile(kind, request, &bytes) && WriteFileReplacing(path, bytes.data(), bytes.size()))
+        return true;
+    char message[MAX_PATH + 64];
+    snprintf(message, sizeof message, "Could not save the timetable as %s.", path);
+    MessageBoxA(page, message, ProductName, MB_OK | MB_ICONERROR);
+    return false;
+}
+
+static const char kPrintedTimetable[] = "timetable.html";
+
+// Writes the month's timetable beside the report and opens it with the user's own
+// browser (the program registered for the document, found by the shell), to print.
+static LRESULT OnPrintTimetable(HWND page, WORD, HWND)
+{
+    TimetableRequest request;
+    if (!TimetableOfReport(page, &request)) return TRUE;
+    char path[kShellPathSize];
+    if (snprintf(path, sizeof path, "%s\\%s", ProgramDirectory, kPrintedTimetable) >= (int)sizeof path) return TRUE;
+    if (!SaveTimetable(page, kTimetableMonthHtml, request, path)) return TRUE;
+    HINSTANCE opened = ShellExecuteA(page, "open", path, NULL, NULL, SW_SHOWNORMAL);
+    if ((INT_PTR)opened <= 32) {
+        char message[MAX_PATH + 96];
+        snprintf(message, sizeof message, "The timetable is in %s; no program is set to open it.", path);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+    }
+    return TRUE;
+}
+
+// The formats of "Save as", in the order of the dialog's list.
+struct SaveChoice {
+    TimetableFileKind kind;
+    const char* extension;
+};
+static const SaveChoice kSaveChoices[] = {
+    {kTimetableMonthHtml, "html"}, {kTimetableYearHtml, "html"}, {kTimetableCsv, "csv"},
+    {kTimetableJson, "json"},      {kTimetableIcs, "ics"},       {kTimetableYearSvg, "svg"},
+};
+static const char kSaveFilter[] =
+    "Timetable of the month (*.html)\0*.html\0"
+    "Timetable of the year, with its chart (*.html)\0*.html\0"
+    "Spreadsheet, CSV (*.csv)\0*.csv\0"
+    "JSON (*.json)\0*.json\0"
+    "Calendar, iCalendar (*.ics)\0*.ics\0"
+    "Chart of the year (*.svg)\0*.svg\0";
+
+static LRESULT OnSaveTimetable(HWND page, WORD, HWND)
+{
+    TimetableRequest request;
+    if (!TimetableOfReport(page, &request)) return TRUE;
+    char path[MAX_PATH];
+    snprintf(path, sizeof path, "prayer-times-%04d-%02d", request.year, request.month);
+    OPENFILENAMEA dialog;
+    memset(&dialog, 0, sizeof dialog);
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = page;
+    dialog.lpstrFilter = kSaveFilter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    dialog.lpstrInitialDir = ProgramDirectory;
+    dialog.lpstrDefExt = "html";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameA(&dialog)) return TRUE;
+    int choice = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 6 ? (int)dialog.nFilterIndex - 1 : 0;
+    // A name typed without its extension gets the chosen format's.
+    const char* name = strrchr(path, '\\');
+    name = name ? name + 1 : path;
+    const char* dot = strrchr(name, '.');
+    if (dot == NULL || strlen(dot) <= 1) {
+        size_t length = strlen(path);
+        if (dot != NULL) --length;
+        if (length + 1 + strlen(kSaveChoices[choice].extension) < sizeof path)
+            snprintf(path + length, sizeof path - length, ".%s", kSaveChoices[choice].extension);
+    } else if (lstrcmpiA(dot + 1, kSaveChoices[choice].extension) != 0 && lstrcmpiA(dot + 1, "html") == 0 &&
+               choice >= 2) {
+        // The default ".html" the dialog added to a name of another format: use that format's.
+        snprintf(path + (dot - path), sizeof path - (dot - path), ".%s", kSaveChoices[choice].extension);
+    }
+    SaveTimetable(page, kSaveChoices[choice].kind, request, path);
+    return TRUE;
+}
+
 static const MessageHandler kMessages[] = {
     {WM_INITDIALOG, OnInitDialog},
     {WM_CLOSE, OnPageClose},
 };
 static const CommandHandler kCommands[] = {
+    {IDC_PRINT_TIMETABLE, OnPrintTimetable},
+    {IDC_SAVE_TIMETABLE, OnSaveTimetable},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

@@ -149,19 +149,25 @@ TEST(ViewPageTemplate, OneReadOnlyBoxThatScrollsAndDoesNotWrap)
 {
     Template t = ReadTemplate("page_text.rc", "IDD_PT_TEXT");
     CheckHeader(t, "IDD_PT_TEXT DIALOGEX 0, 0, 420, 200", 8);
-    ASSERT_EQ(t.controls.size(), 1u);
+    ASSERT_EQ(t.controls.size(), 3u);   // the box, then the timetable's two buttons below it
     const Control& box = t.controls[0];
     EXPECT_EQ(box.id, 99);
     EXPECT_EQ(box.kind, "EDITTEXT");
     EXPECT_EQ(box.x, 1);
     EXPECT_EQ(box.y, 1);
     EXPECT_EQ(box.width, 416);
-    EXPECT_EQ(box.height, 196);
+    EXPECT_EQ(box.height, 180);
+    for (size_t i = 1; i < t.controls.size(); ++i) {
+        EXPECT_EQ(t.controls[i].kind, "PUSHBUTTON");
+        EXPECT_GE(t.controls[i].y, box.y + box.height);
+    }
     // A vertical scroll bar and automatic horizontal scrolling, which keeps the report's
     // lines whole; no automatic vertical scrolling and no horizontal bar.
     CheckControls(t, {
         {99, "EDITTEXT", "", {"ES_MULTILINE", "ES_READONLY", "WS_BORDER", "WS_VSCROLL", "ES_AUTOHSCROLL"},
          {"ES_AUTOVSCROLL", "WS_HSCROLL"}},
+        {1306, "PUSHBUTTON", "Print timetable...", {}, {}},
+        {1307, "PUSHBUTTON", "Save as...", {}, {}},
     });
     CheckIdentifiersAndBounds(t, 420, 200);
 }

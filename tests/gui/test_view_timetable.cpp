@@ -1,0 +1,120 @@
+// The view page's timetable: "Save as" writes the month (or the year) in the format
+// chosen in the standard dialog; without a report the user is told to make one first.
+// clock: 2024-03-20 10:00:00 Europe/Zagreb
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+
+#include "dovenar/resources/resource.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static const int kViewTab = 1;
+// The common file dialog's file name box and its list of types.
+static const int kFileNameBox = 1152;    // edt1
+static const int kFileNameCombo = 1148;  // cmb13, where the dialog has it
+static const int kTypeList = 1136;       // cmb1
+
+static std::string FileText(const char* path)
+{
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(path, &bytes)) return "<missing>";
+    return std::string(bytes.begin(), bytes.end());
+}
+
+static HWND OpenViewWithReport(TestProgram* program)
+{
+    HWND tab = GetDlgItem(program->window, IDC_TAB);
+    HWND options = FindPage(tab);
+    if (options == nullptr) return nullptr;
+    Click(GetDlgItem(options, IDC_CREATE_REPORT));
+    HWND view = nullptr;
+    WaitFor([&] {
+        view = FindPage(tab);
+        return view != nullptr && GetDlgItem(view, IDC_SAVE_TIMETABLE) != nullptr;
+    });
+    return view;
+}
+
+// Answers the Save As dialog with a file name and a type (index in its list).
+static bool AnswerSaveAs(TestProgram* program, const char* path, int type)
+{
+    HWND dialog = nullptr;
+    if (!WaitFor([&] { return (dialog = FindTopWindow(program->process.dwProcessId, "#32770", "Save As")) != nullptr; }))
+        return false;
+    HWND types = FindControl(dialog, kTypeList);
+    if (types == nullptr) return false;
+    ChooseComboItem(types, type);
+    HWND name = FindControl(dialog, kFileNameBox);
+    if (name == nullptr) name = FindControl(dialog, kFileNameCombo);
+    if (name == nullptr) return false;
+    SetText(name, path);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return WaitFor([&] { return !IsWindow(dialog); });
+}
+
+static void SavingTheMonthInEachFormat()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND view = OpenViewWithReport(&program);
+    REQUIRE(view != nullptr);
+
+    struct Case {
+        const char* name;
+        int type;
+        const char* start;   // what the file begins with
+        const char* inside;  // and something it holds
+    };
+    const Case cases[] = {
+        {"month.html", 0, "<!DOCTYPE html>", "Prayer times for Sampletown \xE2\x80\x94 March 2024"},
+        {"year.html", 1, "<!DOCTYPE html>", "The year 2024 at a glance"},
+        {"times", 2, "date,weekday,hijri_date,fajr,", "2024-03-20,Wednesday,1445-09-10,"},
+        {"times.json", 3, "[\n{\"date\":\"2024-03-01\"", "\"zone\":\"UTC+01:00\""},
+        {"times.ics", 4, "BEGIN:VCALENDAR\r\n", "UID:20240320-fajr-+04549+001559@dovenar\r\n"},
+        {"chart.svg", 5, "<?xml", "<path"},
+    };
+    for (const Case& c : cases) {
+        char path[MAX_PATH];
+        REQUIRE(JoinPath(path, program.directory, c.name));
+        PostClick(GetDlgItem(view, IDC_SAVE_TIMETABLE));
+        REQUIRE(AnswerSaveAs(&program, path, c.type));
+        // A name without an extension gets the chosen format's.
+        std::string saved = std::string(path) + (std::strchr(c.name, '.') ? "" : ".csv");
+        CHECK(WaitFor([&] { return FileExists(saved.c_str()); }));
+        std::string text = FileText(saved.c_str());
+        if (!CHECK(text.rfind(c.start, 0) == 0) || !CHECK(text.find(c.inside) != std::string::npos))
+            std::printf("  %s begins: %.120s\n", c.name, text.c_str());
+    }
+    CHECK(SaveScreenshot(program.window, "view_page_timetable_buttons"));
+    CHECK(CloseProgram(&program));
+}
+
+static void WithoutAReportTheUserIsTold()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND tab = GetDlgItem(program.window, IDC_TAB);
+    SelectTab(tab, kViewTab);
+    HWND view = nullptr;
+    REQUIRE(WaitFor([&] { return (view = FindPage(tab)) != nullptr && GetDlgItem(view, IDC_PRINT_TIMETABLE); }));
+    PostClick(GetDlgItem(view, IDC_PRINT_TIMETABLE));
+    HWND box = WaitForMessageBox(&program);
+    REQUIRE(box != nullptr);
+    char text[256];
+    GetMessageBoxText(box, text, sizeof text);
+    CHECK(std::strstr(text, "Create the month's praying times first") != nullptr);
+    DismissMessageBox(box);
+    char printed[MAX_PATH];
+    REQUIRE(JoinPath(printed, program.directory, "timetable.html"));
+    CHECK(!FileExists(printed));
+    CHECK(CloseProgram(&program));
+}
+
+static const GuiTest kTests[] = {
+    {"SavingTheMonthInEachFormat", SavingTheMonthInEachFormat},
+    {"WithoutAReportTheUserIsTold", WithoutAReportTheUserIsTold},
+};
+GUI_TEST_MAIN(kTests)
