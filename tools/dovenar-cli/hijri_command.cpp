@@ -1,9 +1,14 @@
 // dovenar-cli hijri [YYYY-MM-DD]: the Hijri date of a civil day from the month-length
 // table, printed as "YEAR MONTH DAY WEEKDAY" (weekday 0 = Sunday). Without a date: today
-// on the local clock. A day outside the table is refused with status 1.
+// on the local clock. A day outside the table is refused with status 1, a date that does
+// not exist with status 2. --format iso prints "1445-09-10", --format label
+// "10 RamaDHaan 1445 AH"; --hijri-adjust N shifts the Hijri date by the user's adjustment.
+#include "engine/calendar_names.h"
+#include "engine/hijri_adjustment.h"
 #include "engine/hijri_calendar.h"
 #include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
+#include "tools/dovenar-cli/date_format.h"
 
 #include <cstdio>
 #include <ctime>
@@ -13,9 +18,13 @@ static const int kOutsideTable = 1;
 int RunHijriCommand(int argc, char** argv)
 {
     int year, month, day;
-    if (argc > 2) return UsageError(kDovenarCliName, "hijri", "expected at most one date (see --help)");
-    if (argc == 2) {
-        if (!ParseDateArg(argv[1], &year, &month, &day))
+    DateOutput output;
+    int adjust, count;
+    char* words[8];
+    if (!ReadDateOptions(argc, argv, "hijri", &output, &adjust, words, &count)) return kUsageError;
+    if (count > 1) return UsageError(kDovenarCliName, "hijri", "expected at most one date (see --help)");
+    if (count == 1) {
+        if (!ParseDateArg(words[0], &year, &month, &day))
             return UsageError(kDovenarCliName, "hijri", "the date must be an existing YYYY-MM-DD");
     } else {
         std::time_t now = std::time(nullptr);
@@ -25,7 +34,7 @@ int RunHijriCommand(int argc, char** argv)
         day = local.tm_mday;
     }
     int hijriYear, hijriMonth, hijriDay, weekday;
-    if (GregorianToHijri(year, month, day, &hijriYear, &hijriMonth, &hijriDay, &weekday) != 0) {
+    if (GregorianToAdjustedHijri(year, month, day, adjust, &hijriYear, &hijriMonth, &hijriDay, &weekday) != 0) {
         int firstYear, firstMonth, firstDay, lastYear, lastMonth, lastDay, unused;
         HijriMonthStartToGregorian(kHijriTableFirstYear, 1, &firstYear, &firstMonth, &firstDay, &unused);
         int y = kHijriTableLastYear, m = 12, d = HijriMonthLength(y, m);
@@ -37,6 +46,11 @@ int RunHijriCommand(int argc, char** argv)
                      lastMonth, lastDay);
         return kOutsideTable;
     }
-    std::printf("%d %d %d %d\n", hijriYear, hijriMonth, hijriDay, weekday);
+    if (output == kDateIso)
+        std::printf("%04d-%02d-%02d\n", hijriYear, hijriMonth, hijriDay);
+    else if (output == kDateLabel)
+        std::printf("%d %s %d AH\n", hijriDay, HijriMonthNames[hijriMonth], hijriYear);
+    else
+        std::printf("%d %d %d %d\n", hijriYear, hijriMonth, hijriDay, weekday);
     return 0;
 }
