@@ -39,9 +39,6 @@ int RunGregorianCommand(int argc, char** argv)
     int hijriYear = (int)values[0], hijriMonth = (int)values[1], hijriDay = (int)values[2];
     int year, month, day, weekday;
     HijriToGregorian(&hijriYear, &hijriMonth, &hijriDay, &year, &month, &day, &weekday);
-    if (hijriYear != values[0] || hijriMonth != values[1] || hijriDay != values[2])
-        std::fprintf(stderr, "%s gregorian: %04ld-%02ld-%02ld read as %04d-%02d-%02d\n", kDovenarCliName,
-                     values[0], values[1], values[2], hijriYear, hijriMonth, hijriDay);
     if (adjust != 0 && HijriYearLength(hijriYear) != 0) {
         // The adjusted calendar shows this date `adjust` days after the table's civil day.
         double n = AdjustedHijriToJulianDay(hijriYear, hijriMonth, hijriDay, adjust);
@@ -54,6 +51,9 @@ int RunGregorianCommand(int argc, char** argv)
                      kHijriTableLastYear);
         return kOutsideTable;
     }
+    if (hijriYear != values[0] || hijriMonth != values[1] || hijriDay != values[2])
+        std::fprintf(stderr, "%s gregorian: %04ld-%02ld-%02ld read as %04d-%02d-%02d\n", kDovenarCliName,
+                     values[0], values[1], values[2], hijriYear, hijriMonth, hijriDay);
     if (output == kDateIso)
         std::printf("%04d-%02d-%02d\n", year, month, day);
     else if (output == kDateLabel)
