@@ -1,0 +1,52 @@
+#include "dovenar/shell/reminders.h"
+
+#include "dovenar/shell/next_prayer.h"
+
+static const std::int64_t kSecondsPerMinute = 60;
+
+int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutesBefore,
+                       ReminderEvent events[kMaxReminderEvents])
+{
+    int count = 0;
+    for (int d = 0; d < 3; ++d) {
+        for (int slot = 0; slot < kTimesPerDay; ++slot) {
+            std::int64_t instant;
+            if ((choice & (1u << slot)) == 0 || !TimeInstant(days[d], slot, &instant)) continue;
+            if (minutesBefore > 0) events[count++] = {instant - minutesBefore * kSecondsPerMinute, slot, true};
+            events[count++] = {instant, slot, false};
+        }
+    }
+    // Earliest first (a night after midnight may come after the next day's dawn reminder
+    // of an early choice): a plain insertion sort of a few dozen events.
+    for (int i = 1; i < count; ++i) {
+        ReminderEvent event = events[i];
+        int j = i;
+        for (; j > 0 && events[j - 1].instant > event.instant; --j) events[j] = events[j - 1];
+        events[j] = event;
+    }
+    return count;
+}
+
+int DueReminders(const ReminderEvent* events, int count, std::int64_t now, ReminderClock* clock,
+                 ReminderEvent due[kMaxReminderEvents])
+{
+    if (!clock->started) {
+        clock->started = true;
+        clock->lastLook = now;
+        clock->lastShown = now;
+        return 0;
+    }
+    int shown = 0;
+    std::int64_t since = clock->lastLook;
+    for (int i = 0; i < count; ++i) {
+        const ReminderEvent& event = events[i];
+        if (event.instant <= since || event.instant > now || event.instant <= clock->lastShown) continue;
+        if (now - event.instant > kReminderLateLimitSeconds) continue;
+        due[shown++] = event;
+    }
+    for (int i = 0; i < shown; ++i)
+        if (due[i].instant > clock->lastShown) clock->lastShown = due[i].instant;
+    // A clock set back moves the last look back too; what was shown stays shown.
+    clock->lastLook = now;
+    return shown;
+}

@@ -1,0 +1,39 @@
+// When the reminders fire. The program looks at the clock now and then (every few
+// seconds, after a clock change, on waking from sleep); each look says which reminders
+// fell due since the one before. Counted in instants (seconds of UTC), so a change of the
+// wall clock for summer time neither repeats nor skips one; a look long after a reminder
+// was due (the computer slept) shows it only when it is at most ten minutes late.
+#pragma once
+
+#include "dovenar/report/month_times.h"
+
+#include <cstdint>
+
+static const std::int64_t kReminderLateLimitSeconds = 10 * 60;
+static const int kMaxReminderEvents = 3 * kTimesPerDay * 2;
+
+struct ReminderEvent {
+    std::int64_t instant;   // when it is shown
+    int slot;               // which time of the day: 0 fajr .. 5 isha
+    bool early;             // the "N minutes before" reminder, not the time itself
+};
+
+// The reminders of the three days (yesterday, today, tomorrow), earliest first: one at
+// each chosen time (bit 1 << slot of `choice`, as the settings keep them) and, when
+// minutesBefore > 0, one that many minutes before it. Times that do not exist have none.
+int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutesBefore,
+                       ReminderEvent events[kMaxReminderEvents]);
+
+// What the looks so far have seen.
+struct ReminderClock {
+    bool started;
+    std::int64_t lastLook;     // the instant of the last look
+    std::int64_t lastShown;    // the latest event instant shown; none at or before it again
+};
+
+// The events due at a look at `now`: those after the last look (after the start, for the
+// first look: nothing that was due before the program ran) and at or before now, not more
+// than ten minutes late, and later than any event shown before. Returns how many were put
+// into `due`.
+int DueReminders(const ReminderEvent* events, int count, std::int64_t now, ReminderClock* clock,
+                 ReminderEvent due[kMaxReminderEvents]);

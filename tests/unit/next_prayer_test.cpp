@@ -1,0 +1,166 @@
+// links: dovenar_shell dovenar_report engine common
+// The next prayer and the reminders at the prayer times: around midnight, across a change
+// of the clocks, with a time that does not exist, and after the computer slept.
+#include "common/settings_block.h"
+#include "dovenar/shell/next_prayer.h"
+#include "dovenar/shell/reminders.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Seconds of UTC at a civil date and time, for days of 2024 (day of the year from 1).
+std::int64_t Utc(int dayOfYear, double hours)
+{
+    const std::int64_t k2024 = 1704067200;   // 2024-01-01 00:00 UTC
+    return k2024 + (std::int64_t)(dayOfYear - 1) * 86400 + (std::int64_t)std::llround(hours * 3600);
+}
+
+// A day of 2024 (the 1st is 1 April, every other day of March) with the given times,
+// every one on the given clock.
+DayTimes Day(int day, double fajr, double dhuhr, double asr, double maghrib, double isha, int offset = 0)
+{
+    DayTimes d;
+    std::memset(&d, 0, sizeof d);
+    d.year = 2024;
+    d.month = day == 1 ? 4 : 3;
+    d.day = day;
+    const double times[kTimesPerDay] = {fajr, fajr + 1.5, dhuhr, asr, maghrib, isha};
+    for (int i = 0; i < kTimesPerDay; ++i) {
+        d.times[i] = times[i];
+        d.offsetMinutes[i] = offset;
+    }
+    d.noonOffsetMinutes = offset;
+    return d;
+}
+
+const int kMarch30 = 31 + 29 + 30;   // day of the year of 30 March 2024
+
+}  // namespace
+
+TEST(NextPrayer, TheFirstPrayerAfterNow)
+{
+    // London's end of March: the clocks go forward at 01:00 UTC on the 31st.
+    const DayTimes days[3] = {
+        Day(30, 4.6, 12.2, 15.6, 18.5, 24.5),           // a night past midnight, at 00:30
+        Day(31, 5.6, 13.2, 16.6, 19.5, 21.0, 60),       // summer time from today
+        Day(1, NAN, 13.2, 16.6, 19.6, 21.1, 60),        // a dawn that does not exist
+    };
+    struct Case {
+        const char* what;
+        std::int64_t now;
+        int slot, day;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"before the afternoon", Utc(kMarch30, 13.0), 3, 0, "2:36"},
+        {"just after the night's start: the night past midnight", Utc(kMarch30, 23.0), 5, 0, "1:30"},
+        {"after midnight, before the late night", Utc(kMarch30 + 1, 0.25), 5, 0, "0:15"},
+        {"across the change: dawn at 05:36 summer time is 04:36 UTC", Utc(kMarch30 + 1, 0.75), 0, 1, "3:51"},
+        {"noon on the first summer day", Utc(kMarch30 + 1, 10.0), 2, 1, "2:12"},
+        {"after the night: tomorrow's dawn is missing, its noon is next", Utc(kMarch30 + 1, 20.5), 2, 2, "15:42"},
+        {"a second before a time", Utc(kMarch30, 15.6) - 1, 3, 0, "0:01"},
+    };
+    for (const Case& c : cases) {
+        NextPrayer next = FindNextPrayer(days, c.now);
+        ASSERT_TRUE(next.found) << c.what;
+        EXPECT_EQ(next.slot, c.slot) << c.what;
+        EXPECT_EQ(next.dayIndex, c.day) << c.what;
+        char left[16];
+        FormatTimeLeft(next.secondsLeft, left, sizeof left);
+        EXPECT_STREQ(left, c.left) << c.what;
+    }
+    EXPECT_FALSE(FindNextPrayer(days, Utc(kMarch30 + 3, 0)).found);
+    EXPECT_FALSE(IsPrayerSlot(1)) << "sunrise is shown but is no prayer";
+}
+
+// Looks at the clock every `step` seconds from `from` to `to`; what showed, in order.
+static std::vector<ReminderEvent> Watch(const ReminderEvent* events, int count, ReminderClock* clock,
+                                        std::int64_t from, std::int64_t to, std::int64_t step)
+{
+    std::vector<ReminderEvent> shown;
+    for (std::int64_t now = from; now <= to; now += step) {
+        ReminderEvent due[kMaxReminderEvents];
+        int n = DueReminders(events, count, now, clock, due);
+        shown.insert(shown.end(), due, due + n);
+    }
+    return shown;
+}
+
+TEST(Reminders, EachChosenTimeOnceAcrossTheClockChangeAndMidnight)
+{
+    const DayTimes days[3] = {Day(30, 4.6, 12.2, 15.6, 18.5, 24.5), Day(31, 5.6, 13.2, 16.6, 19.5, 21.0, 60),
+                              Day(1, 5.5, 13.2, 16.6, 19.6, 21.1, 60)};
+    ReminderEvent events[kMaxReminderEvents];
+    int count = ListReminderEvents(days, kDefaultReminderPrayers, 0, events);
+    EXPECT_EQ(count, 15) << "five prayers a day, no sunrise";
+    ReminderClock clock = {false, 0, 0};
+    std::vector<ReminderEvent> shown = Watch(events, count, &clock, Utc(kMarch30, 12.0), Utc(kMarch30 + 2, 0), 20);
+    // From noon on the 30th: its noon (12:12), afternoon, sunset and late night, then all
+    // five of the 31st.
+    ASSERT_EQ(shown.size(), 9u);
+    const int slots[] = {2, 3, 4, 5, 0, 2, 3, 4, 5};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].slot, slots[i]) << i;
+        if (i > 0) {
+            EXPECT_GT(shown[i].instant, shown[i - 1].instant);
+        }
+    }
+}
+
+TEST(Reminders, AfterSleepOnlyWhatIsAtMostTenMinutesLateAndNothingTwice)
+{
+    const DayTimes days[3] = {Day(29, 4.6, 12.2, 15.6, 18.5, 20.0), Day(30, 4.6, 12.2, 15.6, 18.5, 20.0),
+                              Day(31, 4.6, 12.2, 15.6, 18.5, 20.0)};
+    ReminderEvent events[kMaxReminderEvents];
+    int count = ListReminderEvents(days, kDefaultReminderPrayers, 0, events);
+    ReminderEvent due[kMaxReminderEvents];
+    struct Look {
+        double hours;   // on the 30th, UTC
+        int shown;
+        int slot;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Look> looks;
+    };
+    const Case cases[] = {
+        {"the start shows nothing that was due before it", {{15.61, 0, -1}, {15.7, 0, -1}, {18.51, 1, 4}}},
+        {"woken 6 minutes after the afternoon: shown, noon not", {{11.0, 0, -1}, {15.7, 1, 3}, {15.8, 0, -1}}},
+        {"woken 20 minutes after it: not shown", {{11.0, 0, -1}, {15.6 + 20 / 60.0, 0, -1}, {18.6, 1, 4}}},
+        {"the clock set back an hour after the afternoon: not again",
+         {{15.0, 0, -1}, {15.65, 1, 3}, {14.65, 0, -1}, {15.65, 0, -1}, {18.55, 1, 4}}},
+    };
+    for (const Case& c : cases) {
+        ReminderClock clock = {false, 0, 0};
+        for (const Look& look : c.looks) {
+            int n = DueReminders(events, count, Utc(kMarch30, look.hours), &clock, due);
+            EXPECT_EQ(n, look.shown) << c.what << " at " << look.hours;
+            if (n == 1 && look.shown == 1) {
+                EXPECT_EQ(due[0].slot, look.slot) << c.what;
+            }
+        }
+    }
+}
+
+TEST(Reminders, MinutesBeforeAndTheChoiceOfTimes)
+{
+    const DayTimes days[3] = {Day(29, 4.6, 12.2, 15.6, 18.5, 20.0), Day(30, NAN, 12.2, 15.6, 18.5, 20.0),
+                              Day(31, 4.6, 12.2, 15.6, 18.5, 20.0)};
+    ReminderEvent events[kMaxReminderEvents];
+    int count = ListReminderEvents(days, kReminderFajr | kReminderSunrise | kReminderAsr, 15, events);
+    // Dawn and sunrise of two days (the 30th has no dawn), the afternoon of three; each twice.
+    EXPECT_EQ(count, 2 * (2 + 2 + 3));
+    ReminderClock clock = {false, 0, 0};
+    std::vector<ReminderEvent> shown = Watch(events, count, &clock, Utc(kMarch30, 12.0), Utc(kMarch30, 16.0), 30);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].early);
+    EXPECT_EQ(shown[0].slot, 3);
+    EXPECT_EQ(shown[0].instant, Utc(kMarch30, 15.6) - 15 * 60);
+    EXPECT_FALSE(shown[1].early);
+    EXPECT_EQ(shown[1].instant, Utc(kMarch30, 15.6));
+}
