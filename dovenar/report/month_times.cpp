@@ -17,6 +17,28 @@ static const int kMinutesPerDay = 24 * 60;
 static const double kSecondsPerDay = 86400.0;
 static const double kUnixEpochJulianDay = 2440587.5;   // 1970-01-01 0h
 
+void ComputeClassicDay(double latitude, double longitude, std::int32_t offsetMinutes, int year, int month,
+                       int day, int hijriAdjustDays, DayTimes* out)
+{
+    std::memset(out, 0, sizeof *out);
+    out->year = year;
+    out->month = month;
+    out->day = day;
+    GregorianToAdjustedHijri(year, month, day, hijriAdjustDays, &out->hijriYear, &out->hijriMonth,
+                             &out->hijriDay, &out->weekday);
+    PrayerParameters parameters;
+    FillReportPrayerParameters(latitude, longitude, offsetMinutes / kMinutesPerHour, &parameters);
+    PrayerTimesOfDay times;
+    std::memset(&times, 0, sizeof times);
+    ComputePrayerTimes(year, month, day, &parameters, &times);
+    const double slots[kTimesPerDay] = {times.fajr, times.shorooq, times.dhuhr, times.asr, times.maghrib, times.isha};
+    for (int i = 0; i < kTimesPerDay; ++i) {
+        out->times[i] = slots[i];
+        out->offsetMinutes[i] = offsetMinutes;
+    }
+    out->noonOffsetMinutes = offsetMinutes;
+}
+
 bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t offsetMinutes, int year,
                               int month, int hijriAdjustDays, MonthTimes* out)
 {
@@ -25,26 +47,8 @@ bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t of
     out->year = year;
     out->month = month;
     out->dayCount = GregorianMonthLength(year, month);
-    PrayerParameters parameters;
-    FillReportPrayerParameters(latitude, longitude, offsetMinutes / kMinutesPerHour, &parameters);
-    for (int d = 1; d <= out->dayCount; ++d) {
-        DayTimes& day = out->days[d - 1];
-        day.year = year;
-        day.month = month;
-        day.day = d;
-        GregorianToAdjustedHijri(year, month, d, hijriAdjustDays, &day.hijriYear, &day.hijriMonth,
-                                 &day.hijriDay, &day.weekday);
-        PrayerTimesOfDay times;
-        std::memset(&times, 0, sizeof times);
-        ComputePrayerTimes(year, month, d, &parameters, &times);
-        const double slots[kTimesPerDay] = {times.fajr, times.shorooq, times.dhuhr,
-                                            times.asr, times.maghrib, times.isha};
-        for (int i = 0; i < kTimesPerDay; ++i) {
-            day.times[i] = slots[i];
-            day.offsetMinutes[i] = offsetMinutes;
-        }
-        day.noonOffsetMinutes = offsetMinutes;
-    }
+    for (int d = 1; d <= out->dayCount; ++d)
+        ComputeClassicDay(latitude, longitude, offsetMinutes, year, month, d, hijriAdjustDays, &out->days[d - 1]);
     return true;
 }
 

@@ -44,6 +44,10 @@ struct MonthTimes {
 bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t offsetMinutes, int year,
                               int month, int hijriAdjustDays, MonthTimes* out);
 
+// One day of it.
+void ComputeClassicDay(double latitude, double longitude, std::int32_t offsetMinutes, int year, int month,
+                       int day, int hijriAdjustDays, DayTimes* out);
+
 // The labels of the classic convention for a place on a plain offset.
 void ClassicTimetableLabels(const char* town, double latitude, double longitude, TimetableLabels* labels);
 

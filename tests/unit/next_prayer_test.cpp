@@ -4,11 +4,13 @@
 #include "common/settings_block.h"
 #include "dovenar/shell/next_prayer.h"
 #include "dovenar/shell/reminders.h"
+#include "dovenar/shell/today_view.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -163,4 +165,35 @@ TEST(Reminders, MinutesBeforeAndTheChoiceOfTimes)
     EXPECT_EQ(shown[0].instant, Utc(kMarch30, 15.6) - 15 * 60);
     EXPECT_FALSE(shown[1].early);
     EXPECT_EQ(shown[1].instant, Utc(kMarch30, 15.6));
+}
+
+// London on 1 March 2024, whose report line reads 04:48 06:45 12:13 15:04 17:41 19:11.
+TEST(TodayTexts, TheDatesTheTimesAndTheNextPrayer)
+{
+    DayTimes days[3];
+    ComputeDaysAround(51.51, -0.13, 0, 2024, 3, 1, 0, days);
+    EXPECT_EQ(days[0].month, 2);
+    EXPECT_EQ(days[0].day, 29);
+    EXPECT_EQ(days[2].day, 2);
+    TodayTexts texts;
+    BuildTodayTexts(days, Utc(61, 13.0), &texts);
+    EXPECT_STREQ(texts.gregorianDate, "Friday 1 March 2024");
+    EXPECT_STREQ(texts.hijriDate, "20 SHa`baan 1445 AH");
+    const char* const report[kTimesPerDay] = {"04:48", "06:45", "12:13", "15:04", "17:41", "19:11"};
+    for (int i = 0; i < kTimesPerDay; ++i) EXPECT_STREQ(texts.times[i], report[i]) << i;
+    EXPECT_EQ(texts.nextSlot, 3);
+    EXPECT_EQ(std::string(texts.next).rfind("Next: Asr at 15:04, in 2:0", 0), 0u) << texts.next;
+    EXPECT_STREQ(texts.tip, "Dovenar - next: Asr at 15:04");
+
+    BuildTodayTexts(days, Utc(61, 21.0), &texts);
+    EXPECT_EQ(texts.nextSlot, -1);
+    EXPECT_EQ(std::string(texts.next).rfind("Next: Fajr at 04:4", 0), 0u) << texts.next;
+    EXPECT_NE(std::string(texts.next).find(" tomorrow, in 7:4"), std::string::npos) << texts.next;
+
+    int y, m, d;
+    CivilDateAt(Utc(61, 23.5), 60, &y, &m, &d);
+    EXPECT_EQ(d, 2) << "half past midnight an hour east";
+    CivilDateAt(Utc(61, 0.5), -60, &y, &m, &d);
+    EXPECT_EQ(m, 2);
+    EXPECT_EQ(d, 29);
 }

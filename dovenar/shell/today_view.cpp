@@ -1,0 +1,68 @@
+#include "dovenar/shell/today_view.h"
+
+#include "engine/calendar_names.h"
+#include "engine/gregorian_calendar.h"
+
+#include <cstdio>
+#include <cstring>
+
+static const double kUnixEpochJulianDay = 2440587.5;   // 1970-01-01 0h
+static const std::int64_t kSecondsPerDay = 86400;
+
+void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year, int* month, int* day)
+{
+    std::int64_t local = utcSeconds + (std::int64_t)offsetMinutes * 60;
+    std::int64_t days = local / kSecondsPerDay;
+    if (local % kSecondsPerDay < 0) --days;
+    JulianDayToGregorian(kUnixEpochJulianDay + (double)days, year, month, day);
+}
+
+void ComputeDaysAround(double latitude, double longitude, std::int32_t offsetMinutes, int year, int month,
+                       int day, int hijriAdjustDays, DayTimes days[3])
+{
+    double today = GregorianToJulianDay(year, month, day);
+    for (int i = 0; i < 3; ++i) {
+        int y, m, d;
+        JulianDayToGregorian(today + (i - 1), &y, &m, &d);
+        ComputeClassicDay(latitude, longitude, offsetMinutes, y, m, d, hijriAdjustDays, &days[i]);
+    }
+}
+
+static const char* const kTitles[kTimesPerDay] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha"};
+
+void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts)
+{
+    std::memset(texts, 0, sizeof *texts);
+    const DayTimes& today = days[1];
+    std::snprintf(texts->gregorianDate, sizeof texts->gregorianDate, "%s %d %s %d", WeekdayNames[today.weekday],
+                  today.day, GregorianMonthNames[today.month], today.year);
+    if (today.hijriYear != 0)
+        std::snprintf(texts->hijriDate, sizeof texts->hijriDate, "%d %s %d AH", today.hijriDay,
+                      HijriMonthNames[today.hijriMonth], today.hijriYear);
+    for (int i = 0; i < kTimesPerDay; ++i) FormatDayTime(today, i, texts->times[i], sizeof texts->times[i]);
+    NextPrayer next = FindNextPrayer(days, now);
+    texts->nextSlot = next.found && next.dayIndex == 1 ? next.slot : -1;
+    if (!next.found) {
+        std::snprintf(texts->next, sizeof texts->next, "No prayer time is due in the next day.");
+        std::snprintf(texts->tip, sizeof texts->tip, "Dovenar");
+        return;
+    }
+    char at[8], left[16];
+    FormatDayTime(days[next.dayIndex], next.slot, at, sizeof at);
+    FormatTimeLeft(next.secondsLeft, left, sizeof left);
+    const char* when = next.dayIndex == 2 ? " tomorrow" : next.dayIndex == 0 ? " tonight" : "";
+    std::snprintf(texts->next, sizeof texts->next, "Next: %s at %s%s, in %s", kTitles[next.slot], at, when, left);
+    std::snprintf(texts->tip, sizeof texts->tip, "Dovenar - next: %s at %s%s", kTitles[next.slot], at, when);
+}
+
+void FormatReminder(const DayTimes& day, int slot, bool early, int minutesBefore, const char* town,
+                    char* title, int titleSize, char* text, int textSize)
+{
+    char at[8];
+    FormatDayTime(day, slot, at, sizeof at);
+    std::snprintf(title, titleSize, "%s", kTitles[slot]);
+    if (early)
+        std::snprintf(text, textSize, "%s in %d minutes, at %s", kTitles[slot], minutesBefore, at);
+    else
+        std::snprintf(text, textSize, "%s at %s in %.60s", kTitles[slot], at, town);
+}

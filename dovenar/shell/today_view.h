@@ -1,0 +1,33 @@
+// The "Today" page and the notification area's tip, without the window system: today's
+// date in both calendars, the six times with the next prayer marked, and the time left.
+#pragma once
+
+#include "dovenar/report/month_times.h"
+#include "dovenar/shell/next_prayer.h"
+
+#include <cstdint>
+
+// Yesterday, today and tomorrow of a civil date (the days the next prayer and the
+// reminders look at), for a place on a plain offset in minutes east.
+void ComputeDaysAround(double latitude, double longitude, std::int32_t offsetMinutes, int year, int month,
+                       int day, int hijriAdjustDays, DayTimes days[3]);
+
+// The civil date on a clock `offsetMinutes` east at a UTC instant.
+void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year, int* month, int* day);
+
+struct TodayTexts {
+    char gregorianDate[64];            // "Wednesday 20 March 2024"
+    char hijriDate[64];                // "10 RamaDHaan 1445 AH", "" outside the table
+    char times[kTimesPerDay][8];       // "05:25", "--:--" where a time does not exist
+    int nextSlot;                      // the slot marked as next today, -1 when it is not today's
+    char next[96];                     // "Next: Asr at 15:36, in 1:23"
+    char tip[128];                     // the notification area's tip: "Dovenar - Asr at 15:36"
+};
+
+// The texts for `now`, with days[1] as today.
+void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts);
+
+// The title and text of the reminder's balloon: "Asr" and "Asr at 15:36 in Sampletown",
+// or "Asr in 10 minutes" for an early one.
+void FormatReminder(const DayTimes& day, int slot, bool early, int minutesBefore, const char* town,
+                    char* title, int titleSize, char* text, int textSize);
