@@ -30,6 +30,22 @@
 #define IDC_PRINT_TIMETABLE 1306
 #define IDC_SAVE_TIMETABLE 1307
 
+// Today page (IDD_PT_TODAY): today's dates and times, the next prayer, the reminders.
+#define IDC_TODAY_GREGORIAN 1310
+#define IDC_TODAY_HIJRI 1311
+#define IDC_TODAY_PLACE 1312
+#define IDC_TODAY_NEXT 1313
+#define IDC_TODAY_TIME1 1314     // the six times: IDC_TODAY_TIME1 + slot (0 fajr .. 5 isha)
+#define IDC_TODAY_MARK1 1320     // "next" beside the next one: IDC_TODAY_MARK1 + slot
+#define IDC_REMIND1 1326         // remind at a time: IDC_REMIND1 + slot
+#define IDC_REMIND_MINUTES 1332
+#define IDC_REMIND_SOUND 1333
+#define IDC_REMIND_CHOOSE 1334
+#define IDC_REMIND_FILE 1335
+#define IDC_REMIND_PLAY 1336
+#define IDC_KEEP_IN_TRAY 1337
+#define IDC_TODAY_REMINDED 1338
+
 // Author page (IDD_PT_AUTHOR)
 #define IDC_SUITE_LIST 400
 #define IDC_MANUAL_BUTTON 401

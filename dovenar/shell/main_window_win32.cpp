@@ -5,6 +5,7 @@
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/dispatch_win32.h"
 #include "dovenar/shell/pages_win32.h"
+#include "dovenar/shell/reminders_win32.h"
 #include "dovenar/shell/shell_state_win32.h"
 
 const char kMainWindowTemplate[] = "IDD_PT";
@@ -22,6 +23,7 @@ static const TabPage kTabPages[] = {
     {"Hijri / Gregorian calendar", "IDI_TAB_CALENDAR", "IDD_PT_CALENDAR", CalendarPageProc},
     {"Praying animation", "IDI_TAB_ANIMATION", "IDD_PT_ANIMATION", AnimationPageProc},
     {"Author", "IDI_TAB_AUTHOR", "IDD_PT_AUTHOR", AuthorPageProc},
+    {"Today", "IDI_TAB_TODAY", "IDD_PT_TODAY", TodayPageProc},   // after the five, which keep their places
 };
 static const int kTabCount = sizeof kTabPages / sizeof kTabPages[0];
 
@@ -29,6 +31,10 @@ static const int kTabIconSide = 16;      // pixels
 static const int kImageListInitial = 4;  // images the list has room for at first
 static const int kImageListGrowth = 0;
 static const int kTabItemSize = 24;      // TCM_SETITEMSIZE, both parameters
+// Room beside each tab's icon and caption: less than the control's own 6 pixels, so that
+// the six tabs fit the window's width in one row.
+static const int kTabPaddingX = 3;
+static const int kTabPaddingY = 3;
 
 static const COLORREF kSmallFontRed = RGB(255, 0, 0);
 static const COLORREF kGreen = RGB(0, 164, 0);
@@ -69,6 +75,7 @@ static void MakeDrawingObjects()
 static void FillTabs(HINSTANCE instance)
 {
     SendMessageA(TabControl, TCM_SETITEMSIZE, kTabItemSize, kTabItemSize);
+    SendMessageA(TabControl, TCM_SETPADDING, 0, MAKELPARAM(kTabPaddingX, kTabPaddingY));
     HIMAGELIST images = ImageList_Create(kTabIconSide, kTabIconSide, ILC_MASK | ILC_COLOR4,
                                          kImageListInitial, kImageListGrowth);
     for (const TabPage& page : kTabPages) {
@@ -98,6 +105,7 @@ static LRESULT OnInitDialog(HWND window, WPARAM, LPARAM)
     FillTabs(GetModuleHandleA(nullptr));
     SendMessageA(TabControl, TCM_SETCURSEL, 0, 0);
     ShowSelectedPage();
+    StartReminders(window);
     return 1;
 }
 
@@ -108,11 +116,37 @@ static LRESULT OnNotify(HWND, WPARAM, LPARAM lParam)
     return 0;
 }
 
+// Closing ends the program, or, when the user asked for it, only hides the window while
+// the reminders go on in the notification area ("Exit" in the icon's menu ends it).
 static LRESULT CloseMainWindow(HWND window)
 {
     SaveSettings();
+    if (CurrentSettingsBlock.keepRunningInTray && !ExitRequested) {
+        ShowWindow(window, SW_HIDE);
+        return 0;
+    }
+    StopReminders(window);
     EndDialog(window, IDOK);
     return 0;
+}
+
+static LRESULT OnTimer(HWND window, WPARAM wParam, LPARAM)
+{
+    if (wParam == kReminderTimer) LookAtTheClock(window);
+    return 0;
+}
+
+// The wall clock was changed, or the computer woke up: look again at once.
+static LRESULT OnTimeChange(HWND window, WPARAM, LPARAM)
+{
+    LookAtTheClock(window);
+    return 0;
+}
+
+static LRESULT OnPowerBroadcast(HWND window, WPARAM wParam, LPARAM)
+{
+    if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND) LookAtTheClock(window);
+    return TRUE;
 }
 
 static LRESULT OnClose(HWND window, WPARAM, LPARAM) { return CloseMainWindow(window); }
@@ -122,6 +156,10 @@ static const MessageHandler kMessages[] = {
     {WM_INITDIALOG, OnInitDialog},
     {WM_NOTIFY, OnNotify},
     {WM_CLOSE, OnClose},
+    {WM_TIMER, OnTimer},
+    {WM_TIMECHANGE, OnTimeChange},
+    {WM_POWERBROADCAST, OnPowerBroadcast},
+    {kTrayMessage, OnTrayMessage},
 };
 static const CommandHandler kCommands[] = {
     {IDCANCEL, OnCancel},

@@ -1,4 +1,4 @@
-// Procedures of the five pages under the main window's tabs. Conventions of every page:
+// Procedures of the six pages under the main window's tabs. Conventions of every page:
 // PlacePage first on WM_INITDIALOG; WM_CLOSE posts WM_COMMAND IDCANCEL to the page;
 // IDCANCEL does nothing and returns 1; messages a page does not handle return 0.
 #ifndef DOVENAR_SHELL_PAGES_WIN32_H
@@ -11,5 +11,6 @@ INT_PTR CALLBACK TextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
 INT_PTR CALLBACK CalendarPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK AnimationPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK AuthorPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK TodayPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif

@@ -12,7 +12,7 @@
 static const int kTabControlId = 80;
 static const char* const kTabCaptions[] = {
     "Praying times calculation", "Praying times view", "Hijri / Gregorian calendar",
-    "Praying animation", "Author",
+    "Praying animation", "Author", "Today",
 };
 
 static int CountPages(HWND tab)
@@ -53,8 +53,8 @@ static void MainWindowIsAsItsTemplateSays()
     LONG tabStyle = GetWindowLongA(tab, GWL_STYLE);
     CHECK(tabStyle & TCS_FOCUSONBUTTONDOWN);
     CHECK(!(tabStyle & WS_TABSTOP));  // it takes the focus only when pressed
-    REQUIRE(TabCount(tab) == 5);
-    for (int i = 0; i < 5; ++i) {
+    REQUIRE(TabCount(tab) == 6);   // the five of old in their places, then "Today"
+    for (int i = 0; i < 6; ++i) {
         CHECK(GetTabText(&program, tab, i, text, sizeof text));
         CHECK_STREQ(text, kTabCaptions[i]);
     }
@@ -67,8 +67,8 @@ static void MainWindowIsAsItsTemplateSays()
     REQUIRE(CaptureWindow(window, &capture));
     RECT windowRect;
     GetWindowRect(window, &windowRect);
-    RECT tabs[5];
-    for (int i = 0; i < 5; ++i) {
+    RECT tabs[6];
+    for (int i = 0; i < 6; ++i) {
         REQUIRE(GetTabRect(&program, tab, i, &tabs[i]));
         MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&tabs[i]), 2);
         OffsetRect(&tabs[i], -windowRect.left, -windowRect.top);
@@ -80,6 +80,10 @@ static void MainWindowIsAsItsTemplateSays()
     CHECK(CountColour(capture, tabs[4], blue) >= 40);
     CHECK_EQ(CountColour(capture, tabs[4], red), 0);
     CHECK_EQ(CountColour(capture, tabs[1], blue), 0);
+    CHECK(CountColour(capture, tabs[5], yellow) >= 40);   // the bell of the today page
+    // All six tabs in one row, inside the window.
+    CHECK_EQ(tabs[5].top, tabs[0].top);
+    CHECK(tabs[5].right <= windowRect.right - windowRect.left);
     CHECK(SaveCapturePng(capture, "main_window"));
     CHECK(CloseProgram(&program));
 }

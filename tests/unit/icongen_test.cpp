@@ -34,6 +34,7 @@ TEST(Icongen, CommittedIconsAreTheGeneratorsOutput)
     const Icon icons[] = {
         {"app.ico", 2, 32},          {"tab_calculate.ico", 1, 16}, {"tab_text.ico", 1, 16},
         {"tab_calendar.ico", 1, 16}, {"tab_animation.ico", 1, 16}, {"tab_author.ico", 1, 16},
+        {"tab_today.ico", 1, 16},
     };
     for (const Icon& icon : icons) {
         SCOPED_TRACE(icon.file);

@@ -193,6 +193,31 @@ void DrawKneeling(Image* image)
     DrawArt(image, kRows);
 }
 
+// A yellow bell with its clapper: today's times and their reminders.
+void DrawBell(Image* image)
+{
+    static const char* const kRows[16] = {
+        ".......KK.......",
+        "......KYYK......",
+        ".....KYYYYK.....",
+        "....KYYWYYYK....",
+        "....KYWYYYYK....",
+        "....KYWYYYYK....",
+        "...KYYWYYYYYK...",
+        "...KYYYYYYYYK...",
+        "...KYYYYYYYYK...",
+        "..KYYYYYYYYYYK..",
+        "..KYYYYYYYYYYK..",
+        ".KYYYYYYYYYYYYK.",
+        ".KKKKKKKKKKKKKK.",
+        "......KnnK......",
+        ".......KK.......",
+        "................",
+    };
+    Clear(image, 16);
+    DrawArt(image, kRows);
+}
+
 // A white "i" on a blue disk: about the program.
 void DrawAuthor(Image* image)
 {
@@ -297,7 +322,7 @@ int main(int argc, char** argv)
     static const TabIcon kTabIcons[] = {
         {"tab_calculate.ico", DrawClock},   {"tab_text.ico", DrawText},
         {"tab_calendar.ico", DrawCalendar}, {"tab_animation.ico", DrawKneeling},
-        {"tab_author.ico", DrawAuthor},
+        {"tab_author.ico", DrawAuthor},     {"tab_today.ico", DrawBell},
     };
     for (const TabIcon& icon : kTabIcons) {
         icon.draw(&images[0]);

@@ -1,0 +1,174 @@
+// The today page: today's dates and six times with the next prayer marked, kept current
+// by the reminders' looks at the clock, and the choices of the reminders.
+#include "dovenar/resources/resource.h"
+#include "dovenar/shell/page_conventions_win32.h"
+#include "dovenar/shell/pages_win32.h"
+#include "dovenar/shell/reminders_win32.h"
+#include "dovenar/shell/shell_state_win32.h"
+#include "dovenar/shell/today_view.h"
+
+#include <commdlg.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+static const char kNextMark[] = "<- next";
+static const int kMaxMinutesBefore = 120;
+static const char* const kSoundChoices[] = {"No sound", "Our chime", "A sound file"};
+static const int kSoundChoiceCount = 3;
+
+// Sets a control's text only when it changes, so that a look every few seconds does not
+// make the page flicker.
+static void ShowText(HWND page, int id, const char* text)
+{
+    char shown[256];
+    GetDlgItemTextA(page, id, shown, sizeof shown);
+    if (std::strcmp(shown, text) != 0) SetDlgItemTextA(page, id, text);
+}
+
+static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
+{
+    const TodayTexts* texts = (const TodayTexts*)lParam;
+    ShowText(page, IDC_TODAY_GREGORIAN, texts->gregorianDate);
+    ShowText(page, IDC_TODAY_HIJRI, texts->hijriDate);
+    ShowText(page, IDC_TODAY_PLACE, CurrentLocation.townName);
+    for (int i = 0; i < kTimesPerDay; ++i) {
+        ShowText(page, IDC_TODAY_TIME1 + i, texts->times[i]);
+        ShowText(page, IDC_TODAY_MARK1 + i, i == texts->nextSlot ? kNextMark : "");
+    }
+    ShowText(page, IDC_TODAY_NEXT, texts->next);
+    ShowText(page, IDC_TODAY_REMINDED, RemindedText);
+    return TRUE;
+}
+
+static void ShowSoundFile(HWND page)
+{
+    bool file = CurrentSettingsBlock.reminderSound == kReminderSoundFile;
+    ShowText(page, IDC_REMIND_FILE, file ? CurrentSettingsBlock.reminderSoundFile : "");
+    EnableWindow(GetDlgItem(page, IDC_REMIND_CHOOSE), file);
+}
+
+static bool SettingUp;   // while the page fills its boxes, their notices are not the user's
+
+static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
+{
+    PlacePage(page);
+    SettingUp = true;
+    for (int i = 0; i < kTimesPerDay; ++i)
+        CheckDlgButton(page, IDC_REMIND1 + i,
+                       (CurrentSettingsBlock.reminderPrayers & (1u << i)) ? BST_CHECKED : BST_UNCHECKED);
+    char minutes[16];
+    std::snprintf(minutes, sizeof minutes, "%d", (int)CurrentSettingsBlock.reminderMinutesBefore);
+    SendDlgItemMessageA(page, IDC_REMIND_MINUTES, EM_LIMITTEXT, 3, 0);
+    SetDlgItemTextA(page, IDC_REMIND_MINUTES, minutes);
+    HWND sound = GetDlgItem(page, IDC_REMIND_SOUND);
+    for (int i = 0; i < kSoundChoiceCount; ++i) SendMessageA(sound, CB_ADDSTRING, 0, (LPARAM)kSoundChoices[i]);
+    SendMessageA(sound, CB_SETCURSEL, CurrentSettingsBlock.reminderSound, 0);
+    CheckDlgButton(page, IDC_KEEP_IN_TRAY, CurrentSettingsBlock.keepRunningInTray ? BST_CHECKED : BST_UNCHECKED);
+    ShowSoundFile(page);
+    SettingUp = false;
+    TodayPageWindow = page;
+    LookAtTheClock(MainWindow);   // fills the page at once
+    return TRUE;
+}
+
+static LRESULT OnDestroy(HWND page, WPARAM, LPARAM)
+{
+    if (TodayPageWindow == page) TodayPageWindow = NULL;
+    return FALSE;
+}
+
+static LRESULT OnRemindChoice(HWND page, WORD, HWND)
+{
+    std::uint32_t choice = 0;
+    for (int i = 0; i < kTimesPerDay; ++i)
+        if (IsDlgButtonChecked(page, IDC_REMIND1 + i) == BST_CHECKED) choice |= 1u << i;
+    CurrentSettingsBlock.reminderPrayers = choice;
+    return TRUE;
+}
+
+// Minutes before: a whole number 0 to 120; other text keeps the last good value.
+static LRESULT OnMinutes(HWND, WORD notifyCode, HWND box)
+{
+    if (notifyCode != EN_CHANGE || SettingUp) return TRUE;
+    char text[16];
+    GetWindowTextA(box, text, sizeof text);
+    char* end;
+    long minutes = std::strtol(text, &end, 10);
+    if (end != text && *end == '\0' && minutes >= 0 && minutes <= kMaxMinutesBefore)
+        CurrentSettingsBlock.reminderMinutesBefore = (std::int32_t)minutes;
+    return TRUE;
+}
+
+static bool ChooseSoundFile(HWND page)
+{
+    char path[MAX_PATH];
+    lstrcpynA(path, CurrentSettingsBlock.reminderSoundFile, sizeof path);
+    OPENFILENAMEA dialog;
+    std::memset(&dialog, 0, sizeof dialog);
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = page;
+    dialog.lpstrFilter = "Sounds (*.wav)\0*.wav\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameA(&dialog) || std::strlen(path) >= kSoundFileSize) return false;
+    lstrcpynA(CurrentSettingsBlock.reminderSoundFile, path, kSoundFileSize);
+    return true;
+}
+
+static LRESULT OnSound(HWND page, WORD notifyCode, HWND box)
+{
+    if ((notifyCode != CBN_SELENDOK && notifyCode != CBN_SELCHANGE) || SettingUp) return TRUE;
+    LRESULT choice = SendMessageA(box, CB_GETCURSEL, 0, 0);
+    if (choice < 0 || choice >= kSoundChoiceCount || choice == CurrentSettingsBlock.reminderSound) return TRUE;
+    if (choice == kReminderSoundFile && CurrentSettingsBlock.reminderSoundFile[0] == '\0' && !ChooseSoundFile(page)) {
+        SendMessageA(box, CB_SETCURSEL, CurrentSettingsBlock.reminderSound, 0);   // no file: as it was
+        return TRUE;
+    }
+    CurrentSettingsBlock.reminderSound = (std::uint8_t)choice;
+    ShowSoundFile(page);
+    return TRUE;
+}
+
+static LRESULT OnChoose(HWND page, WORD, HWND)
+{
+    if (ChooseSoundFile(page)) ShowSoundFile(page);
+    return TRUE;
+}
+
+static LRESULT OnPlay(HWND, WORD, HWND)
+{
+    PlayReminderSound();
+    return TRUE;
+}
+
+static LRESULT OnKeepInTray(HWND page, WORD, HWND)
+{
+    CurrentSettingsBlock.keepRunningInTray = IsDlgButtonChecked(page, IDC_KEEP_IN_TRAY) == BST_CHECKED;
+    return TRUE;
+}
+
+static const MessageHandler kMessages[] = {
+    {WM_INITDIALOG, OnInitDialog},
+    {WM_DESTROY, OnDestroy},
+    {kTodayRefreshMessage, OnRefresh},
+    {WM_CLOSE, OnPageClose},
+};
+static const CommandHandler kCommands[] = {
+    {IDC_REMIND1, OnRemindChoice},     {IDC_REMIND1 + 1, OnRemindChoice}, {IDC_REMIND1 + 2, OnRemindChoice},
+    {IDC_REMIND1 + 3, OnRemindChoice}, {IDC_REMIND1 + 4, OnRemindChoice}, {IDC_REMIND1 + 5, OnRemindChoice},
+    {IDC_REMIND_MINUTES, OnMinutes},
+    {IDC_REMIND_SOUND, OnSound},
+    {IDC_REMIND_CHOOSE, OnChoose},
+    {IDC_REMIND_PLAY, OnPlay},
+    {IDC_KEEP_IN_TRAY, OnKeepInTray},
+    {IDCANCEL, OnPageCancel},
+};
+static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);
+
+INT_PTR CALLBACK TodayPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DispatchPageMessage(kTables, page, message, wParam, lParam);
+}
