@@ -11,3 +11,5 @@ int RunReportCommand(int argc, char** argv);
 int RunStepsCommand(int argc, char** argv);
 int RunTimetableCommand(int argc, char** argv);
 int RunChartCommand(int argc, char** argv);
+int RunTodayCommand(int argc, char** argv);
+int RunNextCommand(int argc, char** argv);

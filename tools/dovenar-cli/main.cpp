@@ -24,6 +24,8 @@ static const CliCommand kCommands[] = {
     {"timetable", RunTimetableCommand,
      "timetable --lat DEG --lon DEG --tz H --year Y [--month M] [--town NAME] [--format html|csv|json|ics]\n"
      "            [--hijri-adjust N] [--out FILE]"},
+    {"today", RunTodayCommand, "today [--lat DEG --lon DEG --tz H] [--at YYYY-MM-DDTHH:MM]"},
+    {"next", RunNextCommand, "next [--lat DEG --lon DEG --tz H] [--at YYYY-MM-DDTHH:MM]"},
     {"chart", RunChartCommand, "chart --lat DEG --lon DEG --tz H --year Y [--town NAME] [--out FILE.svg]"},
 };
 

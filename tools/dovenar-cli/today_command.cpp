@@ -1,0 +1,127 @@
+// dovenar-cli today and next: today's date in both calendars and its six times, and the
+// next prayer with the time left, for people at a shell. Without place options the place
+// is that of "varkel.cfg" in the current directory, else the built-in one, as for report.
+// --at YYYY-MM-DDTHH:MM takes that moment on the place's clock instead of now.
+#include "dovenar/shell/location.h"
+#include "dovenar/shell/next_prayer.h"
+#include "dovenar/shell/settings_file.h"
+#include "dovenar/shell/today_view.h"
+#include "engine/gregorian_calendar.h"
+#include "tools/common/cli_args.h"
+#include "tools/dovenar-cli/commands.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+static const double kLatitudeLimit = 90.0;    // degrees
+static const double kLongitudeLimit = 180.0;  // degrees
+static const double kZoneLimit = 14.0;        // hours
+static const double kUnixEpochJulianDay = 2440587.5;
+
+struct Moment {
+    double latitude, longitude;
+    std::int32_t offsetMinutes;
+    std::int64_t now;          // seconds of UTC
+    char town[kTownNameSize];
+};
+
+// "2024-03-20T15:28" on a clock `offsetMinutes` east, as seconds of UTC.
+static bool ParseLocalMoment(const char* text, std::int32_t offsetMinutes, std::int64_t* utc)
+{
+    int year, month, day;
+    char date[11];
+    if (std::strlen(text) != 16 || text[10] != 'T' || text[13] != ':') return false;
+    std::memcpy(date, text, 10);
+    date[10] = '\0';
+    if (!ParseDateArg(date, &year, &month, &day)) return false;
+    long hours, minutes;
+    char part[3] = {text[11], text[12], '\0'};
+    if (!ParseIntegerArg(part, 0, 23, &hours)) return false;
+    part[0] = text[14];
+    part[1] = text[15];
+    if (!ParseIntegerArg(part, 0, 59, &minutes)) return false;
+    // Days since 1970 from the Julian day of the date's midnight.
+    double days = GregorianToJulianDay(year, month, day) - kUnixEpochJulianDay;
+    *utc = (std::int64_t)std::llround(days) * 86400 + hours * 3600 + minutes * 60 - (std::int64_t)offsetMinutes * 60;
+    return true;
+}
+
+static bool ReadMoment(int argc, char** argv, const char* command, Moment* moment)
+{
+    CliOption options[] = {
+        {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr}, {"--at", false, nullptr},
+    };
+    const int count = sizeof options / sizeof options[0];
+    if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, command)) return false;
+    bool placeGiven = options[0].value || options[1].value || options[2].value;
+    if (placeGiven) {
+        double zone;
+        if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, command, &moment->latitude) ||
+            !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kDovenarCliName, command,
+                                 &moment->longitude) ||
+            !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, command, &zone))
+            return false;
+        moment->offsetMinutes = (std::int32_t)std::lround(zone * 60.0);
+        moment->town[0] = '\0';
+    } else {
+        Location location;
+        SettingsBlock block;
+        SetDefaultLocation(&location);
+        SetDefaultSettingsBlock(&block);
+        ReadSettingsWithBlock(kSettingsFileName, &location, &block);   // a missing file leaves the default
+        moment->latitude = location.latitude;
+        moment->longitude = location.longitude;
+        moment->offsetMinutes = block.hasOffsetMinutes ? block.offsetMinutes : location.timeZone * 60;
+        std::snprintf(moment->town, sizeof moment->town, "%s", location.townName);
+    }
+    const char* at = OptionValue(options, count, "--at");
+    if (at == nullptr) {
+        moment->now = (std::int64_t)std::time(nullptr);
+    } else if (!ParseLocalMoment(at, moment->offsetMinutes, &moment->now)) {
+        UsageError(kDovenarCliName, command, "--at must be YYYY-MM-DDTHH:MM on the place's clock");
+        return false;
+    }
+    return true;
+}
+
+static void DaysOfMoment(const Moment& moment, DayTimes days[3])
+{
+    int year, month, day;
+    CivilDateAt(moment.now, moment.offsetMinutes, &year, &month, &day);
+    ComputeDaysAround(moment.latitude, moment.longitude, moment.offsetMinutes, year, month, day, 0, days);
+}
+
+int RunTodayCommand(int argc, char** argv)
+{
+    Moment moment;
+    if (!ReadMoment(argc, argv, "today", &moment)) return kUsageError;
+    DayTimes days[3];
+    DaysOfMoment(moment, days);
+    TodayTexts texts;
+    BuildTodayTexts(days, moment.now, &texts);
+    if (moment.town[0]) std::printf("%s\n", moment.town);
+    std::printf("%s%s%s\n", texts.gregorianDate, texts.hijriDate[0] ? ", " : "", texts.hijriDate);
+    for (int i = 0; i < kTimesPerDay; ++i) std::printf("%-8s %s\n", kTimeTitles[i], texts.times[i]);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int RunNextCommand(int argc, char** argv)
+{
+    Moment moment;
+    if (!ReadMoment(argc, argv, "next", &moment)) return kUsageError;
+    DayTimes days[3];
+    DaysOfMoment(moment, days);
+    NextPrayer next = FindNextPrayer(days, moment.now);
+    if (!next.found) {
+        std::fprintf(stderr, "%s next: no prayer time in the next day at this place\n", kDovenarCliName);
+        return 1;
+    }
+    char at[8], left[16];
+    FormatDayTime(days[next.dayIndex], next.slot, at, sizeof at);
+    FormatTimeLeft(next.secondsLeft, left, sizeof left);
+    std::printf("%s %s in %s\n", kTimeTitles[next.slot], at, left);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
