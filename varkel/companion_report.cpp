@@ -104,7 +104,8 @@ static void WriteHeading(const CompanionLocationRecord& location, const Companio
     char line[kHeadingLineCapacity];
     FormatTimeZoneLine(location.timeZone, line, sizeof line);
     Append(report, "%s", line);
-    FormatQiblahLine(RadiansToDegrees(QiblahDirection()), line, sizeof line);
+    FormatQiblahLine(RadiansToDegrees(QiblahDirection(CompanionSettings.latitude, CompanionSettings.westLongitude)), line,
+                     sizeof line);
     Append(report, "%s", line);
 }
 

@@ -175,8 +175,8 @@ TEST(QiblahDirection, BearingsFromFivePlaces)
         {-10.0, 100.0, -61.41252812720303},
     };
     for (const Case& c : cases) {
-        SetPlace(c.latitude, c.eastLongitude, 0.0);
-        EXPECT_NEAR(RadiansToDegrees(QiblahDirection()), c.degrees, 1e-9) << c.latitude << " " << c.eastLongitude;
+        double bearing = QiblahDirection(DegreesToRadians(c.latitude), DegreesToRadians(-c.eastLongitude));
+        EXPECT_NEAR(RadiansToDegrees(bearing), c.degrees, 1e-9) << c.latitude << " " << c.eastLongitude;
     }
 }
 
