@@ -1,11 +1,9 @@
 #include "varkel/companion_engine.h"
 
-#include "varkel/daylight_saving.h"
+#include "varkel/companion_daylight_hour.h"
 #include "varkel/degrees_minutes.h"
 
 #include <cmath>
-
-float CompanionDayTable[kCompanionTableDays][kCompanionEntrySlots];
 
 // The estimates a day starts from: the previous day's results, or these start values
 // (clock hours) when that day had no such time.
@@ -55,32 +53,22 @@ static void ComputeDay(const CompanionYearConstants& year, const CompanionEngine
     Carry(times[kCompanionNight], kStartEstimates.night, &e->night);
 }
 
-void ComputeCompanionTimes(int year, int firstDay, int endDay)
+void ComputeCompanionTimes(const CompanionEngineSettings& settings, int year, int firstDay, int endDay,
+                           CompanionDayTable* table)
 {
-    static const float kDaylightHour = 1.0f;
     if (firstDay < 0) firstDay = 0;
     if (endDay > kCompanionTableDays) endDay = kCompanionTableDays;
     if (firstDay >= endDay) return;
 
-    const CompanionEngineSettings& s = CompanionSettings;
     CompanionYearConstants constants = ComputeCompanionYearConstants(year);
-    DaylightSavingSpan daylight = DaylightSavingDays(year, s.daylightSavingSwitch);
-
     CompanionEstimates estimates = kStartEstimates;
     double times[kCompanionTimesPerDay];
     // Warm-up on the day before the run (day number firstDay): only the estimates count.
-    ComputeDay(constants, s, firstDay, &estimates, times);
+    ComputeDay(constants, settings, firstDay, &estimates, times);
     for (int i = firstDay; i < endDay; ++i) {
-        ComputeDay(constants, s, i + 1, &estimates, times);
+        ComputeDay(constants, settings, i + 1, &estimates, times);
         for (int slot = 0; slot < kCompanionTimesPerDay; ++slot)
-            CompanionDayTable[i][slot] = static_cast<float>(times[slot]);
+            table->entries[i][slot] = static_cast<float>(times[slot]);
     }
-
-    // The hour goes on the stored 32-bit values: entry i is day i + 1, so the span's
-    // first day through its last day inclusive. A marker gets it too.
-    if (daylight.lastDay == 0 || firstDay >= daylight.lastDay) return;
-    int from = daylight.firstDay - 1 > firstDay ? daylight.firstDay - 1 : firstDay;
-    for (int i = from; i < daylight.lastDay && i < endDay; ++i) {
-        for (int slot = 0; slot < kCompanionTimesPerDay; ++slot) CompanionDayTable[i][slot] += kDaylightHour;
-    }
+    AddCompanionDaylightHour(settings, year, firstDay, endDay, table);
 }

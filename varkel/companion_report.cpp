@@ -82,8 +82,8 @@ void FormatQiblahLine(double bearingDegrees, char* line, std::size_t capacity)
                   bearingDegrees >= 0.0 ? kHemisphereLetters[0] : kHemisphereLetters[1]);
 }
 
-static void WriteHeading(const CompanionLocationRecord& location, const CompanionDate& date,
-                         CompanionReportText* report)
+static void WriteHeading(const CompanionLocationRecord& location, const CompanionEngineSettings& settings,
+                         const CompanionDate& date, CompanionReportText* report)
 {
     Append(report, "For: %s at %s %2d, %4d\n", location.townName, GregorianMonthNames[date.month],
            date.day, date.year);
@@ -104,7 +104,7 @@ static void WriteHeading(const CompanionLocationRecord& location, const Companio
     char line[kHeadingLineCapacity];
     FormatTimeZoneLine(location.timeZone, line, sizeof line);
     Append(report, "%s", line);
-    FormatQiblahLine(RadiansToDegrees(QiblahDirection(CompanionSettings.latitude, CompanionSettings.westLongitude)), line,
+    FormatQiblahLine(RadiansToDegrees(QiblahDirection(settings.latitude, settings.westLongitude)), line,
                      sizeof line);
     Append(report, "%s", line);
 }
@@ -127,21 +127,22 @@ void WriteCompanionReport(const CompanionLocationRecord& location, const Compani
 {
     report->length = 0;
     report->overflow = 0;
-    ApplyCompanionLocationToEngine(location);
+    CompanionEngineSettings settings = CompanionSettingsForLocation(location);
 
     int firstDay = 0;
     for (int m = 1; m < date.month; ++m) firstDay += CalendarMonthLength(m, date.year);
     int endDay = firstDay + CalendarMonthLength(date.month, date.year);
-    ComputeCompanionTimes(date.year, firstDay, endDay);
+    CompanionDayTable table;   // only the month's entries are written and read
+    ComputeCompanionTimes(settings, date.year, firstDay, endDay, &table);
     int weekday = (int)(CalendarDateToJulianDay(date.year, date.month, 1, 0.0f) + 1.5) % kDaysPerWeek;
 
-    WriteHeading(location, date, report);
+    WriteHeading(location, settings, date, report);
     WriteBanner(GregorianMonthNames[date.month], report);
     for (int i = firstDay; i < endDay; ++i) {
         Append(report, "%2d   %3s", i - firstDay + 1, WeekdayAbbreviations[weekday]);
         for (int slot = 0; slot < kCompanionTimesPerDay; ++slot) {
             char cell[11];
-            FormatCompanionTimeCell(CompanionDayTable[i][slot], cell);
+            FormatCompanionTimeCell(table.entries[i][slot], cell);
             Append(report, "%s", cell);
         }
         Append(report, "\n");

@@ -174,27 +174,27 @@ TEST(FormatHijriDateBox, TextBeforeAndAfterTheHijra)
     EXPECT_STREQ(kHijriDateBoxCaption, "Ambrel - Hijri Date");
 }
 
-TEST(ApplyCompanionLocationToEngine, SignsAndRules)
+TEST(CompanionSettingsForLocation, SignsAndRules)
 {
     CompanionLocationRecord place = kBuiltInCompanionLocation;
-    ApplyCompanionLocationToEngine(place);
+    CompanionEngineSettings settings = CompanionSettingsForLocation(place);
     const double degree = 0.017453292519943295;
-    EXPECT_NEAR(CompanionSettings.latitude, (45 + 49 / 60.0) * degree, 1e-12);
-    EXPECT_NEAR(CompanionSettings.westLongitude, -(15 + 59 / 60.0) * degree, 1e-12);
-    EXPECT_EQ(CompanionSettings.timeZone, 1.0);
-    EXPECT_EQ(CompanionSettings.daylightSavingSwitch, 1);
-    EXPECT_EQ(CompanionSettings.asrShadowFactor, 1.0);
-    EXPECT_EQ(CompanionSettings.twilightAngle, 18.0);
-    EXPECT_EQ(CompanionSettings.fixedInterval, 1.5);
-    EXPECT_EQ(CompanionSettings.fixedIntervalSwitch, 0);
+    EXPECT_NEAR(settings.latitude, (45 + 49 / 60.0) * degree, 1e-12);
+    EXPECT_NEAR(settings.westLongitude, -(15 + 59 / 60.0) * degree, 1e-12);
+    EXPECT_EQ(settings.timeZone, 1.0);
+    EXPECT_EQ(settings.daylightSavingSwitch, 1);
+    EXPECT_EQ(settings.asrShadowFactor, 1.0);
+    EXPECT_EQ(settings.twilightAngle, 18.0);
+    EXPECT_EQ(settings.fixedInterval, 1.5);
+    EXPECT_EQ(settings.fixedIntervalSwitch, 0);
 
     place.north = 0;
     place.south = 1;
     place.east = 0;
     place.west = 1;
     place.daylight = 0;
-    ApplyCompanionLocationToEngine(place);
-    EXPECT_LT(CompanionSettings.latitude, 0.0);
-    EXPECT_GT(CompanionSettings.westLongitude, 0.0);
-    EXPECT_EQ(CompanionSettings.daylightSavingSwitch, 0);
+    settings = CompanionSettingsForLocation(place);
+    EXPECT_LT(settings.latitude, 0.0);
+    EXPECT_GT(settings.westLongitude, 0.0);
+    EXPECT_EQ(settings.daylightSavingSwitch, 0);
 }

@@ -56,17 +56,18 @@ int RunTableCommand(int argc, char** argv)
         return kUsageError;
     if (first >= end) return UsageError(kVarkelCliName, kCommand, "--first must be below --end");
 
-    SetCompanionFixedSettings(&CompanionSettings);
-    CompanionSettings.latitude = DegreesToRadians(latitude);
-    CompanionSettings.westLongitude = DegreesToRadians(-longitude);
-    CompanionSettings.timeZone = timeZone;
-    CompanionSettings.daylightSavingSwitch = OptionValue(options, count, "--no-dst") != nullptr ? 0 : 1;
+    CompanionEngineSettings settings = CompanionFixedSettings();
+    settings.latitude = DegreesToRadians(latitude);
+    settings.westLongitude = DegreesToRadians(-longitude);
+    settings.timeZone = timeZone;
+    settings.daylightSavingSwitch = OptionValue(options, count, "--no-dst") != nullptr ? 0 : 1;
 
-    ComputeCompanionTimes(static_cast<int>(year), static_cast<int>(first), static_cast<int>(end));
+    static CompanionDayTable table;
+    ComputeCompanionTimes(settings, static_cast<int>(year), static_cast<int>(first), static_cast<int>(end), &table);
     for (long i = first; i < end; ++i) {
         std::printf("%ld", i);
         for (int slot = 0; slot < kCompanionTimesPerDay; ++slot)
-            std::printf(" %.9g", static_cast<double>(CompanionDayTable[i][slot]));
+            std::printf(" %.9g", static_cast<double>(table.entries[i][slot]));
         std::printf("\n");
     }
     return 0;
