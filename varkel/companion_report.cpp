@@ -88,7 +88,7 @@ static void WriteHeading(const CompanionLocationRecord& location, const Companio
     Append(report, "For: %s at %s %2d, %4d\n", location.townName, GregorianMonthNames[date.month],
            date.day, date.year);
 
-    HijriDateRecord hijri = *GregorianToHijriByMoonPhases(date.year, date.month, date.day);
+    HijriDateRecord hijri = GregorianToHijriByMoonPhases(date.year, date.month, date.day);
     Append(report, "Gregorian/Hijri date: %s %d %s", WeekdayNames[hijri.weekday], hijri.day,
            HijriMonthNames[hijri.month]);
     if (hijri.year > 0)

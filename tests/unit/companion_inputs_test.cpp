@@ -165,11 +165,11 @@ TEST(ChooseReportDate, TodaysDayCutToTheChosenMonth)
 TEST(FormatHijriDateBox, TextBeforeAndAfterTheHijra)
 {
     char text[128];
-    FormatHijriDateBox(*GregorianToHijriByMoonPhases(2024, 3, 12), text, sizeof text);
+    FormatHijriDateBox(GregorianToHijriByMoonPhases(2024, 3, 12), text, sizeof text);
     EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nTuesday 1, RamaDHaan, 1445 A.H.");
     FormatHijriDateBox(HijriDateRecord{28, 12, -1, 2}, text, sizeof text);
     EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nTuesday 28, Thw al-Hijjah, 1 B.H.");
-    FormatHijriDateBox(*GregorianToHijriByMoonPhases(2024, 3, 11), text, sizeof text);
+    FormatHijriDateBox(GregorianToHijriByMoonPhases(2024, 3, 11), text, sizeof text);
     EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nMonday 30, SHa`baan, 1445 A.H.");
     EXPECT_STREQ(kHijriDateBoxCaption, "Ambrel - Hijri Date");
 }

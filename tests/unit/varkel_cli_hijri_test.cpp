@@ -64,7 +64,7 @@ TEST(VarkelCliHijri, TodayInUniversalTime)
 {
     auto expected = [](std::time_t when) {
         std::tm utc = *std::gmtime(&when);
-        HijriDateRecord h = *GregorianToHijriByMoonPhases(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
+        HijriDateRecord h = GregorianToHijriByMoonPhases(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
         char line[64];
         std::snprintf(line, sizeof line, "%d %d %d %d\n", h.year, h.month, h.day, h.weekday);
         return std::string(line);

@@ -28,7 +28,7 @@ int RunCompanionHijriCommand(int argc, char** argv)
         month = utc.tm_mon + 1;
         day = utc.tm_mday;
     }
-    HijriDateRecord hijri = *GregorianToHijriByMoonPhases(year, month, day);
+    HijriDateRecord hijri = GregorianToHijriByMoonPhases(year, month, day);
     std::printf("%d %d %d %d\n", hijri.year, hijri.month, hijri.day, hijri.weekday);
     return 0;
 }
