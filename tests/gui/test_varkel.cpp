@@ -414,6 +414,31 @@ static void ListsChooseTheReportMonth()
     CHECK(CloseProgram(&program));
 }
 
+// Paris in June: its nights fall after midnight and stay in the Evening column (on
+// 3 June about 1:04, not that day's dawn), and the window's file is what varkel-cli
+// writes.
+static void NightsAfterMidnightStayInTheEveningColumn()
+{
+    REQUIRE(SetClockForNextStart(2024, 6, 15, 10, 0, 0));
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    HWND dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    Type(dialog, kLatDegrees, "48");
+    Type(dialog, kLatMinutes, "51");
+    Type(dialog, kLonDegrees, "2");
+    Type(dialog, kLonMinutes, "21");
+    Type(dialog, kTimeZone, "1");
+    Type(dialog, kTown, "Paris");
+    CHECK(CreateTimes(&program, dialog).find("successfully saved") != std::string::npos);
+    std::string written = ReadText(ReportPathOf(program).c_str());
+    CHECK(written == CliReport("--town Paris --lat 48:51N --lon 2:21E --tz 1 --date 2024-06-15"));
+    std::string line = written.substr(written.find("\r\n 3   Mon") + 2, 68);
+    CHECK(line.substr(58, 10) != line.substr(8, 10));   // night, dawn
+    CHECK(line.substr(58, 9) == "      1:0");            // 1:04 by the sun, to two minutes
+    CHECK(CloseProgram(&program));
+}
+
 static void UnwritableStartDirectoryGivesAnError()
 {
     TestProgram program;
@@ -451,6 +476,7 @@ static const GuiTest kTests[] = {
     {"GetFillsTheStandardHours", GetFillsTheStandardHours},
     {"JustAfterLocalMidnightTheUtcDateCounts", JustAfterLocalMidnightTheUtcDateCounts},
     {"ListsChooseTheReportMonth", ListsChooseTheReportMonth},
+    {"NightsAfterMidnightStayInTheEveningColumn", NightsAfterMidnightStayInTheEveningColumn},
     {"UnwritableStartDirectoryGivesAnError", UnwritableStartDirectoryGivesAnError},
     {"ALongTownNameCanBeTyped", ALongTownNameCanBeTyped},
 };
