@@ -1,4 +1,4 @@
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
 
 #include <cerrno>
 #include <cmath>

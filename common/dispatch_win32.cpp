@@ -1,4 +1,4 @@
-#include "dovenar/shell/dispatch_win32.h"
+#include "common/dispatch_win32.h"
 
 bool DispatchByTables(const DispatchTables& tables, HWND window, UINT message, WPARAM wParam,
                       LPARAM lParam, LRESULT* result)

@@ -1,7 +1,7 @@
 #include "varkel/companion_report.h"
 
+#include "common/calendar_names.h"
 #include "varkel/companion_engine.h"
-#include "varkel/companion_names.h"
 #include "varkel/degrees_minutes.h"
 #include "varkel/moon_hijri_calendar.h"
 #include "varkel/qiblah.h"

@@ -3,8 +3,8 @@
 // 29-day month is day 1 of the next; day 0, day 31, month 0 and month 13 step into the
 // neighbouring month or year). A year outside the table, once repaired, is refused with
 // status 1: its Gregorian date would be that of another year.
+#include "common/cli_args.h"
 #include "engine/hijri_calendar.h"
-#include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cstdio>

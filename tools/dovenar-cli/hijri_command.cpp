@@ -1,8 +1,8 @@
 // dovenar-cli hijri [YYYY-MM-DD]: the Hijri date of a civil day from the month-length
 // table, printed as "YEAR MONTH DAY WEEKDAY" (weekday 0 = Sunday). Without a date: today
 // on the local clock. A day outside the table is refused with status 1.
+#include "common/cli_args.h"
 #include "engine/hijri_calendar.h"
-#include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cstdio>

@@ -1,11 +1,11 @@
 // dovenar-cli report: the monthly report's bytes on stdout, or into a file replaced as a
 // whole (--out). Without a place it reports the current month of the local clock for
 // the place of "varkel.cfg" in the current directory, else for the built-in default.
+#include "common/cli_args.h"
+#include "common/safe_file.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/shell/location.h"
-#include "dovenar/shell/safe_file.h"
 #include "dovenar/shell/settings_file.h"
-#include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // varkel-cli hijri [YYYY-MM-DD]: the companion tool's Hijri date of a civil day, printed
 // as "YEAR MONTH DAY WEEKDAY" (weekday 0 = Sunday). Without a date: today in UTC.
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
 #include "tools/varkel-cli/commands.h"
 #include "varkel/moon_hijri_calendar.h"
 

@@ -1,6 +1,6 @@
 // varkel-cli qiblah: the bearing of the Kaaba from a place, degrees east of north
 // (negative toward the west), printf "%.17g".
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
 #include "tools/varkel-cli/commands.h"
 #include "varkel/degrees_minutes.h"
 #include "varkel/qiblah.h"

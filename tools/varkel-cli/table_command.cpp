@@ -1,7 +1,7 @@
 // varkel-cli table: the companion engine's times for a run of days of one year, one line
 // per entry "INDEX dawn sunrise noon afternoon sunset night", each as printf "%.9g" (the
 // 32-bit values exactly), with the settings the input dialog's "Create Times" uses.
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
 #include "tools/varkel-cli/commands.h"
 #include "varkel/companion_engine.h"
 #include "varkel/degrees_minutes.h"
