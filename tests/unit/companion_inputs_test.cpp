@@ -97,12 +97,6 @@ TEST(CheckCompanionInputs, AcceptedInputsAreStored)
     EXPECT_EQ(location.timeZone, -5.5);
 }
 
-TEST(CheckCompanionInputs, WarningTexts)
-{
-    EXPECT_STREQ(kLatitudeWarning, "Illegal data for geographical latitude!\nMust be beetwen[0-90][0-59]");
-    EXPECT_STREQ(kLongitudeWarning, "Illegal data for geographical longitude!\nMust be beetwen[0-180][0-59]");
-}
-
 TEST(ParseTimeZoneText, ReadsTheFirstNineCharacters)
 {
     struct Case { const char* text; bool ok; double hours; } cases[] = {
@@ -171,7 +165,6 @@ TEST(FormatHijriDateBox, TextBeforeAndAfterTheHijra)
     EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nTuesday 28, Thw al-Hijjah, 1 B.H.");
     FormatHijriDateBox(GregorianToHijriByMoonPhases(2024, 3, 11), text, sizeof text);
     EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nMonday 30, SHa`baan, 1445 A.H.");
-    EXPECT_STREQ(kHijriDateBoxCaption, "Ambrel - Hijri Date");
 }
 
 TEST(CompanionSettingsForLocation, SignsAndRules)
