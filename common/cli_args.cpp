@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 bool ParseNumberArg(const char* text, double* value)
 {
@@ -124,5 +125,44 @@ bool RequireNumberOption(const CliOption* options, int count, const char* name, 
         UsageError(tool, command, message);
         return false;
     }
+    return true;
+}
+
+bool RequireIntegerOption(const CliOption* options, int count, const char* name, long low, long high,
+                          const char* tool, const char* command, long* value)
+{
+    char message[200];
+    const char* text = OptionValue(options, count, name);
+    if (text == nullptr) {
+        std::snprintf(message, sizeof message, "%s is required", name);
+        UsageError(tool, command, message);
+        return false;
+    }
+    if (!ParseIntegerArg(text, low, high, value)) {
+        std::snprintf(message, sizeof message, "%s '%.100s' is not a whole number in %ld..%ld", name, text,
+                      low, high);
+        UsageError(tool, command, message);
+        return false;
+    }
+    return true;
+}
+
+bool DateArgumentOrToday(int argc, char** argv, TodayClock clock, const char* tool, const char* command,
+                         int* year, int* month, int* day)
+{
+    if (argc > 2) {
+        UsageError(tool, command, "expected at most one date (see --help)");
+        return false;
+    }
+    if (argc == 2) {
+        if (ParseDateArg(argv[1], year, month, day)) return true;
+        UsageError(tool, command, "the date must be an existing YYYY-MM-DD");
+        return false;
+    }
+    std::time_t now = std::time(nullptr);
+    std::tm today = clock == kLocalClock ? *std::localtime(&now) : *std::gmtime(&now);
+    *year = today.tm_year + 1900;
+    *month = today.tm_mon + 1;
+    *day = today.tm_mday;
     return true;
 }

@@ -455,9 +455,9 @@ bool PostClickTab(TestProgram* program, HWND tabControl, int index)
     return true;
 }
 
-HWND WaitForMessageBox(TestProgram* program, DWORD timeoutMs)
+// Polls until a top-level window matches the search; NULL when none did in time.
+static HWND WaitForTopWindow(TopWindowSearch search, DWORD timeoutMs)
 {
-    TopWindowSearch search = {program->process.dwProcessId, "#32770", nullptr, true, nullptr, nullptr};
     WaitFor([&] {
         EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&search));
         return search.found != nullptr;
@@ -465,14 +465,14 @@ HWND WaitForMessageBox(TestProgram* program, DWORD timeoutMs)
     return search.found;
 }
 
+HWND WaitForMessageBox(TestProgram* program, DWORD timeoutMs)
+{
+    return WaitForTopWindow({program->process.dwProcessId, "#32770", nullptr, true, nullptr, nullptr}, timeoutMs);
+}
+
 HWND WaitForOwnedBox(TestProgram* program, HWND owner, DWORD timeoutMs)
 {
-    TopWindowSearch search = {program->process.dwProcessId, "#32770", nullptr, false, owner, nullptr};
-    WaitFor([&] {
-        EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    }, timeoutMs);
-    return search.found;
+    return WaitForTopWindow({program->process.dwProcessId, "#32770", nullptr, false, owner, nullptr}, timeoutMs);
 }
 
 int GetMessageBoxText(HWND box, char* text, int size) { return GetText(GetDlgItem(box, 0xFFFF), text, size); }

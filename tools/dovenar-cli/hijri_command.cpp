@@ -6,24 +6,14 @@
 #include "tools/dovenar-cli/commands.h"
 
 #include <cstdio>
-#include <ctime>
 
 static const int kOutsideTable = 1;
 
 int RunHijriCommand(int argc, char** argv)
 {
     int year, month, day;
-    if (argc > 2) return UsageError(kDovenarCliName, "hijri", "expected at most one date (see --help)");
-    if (argc == 2) {
-        if (!ParseDateArg(argv[1], &year, &month, &day))
-            return UsageError(kDovenarCliName, "hijri", "the date must be an existing YYYY-MM-DD");
-    } else {
-        std::time_t now = std::time(nullptr);
-        std::tm local = *std::localtime(&now);
-        year = local.tm_year + 1900;
-        month = local.tm_mon + 1;
-        day = local.tm_mday;
-    }
+    if (!DateArgumentOrToday(argc, argv, kLocalClock, kDovenarCliName, "hijri", &year, &month, &day))
+        return kUsageError;
     int hijriYear, hijriMonth, hijriDay, weekday;
     if (GregorianToHijri(year, month, day, &hijriYear, &hijriMonth, &hijriDay, &weekday) != 0) {
         int firstYear, firstMonth, firstDay, lastYear, lastMonth, lastDay, unused;

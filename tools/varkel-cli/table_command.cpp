@@ -15,26 +15,6 @@ static const double kTimeZoneLimit = 14.0;    // hours
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
 
-// Reads integer option `name` in low..high; prints the error itself.
-static bool RequireIntegerOption(const CliOption* options, int count, const char* name, long low,
-                                 long high, long* value)
-{
-    char message[200];
-    const char* text = OptionValue(options, count, name);
-    if (text == nullptr) {
-        std::snprintf(message, sizeof message, "%s is required", name);
-        UsageError(kVarkelCliName, kCommand, message);
-        return false;
-    }
-    if (!ParseIntegerArg(text, low, high, value)) {
-        std::snprintf(message, sizeof message, "%s '%.100s' is not a whole number in %ld..%ld", name, text,
-                      low, high);
-        UsageError(kVarkelCliName, kCommand, message);
-        return false;
-    }
-    return true;
-}
-
 int RunTableCommand(int argc, char** argv)
 {
     CliOption options[] = {
@@ -50,9 +30,12 @@ int RunTableCommand(int argc, char** argv)
     if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kVarkelCliName, kCommand, &latitude) ||
         !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kVarkelCliName, kCommand, &longitude) ||
         !RequireNumberOption(options, count, "--tz", kTimeZoneLimit, kVarkelCliName, kCommand, &timeZone) ||
-        !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, &year) ||
-        !RequireIntegerOption(options, count, "--first", 0, kCompanionTableDays - 1, &first) ||
-        !RequireIntegerOption(options, count, "--end", 1, kCompanionTableDays, &end))
+        !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, kVarkelCliName, kCommand,
+                              &year) ||
+        !RequireIntegerOption(options, count, "--first", 0, kCompanionTableDays - 1, kVarkelCliName,
+                              kCommand, &first) ||
+        !RequireIntegerOption(options, count, "--end", 1, kCompanionTableDays, kVarkelCliName, kCommand,
+                              &end))
         return kUsageError;
     if (first >= end) return UsageError(kVarkelCliName, kCommand, "--first must be below --end");
 
