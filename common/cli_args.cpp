@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,45 +106,36 @@ const char* OptionValue(const CliOption* options, int count, const char* name)
     return nullptr;
 }
 
+// Prints "TOOL COMMAND: " and the formatted message on stderr; returns false.
+static bool RefuseOption(const char* tool, const char* command, const char* format, ...)
+{
+    char message[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    UsageError(tool, command, message);
+    return false;
+}
+
 bool RequireNumberOption(const CliOption* options, int count, const char* name, double limit,
                          const char* tool, const char* command, double* value)
 {
-    char message[256];
     const char* text = OptionValue(options, count, name);
-    if (text == nullptr) {
-        std::snprintf(message, sizeof message, "%s is required", name);
-        UsageError(tool, command, message);
-        return false;
-    }
-    if (!ParseNumberArg(text, value)) {
-        std::snprintf(message, sizeof message, "%s '%.100s' is not a number", name, text);
-        UsageError(tool, command, message);
-        return false;
-    }
-    if (std::fabs(*value) > limit) {
-        std::snprintf(message, sizeof message, "%s %.100s is outside -%g..%g", name, text, limit, limit);
-        UsageError(tool, command, message);
-        return false;
-    }
+    if (text == nullptr) return RefuseOption(tool, command, "%s is required", name);
+    if (!ParseNumberArg(text, value)) return RefuseOption(tool, command, "%s '%.100s' is not a number", name, text);
+    if (std::fabs(*value) > limit)
+        return RefuseOption(tool, command, "%s %.100s is outside -%g..%g", name, text, limit, limit);
     return true;
 }
 
 bool RequireIntegerOption(const CliOption* options, int count, const char* name, long low, long high,
                           const char* tool, const char* command, long* value)
 {
-    char message[200];
     const char* text = OptionValue(options, count, name);
-    if (text == nullptr) {
-        std::snprintf(message, sizeof message, "%s is required", name);
-        UsageError(tool, command, message);
-        return false;
-    }
-    if (!ParseIntegerArg(text, low, high, value)) {
-        std::snprintf(message, sizeof message, "%s '%.100s' is not a whole number in %ld..%ld", name, text,
-                      low, high);
-        UsageError(tool, command, message);
-        return false;
-    }
+    if (text == nullptr) return RefuseOption(tool, command, "%s is required", name);
+    if (!ParseIntegerArg(text, low, high, value))
+        return RefuseOption(tool, command, "%s '%.100s' is not a whole number in %ld..%ld", name, text, low, high);
     return true;
 }
 
