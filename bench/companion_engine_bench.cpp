@@ -7,14 +7,15 @@
 
 static void BM_CompanionMonth(benchmark::State& state)
 {
-    SetCompanionFixedSettings(&CompanionSettings);
-    CompanionSettings.latitude = DegreesToRadians(45.49);
-    CompanionSettings.westLongitude = DegreesToRadians(-15.59);
-    CompanionSettings.timeZone = 1.0;
-    CompanionSettings.daylightSavingSwitch = 1;
+    CompanionEngineSettings settings = CompanionFixedSettings();
+    settings.latitude = DegreesToRadians(45.49);
+    settings.westLongitude = DegreesToRadians(-15.59);
+    settings.timeZone = 1.0;
+    settings.daylightSavingSwitch = 1;
+    static CompanionDayTable table;
     for (auto _ : state) {
-        ComputeCompanionTimes(2013, 181, 212);  // July
-        benchmark::DoNotOptimize(CompanionDayTable[181][0]);
+        ComputeCompanionTimes(settings, 2013, 181, 212, &table);  // July
+        benchmark::DoNotOptimize(table.entries[181][0]);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 31);  // days

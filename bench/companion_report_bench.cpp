@@ -10,7 +10,7 @@ static void BM_HijriDateByMoonPhases(benchmark::State& state)
 {
     int day = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(GregorianToHijriByMoonPhases(2026, 3, day)->day);
+        benchmark::DoNotOptimize(GregorianToHijriByMoonPhases(2026, 3, day).day);
         day = day % 31 + 1;
     }
 }

@@ -21,8 +21,9 @@ if(DOVENAR_WINDOWS_BUILD)
   add_compile_definitions(WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0501 WINVER=0x0501)
 endif()
 
-# portable_library(NAME DIR [DEPS ...]): every *.cpp of DIR that does not end in
-# _win32.cpp, built as a static library. Win32-only files are picked up by the programs.
+# portable_library(NAME [DEPS ...]): every *.cpp of the current folder that does not end
+# in _win32.cpp, built as a static library linking DEPS. Win32-only files are picked up
+# by the programs (and by common_win32).
 function(portable_library name)
   cmake_parse_arguments(PL "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

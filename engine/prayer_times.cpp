@@ -78,25 +78,34 @@ void NightFractions(int year, int month, int day, const PrayerParameters* p,
     *fajrFraction = (sun.sunrise - dawn) / night;
 }
 
-// Widening of sunrise and sunset for an observer above the ground.
-static const double kHeightCorrectionLatitude = 0.79;                  // radians (45.26 deg)
-static const double kStandardAltitude = -0.014544352255644346;         // radians (-0.83333 deg)
-static const double kEarthRadius = 6378140.0;                          // metres
-static const double kRightAngleLessStandard = 1.5562519745392522;      // radians (89.16667 deg)
+// Widening of sunrise and sunset for an observer above the ground: the sun's half-arc at
+// the ground altitude less its half-arc at the lower altitude seen from the height. The
+// ground altitude is -0.83333 deg, the sun times' -0.833333 deg: both are -50' of
+// refraction and semidiameter, written to five and to six places. The widening needs its
+// reference and the widened altitude of 0 m to be one value (0 m then widens by nothing),
+// so both come from kWideningGroundAltitude. The sun times' value would move a widening
+// by under 1e-5 s, yet change the last bits of most sunrise and sunset times held.
+static const double kHeightCorrectionLatitude = 0.79;                       // radians (45.26 deg)
+static constexpr double kWideningGroundAltitude = -0.014544352255644346;    // radians (-0.83333 deg)
+static const double kEarthRadius = 6378140.0;                               // metres
+static constexpr double kRightAngle = 1.5707963267948966;                   // radians (90 deg)
+static constexpr double kRightAngleLessGround = kRightAngle + kWideningGroundAltitude;
+static_assert(kRightAngleLessGround == 1.5562519745392522, "89.16667 deg, to the last bit");
 
-// Altitude (radians) of the sun's centre at the horizon seen from `height` metres up.
+// Altitude (radians) of the sun's centre at the horizon seen from `height` metres up:
+// the ground altitude lowered by the dip of the horizon, arccos(R / (R + height)).
 static double WidenedAltitude(double height)
 {
-    return kRightAngleLessStandard - ArcSine(kEarthRadius / (height + kEarthRadius));
+    return kRightAngleLessGround - ArcSine(kEarthRadius / (height + kEarthRadius));
 }
 
-// Hours by which a height moves its side of the day away from noon; `standardArc` is
-// the half-arc (radians of hour angle) at the standard altitude. A zero height gives
-// exactly 0 (its widened altitude differs from the standard one in the last bits only).
-static double HeightCorrection(const SunPath& path, double standardArc, double height)
+// Hours by which a height moves its side of the day away from noon; `groundArc` is
+// the half-arc (radians of hour angle) at the ground altitude. A zero height gives
+// exactly 0 (its widened altitude differs from the ground one in the last bits only).
+static double HeightCorrection(const SunPath& path, double groundArc, double height)
 {
     if (height == 0.0) return 0.0;
-    return (standardArc - ArcCosine(HourAngleCosine(path, WidenedAltitude(height)))) * kRadiansToHours;
+    return (groundArc - ArcCosine(HourAngleCosine(path, WidenedAltitude(height)))) * kRadiansToHours;
 }
 
 // Day lengths (hours) outside which the day is computed at the reference latitude.
@@ -141,9 +150,9 @@ int ComputePrayerTimes(int year, int month, int day, const PrayerParameters* p, 
 
     if (sun.status == 0 && std::fabs(p->latitude) < kHeightCorrectionLatitude &&
         (p->sunsetHeight != 0.0 || p->sunriseHeight != 0.0)) {
-        double standardArc = ArcCosine(HourAngleCosine(path, kStandardAltitude));
-        setCorrection = HeightCorrection(path, standardArc, p->sunsetHeight);
-        riseCorrection = HeightCorrection(path, standardArc, p->sunriseHeight);
+        double groundArc = ArcCosine(HourAngleCosine(path, kWideningGroundAltitude));
+        setCorrection = HeightCorrection(path, groundArc, p->sunsetHeight);
+        riseCorrection = HeightCorrection(path, groundArc, p->sunriseHeight);
     }
 
     // Polar night, midnight sun (NaN day length) or a day too short or too long: the

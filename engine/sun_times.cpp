@@ -67,7 +67,9 @@ static const double kObliquity2 = -0.00000164;
 static const double kObliquity3 = 0.000000503;
 // Fixed obliquity for the declination, radians (23.4418833 degrees).
 static const double kDeclinationObliquity = 0.409138046482128;
-// The sun's centre at sunrise and sunset: refraction and semidiameter, radians (-0.833333 deg).
+// The sun's centre at sunrise and sunset: 34' of refraction and 16' of semidiameter,
+// -50' written to six places, radians (-0.833333 deg). The height widening of the
+// prayer times measures from its own -0.83333 deg (see prayer_times.cpp).
 static const double kRisingAltitude = -0.014544404615521906;
 static const double kNoonHour = 12.0;
 

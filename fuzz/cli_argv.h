@@ -1,6 +1,7 @@
 // Fuzzed command lines for the command-line tools run in-process: the input split at
 // NUL bytes into words, the tool's own output sent nowhere, and every file the tool may
-// write or read kept inside a scratch directory.
+// write or read kept inside a scratch directory. CLI_FUZZ_TARGET makes the whole target
+// of one tool.
 #pragma once
 
 #include "fuzz/fuzz_input.h"
@@ -49,3 +50,28 @@ inline void MakeCommandLine(const uint8_t* data, size_t size, const char* toolNa
     for (std::string& word : line->words) line->argv.push_back(&word[0]);
     line->argv.push_back(nullptr);
 }
+
+// The property every command of a tool keeps: whatever its words, it ends with one of
+// the tool's exit statuses (0, 1 or 2) and never crashes, hangs or overflows.
+inline void RunToolOnInput(const uint8_t* data, size_t size, const char* toolName,
+                           int (*toolMain)(int argc, char** argv))
+{
+    FuzzCommandLine line;
+    MakeCommandLine(data, size, toolName, &line);
+    int status = toolMain((int)line.words.size(), line.argv.data());
+    FUZZ_CHECK(status >= 0 && status <= 2);
+}
+
+// The fuzz target of a tool whose main() was built as `mainFunction`.
+#define CLI_FUZZ_TARGET(toolName, mainFunction)                                         \
+    int mainFunction(int argc, char** argv);                                            \
+    extern "C" int LLVMFuzzerInitialize(int*, char***)                                  \
+    {                                                                                   \
+        QuietenTool();                                                                  \
+        return 0;                                                                       \
+    }                                                                                   \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)            \
+    {                                                                                   \
+        RunToolOnInput(data, size, toolName, mainFunction);                             \
+        return 0;                                                                       \
+    }

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int month = near ? TakeIntIn(&in, -1, 14) : TakeInt32(&in);
     int day = near ? TakeIntIn(&in, -1, 33) : TakeInt32(&in);
 
-    HijriDateRecord hijri = *GregorianToHijriByMoonPhases(year, month, day);
+    HijriDateRecord hijri = GregorianToHijriByMoonPhases(year, month, day);
     FUZZ_CHECK(hijri.weekday >= 0 && hijri.weekday <= 6);
     bool answered = hijri.day != 0;
     FUZZ_CHECK(answered == (hijri.month != 0) && answered == (hijri.year != 0));
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (year == 9999 && month == 12 && day == 31) return 0;
     int nextYear = year, nextMonth = month, nextDay = day + 1;
     NormalizeGregorianDate(&nextYear, &nextMonth, &nextDay);
-    HijriDateRecord next = *GregorianToHijriByMoonPhases(nextYear, nextMonth, nextDay);
+    HijriDateRecord next = GregorianToHijriByMoonPhases(nextYear, nextMonth, nextDay);
     FUZZ_CHECK(FollowsOn(hijri, next));
     FUZZ_CHECK(next.weekday == (hijri.weekday + 1) % 7);
     return 0;

@@ -4,19 +4,4 @@
 // fuzz-options: -max_len=512
 #include "fuzz/cli_argv.h"
 
-int VarkelCliMain(int argc, char** argv);
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    QuietenTool();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    FuzzCommandLine line;
-    MakeCommandLine(data, size, "varkel-cli", &line);
-    int status = VarkelCliMain((int)line.words.size(), line.argv.data());
-    FUZZ_CHECK(status >= 0 && status <= 2);
-    return 0;
-}
+CLI_FUZZ_TARGET("varkel-cli", VarkelCliMain)

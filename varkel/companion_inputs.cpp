@@ -1,6 +1,6 @@
 #include "varkel/companion_inputs.h"
 
-#include "varkel/companion_names.h"
+#include "common/calendar_names.h"
 
 #include <cstdio>
 #include <cstdlib>

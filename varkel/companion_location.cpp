@@ -1,16 +1,11 @@
 #include "varkel/companion_location.h"
 
-#include "varkel/companion_settings.h"
 #include "varkel/degrees_minutes.h"
 #include "varkel/moon_hijri_calendar.h"
 
 const CompanionLocationRecord kBuiltInCompanionLocation = {
     "Sampletown", 1, 0, 1, 0, 1, 45, 49, 15, 59, 1.0,
 };
-
-CompanionLocationRecord CompanionLocation = kBuiltInCompanionLocation;
-
-CompanionDate CompanionReportDate = {2000, 1, 1};
 
 CompanionDate ChooseReportDate(int year, int month, const CompanionDate& todayUtc)
 {
@@ -20,13 +15,14 @@ CompanionDate ChooseReportDate(int year, int month, const CompanionDate& todayUt
     return date;
 }
 
-void ApplyCompanionLocationToEngine(const CompanionLocationRecord& location)
+CompanionEngineSettings CompanionSettingsForLocation(const CompanionLocationRecord& location)
 {
-    SetCompanionFixedSettings(&CompanionSettings);
+    CompanionEngineSettings settings = CompanionFixedSettings();
     double latitude = DegreesToRadians(DegreesMinutes(location.latitudeDegrees, location.latitudeMinutes));
     double longitude = DegreesToRadians(DegreesMinutes(location.longitudeDegrees, location.longitudeMinutes));
-    CompanionSettings.latitude = location.south ? -latitude : latitude;
-    CompanionSettings.westLongitude = location.east ? -longitude : longitude;
-    CompanionSettings.timeZone = location.timeZone;
-    CompanionSettings.daylightSavingSwitch = location.daylight ? 1 : 0;
+    settings.latitude = location.south ? -latitude : latitude;
+    settings.westLongitude = location.east ? -longitude : longitude;
+    settings.timeZone = location.timeZone;
+    settings.daylightSavingSwitch = location.daylight ? 1 : 0;
+    return settings;
 }

@@ -1,6 +1,8 @@
-// The place the companion tool works for, and the date its report is made for. One
-// instance of each lives for the run; nothing is saved between runs.
+// The place the companion tool works for, and the date its report is made for. The tool
+// keeps one of each for its run (at its window edge); nothing is saved between runs.
 #pragma once
+
+#include "varkel/companion_settings.h"
 
 #include <cstdint>
 
@@ -23,22 +25,16 @@ struct CompanionLocationRecord {
 // The built-in place: "Sampletown", 45 49' N, 15 59' E, zone 1.0, daylight on.
 extern const CompanionLocationRecord kBuiltInCompanionLocation;
 
-// The place in use; starts as the built-in one and keeps the last accepted inputs.
-extern CompanionLocationRecord CompanionLocation;
-
 struct CompanionDate {
     int year;
     int month;   // 1..12
     int day;
 };
 
-// The date the report is made for (its month is the report's month).
-extern CompanionDate CompanionReportDate;
-
 // The report date for the month and year chosen in the input dialog: that month with
 // today's day, cut to the month's length (31 January chosen in February gives 28 or 29).
 CompanionDate ChooseReportDate(int year, int month, const CompanionDate& todayUtc);
 
-// Sets the companion engine for `location`: the fixed rules, latitude and west-positive
-// longitude in radians, the time zone and the daylight-saving switch.
-void ApplyCompanionLocationToEngine(const CompanionLocationRecord& location);
+// The companion engine's settings for `location`: the fixed rules, latitude and
+// west-positive longitude in radians, the time zone and the daylight-saving switch.
+CompanionEngineSettings CompanionSettingsForLocation(const CompanionLocationRecord& location);

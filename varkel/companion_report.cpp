@@ -1,7 +1,7 @@
 #include "varkel/companion_report.h"
 
+#include "common/calendar_names.h"
 #include "varkel/companion_engine.h"
-#include "varkel/companion_names.h"
 #include "varkel/degrees_minutes.h"
 #include "varkel/moon_hijri_calendar.h"
 #include "varkel/qiblah.h"
@@ -82,13 +82,13 @@ void FormatQiblahLine(double bearingDegrees, char* line, std::size_t capacity)
                   bearingDegrees >= 0.0 ? kHemisphereLetters[0] : kHemisphereLetters[1]);
 }
 
-static void WriteHeading(const CompanionLocationRecord& location, const CompanionDate& date,
-                         CompanionReportText* report)
+static void WriteHeading(const CompanionLocationRecord& location, const CompanionEngineSettings& settings,
+                         const CompanionDate& date, CompanionReportText* report)
 {
     Append(report, "For: %s at %s %2d, %4d\n", location.townName, GregorianMonthNames[date.month],
            date.day, date.year);
 
-    HijriDateRecord hijri = *GregorianToHijriByMoonPhases(date.year, date.month, date.day);
+    HijriDateRecord hijri = GregorianToHijriByMoonPhases(date.year, date.month, date.day);
     Append(report, "Gregorian/Hijri date: %s %d %s", WeekdayNames[hijri.weekday], hijri.day,
            HijriMonthNames[hijri.month]);
     if (hijri.year > 0)
@@ -104,7 +104,8 @@ static void WriteHeading(const CompanionLocationRecord& location, const Companio
     char line[kHeadingLineCapacity];
     FormatTimeZoneLine(location.timeZone, line, sizeof line);
     Append(report, "%s", line);
-    FormatQiblahLine(RadiansToDegrees(QiblahDirection()), line, sizeof line);
+    FormatQiblahLine(RadiansToDegrees(QiblahDirection(settings.latitude, settings.westLongitude)), line,
+                     sizeof line);
     Append(report, "%s", line);
 }
 
@@ -126,21 +127,22 @@ void WriteCompanionReport(const CompanionLocationRecord& location, const Compani
 {
     report->length = 0;
     report->overflow = 0;
-    ApplyCompanionLocationToEngine(location);
+    CompanionEngineSettings settings = CompanionSettingsForLocation(location);
 
     int firstDay = 0;
     for (int m = 1; m < date.month; ++m) firstDay += CalendarMonthLength(m, date.year);
     int endDay = firstDay + CalendarMonthLength(date.month, date.year);
-    ComputeCompanionTimes(date.year, firstDay, endDay);
+    CompanionDayTable table;   // only the month's entries are written and read
+    ComputeCompanionTimes(settings, date.year, firstDay, endDay, &table);
     int weekday = (int)(CalendarDateToJulianDay(date.year, date.month, 1, 0.0f) + 1.5) % kDaysPerWeek;
 
-    WriteHeading(location, date, report);
+    WriteHeading(location, settings, date, report);
     WriteBanner(GregorianMonthNames[date.month], report);
     for (int i = firstDay; i < endDay; ++i) {
         Append(report, "%2d   %3s", i - firstDay + 1, WeekdayAbbreviations[weekday]);
         for (int slot = 0; slot < kCompanionTimesPerDay; ++slot) {
             char cell[11];
-            FormatCompanionTimeCell(CompanionDayTable[i][slot], cell);
+            FormatCompanionTimeCell(table.entries[i][slot], cell);
             Append(report, "%s", cell);
         }
         Append(report, "\n");

@@ -18,8 +18,8 @@ struct CompanionReportText {
 
 // WriteCompanionReport: computes the month of `date` at `location` and writes the report
 // text into *report: six heading lines, the banner and one line per day. The heading
-// names `date` itself and its Hijri date. Sets the companion engine from `location`
-// first (ApplyCompanionLocationToEngine) and leaves it so.
+// names `date` itself and its Hijri date. The engine's settings come from `location`
+// (CompanionSettingsForLocation).
 void WriteCompanionReport(const CompanionLocationRecord& location, const CompanionDate& date,
                           CompanionReportText* report);
 

@@ -4,14 +4,18 @@ static const double kAsrShadowFactor = 1.0;   // shadow as long as the object, p
 static const double kTwilightDegrees = 18.0;  // sun below the horizon at dawn and night
 static const double kFixedIntervalHours = 1.5;
 
-CompanionEngineSettings CompanionSettings = {
-    0.0, 0.0, 0.0, kAsrShadowFactor, kTwilightDegrees, kFixedIntervalHours, 0, 1,
-};
-
 void SetCompanionFixedSettings(CompanionEngineSettings* settings)
 {
     settings->asrShadowFactor = kAsrShadowFactor;
     settings->twilightAngle = kTwilightDegrees;
     settings->fixedInterval = kFixedIntervalHours;
     settings->fixedIntervalSwitch = 0;
+}
+
+CompanionEngineSettings CompanionFixedSettings()
+{
+    CompanionEngineSettings settings = {};
+    SetCompanionFixedSettings(&settings);
+    settings.daylightSavingSwitch = 1;
+    return settings;
 }

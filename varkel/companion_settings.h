@@ -1,6 +1,5 @@
 // The companion engine's settings: the place, the time zone and the rules of the
-// prayer times. One instance lives for the run of the tool; the input dialog writes it
-// before every report, and the engine and the Qiblah direction read it.
+// prayer times. The engine reads them from its caller on every computation.
 #pragma once
 
 struct CompanionEngineSettings {
@@ -15,10 +14,9 @@ struct CompanionEngineSettings {
     int daylightSavingSwitch;  // 1: add the daylight-saving hour on the days of the rule
 };
 
-// The settings in force. Zero place and zone until the tool sets them; the rules hold
-// the values the tool always uses.
-extern CompanionEngineSettings CompanionSettings;
-
 // Sets the four rules that never come from the user: shadow factor 1.0, twilight
 // angle 18 degrees, fixed interval 1.5 hours and the fixed-interval rule off.
 void SetCompanionFixedSettings(CompanionEngineSettings* settings);
+
+// Settings with those rules, the daylight-saving hour on, and zero place and zone.
+CompanionEngineSettings CompanionFixedSettings();

@@ -104,9 +104,8 @@ double CompanionSunNoon(const CompanionYearConstants& year, const CompanionEngin
 }
 
 double CompanionSunTime(const CompanionYearConstants& year, const CompanionEngineSettings& settings,
-                        int n, double z, double x)
+                        int n, double z, double x, CompanionSunSide side)
 {
-    static const double kMeridianHour = 12.0;  // estimates below it are morning times
     double L = settings.westLongitude * kHoursPerRadian;
     double t = n + (x + L) * kOneTwentyFourth;
     CompanionSunPlace sun = CompanionSunAt(year, t);
@@ -115,6 +114,6 @@ double CompanionSunTime(const CompanionYearConstants& year, const CompanionEngin
                (std::cos(settings.latitude) * cosDeclination);
     if (std::fabs(D) > 1.0) return kCompanionNoTime;
     double H = std::acos(D) * kHoursPerRadian;
-    if (x < kMeridianHour) H = kHoursPerDay - H;
+    if (side == kMorningSide) H = kHoursPerDay - H;   // before the meridian
     return ClockTime(year, settings, H, sun.rightAscension, t, L);
 }

@@ -44,9 +44,14 @@ CompanionSunPlace CompanionSunAt(const CompanionYearConstants& year, double t);
 double CompanionSunNoon(const CompanionYearConstants& year, const CompanionEngineSettings& settings,
                         int n, double* noonDistance);
 
-// Clock time on day n at which the sun's centre stands at zenith distance z (radians),
-// before the meridian when the estimate x (clock hours, taken as local mean time to
-// place the moment) is below 12, after it otherwise. Wrapped into 0..24, or
-// kCompanionNoTime when the sun never reaches z that day.
+// Which side of the meridian a time lies on: dawn and sunrise before it, afternoon,
+// sunset and night after it.
+enum CompanionSunSide { kMorningSide, kEveningSide };
+
+// Clock time at which the sun's centre stands at zenith distance z (radians) on `side`
+// of the meridian, the sun taken at the estimate x: clock hours of day n, taken as
+// local mean time to place the moment (below 0 or from 24 on, a moment of the day
+// before or after). Wrapped into 0..24, or kCompanionNoTime when the sun does not
+// reach z at that moment.
 double CompanionSunTime(const CompanionYearConstants& year, const CompanionEngineSettings& settings,
-                        int n, double z, double x);
+                        int n, double z, double x, CompanionSunSide side);

@@ -8,6 +8,8 @@
 char StartDirectory[kStartDirectorySize];
 HINSTANCE ProgramInstance;
 HWND MainWindow;
+CompanionLocationRecord CompanionLocation = kBuiltInCompanionLocation;
+CompanionDate CompanionReportDate = {2000, 1, 1};
 
 static const char kWindowClassName[] = "VivadezAvizu";
 static const char kWindowTitle[] = "VivadezAvizu";

@@ -7,7 +7,7 @@ void ShowHijriDate(HWND owner)
 {
     SYSTEMTIME utc;
     GetSystemTime(&utc);
-    HijriDateRecord hijri = *GregorianToHijriByMoonPhases(utc.wYear, utc.wMonth, utc.wDay);
+    HijriDateRecord hijri = GregorianToHijriByMoonPhases(utc.wYear, utc.wMonth, utc.wDay);
     char text[160];
     FormatHijriDateBox(hijri, text, sizeof text);
     MessageBoxA(owner, text, kHijriDateBoxCaption, MB_ICONINFORMATION | MB_OK);

@@ -1,9 +1,9 @@
 // The input dialog IDD_PTIMES: set-up from CompanionLocation, "Get" for the system's
 // time zone, and "Create Times", which checks the inputs and writes "ptimes.dat".
+#include "common/dispatch_win32.h"
+#include "common/safe_file.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_report.h"
-#include "varkel/dispatch_win32.h"
-#include "varkel/report_file.h"
 #include "varkel/resources/resource.h"
 #include "varkel/varkel_state_win32.h"
 
@@ -146,7 +146,7 @@ bool ApplyDialogInputs(HWND dialog)
     char path[kStartDirectorySize + 32];
     ReportPath(path, sizeof path);
     char message[sizeof path + 96];
-    if (!report.overflow && ReplaceFileContents(path, report.bytes, (std::size_t)report.length)) {
+    if (!report.overflow && WriteFileReplacing(path, report.bytes, (std::size_t)report.length)) {
         FormatReportSavedMessage(path, message, sizeof message);
         MessageBoxA(dialog, message, nullptr, MB_OK);
     } else {

@@ -1,5 +1,5 @@
 // The window procedure of "VivadezAvizu": two buttons, nothing drawn.
-#include "varkel/dispatch_win32.h"
+#include "common/dispatch_win32.h"
 #include "varkel/resources/resource.h"
 #include "varkel/varkel_state_win32.h"
 

@@ -15,7 +15,8 @@ static const double kOneDay = 1.0;
 
 double NewMoonMonthStart(int k, double* newMoon)
 {
-    double t = tmoonphase(k, kNewMoon);
+    double t = 0.0;
+    tmoonphase(k, kNewMoon, &t);   // a new moon is always a legal phase
     *newMoon = t;
     float fraction = (float)(t - std::trunc(t));
     if (fraction > kMidnightFraction) {
@@ -68,15 +69,15 @@ static int WeekdayOfJulianDate(double jd)
     return (int)(weekday < 0.0 ? weekday + kDaysPerWeek : weekday);
 }
 
-HijriDateRecord* GregorianToHijriByMoonPhases(int year, int month, int day)
+HijriDateRecord GregorianToHijriByMoonPhases(int year, int month, int day)
 {
-    static HijriDateRecord record;
-    static const double kFirstAnswered = CalendarDateToJulianDay(kFirstAnsweredYear, 1, 1, 0.0f);
-    static const double kLastAnswered = CalendarDateToJulianDay(kLastAnsweredYear, 12, 31, 0.0f);
+    HijriDateRecord record;
+    const double firstAnswered = CalendarDateToJulianDay(kFirstAnsweredYear, 1, 1, 0.0f);
+    const double lastAnswered = CalendarDateToJulianDay(kLastAnsweredYear, 12, 31, 0.0f);
     double jd = CalendarDateToJulianDay(year, month, day, 0.0f);
     record.day = record.month = record.year = 0;   // no Hijri date, unless found below
     record.weekday = WeekdayOfJulianDate(jd);
-    if (!(jd >= kFirstAnswered && jd <= kLastAnswered)) return &record;
+    if (!(jd >= firstAnswered && jd <= lastAnswered)) return record;
     // A month or day out of its range ("2000-14-01") names the civil day of its Julian
     // date; the estimate needs that day's real month and day.
     if (!IsCivilDate(year, month, day)) JulianDayToGregorian(jd, &year, &month, &day);
@@ -86,7 +87,7 @@ HijriDateRecord* GregorianToHijriByMoonPhases(int year, int month, int day)
     double newMoon;
     double start = NewMoonMonthStart(k, &newMoon);
     for (int steps = 0; start > jd; ++steps) {
-        if (steps == kLongestSearch) return &record;
+        if (steps == kLongestSearch) return record;
         --k;
         start = NewMoonMonthStart(k, &newMoon);
     }
@@ -103,5 +104,5 @@ HijriDateRecord* GregorianToHijriByMoonPhases(int year, int month, int day)
     record.day = (int)(jd - start + kOneDay);
     record.month = monthIndex + 1;
     record.year = hijriYear;
-    return &record;
+    return record;
 }

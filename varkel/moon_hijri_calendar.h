@@ -31,9 +31,8 @@ double CalendarDateToJulianDay(int year, int month, int day, float dayFraction);
 // CalendarMonthLength: days in `month` (1..12) of `year`; note the month comes first.
 int CalendarMonthLength(int month, int year);
 
-// GregorianToHijriByMoonPhases: the Hijri date of a civil day. Returns the address of
-// one static record that the next call overwrites; copy it to keep it. Answers for the
+// GregorianToHijriByMoonPhases: the Hijri date of a civil day. Answers for the
 // days from 1 January 1 to 31 December 9999 (a month or day out of range counts on
 // from the month: 2000-13-01 is 2001-01-01); for any other day the record holds day,
 // month and year 0, and still the weekday.
-HijriDateRecord* GregorianToHijriByMoonPhases(int year, int month, int day);
+HijriDateRecord GregorianToHijriByMoonPhases(int year, int month, int day);

@@ -1,8 +1,6 @@
 #include "varkel/moon_phase.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 static const double kRadiansPerDegree = 0.017453292519943295;
 static const double kTwoRadiansPerDegree = 0.03490658503988659;   // 2F straight in radians
@@ -64,8 +62,10 @@ static double SumTerms(const PhaseTerm* terms, int count, double t, double m, do
     return sum;
 }
 
-double tmoonphase(int n, int phase)
+MoonPhaseStatus tmoonphase(int n, int phase, double* julianDate)
 {
+    if (phase != kNewMoon && phase != kFirstQuarter && phase != kFullMoon && phase != kLastQuarter)
+        return kIllegalMoonPhase;
     double k = n + 0.25 * phase;
     double t = k * kCenturiesPerLunation;
     double t2 = t * t;
@@ -87,17 +87,15 @@ double tmoonphase(int n, int phase)
     if (phase == kNewMoon || phase == kFullMoon) {
         correction = SumTerms(kNewFullTerms, sizeof kNewFullTerms / sizeof kNewFullTerms[0], t, m,
                               mp, twiceF);
-    } else if (phase == kFirstQuarter || phase == kLastQuarter) {
+    } else {
         correction = SumTerms(kQuarterTerms, sizeof kQuarterTerms / sizeof kQuarterTerms[0], t, m,
                               mp, twiceF);
         double offset = kQuarterOffset[0] + kQuarterOffset[1] * std::cos(m) +
                         kQuarterOffset[2] * std::cos(mp);
         correction += phase == kFirstQuarter ? offset : -offset;
-    } else {
-        std::fputs("tmoonphase: illegal phase number\n", stdout);
-        std::exit(1);
     }
 
     double deltaT = kDeltaTMinutes[0] + kDeltaTMinutes[1] * t + kDeltaTMinutes[2] * t2;
-    return jde + correction - deltaT * kDaysPerMinute;
+    *julianDate = jde + correction - deltaT * kDaysPerMinute;
+    return kMoonPhaseFound;
 }

@@ -1,6 +1,6 @@
 #include "dovenar/calendar/calendar_layout.h"
 
-#include "engine/calendar_names.h"
+#include "common/calendar_names.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_adjustment.h"
 #include "engine/hijri_calendar.h"

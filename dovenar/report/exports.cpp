@@ -1,7 +1,7 @@
 #include "dovenar/report/exports.h"
 
 #include "dovenar/report/text_buffer.h"
-#include "engine/calendar_names.h"
+#include "common/calendar_names.h"
 #include "engine/gregorian_calendar.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "dovenar/report/monthly_report.h"
 
+#include "common/calendar_names.h"
+#include "common/safe_file.h"
 #include "dovenar/report/report_parameters.h"
-#include "dovenar/shell/safe_file.h"
-#include "engine/calendar_names.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_calendar.h"
 #include "engine/prayer_times.h"

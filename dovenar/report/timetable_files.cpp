@@ -1,7 +1,7 @@
 #include "dovenar/report/timetable_files.h"
 
 #include "dovenar/report/exports.h"
-#include "engine/calendar_names.h"
+#include "common/calendar_names.h"
 
 #include <cstdio>
 #include <cstdlib>

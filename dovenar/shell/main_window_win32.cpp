@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
+#include "common/dispatch_win32.h"
 #include "dovenar/resources/resource.h"
-#include "dovenar/shell/dispatch_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/reminders_win32.h"
 #include "dovenar/shell/shell_state_win32.h"

@@ -83,7 +83,7 @@ static bool ReadPlace(HWND page, bool withTimeZone, PlaceInput* place)
     return false;
 }
 
-// The town name of box 110 for a line of the town list (at most 99 characters, no ';');
+// The town name in IDC_TOWN_NAME for a line of the town list (at most 99 characters, no ';');
 // on a refusal the message is shown.
 static bool ReadTownName(HWND page, char* name, int size)
 {

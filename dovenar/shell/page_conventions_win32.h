@@ -2,7 +2,7 @@
 #ifndef DOVENAR_SHELL_PAGE_CONVENTIONS_WIN32_H
 #define DOVENAR_SHELL_PAGE_CONVENTIONS_WIN32_H
 
-#include "dovenar/shell/dispatch_win32.h"
+#include "common/dispatch_win32.h"
 
 // WM_INITDIALOG of a page with nothing else to set up: PlacePage, returns 1.
 LRESULT OnPageInitDialog(HWND page, WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,6 @@
 #include "dovenar/shell/settings_file.h"
 
-#include "dovenar/shell/safe_file.h"
+#include "common/safe_file.h"
 
 #include <cstdint>
 #include <cstdio>

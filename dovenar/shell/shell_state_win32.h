@@ -13,7 +13,7 @@ const int kShellPathSize = MAX_PATH;  // 259 characters and the NUL
 const int kProductNameSize = 20;      // 19 characters and the NUL
 
 extern char ProgramDirectory[kShellPathSize];  // where the data files live
-extern char ProductName[kProductNameSize];     // string 44581: class name, message captions
+extern char ProductName[kProductNameSize];     // string IDS_PRODUCT_NAME: class name, captions
 extern char ReportPath[kShellPathSize];        // ProgramDirectory "\VivadezAvizu.txt"
 extern char TownListPath[kShellPathSize];      // ProgramDirectory "\ptdata.txt"
 extern HWND MainWindow;                        // the main dialog

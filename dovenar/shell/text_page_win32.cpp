@@ -6,7 +6,7 @@
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/report_view.h"
-#include "dovenar/shell/safe_file.h"
+#include "common/safe_file.h"
 #include "dovenar/shell/shell_state_win32.h"
 
 #include <commdlg.h>

@@ -1,6 +1,6 @@
 #include "dovenar/shell/today_view.h"
 
-#include "engine/calendar_names.h"
+#include "common/calendar_names.h"
 #include "engine/gregorian_calendar.h"
 
 #include <cstdio>

@@ -311,6 +311,7 @@ struct TopWindowSearch {
     const char* windowClass;
     const char* caption;
     bool messageBox;
+    HWND owner;          // NULL: owned by any window or none
     HWND found;
 };
 
@@ -330,13 +331,14 @@ static BOOL CALLBACK MatchTopWindow(HWND window, LPARAM context)
         if (std::strcmp(text, search->caption) != 0) return TRUE;
     }
     if (search->messageBox && !GetDlgItem(window, 0xFFFF)) return TRUE;
+    if (search->owner && GetWindow(window, GW_OWNER) != search->owner) return TRUE;
     search->found = window;
     return FALSE;
 }
 
 HWND FindTopWindow(DWORD processId, const char* windowClass, const char* caption)
 {
-    TopWindowSearch search = {processId, windowClass, caption, false, nullptr};
+    TopWindowSearch search = {processId, windowClass, caption, false, nullptr, nullptr};
     EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -453,14 +455,24 @@ bool PostClickTab(TestProgram* program, HWND tabControl, int index)
     return true;
 }
 
-HWND WaitForMessageBox(TestProgram* program, DWORD timeoutMs)
+// Polls until a top-level window matches the search; NULL when none did in time.
+static HWND WaitForTopWindow(TopWindowSearch search, DWORD timeoutMs)
 {
-    TopWindowSearch search = {program->process.dwProcessId, "#32770", nullptr, true, nullptr};
     WaitFor([&] {
         EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&search));
         return search.found != nullptr;
     }, timeoutMs);
     return search.found;
+}
+
+HWND WaitForMessageBox(TestProgram* program, DWORD timeoutMs)
+{
+    return WaitForTopWindow({program->process.dwProcessId, "#32770", nullptr, true, nullptr, nullptr}, timeoutMs);
+}
+
+HWND WaitForOwnedBox(TestProgram* program, HWND owner, DWORD timeoutMs)
+{
+    return WaitForTopWindow({program->process.dwProcessId, "#32770", nullptr, false, owner, nullptr}, timeoutMs);
 }
 
 int GetMessageBoxText(HWND box, char* text, int size) { return GetText(GetDlgItem(box, 0xFFFF), text, size); }

@@ -101,6 +101,9 @@ bool PostClickTab(TestProgram* program, HWND tabControl, int index);
 
 // Message boxes: a "#32770" top window of the process with a text (static 0xFFFF).
 HWND WaitForMessageBox(TestProgram* program, DWORD timeoutMs = kWindowTimeoutMs);
+// A visible dialog or message box ("#32770") of the process owned by `owner`: the
+// dialog a button of the main window opens, the box a dialog shows. NULL when none came.
+HWND WaitForOwnedBox(TestProgram* program, HWND owner, DWORD timeoutMs = kWindowTimeoutMs);
 int GetMessageBoxText(HWND box, char* text, int size);
 void DismissMessageBox(HWND box, int button = IDOK);
 

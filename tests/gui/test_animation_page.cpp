@@ -4,6 +4,9 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
+#include "dovenar/resources/page_animation_ids.h"
+#include "dovenar/resources/resource.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,11 +14,13 @@
 
 namespace {
 
-const int kTabControlId = 80;
+const int kTabControlId = IDC_TAB;
 const int kAnimationTab = 3;
 const int kAuthorTab = 4;
-const int kPrayerList = 300, kStrip = 301, kRecitation = 302, kMeaning = 303;
-const int kRestart = 304, kPause = 305, kDelay = 306, kApplyDelay = 307;
+const int kPrayerList = IDC_ANIMATION_PRAYERS, kStrip = IDC_ANIMATION_STRIP;
+const int kRecitation = IDC_ANIMATION_RECITATION, kMeaning = IDC_ANIMATION_MEANING;
+const int kRestart = IDC_ANIMATION_RESTART, kPause = IDC_ANIMATION_PAUSE;
+const int kDelay = IDC_ANIMATION_DELAY, kApplyDelay = IDC_ANIMATION_APPLY_DELAY;
 const DWORD kPrayerTimeoutMs = 30000;   // a whole prayer at 10 ms is about 4 s
 // A case that must see a text shown only once plays at least this slowly: at 10 ms the
 // first rakat's recitation shows for 0.3 s and the final sitting too, which a loaded

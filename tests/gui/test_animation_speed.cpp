@@ -6,14 +6,18 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
+#include "dovenar/resources/page_animation_ids.h"
+#include "dovenar/resources/resource.h"
+
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const int kTabControlId = 80;
+const int kTabControlId = IDC_TAB;
 const int kAnimationTab = 3;
-const int kPrayerList = 300, kRecitation = 302, kPause = 305, kDelay = 306, kApplyDelay = 307;
+const int kPrayerList = IDC_ANIMATION_PRAYERS, kRecitation = IDC_ANIMATION_RECITATION;
+const int kPause = IDC_ANIMATION_PAUSE, kDelay = IDC_ANIMATION_DELAY, kApplyDelay = IDC_ANIMATION_APPLY_DELAY;
 const UINT_PTR kStepTimerId = 3646;
 
 double Seconds()

@@ -5,16 +5,20 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
+#include "dovenar/resources/page_animation_ids.h"
+#include "dovenar/resources/resource.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-const int kTabControlId = 80;
+const int kTabControlId = IDC_TAB;
 const int kAnimationTab = 3;
 const int kAuthorTab = 4;
-const int kStrip = 301, kRestart = 304, kDelay = 306, kApplyDelay = 307;
+const int kStrip = IDC_ANIMATION_STRIP, kRestart = IDC_ANIMATION_RESTART;
+const int kDelay = IDC_ANIMATION_DELAY, kApplyDelay = IDC_ANIMATION_APPLY_DELAY;
 const int kFrames = 44, kSide = 120, kRecordSize = 8 + kSide * kSide;
 const int kStripWidth = 600, kStripHeight = 120;
 const int kPlaces[3] = {10, 260, 410};   // left figure, man, woman
@@ -42,7 +46,7 @@ bool LoadArt(const char* directory, Art* art)
     return ok;
 }
 
-// The strip as the screen shows it: the client area of control 301 from its origin.
+// The strip as the screen shows it: the client area of IDC_ANIMATION_STRIP from its origin.
 // The control's sunken edge takes a row at the top and one at the bottom, so the
 // strip's last rows may lie outside it: only the rows inside are compared.
 struct StripView {

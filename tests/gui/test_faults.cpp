@@ -1,25 +1,30 @@
 // Broken files and faults around the programs: a read-only program directory, a settings
 // file of random bytes or of 10 MB, town lists of 100,000 lines or with a line of 1 MB,
 // a report file that is locked or whose name is taken by a folder, a frame file cut
-// short, and the companion's report locked. Each one behaves as the program promises, with its message where one
-// is due, and loses nothing.
+// short, and the companion's report locked. Each one behaves as the program promises,
+// with its message where one is due, and loses nothing.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/companion_ids.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/settings_bytes.h"
+
+#include "dovenar/resources/page_animation_ids.h"
+#include "dovenar/resources/resource.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-static const int kTabControlId = 80;
-static const int kLatitude = 100, kLongitude = 101, kTimeZone = 106, kCreate = 108;
-static const int kTownName = 110, kTownList = 111, kSaveTown = 112;
-static const int kReportText = 99;
+static const int kTabControlId = IDC_TAB;
+static const int kLatitude = IDC_LATITUDE, kLongitude = IDC_LONGITUDE, kTimeZone = IDC_TIME_ZONE;
+static const int kCreate = IDC_CREATE_REPORT;
+static const int kTownName = IDC_TOWN_NAME, kTownList = IDC_TOWN_LIST, kSaveTown = IDC_SAVE_TOWN;
+static const int kReportText = IDC_REPORT_TEXT;
 static const int kViewTab = 1, kAnimationTab = 3;
-static const int kAnimationPrayers = 300, kAnimationStrip = 301;
-static const int kAnimationDelay = 306, kAnimationApplyDelay = 307;
+static const int kAnimationPrayers = IDC_ANIMATION_PRAYERS, kAnimationStrip = IDC_ANIMATION_STRIP;
+static const int kAnimationDelay = IDC_ANIMATION_DELAY, kAnimationApplyDelay = IDC_ANIMATION_APPLY_DELAY;
 
 // ---- Files --------------------------------------------------------------------------
 
@@ -516,38 +521,11 @@ static void TruncatedFrameFile()
 
 // ---- The companion tool -------------------------------------------------------------
 
-static const int kCompanionCreateButton = 50000;   // opens the input dialog
-static const int kCompanionCreateTimes = 1;        // the dialog's "Create Times"
-
-struct OwnedBoxSearch {
-    DWORD processId;
-    HWND owner;
-    HWND found;
-};
-
-static BOOL CALLBACK MatchOwnedBox(HWND window, LPARAM context)
-{
-    OwnedBoxSearch* search = reinterpret_cast<OwnedBoxSearch*>(context);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char name[64];
-    GetClassNameOf(window, name, sizeof name);
-    if (process != search->processId || !IsWindowVisible(window) || std::strcmp(name, "#32770") != 0) return TRUE;
-    if (GetWindow(window, GW_OWNER) != search->owner) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
 // The dialog or message box that `owner` opens after a posted click on `button`.
 static HWND ClickForOwnedBox(TestProgram* program, HWND owner, HWND button)
 {
     PostClick(button);
-    OwnedBoxSearch search = {program->process.dwProcessId, owner, nullptr};
-    WaitFor([&] {
-        EnumWindows(MatchOwnedBox, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    });
-    return search.found;
+    return WaitForOwnedBox(program, owner);
 }
 
 // The companion's report "ptimes.dat" is held open by another program: "Create Times"
@@ -564,7 +542,8 @@ static void LockedCompanionReport()
     TestProgram varkel;
     std::string exe = PathIn(directory, "varkel.exe");
     if (StartProgram(&varkel, exe.c_str(), directory, "VivadezAvizu", "VivadezAvizu")) {
-        HWND dialog = ClickForOwnedBox(&varkel, varkel.window, GetDlgItem(varkel.window, kCompanionCreateButton));
+        HWND button = GetDlgItem(varkel.window, kCompanionCreateTimesButton);
+        HWND dialog = ClickForOwnedBox(&varkel, varkel.window, button);
         CHECK(dialog != nullptr);
         HWND box = dialog ? ClickForOwnedBox(&varkel, dialog, GetDlgItem(dialog, kCompanionCreateTimes)) : nullptr;
         if (CHECK(box != nullptr)) {

@@ -3,13 +3,15 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
+#include "dovenar/resources/resource.h"
+
 #include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-static const int kTabControlId = 80;
+static const int kTabControlId = IDC_TAB;
 static const char* const kTabCaptions[] = {
     "Praying times calculation", "Praying times view", "Hijri / Gregorian calendar",
     "Praying animation", "Author", "Today",
@@ -180,7 +182,7 @@ static void ProgramFileCarriesItsResources()
     HMODULE module = LoadLibraryExA(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
     REQUIRE(module != nullptr);
     char name[32] = "";
-    CHECK(LoadStringA(module, 44581, name, sizeof name) > 0);
+    CHECK(LoadStringA(module, IDS_PRODUCT_NAME, name, sizeof name) > 0);
     CHECK_STREQ(name, "Dovenar");
     // The program's icon has a 32x32 and a 16x16 image; each tab icon a 16x16 one.
     struct IconImages {

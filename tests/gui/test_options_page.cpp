@@ -4,6 +4,8 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
+#include "dovenar/resources/resource.h"
+
 #include <commctrl.h>
 
 #include <cstdio>
@@ -11,11 +13,11 @@
 #include <string>
 #include <vector>
 
-static const int kTabControlId = 80;
-static const int kLatitude = 100, kLongitude = 101, kMonth = 102, kYear = 103;
-static const int kGet = 105, kTimeZone = 106, kCreate = 108;
-static const int kTownName = 110, kTownList = 111, kSaveTown = 112;
-static const int kReportText = 99;
+static const int kTabControlId = IDC_TAB;
+static const int kLatitude = IDC_LATITUDE, kLongitude = IDC_LONGITUDE, kMonth = IDC_MONTH, kYear = IDC_YEAR;
+static const int kGet = IDC_GET_TIME_ZONE, kTimeZone = IDC_TIME_ZONE, kCreate = IDC_CREATE_REPORT;
+static const int kTownName = IDC_TOWN_NAME, kTownList = IDC_TOWN_LIST, kSaveTown = IDC_SAVE_TOWN;
+static const int kReportText = IDC_REPORT_TEXT;
 
 struct OptionsPage {
     TestProgram program;

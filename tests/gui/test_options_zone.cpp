@@ -4,8 +4,10 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
-static const int kTabControlId = 80;
-static const int kGet = 105, kTimeZone = 106;
+#include "dovenar/resources/resource.h"
+
+static const int kTabControlId = IDC_TAB;
+static const int kGet = IDC_GET_TIME_ZONE, kTimeZone = IDC_TIME_ZONE;
 
 static void GetGivesTheWholeHoursOfTheZone()
 {

@@ -5,9 +5,11 @@
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/settings_bytes.h"
 
+#include "dovenar/resources/resource.h"
+
 #include <cstring>
 
-static const int kTabControlId = 80;
+static const int kTabControlId = IDC_TAB;
 
 static std::vector<unsigned char> TestvilleSettings()
 {

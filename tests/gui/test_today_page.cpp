@@ -35,6 +35,37 @@ static std::string Text(HWND page, int id)
     return text;
 }
 
+// The balloon of a notification: a visible balloon tooltip of the notification area's
+// process (Wine's tray is the standalone "Wine System Tray" window of explorer.exe).
+struct BalloonSearch {
+    DWORD trayProcess;
+    HWND found;
+};
+
+static BOOL CALLBACK MatchBalloon(HWND window, LPARAM context)
+{
+    BalloonSearch* search = reinterpret_cast<BalloonSearch*>(context);
+    char name[64];
+    DWORD process = 0;
+    GetClassNameA(window, name, sizeof name);
+    GetWindowThreadProcessId(window, &process);
+    if (process != search->trayProcess || std::strcmp(name, "tooltips_class32") != 0 || !IsWindowVisible(window))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+static HWND FindBalloon()
+{
+    HWND tray = FindWindowA("__winex11_standalone_tray", nullptr);
+    if (tray == nullptr) tray = FindWindowA("Shell_TrayWnd", nullptr);
+    BalloonSearch search = {0, nullptr};
+    if (tray == nullptr) return nullptr;
+    GetWindowThreadProcessId(tray, &search.trayProcess);
+    EnumWindows(MatchBalloon, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 static void TodayAtAGlanceAndTheAfternoonReminderOnce()
 {
     TestProgram program;
@@ -59,6 +90,9 @@ static void TodayAtAGlanceAndTheAfternoonReminderOnce()
     CHECK(WaitFor([&] { return Text(page, IDC_TODAY_MARK1 + 4) == "<- next"; }, 10000));
     CHECK(Text(page, IDC_TODAY_NEXT).rfind("Next: Maghrib at 18:10, in 2:4", 0) == 0);
     CHECK(SaveScreenshot(program.window, "today_page_after_reminder"));
+    HWND balloon = nullptr;
+    CHECK(WaitFor([&] { return (balloon = FindBalloon()) != nullptr; }, 20000));
+    if (balloon != nullptr) CHECK(SaveScreenshot(balloon, "reminder_balloon"));
     Sleep(11000);   // two more looks at the clock: no second reminder
     CHECK_STREQ(Text(page, IDC_TODAY_REMINDED).c_str(), "Reminded: Asr 15:28");
     CHECK(CloseProgram(&program));
@@ -93,8 +127,32 @@ static void TheChoicesAreKept()
     CHECK(CloseProgram(&again));
 }
 
+// Asked to, the program stays in the notification area when its window is closed; a
+// click on the icon brings the window back; without the choice, closing ends it.
+static void KeptInTheNotificationAreaWhenAsked()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    Click(GetDlgItem(page, IDC_KEEP_IN_TRAY));
+    PostMessageA(program.window, WM_CLOSE, 0, 0);
+    CHECK(WaitFor([&] { return !IsWindowVisible(program.window); }));
+    CHECK(WaitForSingleObject(program.process.hProcess, 1000) == WAIT_TIMEOUT);   // still running
+    const UINT kTrayMessage = WM_APP + 20;
+    PostMessageA(program.window, kTrayMessage, 1, WM_LBUTTONUP);
+    CHECK(WaitFor([&] { return IsWindowVisible(program.window) != FALSE; }));
+    page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_KEEP_IN_TRAY), BM_GETCHECK, 0, 0), BST_CHECKED);
+    Click(GetDlgItem(page, IDC_KEEP_IN_TRAY));
+    CHECK(CloseProgram(&program));   // the default again: closing ends the program
+}
+
+// The reminder's case comes first: it starts nine seconds before the afternoon prayer.
 static const GuiTest kTests[] = {
     {"TodayAtAGlanceAndTheAfternoonReminderOnce", TodayAtAGlanceAndTheAfternoonReminderOnce},
+    {"KeptInTheNotificationAreaWhenAsked", KeptInTheNotificationAreaWhenAsked},
     {"TheChoicesAreKept", TheChoicesAreKept},
 };
 GUI_TEST_MAIN(kTests)

@@ -4,6 +4,8 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
+#include "varkel/resources/resource.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,15 +14,17 @@
 static const char kWindowClass[] = "VivadezAvizu";
 static const char kDialogCaption[] = "AMBREL - Praying times";
 static const char kHijriCaption[] = "Ambrel - Hijri Date";
-static const int kCreateButton = 50000;
-static const int kHijriButton = 50001;
+static const int kCreateButton = IDC_CREATE_TIMES_BUTTON;
+static const int kHijriButton = IDC_HIJRI_DATE_BUTTON;
 
 // Input dialog controls.
-static const int kCreateTimes = 1, kCancel = 2, kHelp = 9;
-static const int kTimeZone = 99, kTown = 100, kMonthList = 101, kYearList = 102;
-static const int kSouth = 103, kNorth = 104, kWest = 105, kEast = 106;
-static const int kLatDegrees = 107, kLatMinutes = 108, kLonDegrees = 109, kLonMinutes = 110;
-static const int kDaylight = 111, kGet = 112;
+static const int kCreateTimes = IDC_CREATE_TIMES, kCancel = IDC_CANCEL, kHelp = IDC_HELP_BUTTON;
+static const int kTimeZone = IDC_TIME_ZONE, kTown = IDC_TOWN_NAME;
+static const int kMonthList = IDC_MONTH_LIST, kYearList = IDC_YEAR_LIST;
+static const int kSouth = IDC_SOUTH, kNorth = IDC_NORTH, kWest = IDC_WEST, kEast = IDC_EAST;
+static const int kLatDegrees = IDC_LATITUDE_DEGREES, kLatMinutes = IDC_LATITUDE_MINUTES;
+static const int kLonDegrees = IDC_LONGITUDE_DEGREES, kLonMinutes = IDC_LONGITUDE_MINUTES;
+static const int kDaylight = IDC_DAYLIGHT, kGet = IDC_GET_TIME_ZONE;
 
 static const char kLatitudeWarning[] = "Illegal data for geographical latitude!\nMust be beetwen[0-90][0-59]";
 static const char kLongitudeWarning[] = "Illegal data for geographical longitude!\nMust be beetwen[0-180][0-59]";
@@ -37,36 +41,6 @@ static bool StartVarkel(TestProgram* program, const char* startDirectory = nullp
     JoinPath(exe, program->directory, "varkel.exe");
     return StartProgram(program, exe, startDirectory ? startDirectory : program->directory, kWindowClass,
                         kWindowClass);
-}
-
-struct BoxSearch {
-    DWORD processId;
-    HWND owner;
-    HWND found;
-};
-
-static BOOL CALLBACK MatchOwnedBox(HWND window, LPARAM context)
-{
-    BoxSearch* search = reinterpret_cast<BoxSearch*>(context);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char name[64];
-    GetClassNameOf(window, name, sizeof name);
-    if (process != search->processId || !IsWindowVisible(window) || std::strcmp(name, "#32770") != 0) return TRUE;
-    if (GetWindow(window, GW_OWNER) != search->owner) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-// A message box (or dialog) of the program owned by `owner`.
-static HWND WaitForOwnedBox(TestProgram* program, HWND owner, DWORD timeoutMs = kWindowTimeoutMs)
-{
-    BoxSearch search = {program->process.dwProcessId, owner, nullptr};
-    WaitFor([&] {
-        EnumWindows(MatchOwnedBox, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    }, timeoutMs);
-    return search.found;
 }
 
 static HWND OpenDialog(TestProgram* program)
@@ -414,6 +388,31 @@ static void ListsChooseTheReportMonth()
     CHECK(CloseProgram(&program));
 }
 
+// Paris in June: its nights fall after midnight and stay in the Evening column (on
+// 3 June about 1:04, not that day's dawn), and the window's file is what varkel-cli
+// writes.
+static void NightsAfterMidnightStayInTheEveningColumn()
+{
+    REQUIRE(SetClockForNextStart(2024, 6, 15, 10, 0, 0));
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    HWND dialog = OpenDialog(&program);
+    REQUIRE(dialog != nullptr);
+    Type(dialog, kLatDegrees, "48");
+    Type(dialog, kLatMinutes, "51");
+    Type(dialog, kLonDegrees, "2");
+    Type(dialog, kLonMinutes, "21");
+    Type(dialog, kTimeZone, "1");
+    Type(dialog, kTown, "Paris");
+    CHECK(CreateTimes(&program, dialog).find("successfully saved") != std::string::npos);
+    std::string written = ReadText(ReportPathOf(program).c_str());
+    CHECK(written == CliReport("--town Paris --lat 48:51N --lon 2:21E --tz 1 --date 2024-06-15"));
+    std::string line = written.substr(written.find("\r\n 3   Mon") + 2, 68);
+    CHECK(line.substr(58, 10) != line.substr(8, 10));   // night, dawn
+    CHECK(line.substr(58, 9) == "      1:0");            // 1:04 by the sun, to two minutes
+    CHECK(CloseProgram(&program));
+}
+
 static void UnwritableStartDirectoryGivesAnError()
 {
     TestProgram program;
@@ -451,6 +450,7 @@ static const GuiTest kTests[] = {
     {"GetFillsTheStandardHours", GetFillsTheStandardHours},
     {"JustAfterLocalMidnightTheUtcDateCounts", JustAfterLocalMidnightTheUtcDateCounts},
     {"ListsChooseTheReportMonth", ListsChooseTheReportMonth},
+    {"NightsAfterMidnightStayInTheEveningColumn", NightsAfterMidnightStayInTheEveningColumn},
     {"UnwritableStartDirectoryGivesAnError", UnwritableStartDirectoryGivesAnError},
     {"ALongTownNameCanBeTyped", ALongTownNameCanBeTyped},
 };

@@ -3,8 +3,10 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
-static const int kCreateButton = 50000;
-static const int kTimeZone = 99, kCancel = 2, kGet = 112;
+#include "varkel/resources/resource.h"
+
+static const int kCreateButton = IDC_CREATE_TIMES_BUTTON;
+static const int kTimeZone = IDC_TIME_ZONE, kCancel = IDC_CANCEL, kGet = IDC_GET_TIME_ZONE;
 
 static void GetGivesWholeHoursOfTheBias()
 {

@@ -4,6 +4,8 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
+#include "dovenar/resources/resource.h"
+
 #include <commctrl.h>
 
 #include <cstdio>
@@ -11,10 +13,11 @@
 #include <string>
 #include <vector>
 
-static const int kTabControlId = 80;
+static const int kTabControlId = IDC_TAB;
 static const int kViewTab = 1, kAuthorTab = 4;
-static const int kCreate = 108, kReportText = 99;
-static const int kSuiteList = 400, kManualButton = 401, kTimesButton = 402;
+static const int kCreate = IDC_CREATE_REPORT, kReportText = IDC_REPORT_TEXT;
+static const int kSuiteList = IDC_SUITE_LIST, kManualButton = IDC_MANUAL_BUTTON;
+static const int kTimesButton = IDC_TIMES_PAGE_BUTTON;
 static const char kBrowserRecord[] = "browser-command-line.txt";
 
 static bool EndsWithNoCase(const char* text, const char* end)

@@ -12,14 +12,17 @@
 namespace {
 
 // The place and rules of "Create Times": decimal degrees, east positive.
-void SetPlace(double latitude, double eastLongitude, double timeZone, int daylightSaving = 1)
+CompanionEngineSettings Place(double latitude, double eastLongitude, double timeZone, int daylightSaving = 1)
 {
-    SetCompanionFixedSettings(&CompanionSettings);
-    CompanionSettings.latitude = DegreesToRadians(latitude);
-    CompanionSettings.westLongitude = DegreesToRadians(-eastLongitude);
-    CompanionSettings.timeZone = timeZone;
-    CompanionSettings.daylightSavingSwitch = daylightSaving;
+    CompanionEngineSettings settings = CompanionFixedSettings();
+    settings.latitude = DegreesToRadians(latitude);
+    settings.westLongitude = DegreesToRadians(-eastLongitude);
+    settings.timeZone = timeZone;
+    settings.daylightSavingSwitch = daylightSaving;
+    return settings;
 }
+
+CompanionDayTable Table;
 
 // |actual - expected| within one unit in the last place of the 32-bit float.
 ::testing::AssertionResult WithinFloatUlp(float actual, float expected)
@@ -31,7 +34,7 @@ void SetPlace(double latitude, double eastLongitude, double timeZone, int daylig
 
 void FillTable(float value)
 {
-    for (auto& entry : CompanionDayTable)
+    for (auto& entry : Table.entries)
         for (float& slot : entry) slot = value;
 }
 
@@ -70,20 +73,18 @@ TEST(DaylightSavingDays, FirstSundayOfAprilToSaturdayBeforeLastSundayOfOctober)
 
 TEST(ComputeCompanionTimes, FirstOfJuneAtMidLatitude)
 {
-    SetPlace(45.49, 15.59, 1.0);
-    ComputeCompanionTimes(2013, 151, 181);
+    ComputeCompanionTimes(Place(45.49, 15.59, 1.0), 2013, 151, 181, &Table);
     const float expected[6] = {2.752105712890625f, 5.206653594970703f, 12.924825668334961f,
                                17.065725326538086f, 20.65056037902832f, 23.120166778564453f};
     for (int slot = 0; slot < 6; ++slot)
-        EXPECT_TRUE(WithinFloatUlp(CompanionDayTable[151][slot], expected[slot])) << "slot " << slot;
+        EXPECT_TRUE(WithinFloatUlp(Table.entries[151][slot], expected[slot])) << "slot " << slot;
 }
 
 TEST(ComputeCompanionTimes, DaylightHourStopsOnTheLastSundayOfOctober)
 {
-    SetPlace(45.49, 15.59, 1.0);
-    ComputeCompanionTimes(2013, 273, 304);
-    EXPECT_TRUE(WithinFloatUlp(CompanionDayTable[298][kCompanionNoon], 12.692805290222168f));
-    EXPECT_TRUE(WithinFloatUlp(CompanionDayTable[299][kCompanionNoon], 11.69123649597168f));
+    ComputeCompanionTimes(Place(45.49, 15.59, 1.0), 2013, 273, 304, &Table);
+    EXPECT_TRUE(WithinFloatUlp(Table.entries[298][kCompanionNoon], 12.692805290222168f));
+    EXPECT_TRUE(WithinFloatUlp(Table.entries[299][kCompanionNoon], 11.69123649597168f));
 }
 
 // The whole year with and without the rule: exactly the entries of 7 April to
@@ -91,23 +92,20 @@ TEST(ComputeCompanionTimes, DaylightHourStopsOnTheLastSundayOfOctober)
 TEST(ComputeCompanionTimes, DaylightHourOnTheSpanOnly)
 {
     static float withHour[kCompanionTableDays][kCompanionEntrySlots];
-    SetPlace(45.49, 15.59, 1.0, 1);
-    ComputeCompanionTimes(2013, 0, 365);
-    std::memcpy(withHour, CompanionDayTable, sizeof withHour);
-    SetPlace(45.49, 15.59, 1.0, 0);
-    ComputeCompanionTimes(2013, 0, 365);
+    ComputeCompanionTimes(Place(45.49, 15.59, 1.0, 1), 2013, 0, 365, &Table);
+    std::memcpy(withHour, Table.entries, sizeof withHour);
+    ComputeCompanionTimes(Place(45.49, 15.59, 1.0, 0), 2013, 0, 365, &Table);
     for (int i = 0; i < 365; ++i) {
         float hour = (i >= 96 && i <= 298) ? 1.0f : 0.0f;
         for (int slot = 0; slot < 6; ++slot)
-            ASSERT_EQ(withHour[i][slot], CompanionDayTable[i][slot] + hour) << "entry " << i << " slot " << slot;
+            ASSERT_EQ(withHour[i][slot], Table.entries[i][slot] + hour) << "entry " << i << " slot " << slot;
     }
 }
 
 TEST(ComputeCompanionTimes, MidsummerBeyondTheArcticCircleHasMarkers)
 {
-    SetPlace(66.0, 20.0, 1.0);
-    ComputeCompanionTimes(2013, 151, 181);
-    const float* day = CompanionDayTable[171];
+    ComputeCompanionTimes(Place(66.0, 20.0, 1.0), 2013, 151, 181, &Table);
+    const float* day = Table.entries[171];
     for (int slot : {kCompanionDawn, kCompanionSunrise, kCompanionSunset, kCompanionNight})
         EXPECT_EQ(day[slot], 10000001.0f) << "slot " << slot;
     EXPECT_TRUE(WithinFloatUlp(day[kCompanionNoon], 12.69678020477295f));
@@ -118,23 +116,23 @@ TEST(ComputeCompanionTimes, WritesOnlyItsOwnRun)
 {
     const float kUntouched = -7.0f;
     FillTable(kUntouched);
-    SetPlace(45.49, 15.59, 1.0);
-    ComputeCompanionTimes(2013, 151, 181);
+    ComputeCompanionTimes(Place(45.49, 15.59, 1.0), 2013, 151, 181, &Table);
     for (int i = 0; i < kCompanionTableDays; ++i) {
         bool inRun = i >= 151 && i < 181;
         for (int slot = 0; slot < kCompanionEntrySlots; ++slot) {
             bool written = inRun && slot < 6;
-            ASSERT_EQ(CompanionDayTable[i][slot] != kUntouched, written) << "entry " << i << " slot " << slot;
+            ASSERT_EQ(Table.entries[i][slot] != kUntouched, written) << "entry " << i << " slot " << slot;
         }
     }
     // Runs reaching outside the table are clipped to it; an empty run writes nothing.
     FillTable(kUntouched);
-    ComputeCompanionTimes(2013, 10, 10);
-    ComputeCompanionTimes(2013, 20, 5);
-    for (int i = 0; i < kCompanionTableDays; ++i) ASSERT_EQ(CompanionDayTable[i][0], kUntouched) << i;
-    ComputeCompanionTimes(2024, -5, 400);
-    EXPECT_NE(CompanionDayTable[0][kCompanionNoon], kUntouched);
-    EXPECT_NE(CompanionDayTable[365][kCompanionNoon], kUntouched);
+    CompanionEngineSettings place = Place(45.49, 15.59, 1.0);
+    ComputeCompanionTimes(place, 2013, 10, 10, &Table);
+    ComputeCompanionTimes(place, 2013, 20, 5, &Table);
+    for (int i = 0; i < kCompanionTableDays; ++i) ASSERT_EQ(Table.entries[i][0], kUntouched) << i;
+    ComputeCompanionTimes(place, 2024, -5, 400, &Table);
+    EXPECT_NE(Table.entries[0][kCompanionNoon], kUntouched);
+    EXPECT_NE(Table.entries[365][kCompanionNoon], kUntouched);
 }
 
 // A zone a whole day away from the place's longitude (Kiribati's +14 at 157 W, against
@@ -142,14 +140,12 @@ TEST(ComputeCompanionTimes, WritesOnlyItsOwnRun)
 TEST(ComputeCompanionTimes, TimesStayOnTheClockForAFarZone)
 {
     static float neighbours[kCompanionTableDays][kCompanionEntrySlots];
-    SetPlace(1.87, -157.4, -10.0, 0);
-    ComputeCompanionTimes(2013, 0, 365);
-    std::memcpy(neighbours, CompanionDayTable, sizeof neighbours);
-    SetPlace(1.87, -157.4, 14.0, 0);
-    ComputeCompanionTimes(2013, 0, 365);
+    ComputeCompanionTimes(Place(1.87, -157.4, -10.0, 0), 2013, 0, 365, &Table);
+    std::memcpy(neighbours, Table.entries, sizeof neighbours);
+    ComputeCompanionTimes(Place(1.87, -157.4, 14.0, 0), 2013, 0, 365, &Table);
     for (int i = 0; i < 365; ++i) {
         for (int slot = 0; slot < 6; ++slot) {
-            float t = CompanionDayTable[i][slot];
+            float t = Table.entries[i][slot];
             ASSERT_TRUE(t >= 0.0f && t <= 24.0f) << "entry " << i << " slot " << slot << ": " << t;
             float apart = std::fabs(t - neighbours[i][slot]);
             ASSERT_LT(std::fmin(apart, 24.0f - apart), 1e-4f) << "entry " << i << " slot " << slot;
@@ -159,10 +155,10 @@ TEST(ComputeCompanionTimes, TimesStayOnTheClockForAFarZone)
 
 TEST(ComputeCompanionTimes, FixedIntervalRulePutsDawnAndNightAroundTheSun)
 {
-    SetPlace(45.49, 15.59, 1.0, 0);
-    CompanionSettings.fixedIntervalSwitch = 1;
-    ComputeCompanionTimes(2013, 151, 181);
-    const float* day = CompanionDayTable[160];
+    CompanionEngineSettings place = Place(45.49, 15.59, 1.0, 0);
+    place.fixedIntervalSwitch = 1;
+    ComputeCompanionTimes(place, 2013, 151, 181, &Table);
+    const float* day = Table.entries[160];
     EXPECT_NEAR(day[kCompanionDawn], day[kCompanionSunrise] - 1.5f, 1e-5);
     EXPECT_NEAR(day[kCompanionNight], day[kCompanionSunset] + 1.5f, 1e-5);
 }
@@ -175,8 +171,8 @@ TEST(QiblahDirection, BearingsFromFivePlaces)
         {-10.0, 100.0, -61.41252812720303},
     };
     for (const Case& c : cases) {
-        SetPlace(c.latitude, c.eastLongitude, 0.0);
-        EXPECT_NEAR(RadiansToDegrees(QiblahDirection()), c.degrees, 1e-9) << c.latitude << " " << c.eastLongitude;
+        double bearing = QiblahDirection(DegreesToRadians(c.latitude), DegreesToRadians(-c.eastLongitude));
+        EXPECT_NEAR(RadiansToDegrees(bearing), c.degrees, 1e-9) << c.latitude << " " << c.eastLongitude;
     }
 }
 

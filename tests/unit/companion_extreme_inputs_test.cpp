@@ -18,7 +18,7 @@ TEST(CompanionExtremeInputs, NoHijriDateOutsideTheSpanButTheWeekday)
         {-5000, 1, 1, -1}, {2000, 1, -1000000, -1},
     };
     for (const Case& c : cases) {
-        HijriDateRecord hijri = *GregorianToHijriByMoonPhases(c.year, c.month, c.day);
+        HijriDateRecord hijri = GregorianToHijriByMoonPhases(c.year, c.month, c.day);
         EXPECT_EQ(hijri.day, 0) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(hijri.month, 0);
         EXPECT_EQ(hijri.year, 0);
@@ -32,11 +32,11 @@ TEST(CompanionExtremeInputs, NoHijriDateOutsideTheSpanButTheWeekday)
 
 TEST(CompanionExtremeInputs, TheEndsOfTheSpanAreAnswered)
 {
-    HijriDateRecord first = *GregorianToHijriByMoonPhases(1, 1, 1);
+    HijriDateRecord first = GregorianToHijriByMoonPhases(1, 1, 1);
     EXPECT_EQ(first.weekday, 1);
     EXPECT_LT(first.year, 0);   // before the Hijra
     EXPECT_GE(first.day, 1);
-    HijriDateRecord last = *GregorianToHijriByMoonPhases(9999, 12, 31);
+    HijriDateRecord last = GregorianToHijriByMoonPhases(9999, 12, 31);
     EXPECT_GE(last.day, 1);
     EXPECT_LE(last.day, 30);
     EXPECT_EQ(last.weekday, 5);
@@ -51,8 +51,8 @@ TEST(CompanionExtremeInputs, MonthOrDayOutOfRangeCountsOn)
         {2000, 1, 400, 2001, 2, 3}, {2001, -1, 15, 2000, 11, 15},
     };
     for (const Case& c : cases) {
-        HijriDateRecord given = *GregorianToHijriByMoonPhases(c.year, c.month, c.day);
-        HijriDateRecord same = *GregorianToHijriByMoonPhases(c.sameYear, c.sameMonth, c.sameDay);
+        HijriDateRecord given = GregorianToHijriByMoonPhases(c.year, c.month, c.day);
+        HijriDateRecord same = GregorianToHijriByMoonPhases(c.sameYear, c.sameMonth, c.sameDay);
         EXPECT_EQ(given.year, same.year) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(given.month, same.month) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(given.day, same.day) << c.year << "-" << c.month << "-" << c.day;

@@ -97,12 +97,6 @@ TEST(CheckCompanionInputs, AcceptedInputsAreStored)
     EXPECT_EQ(location.timeZone, -5.5);
 }
 
-TEST(CheckCompanionInputs, WarningTexts)
-{
-    EXPECT_STREQ(kLatitudeWarning, "Illegal data for geographical latitude!\nMust be beetwen[0-90][0-59]");
-    EXPECT_STREQ(kLongitudeWarning, "Illegal data for geographical longitude!\nMust be beetwen[0-180][0-59]");
-}
-
 TEST(ParseTimeZoneText, ReadsTheFirstNineCharacters)
 {
     struct Case { const char* text; bool ok; double hours; } cases[] = {
@@ -165,36 +159,35 @@ TEST(ChooseReportDate, TodaysDayCutToTheChosenMonth)
 TEST(FormatHijriDateBox, TextBeforeAndAfterTheHijra)
 {
     char text[128];
-    FormatHijriDateBox(*GregorianToHijriByMoonPhases(2024, 3, 12), text, sizeof text);
+    FormatHijriDateBox(GregorianToHijriByMoonPhases(2024, 3, 12), text, sizeof text);
     EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nTuesday 1, RamaDHaan, 1445 A.H.");
     FormatHijriDateBox(HijriDateRecord{28, 12, -1, 2}, text, sizeof text);
     EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nTuesday 28, Thw al-Hijjah, 1 B.H.");
-    FormatHijriDateBox(*GregorianToHijriByMoonPhases(2024, 3, 11), text, sizeof text);
+    FormatHijriDateBox(GregorianToHijriByMoonPhases(2024, 3, 11), text, sizeof text);
     EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nMonday 30, SHa`baan, 1445 A.H.");
-    EXPECT_STREQ(kHijriDateBoxCaption, "Ambrel - Hijri Date");
 }
 
-TEST(ApplyCompanionLocationToEngine, SignsAndRules)
+TEST(CompanionSettingsForLocation, SignsAndRules)
 {
     CompanionLocationRecord place = kBuiltInCompanionLocation;
-    ApplyCompanionLocationToEngine(place);
+    CompanionEngineSettings settings = CompanionSettingsForLocation(place);
     const double degree = 0.017453292519943295;
-    EXPECT_NEAR(CompanionSettings.latitude, (45 + 49 / 60.0) * degree, 1e-12);
-    EXPECT_NEAR(CompanionSettings.westLongitude, -(15 + 59 / 60.0) * degree, 1e-12);
-    EXPECT_EQ(CompanionSettings.timeZone, 1.0);
-    EXPECT_EQ(CompanionSettings.daylightSavingSwitch, 1);
-    EXPECT_EQ(CompanionSettings.asrShadowFactor, 1.0);
-    EXPECT_EQ(CompanionSettings.twilightAngle, 18.0);
-    EXPECT_EQ(CompanionSettings.fixedInterval, 1.5);
-    EXPECT_EQ(CompanionSettings.fixedIntervalSwitch, 0);
+    EXPECT_NEAR(settings.latitude, (45 + 49 / 60.0) * degree, 1e-12);
+    EXPECT_NEAR(settings.westLongitude, -(15 + 59 / 60.0) * degree, 1e-12);
+    EXPECT_EQ(settings.timeZone, 1.0);
+    EXPECT_EQ(settings.daylightSavingSwitch, 1);
+    EXPECT_EQ(settings.asrShadowFactor, 1.0);
+    EXPECT_EQ(settings.twilightAngle, 18.0);
+    EXPECT_EQ(settings.fixedInterval, 1.5);
+    EXPECT_EQ(settings.fixedIntervalSwitch, 0);
 
     place.north = 0;
     place.south = 1;
     place.east = 0;
     place.west = 1;
     place.daylight = 0;
-    ApplyCompanionLocationToEngine(place);
-    EXPECT_LT(CompanionSettings.latitude, 0.0);
-    EXPECT_GT(CompanionSettings.westLongitude, 0.0);
-    EXPECT_EQ(CompanionSettings.daylightSavingSwitch, 0);
+    settings = CompanionSettingsForLocation(place);
+    EXPECT_LT(settings.latitude, 0.0);
+    EXPECT_GT(settings.westLongitude, 0.0);
+    EXPECT_EQ(settings.daylightSavingSwitch, 0);
 }

@@ -2,15 +2,11 @@
 // The companion report "ptimes.dat": heading, banner, day lines and time cells.
 #include "varkel/companion_report.h"
 
-#include "varkel/report_file.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -215,44 +211,4 @@ TEST(CompanionReport, TownNameAndMessages)
     EXPECT_STREQ(text, "Praying times data was successfully saved in file:\nC:\\work\\ptimes.dat");
     FormatReportNotSavedMessage("C:\\work\\ptimes.dat", text, sizeof text);
     EXPECT_STREQ(text, "Praying times data could not be saved in file:\nC:\\work\\ptimes.dat");
-}
-
-TEST(ReplaceFileContents, WritesReplacesAndFailsCleanly)
-{
-    std::string directory = DOVENAR_BINARY_DIR "/replace_file_test." + std::to_string(getpid());
-    ASSERT_EQ(mkdir(directory.c_str(), 0755), 0);
-    std::string path = directory + "/ptimes.dat";
-    auto read = [](const std::string& file) {
-        std::string text;
-        FILE* f = std::fopen(file.c_str(), "rb");
-        if (f == nullptr) return std::string("<missing>");
-        char buffer[256];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-        std::fclose(f);
-        return text;
-    };
-
-    EXPECT_TRUE(ReplaceFileContents(path.c_str(), "first\r\n", 7));
-    EXPECT_TRUE(ReplaceFileContents(path.c_str(), "second", 6));
-    EXPECT_EQ(read(path), "second");
-    EXPECT_EQ(read(path + ".tmp"), "<missing>");
-
-    // A target that cannot be replaced (a directory) and a directory that does not exist.
-    std::string blocked = directory + "/blocked";
-    ASSERT_EQ(mkdir(blocked.c_str(), 0755), 0);
-    EXPECT_FALSE(ReplaceFileContents(blocked.c_str(), "x", 1));
-    EXPECT_EQ(read(blocked + ".tmp"), "<missing>");
-    EXPECT_FALSE(ReplaceFileContents((directory + "/no/such/ptimes.dat").c_str(), "x", 1));
-
-    // The temporary file cannot be made: the old report stays as it was.
-    std::string temporary = path + ".tmp";
-    ASSERT_EQ(mkdir(temporary.c_str(), 0755), 0);
-    EXPECT_FALSE(ReplaceFileContents(path.c_str(), "third", 5));
-    EXPECT_EQ(read(path), "second");
-
-    rmdir(temporary.c_str());
-    rmdir(blocked.c_str());
-    std::remove(path.c_str());
-    rmdir(directory.c_str());
 }

@@ -1,46 +1,19 @@
-// links: engine
+// links:
 // dovenar-cli hijri and gregorian: their output lines are contracts; days and years
 // outside the Hijri table are refused with status 1 and one line on stderr, malformed
 // words with status 2.
-#include "engine/hijri_calendar.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 static const char* const kTool = DOVENAR_BINARY_DIR "/tools/dovenar-cli/dovenar-cli";
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// `environment` is put before the tool's name, e.g. "TZ=UTC ".
-static ToolRun RunTool(const std::string& arguments, const std::string& environment = "")
+// `environment` is put before the tool's name, e.g. FixedClock(...).
+static ToolRun RunCli(const std::string& arguments, const std::string& environment = "")
 {
-    // ctest runs each test as its own process, in parallel: one file per process.
-    std::string errPath = ::testing::TempDir() + "dovenar_cli_hijri_" + std::to_string(getpid()) + ".err";
-    std::string command = environment + kTool + " " + arguments + " 2>" + errPath;
-    ToolRun run = {-1, "", ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[256];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    if (FILE* err = std::fopen(errPath.c_str(), "r")) {
-        while ((n = std::fread(buffer, 1, sizeof buffer, err)) > 0) run.err.append(buffer, n);
-        std::fclose(err);
-    }
-    std::remove(errPath.c_str());
-    return run;
+    return RunTool(environment + kTool + " " + arguments);
 }
 
 static int CountLines(const std::string& text)
@@ -58,7 +31,7 @@ TEST(DovenarCliHijri, PrintsYearMonthDayWeekday)
         {"hijri 1904-03-18", "1321 12 30 5\n"},  {"hijri 2029-05-14", "1451 1 1 1\n"},
     };
     for (const Case& c : cases) {
-        ToolRun run = RunTool(c.arguments);
+        ToolRun run = RunCli(c.arguments);
         EXPECT_EQ(run.status, 0) << c.arguments;
         EXPECT_EQ(run.out, c.line) << c.arguments;
         EXPECT_EQ(run.err, "") << c.arguments;
@@ -76,7 +49,7 @@ TEST(DovenarCliGregorian, PrintsRepairedHijriDateGregorianDateWeekday)
         {"gregorian 1600 12 30", "1600 12 30 2174 11 25 5\n"},
     };
     for (const Case& c : cases) {
-        ToolRun run = RunTool(c.arguments);
+        ToolRun run = RunCli(c.arguments);
         EXPECT_EQ(run.status, 0) << c.arguments;
         EXPECT_EQ(run.out, c.line) << c.arguments;
     }
@@ -89,7 +62,7 @@ TEST(DovenarCliHijri, RefusesDaysOutsideTheTable)
     for (const char* arguments : {"hijri 1882-11-11", "hijri 2174-11-26", "hijri 0001-01-01",
                                   "hijri 9999-12-31", "gregorian 1601 1 1", "gregorian 1600 13 1",
                                   "gregorian 1300 1 0", "gregorian 1299 12 29"}) {
-        ToolRun run = RunTool(arguments);
+        ToolRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 1) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
         EXPECT_EQ(CountLines(run.err), 1) << arguments << ": " << run.err;
@@ -102,34 +75,24 @@ TEST(DovenarCliHijri, RefusesMalformedWords)
                                   "hijri 2024-03-12 2024-03-13", "gregorian", "gregorian 1445 9",
                                   "gregorian 1445 9 1 1", "gregorian 1445 nine 1",
                                   "gregorian 1445 9 1.5", "gregorian 99999999999 1 1"}) {
-        ToolRun run = RunTool(arguments);
+        ToolRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
     }
 }
 
-// Without a date the tool takes today's local date: at any moment UTC+14 and UTC-11
-// have different dates. The clock may pass midnight between the readings, so either
-// day is accepted.
+// Without a date the tool takes today's date on the local clock: at the moment chosen
+// it is already 11 March 2024 at UTC+14 and still 10 March at UTC-11 (UTC is 10 March,
+// 18:00 for the first and 11 March, 07:00 for the second).
 TEST(DovenarCliHijri, TodayOnTheLocalClock)
 {
-    auto expected = [](std::time_t when) {
-        std::tm local = *std::localtime(&when);
-        int y, m, d, w;
-        GregorianToHijri(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, &y, &m, &d, &w);
-        char line[64];
-        std::snprintf(line, sizeof line, "%d %d %d %d\n", y, m, d, w);
-        return std::string(line);
+    struct Case { const char* localTime; const char* zone; const char* line; } cases[] = {
+        {"2024-03-11 08:00:00", "Pacific/Kiritimati", "1445 9 1 1\n"},
+        {"2024-03-10 20:00:00", "Pacific/Pago_Pago", "1445 8 29 0\n"},
     };
-    for (const char* zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago"}) {
-        setenv("TZ", zone, 1);
-        tzset();
-        std::string before = expected(std::time(nullptr));
-        ToolRun run = RunTool("hijri", std::string("TZ=") + zone + " ");
-        std::string after = expected(std::time(nullptr));
-        EXPECT_EQ(run.status, 0) << zone;
-        EXPECT_TRUE(run.out == before || run.out == after) << zone << ": " << run.out << " vs " << before;
+    for (const Case& c : cases) {
+        ToolRun run = RunCli("hijri", FixedClock(c.localTime, c.zone));
+        EXPECT_EQ(run.status, 0) << c.zone << ": " << run.err;
+        EXPECT_EQ(run.out, c.line) << c.zone;
     }
-    unsetenv("TZ");
-    tzset();
 }

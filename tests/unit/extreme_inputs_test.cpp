@@ -67,20 +67,45 @@ TEST(ExtremeInputs, HijriCalendarOutsideTheTable)
 
 TEST(ExtremeInputs, KeplersEquationEndsWhereItCannotConverge)
 {
-    // Newton's method never settles for these eccentricities; the solver still returns.
-    double results[] = {SolveKepler(1.0, 5.0), SolveKepler(2.0, -1e7), SolveKepler(2.0, 1e7)};
-    for (double e : results) (void)e;
+    // Newton's method never settles for these eccentricities; the solver still returns,
+    // and with a number.
+    for (double e : {SolveKepler(1.0, 5.0), SolveKepler(2.0, -1e7), SolveKepler(2.0, 1e7)})
+        EXPECT_TRUE(std::isfinite(e)) << e;
     EXPECT_NEAR(SolveKepler(1.0, 0.0167), 1.0142, 1e-4);   // the earth's orbit, unchanged
 }
 
-TEST(ExtremeInputs, PrayerTimesOfAZoneFarOutEnd)
+// The bound on the passes cuts no real orbit short: for every eccentricity below 1 the
+// result solves E - e sin E = M to the solver's tolerance, also near e = 1 where Newton's
+// method is slowest.
+TEST(ExtremeInputs, KeplersEquationIsSolvedForEveryRealOrbit)
+{
+    const double kTolerance = 1e-9;
+    for (double eccentricity : {0.0, 0.0167, 0.5, 0.9, 0.99, 0.999}) {
+        for (double meanAnomaly : {0.0, 1e-6, 0.5, 1.0, 3.14159, 6.0, -2.0}) {
+            double e = SolveKepler(meanAnomaly, eccentricity);
+            EXPECT_NEAR(e - eccentricity * std::sin(e), meanAnomaly, kTolerance)
+                << "M " << meanAnomaly << ", e " << eccentricity;
+        }
+    }
+}
+
+TEST(ExtremeInputs, PrayerTimesOfAZoneFarOutEndAndFillEverySlot)
 {
     // A zone of 6.4e13 hours drives the solar theory's eccentricity far outside 0..1.
+    // The computation ends and writes slots 1..9 (meaningless numbers or NaN), as for
+    // any other input; slot 0 is never written.
     PrayerParameters parameters;
     FillReportPrayerParameters(1.4062425820156932, NAN, 63864061608910.56, &parameters);
-    PrayerTimesOfDay times = {};
-    int result = ComputePrayerTimes(134944274, 153391721, 382, &parameters, &times);
-    EXPECT_TRUE(result == kPrayerTimesExact || result == kAfternoonFallback);
+    const double kUntouched = 1234.5;
+    double slots[10];
+    for (double& slot : slots) slot = kUntouched;
+    PrayerTimesOfDay times;
+    static_assert(sizeof times == sizeof slots, "ten slots");
+    std::memcpy(&times, slots, sizeof times);
+    ComputePrayerTimes(134944274, 153391721, 382, &parameters, &times);
+    std::memcpy(slots, &times, sizeof times);
+    EXPECT_EQ(slots[0], kUntouched);
+    for (int i = 1; i < 10; ++i) EXPECT_NE(std::memcmp(&slots[i], &kUntouched, sizeof kUntouched), 0) << i;
 }
 
 TEST(ExtremeInputs, ReportWeekdaysOfAFarYear)

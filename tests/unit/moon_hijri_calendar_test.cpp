@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
-#include <unistd.h>
 
 static const double kOneMinute = 1.0 / 1440.0;
 
@@ -15,6 +14,14 @@ static const double kOneMinute = 1.0 / 1440.0;
 static double JulianDate(int year, int month, int day, int hour, int minute)
 {
     return GregorianToJulianDay(year, month, day) + (hour + minute / 60.0) / 24.0;
+}
+
+// The phase's Julian date; a refused phase fails the test and gives NaN.
+static double Phase(int lunation, int phase)
+{
+    double jd = NAN;
+    EXPECT_EQ(tmoonphase(lunation, phase, &jd), kMoonPhaseFound) << lunation << " " << phase;
+    return jd;
 }
 
 TEST(MoonPhase, PhasesToTheMinute)
@@ -28,7 +35,7 @@ TEST(MoonPhase, PhasesToTheMinute)
         {1536, kLastQuarter, JulianDate(2024, 4, 2, 3, 13)},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(tmoonphase(c.lunation, c.phase), c.jd, kOneMinute)
+        EXPECT_NEAR(Phase(c.lunation, c.phase), c.jd, kOneMinute)
             << "lunation " << c.lunation << " phase " << c.phase;
     }
 }
@@ -39,8 +46,8 @@ TEST(MoonPhase, QuartersLieBetweenTheSyzygies)
 {
     for (int lunation : {-3000, 0, 1048, 1536, 5000, 99000}) {
         double phases[5];
-        for (int p = 0; p < 4; ++p) phases[p] = tmoonphase(lunation, p);
-        phases[4] = tmoonphase(lunation + 1, kNewMoon);
+        for (int p = 0; p < 4; ++p) phases[p] = Phase(lunation, p);
+        phases[4] = Phase(lunation + 1, kNewMoon);
         for (int p = 0; p < 4; ++p) {
             double gap = phases[p + 1] - phases[p];
             EXPECT_GT(gap, 6.0) << lunation << " phase " << p;
@@ -49,20 +56,21 @@ TEST(MoonPhase, QuartersLieBetweenTheSyzygies)
     }
 }
 
-TEST(MoonPhase, IllegalPhaseEndsTheProcess)
+// A phase other than the four is refused and the result left alone; the process goes on.
+TEST(MoonPhase, IllegalPhaseIsRefused)
 {
-    // The message goes to standard output; send it where the death test looks.
-    EXPECT_EXIT((dup2(2, 1), tmoonphase(0, 4)), testing::ExitedWithCode(1),
-                "^tmoonphase: illegal phase number\n$");
-    EXPECT_EXIT((dup2(2, 1), tmoonphase(0, -1)), testing::ExitedWithCode(1),
-                "tmoonphase: illegal phase number");
+    for (int phase : {4, -1, 1000}) {
+        double jd = 12.5;
+        EXPECT_EQ(tmoonphase(0, phase, &jd), kIllegalMoonPhase) << phase;
+        EXPECT_EQ(jd, 12.5) << phase;
+    }
 }
 
 TEST(NewMoonMonthStart, DayAfterALateNewMoon)
 {
     double newMoon = 0.0;
     double start = NewMoonMonthStart(1048, &newMoon);
-    EXPECT_EQ(newMoon, tmoonphase(1048, kNewMoon));
+    EXPECT_EQ(newMoon, Phase(1048, kNewMoon));
     EXPECT_NEAR(newMoon - 2445968.0, 0.632, 0.0005);   // 03:10 UT, 06:10 at UT + 3
     EXPECT_EQ(start, newMoon + 1.0);
 }
@@ -99,7 +107,7 @@ TEST(GregorianToHijriByMoonPhases, KnownDates)
         {2026, 3, 5, 1447, 9, 15, 4},   {1582, 10, 15, 990, 9, 18, 5},
     };
     for (const Case& c : cases) {
-        HijriDateRecord h = *GregorianToHijriByMoonPhases(c.y, c.m, c.d);
+        HijriDateRecord h = GregorianToHijriByMoonPhases(c.y, c.m, c.d);
         EXPECT_EQ(h.year, c.hy) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(h.month, c.hm) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(h.day, c.hd) << c.y << "-" << c.m << "-" << c.d;
@@ -111,22 +119,14 @@ TEST(GregorianToHijriByMoonPhases, KnownDates)
 // 1 Muharram 1 is 19 July 622 (proleptic Gregorian), and the day before it ends year -1.
 TEST(GregorianToHijriByMoonPhases, NoYearZeroAtTheHijra)
 {
-    HijriDateRecord before = *GregorianToHijriByMoonPhases(622, 7, 18);
-    HijriDateRecord first = *GregorianToHijriByMoonPhases(622, 7, 19);
+    HijriDateRecord before = GregorianToHijriByMoonPhases(622, 7, 18);
+    HijriDateRecord first = GregorianToHijriByMoonPhases(622, 7, 19);
     EXPECT_EQ(before.year, -1);
     EXPECT_EQ(before.month, 12);
     EXPECT_EQ(first.year, 1);
     EXPECT_EQ(first.month, 1);
     EXPECT_EQ(first.day, 1);
-    EXPECT_EQ(GregorianToHijriByMoonPhases(621, 1, 1)->year, -2);
-}
-
-TEST(GregorianToHijriByMoonPhases, OneStaticRecord)
-{
-    HijriDateRecord* first = GregorianToHijriByMoonPhases(2024, 3, 12);
-    HijriDateRecord* second = GregorianToHijriByMoonPhases(2024, 3, 11);
-    EXPECT_EQ(first, second);
-    EXPECT_EQ(first->day, 30);
+    EXPECT_EQ(GregorianToHijriByMoonPhases(621, 1, 1).year, -2);
 }
 
 TEST(CalendarOperations, JulianDayAndMonthLength)

@@ -30,7 +30,7 @@ static long CheckHijriDaysBetween(int y0, int m0, int d0, int y1, int m1, int d1
     HijriDateRecord previous = {};
     int y = y0, m = m0, d = d0;
     while (failures < kMaxReportedFailures) {
-        HijriDateRecord hijri = *GregorianToHijriByMoonPhases(y, m, d);
+        HijriDateRecord hijri = GregorianToHijriByMoonPhases(y, m, d);
         int dayNumber = (int)(GregorianToJulianDay(y, m, d) + 0.5);
         bool good = hijri.day >= 1 && hijri.day <= 30 && hijri.month >= 1 && hijri.month <= 12 &&
                     hijri.year > 0 && hijri.weekday == DayOfWeek(dayNumber) &&

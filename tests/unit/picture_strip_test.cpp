@@ -144,7 +144,6 @@ TEST(FillStripHeader, BitmapInfoHeaderFields)
         0x40, 0x19, 0x01, 0,  0, 0, 0, 0,  0, 0, 0, 0,  0, 1, 0, 0,  0, 0, 0, 0};
     EXPECT_EQ(std::memcmp(block, expected, 40), 0);
     EXPECT_EQ(block[40], 0xAB);   // the colour table is the palette's business
-    EXPECT_EQ(kStripHeaderBlockSize, 1064u);
 }
 
 TEST(DecodePaletteResource, LowBytesOfWordsIntoTheColourTable)

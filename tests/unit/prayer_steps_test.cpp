@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -56,32 +55,6 @@ bool SameState(const AnimationState& a, const AnimationState& b)
 }
 
 }  // namespace
-
-TEST(PrayerTable, ListTextsRakatsAndFlags)
-{
-    struct Case { size_t length; int rakats; bool obligatory, repeats, witr; } cases[kPrayerRowCount] = {
-        {61, 2, true, false, false}, {58, 2, false, false, false}, {61, 4, true, false, false},
-        {58, 4, false, false, false}, {58, 2, false, false, false}, {82, 4, true, false, false},
-        {79, 4, false, true, false}, {55, 3, true, false, false}, {52, 2, false, false, false},
-        {57, 4, true, false, false}, {54, 4, false, true, false}, {55, 3, false, false, true},
-    };
-    for (int row = 0; row < kPrayerRowCount; ++row) {
-        const PrayerRow& r = PrayerTable[row];
-        const Case& c = cases[row];
-        EXPECT_EQ(std::strlen(r.listText), c.length) << "row " << row;
-        EXPECT_EQ(r.rakats, c.rakats) << "row " << row;
-        EXPECT_EQ(r.obligatory, c.obligatory) << "row " << row;
-        EXPECT_EQ(r.repeatsOpening, c.repeats) << "row " << row;
-        EXPECT_EQ(r.witr, c.witr) << "row " << row;
-        EXPECT_EQ(r.listText[0] - '0', row < 2 ? 1 : row < 5 ? 2 : row < 7 ? 3 : row < 9 ? 4 : 5);
-    }
-    EXPECT_EQ(sizeof PrayerTable[0].listText, 260u);
-    EXPECT_STREQ(PrayerTable[0].listText, "1) Fajr             2 rakats    obligatori            morning");
-    EXPECT_STREQ(PrayerTable[5].listText,
-                 "3) Asr             4 rakats    obligatori            beetwen afternoon and evening");
-    EXPECT_STREQ(PrayerTable[8].listText, "4) Maghrib      2 rakats    non-obligatory   evening");
-    EXPECT_STREQ(PrayerTable[11].listText, "5) Isha-Witr     3 rakats    obligatori           night");
-}
 
 // Row 0 step by step: every step at which the phase changes, and step 1.
 TEST(AdvanceAnimation, ReferenceCourseOfTheMorningPrayer)

@@ -1,7 +1,7 @@
-// links: dovenar_report dovenar_shell engine
+// links: dovenar_shell
 // dovenar-cli report: the report's bytes on stdout or in --out, the argument checks, and
 // the form without a place (this month, the settings file's place or the built-in one).
-#include "dovenar/report/monthly_report.h"
+// The reports expected are saved files of tests/unit/data.
 #include "dovenar/shell/settings_file.h"
 
 #include "tool_run.h"
@@ -13,12 +13,10 @@ namespace {
 
 const std::string kTool = DOVENAR_BINARY_DIR "/tools/dovenar-cli/dovenar-cli";
 
-std::string Report(double zone, double longitude, double latitude, int year, int month)
-{
-    static ReportText text;
-    EXPECT_TRUE(FormatMonthlyReport(&text, zone, longitude, latitude, year, month));
-    return std::string(text.bytes, text.length);
-}
+// Sampletown (45.49 N, 15.59 E, zone 1) in June 2013, and Sydney (33.87 S, 151.21 E,
+// zone 10) in March 2031.
+const std::string kSampletownJune2013 = DOVENAR_SOURCE_DIR "/tests/unit/data/monthly_report_2013_06_default_place.txt";
+const std::string kSydneyMarch2031 = DOVENAR_SOURCE_DIR "/tests/unit/data/monthly_report_2031_03_sydney.txt";
 
 std::string TempDirectory()
 {
@@ -28,32 +26,12 @@ std::string TempDirectory()
     return made != nullptr ? made : "/tmp";
 }
 
-// Month and year named by the first line of a report.
-bool HeaderMonth(const std::string& report, int* year, int* month)
-{
-    static const char* const kMonths[] = {"January", "February", "March", "April", "May", "June", "July",
-                                          "August", "September", "October", "November", "December"};
-    std::string first = report.substr(0, report.find("\r\n"));
-    const std::string label = "Praying times for a month: ";
-    size_t at = first.find(label);
-    if (at == std::string::npos) return false;
-    std::string rest = first.substr(at + label.size());
-    for (int m = 0; m < 12; ++m) {
-        std::string name = std::string(kMonths[m]) + "  ";
-        if (rest.compare(0, name.size(), name) == 0) {
-            *month = m + 1;
-            *year = std::stoi(rest.substr(name.size()));
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST(ReportCommand, PrintsOrWritesTheReportBytes)
 {
-    std::string expected = Report(10.0, 151.21, -33.87, 2031, 3);
+    std::string expected = ReadWholeFile(kSydneyMarch2031);
+    ASSERT_FALSE(expected.empty());
     ToolRun run = RunTool(kTool + " report --lat -33.87 --lon 151.21 --tz 10 --year 2031 --month 3");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
@@ -113,17 +91,14 @@ TEST(ReportCommand, UnwritableOutput)
     EXPECT_EQ(run.err, "dovenar-cli report: Can not open file: /nonexistent/dir/r.txt\n");
 }
 
-// Without a place: the month of the local clock (read back from the header, so the test
-// does not depend on the date it runs on) for the built-in place, or for the place of
-// "varkel.cfg" in the current directory.
+// Without a place: the month of the local clock, for the built-in place or for the
+// place of "varkel.cfg" in the current directory.
 TEST(ReportCommand, DefaultPlaceAndMonth)
 {
     std::string directory = TempDirectory();
-    ToolRun run = RunTool(kTool + " report", directory);
+    ToolRun run = RunTool(FixedClock("2013-06-15 12:00:00", "Europe/Zagreb") + kTool + " report", directory);
     ASSERT_EQ(run.status, 0) << run.err;
-    int year = 0, month = 0;
-    ASSERT_TRUE(HeaderMonth(run.out, &year, &month)) << run.out.substr(0, 80);
-    EXPECT_EQ(run.out, Report(1.0, 15.59, 45.49, year, month));
+    EXPECT_EQ(run.out, ReadWholeFile(kSampletownJune2013));
 
     // The settings file of the current directory gives the place.
     Location location;
@@ -139,11 +114,10 @@ TEST(ReportCommand, DefaultPlaceAndMonth)
     std::fwrite(record, 1, sizeof record, file);
     std::fclose(file);
     std::string path = directory + "/out.txt";
-    run = RunTool(kTool + " report --out " + path, directory);
+    run = RunTool(FixedClock("2031-03-15 12:00:00", "Australia/Sydney") + kTool + " report --out " + path,
+                  directory);
     ASSERT_EQ(run.status, 0) << run.err;
-    std::string written = ReadWholeFile(path);
-    ASSERT_TRUE(HeaderMonth(written, &year, &month));
-    EXPECT_EQ(written, Report(10.0, 151.21, -33.87, year, month));
+    EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(kSydneyMarch2031));
 
     std::remove(path.c_str());
     std::remove(settings.c_str());

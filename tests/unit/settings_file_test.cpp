@@ -1,5 +1,5 @@
 // links: dovenar_shell
-#include "dovenar/shell/safe_file.h"
+#include "common/safe_file.h"
 #include "dovenar/shell/settings_file.h"
 
 #include <gtest/gtest.h>

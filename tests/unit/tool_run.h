@@ -45,3 +45,12 @@ inline ToolRun RunTool(const std::string& command, const std::string& directory 
     unlink(errPath);
     return run;
 }
+
+// What goes before a tool's name in a command line so that its wall clock shows
+// `localTime` ("2024-03-11 08:00:00") in the tz zone `zone` when it starts (the clock
+// runs on from there, so pick a time far from midnight).
+inline std::string FixedClock(const char* localTime, const char* zone)
+{
+    return std::string("env -u CLOCKSHIFT_OFFSET -u CLOCKSHIFT_FILE LD_PRELOAD=") + CLOCKSHIFT_LIBRARY +
+           " CLOCKSHIFT_AT='" + localTime + "' TZ=" + zone + " ";
+}

@@ -1,35 +1,18 @@
-// links: varkel_core engine_calendar
+// links:
 // varkel-cli hijri: its output line is a contract, and dates outside the calendar's
 // range are refused with status 2.
-#include "varkel/moon_hijri_calendar.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <ctime>
 #include <string>
-#include <sys/wait.h>
 
 static const char* const kTool = DOVENAR_BINARY_DIR "/tools/varkel-cli/varkel-cli";
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
-// `environment` is put before the tool's name, e.g. "TZ=UTC ".
-static ToolRun RunTool(const std::string& arguments, const std::string& environment = "")
+// `environment` is put before the tool's name, e.g. FixedClock(...).
+static ToolRun RunCli(const std::string& arguments, const std::string& environment = "")
 {
-    std::string command = environment + kTool + " " + arguments + " 2>/dev/null";
-    ToolRun run = {-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[256];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return RunTool(environment + kTool + " " + arguments);
 }
 
 TEST(VarkelCliHijri, PrintsYearMonthDayWeekday)
@@ -40,7 +23,7 @@ TEST(VarkelCliHijri, PrintsYearMonthDayWeekday)
         {"9999-12-31", "9666 4 3 5\n"},
     };
     for (const Case& c : cases) {
-        ToolRun run = RunTool(std::string("hijri ") + c.date);
+        ToolRun run = RunCli(std::string("hijri ") + c.date);
         EXPECT_EQ(run.status, 0) << c.date;
         EXPECT_EQ(run.out, c.line) << c.date;
     }
@@ -51,29 +34,24 @@ TEST(VarkelCliHijri, RefusesDatesOutsideTheRangeAndBadWords)
     for (const char* arguments : {"hijri 1582-10-14", "hijri 1000-01-01", "hijri 10000-01-01",
                                   "hijri 2023-02-29", "hijri 2024-3-12", "hijri today",
                                   "hijri 2024-03-12 2024-03-13"}) {
-        ToolRun run = RunTool(arguments);
+        ToolRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
     }
 }
 
-// Without a date the tool takes today's UTC date, whatever the local zone: at any moment
-// one of UTC+14 and UTC-11 has a local date other than the UTC date. The clock may
-// pass midnight between the readings, so either day is accepted.
+// Without a date the tool takes today's UTC date, whatever the local zone: at the
+// moments chosen the local date is 12 March 2024 at UTC+14 and 11 March at UTC-11, while
+// the UTC date is the day before and the day after.
 TEST(VarkelCliHijri, TodayInUniversalTime)
 {
-    auto expected = [](std::time_t when) {
-        std::tm utc = *std::gmtime(&when);
-        HijriDateRecord h = *GregorianToHijriByMoonPhases(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
-        char line[64];
-        std::snprintf(line, sizeof line, "%d %d %d %d\n", h.year, h.month, h.day, h.weekday);
-        return std::string(line);
+    struct Case { const char* localTime; const char* zone; const char* line; } cases[] = {
+        {"2024-03-12 08:00:00", "Pacific/Kiritimati", "1445 8 30 1\n"},   // 11 March UTC
+        {"2024-03-11 20:00:00", "Pacific/Pago_Pago", "1445 9 1 2\n"},     // 12 March UTC
     };
-    for (const char* zone : {"TZ=Pacific/Kiritimati ", "TZ=Pacific/Pago_Pago "}) {
-        std::string before = expected(std::time(nullptr));
-        ToolRun run = RunTool("hijri", zone);
-        std::string after = expected(std::time(nullptr));
-        EXPECT_EQ(run.status, 0) << zone;
-        EXPECT_TRUE(run.out == before || run.out == after) << zone << run.out;
+    for (const Case& c : cases) {
+        ToolRun run = RunCli("hijri", FixedClock(c.localTime, c.zone));
+        EXPECT_EQ(run.status, 0) << c.zone << ": " << run.err;
+        EXPECT_EQ(run.out, c.line) << c.zone;
     }
 }

@@ -1,8 +1,6 @@
-// links: varkel_core engine_calendar
+// links:
 // varkel-cli report: the bytes of "ptimes.dat" on stdout or in a file, and the refusals
-// of input the dialog refuses too.
-#include "varkel/companion_report.h"
-
+// of input the dialog refuses too. The reports expected are saved files of tests/unit/data.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,36 +51,29 @@ ToolRun RunTool(const std::string& arguments)
     return run;
 }
 
-std::string Expected(const CompanionLocationRecord& place, int year, int month, int day)
-{
-    static CompanionReportText report;
-    WriteCompanionReport(place, CompanionDate{year, month, day}, &report);
-    return std::string(report.bytes, (size_t)report.length);
-}
+// Sampletown (45 49' N, 15 59' E, zone 1, daylight saving) on 5 March 2026, and Cape Town
+// (33 55' S, 18 25' E, zone 2, no daylight saving) on 30 June 2024.
+const std::string kSampletown = DOVENAR_SOURCE_DIR "/tests/unit/data/companion_report_2026_03_sampletown.txt";
+const std::string kCapeTown = DOVENAR_SOURCE_DIR "/tests/unit/data/companion_report_2024_06_cape_town.txt";
 
 }  // namespace
 
-TEST(VarkelCliReport, SameBytesAsTheWriter)
+TEST(VarkelCliReport, PrintsOrWritesTheSavedReport)
 {
     ToolRun run = RunTool("--town Sampletown --lat 45:49N --lon 15:59E --tz 1 --date 2026-03-05");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, Expected(kBuiltInCompanionLocation, 2026, 3, 5));
-    EXPECT_EQ(run.out.substr(0, 35), "For: Sampletown at March  5, 2026\r\n");
+    EXPECT_EQ(run.out, ReadFile(kSampletown));
 
-    CompanionLocationRecord south = kBuiltInCompanionLocation;
-    std::snprintf(south.townName, sizeof south.townName, "Cape Town");
-    south.north = 0, south.south = 1, south.east = 1, south.west = 0, south.daylight = 0;
-    south.latitudeDegrees = 33, south.latitudeMinutes = 55, south.longitudeDegrees = 18, south.longitudeMinutes = 25;
-    south.timeZone = 2.0;
+    // A hemisphere letter in either case.
     run = RunTool("--town 'Cape Town' --lat 33:55s --lon 18:25E --tz 2 --date 2024-06-30 --no-dst");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, Expected(south, 2024, 6, 30));
+    EXPECT_EQ(run.out, ReadFile(kCapeTown));
 
     std::string out = Scratch("ptimes.dat");
     run = RunTool("--town 'Cape Town' --lat 33:55S --lon 18:25E --tz 2 --date 2024-06-30 --no-dst --out " + out);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadFile(out), Expected(south, 2024, 6, 30));
+    EXPECT_EQ(ReadFile(out), ReadFile(kCapeTown));
     std::remove(out.c_str());
 }
 

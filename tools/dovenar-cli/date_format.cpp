@@ -1,7 +1,7 @@
 #include "tools/dovenar-cli/date_format.h"
 
 #include "engine/hijri_adjustment.h"
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cstring>

@@ -1,9 +1,9 @@
 // dovenar-cli day: the nine slots of one day's prayer times with the monthly report's
 // parameters, one "NAME VALUE" line each, VALUE printed with "%.17g" so that other
 // programs can compare the exact doubles.
+#include "common/cli_args.h"
 #include "dovenar/report/report_parameters.h"
 #include "engine/prayer_times.h"
-#include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cstdio>

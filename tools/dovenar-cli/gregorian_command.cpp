@@ -6,11 +6,11 @@
 // taken silently: stderr says how it was read. --format iso prints "2027-06-06", --format
 // label "Sunday 6 June 2027"; --hijri-adjust N takes the Hijri date as the user's
 // adjusted calendar shows it.
-#include "engine/calendar_names.h"
+#include "common/calendar_names.h"
+#include "common/cli_args.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_adjustment.h"
 #include "engine/hijri_calendar.h"
-#include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/date_format.h"
 

@@ -3,15 +3,14 @@
 // on the local clock. A day outside the table is refused with status 1, a date that does
 // not exist with status 2. --format iso prints "1445-09-10", --format label
 // "10 RamaDHaan 1445 AH"; --hijri-adjust N shifts the Hijri date by the user's adjustment.
-#include "engine/calendar_names.h"
+#include "common/calendar_names.h"
+#include "common/cli_args.h"
 #include "engine/hijri_adjustment.h"
 #include "engine/hijri_calendar.h"
-#include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/date_format.h"
 
 #include <cstdio>
-#include <ctime>
 
 static const int kOutsideTable = 1;
 
@@ -20,19 +19,11 @@ int RunHijriCommand(int argc, char** argv)
     int year, month, day;
     DateOutput output;
     int adjust, count;
-    char* words[8];
-    if (!ReadDateOptions(argc, argv, "hijri", &output, &adjust, words, &count)) return kUsageError;
-    if (count > 1) return UsageError(kDovenarCliName, "hijri", "expected at most one date (see --help)");
-    if (count == 1) {
-        if (!ParseDateArg(words[0], &year, &month, &day))
-            return UsageError(kDovenarCliName, "hijri", "the date must be an existing YYYY-MM-DD");
-    } else {
-        std::time_t now = std::time(nullptr);
-        std::tm local = *std::localtime(&now);
-        year = local.tm_year + 1900;
-        month = local.tm_mon + 1;
-        day = local.tm_mday;
-    }
+    char* words[9];
+    if (!ReadDateOptions(argc, argv, "hijri", &output, &adjust, words + 1, &count)) return kUsageError;
+    words[0] = argv[0];
+    if (!DateArgumentOrToday(count + 1, words, kLocalClock, kDovenarCliName, "hijri", &year, &month, &day))
+        return kUsageError;
     int hijriYear, hijriMonth, hijriDay, weekday;
     if (GregorianToAdjustedHijri(year, month, day, adjust, &hijriYear, &hijriMonth, &hijriDay, &weekday) != 0) {
         int firstYear, firstMonth, firstDay, lastYear, lastMonth, lastDay, unused;

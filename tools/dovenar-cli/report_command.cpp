@@ -1,11 +1,11 @@
 // dovenar-cli report: the monthly report's bytes on stdout, or into a file replaced as a
 // whole (--out). Without a place it reports the current month of the local clock for
 // the place of "varkel.cfg" in the current directory, else for the built-in default.
+#include "common/cli_args.h"
+#include "common/safe_file.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/shell/location.h"
-#include "dovenar/shell/safe_file.h"
 #include "dovenar/shell/settings_file.h"
-#include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cstdio>
@@ -21,28 +21,8 @@ static const int kFileError = 1;
 
 struct ReportRequest {
     double latitude, longitude, timeZone;
-    int year, month;
+    long year, month;   // checked to lie within 1..9999 and 1..12
 };
-
-static bool RequireIntegerOption(const CliOption* options, int count, const char* name, long low, long high,
-                                 int* value)
-{
-    char message[200];
-    const char* text = OptionValue(options, count, name);
-    long parsed = 0;
-    if (text == nullptr) {
-        std::snprintf(message, sizeof message, "%s is required", name);
-        UsageError(kDovenarCliName, kCommand, message);
-        return false;
-    }
-    if (!ParseIntegerArg(text, low, high, &parsed)) {
-        std::snprintf(message, sizeof message, "%s '%.100s' is not a whole number in %ld..%ld", name, text, low, high);
-        UsageError(kDovenarCliName, kCommand, message);
-        return false;
-    }
-    *value = (int)parsed;
-    return true;
-}
 
 // The place of the settings file in the current directory, else the built-in one, and
 // the month of the local clock.
@@ -81,8 +61,10 @@ int RunReportCommand(int argc, char** argv)
                                     &request.longitude) ||
                !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, kCommand,
                                     &request.timeZone) ||
-               !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, &request.year) ||
-               !RequireIntegerOption(options, count, "--month", 1, 12, &request.month)) {
+               !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, kDovenarCliName,
+                                     kCommand, &request.year) ||
+               !RequireIntegerOption(options, count, "--month", 1, 12, kDovenarCliName, kCommand,
+                                     &request.month)) {
         return kUsageError;
     }
 

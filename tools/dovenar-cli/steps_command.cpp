@@ -3,8 +3,8 @@
 // integers per step, for programs:
 //   STEP PHASE LEFT MAN WOMAN WAIT RAKATS FIRSTTEXT TEXTCOUNT
 // --text prints the same course with posture and recitation names instead.
+#include "common/cli_args.h"
 #include "dovenar/animation/prayer_steps.h"
-#include "tools/common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cstdio>

@@ -3,9 +3,9 @@
 #include "dovenar/report/exports.h"
 #include "dovenar/report/month_times.h"
 #include "dovenar/report/timetable_files.h"
-#include "dovenar/shell/safe_file.h"
+#include "common/safe_file.h"
 #include "engine/hijri_adjustment.h"
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cmath>

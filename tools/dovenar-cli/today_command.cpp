@@ -7,7 +7,7 @@
 #include "dovenar/shell/settings_file.h"
 #include "dovenar/shell/today_view.h"
 #include "engine/gregorian_calendar.h"
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cmath>

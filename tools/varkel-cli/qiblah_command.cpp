@@ -1,8 +1,7 @@
 // varkel-cli qiblah: the bearing of the Kaaba from a place, degrees east of north
 // (negative toward the west), printf "%.17g".
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
 #include "tools/varkel-cli/commands.h"
-#include "varkel/companion_settings.h"
 #include "varkel/degrees_minutes.h"
 #include "varkel/qiblah.h"
 
@@ -23,8 +22,7 @@ int RunQiblahCommand(int argc, char** argv)
         !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kVarkelCliName, kCommand, &longitude))
         return kUsageError;
 
-    CompanionSettings.latitude = DegreesToRadians(latitude);
-    CompanionSettings.westLongitude = DegreesToRadians(-longitude);
-    std::printf("%.17g\n", RadiansToDegrees(QiblahDirection()));
+    double bearing = QiblahDirection(DegreesToRadians(latitude), DegreesToRadians(-longitude));
+    std::printf("%.17g\n", RadiansToDegrees(bearing));
     return 0;
 }

@@ -1,10 +1,10 @@
 // varkel-cli report: the bytes of "ptimes.dat" for the month of --date at a place, as
 // the companion tool's "Create Times" writes them, on stdout or into --out FILE.
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
+#include "common/safe_file.h"
 #include "tools/varkel-cli/commands.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_report.h"
-#include "varkel/report_file.h"
 
 #include <cctype>
 #include <cstdio>
@@ -110,7 +110,7 @@ int RunCompanionReportCommand(int argc, char** argv)
         }
         return 0;
     }
-    if (!ReplaceFileContents(out, report.bytes, (std::size_t)report.length)) {
+    if (!WriteFileReplacing(out, report.bytes, (std::size_t)report.length)) {
         std::fprintf(stderr, "%s %s: cannot write %s\n", kVarkelCliName, kCommand, out);
         return 1;
     }

@@ -1,7 +1,7 @@
 // varkel-cli table: the companion engine's times for a run of days of one year, one line
 // per entry "INDEX dawn sunrise noon afternoon sunset night", each as printf "%.9g" (the
 // 32-bit values exactly), with the settings the input dialog's "Create Times" uses.
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
 #include "tools/varkel-cli/commands.h"
 #include "varkel/companion_engine.h"
 #include "varkel/degrees_minutes.h"
@@ -14,26 +14,6 @@ static const double kLongitudeLimit = 180.0;  // degrees
 static const double kTimeZoneLimit = 14.0;    // hours
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
-
-// Reads integer option `name` in low..high; prints the error itself.
-static bool RequireIntegerOption(const CliOption* options, int count, const char* name, long low,
-                                 long high, long* value)
-{
-    char message[200];
-    const char* text = OptionValue(options, count, name);
-    if (text == nullptr) {
-        std::snprintf(message, sizeof message, "%s is required", name);
-        UsageError(kVarkelCliName, kCommand, message);
-        return false;
-    }
-    if (!ParseIntegerArg(text, low, high, value)) {
-        std::snprintf(message, sizeof message, "%s '%.100s' is not a whole number in %ld..%ld", name, text,
-                      low, high);
-        UsageError(kVarkelCliName, kCommand, message);
-        return false;
-    }
-    return true;
-}
 
 int RunTableCommand(int argc, char** argv)
 {
@@ -50,23 +30,27 @@ int RunTableCommand(int argc, char** argv)
     if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kVarkelCliName, kCommand, &latitude) ||
         !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kVarkelCliName, kCommand, &longitude) ||
         !RequireNumberOption(options, count, "--tz", kTimeZoneLimit, kVarkelCliName, kCommand, &timeZone) ||
-        !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, &year) ||
-        !RequireIntegerOption(options, count, "--first", 0, kCompanionTableDays - 1, &first) ||
-        !RequireIntegerOption(options, count, "--end", 1, kCompanionTableDays, &end))
+        !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, kVarkelCliName, kCommand,
+                              &year) ||
+        !RequireIntegerOption(options, count, "--first", 0, kCompanionTableDays - 1, kVarkelCliName,
+                              kCommand, &first) ||
+        !RequireIntegerOption(options, count, "--end", 1, kCompanionTableDays, kVarkelCliName, kCommand,
+                              &end))
         return kUsageError;
     if (first >= end) return UsageError(kVarkelCliName, kCommand, "--first must be below --end");
 
-    SetCompanionFixedSettings(&CompanionSettings);
-    CompanionSettings.latitude = DegreesToRadians(latitude);
-    CompanionSettings.westLongitude = DegreesToRadians(-longitude);
-    CompanionSettings.timeZone = timeZone;
-    CompanionSettings.daylightSavingSwitch = OptionValue(options, count, "--no-dst") != nullptr ? 0 : 1;
+    CompanionEngineSettings settings = CompanionFixedSettings();
+    settings.latitude = DegreesToRadians(latitude);
+    settings.westLongitude = DegreesToRadians(-longitude);
+    settings.timeZone = timeZone;
+    settings.daylightSavingSwitch = OptionValue(options, count, "--no-dst") != nullptr ? 0 : 1;
 
-    ComputeCompanionTimes(static_cast<int>(year), static_cast<int>(first), static_cast<int>(end));
+    static CompanionDayTable table;
+    ComputeCompanionTimes(settings, static_cast<int>(year), static_cast<int>(first), static_cast<int>(end), &table);
     for (long i = first; i < end; ++i) {
         std::printf("%ld", i);
         for (int slot = 0; slot < kCompanionTimesPerDay; ++slot)
-            std::printf(" %.9g", static_cast<double>(CompanionDayTable[i][slot]));
+            std::printf(" %.9g", static_cast<double>(table.entries[i][slot]));
         std::printf("\n");
     }
     return 0;

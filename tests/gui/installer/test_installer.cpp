@@ -16,10 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/companion_ids.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/installer/installation.h"
 #include "tests/gui/settings_bytes.h"
+
+#include "dovenar/resources/page_animation_ids.h"
+#include "dovenar/resources/resource.h"
 
 static const char kSetupCaption[] = "Dovenar " DOVENAR_VERSION " Setup";
 static const char kUninstallCaption[] = "Dovenar " DOVENAR_VERSION " Uninstall";
@@ -33,21 +37,21 @@ static const char* const kDataFiles[] = {"manual.html", "panim.dat", "prayer-tim
 static const char* const kShortcuts[] = {"Dovenar manual.lnk", "Dovenar.lnk", "Uninstall Dovenar.lnk", "Varkel.lnk"};
 static const char kAddedTown[] = "Installtown;12.34;56.78;\r\n";
 
-static const int kTabControl = 80;
+static const int kTabControl = IDC_TAB;
 static const int kTabCount = 5;
 static const int kViewTab = 1;
-static const int kLatitudeBox = 100, kLongitudeBox = 101, kTimeZoneBox = 106, kTownNameBox = 110;
-static const int kTownList = 111, kCreatePrayingTimes = 108;
-static const int kReportBox = 99;
+static const int kLatitudeBox = IDC_LATITUDE, kLongitudeBox = IDC_LONGITUDE, kTimeZoneBox = IDC_TIME_ZONE;
+static const int kTownNameBox = IDC_TOWN_NAME;
+static const int kTownList = IDC_TOWN_LIST, kCreatePrayingTimes = IDC_CREATE_REPORT;
+static const int kReportBox = IDC_REPORT_TEXT;
 static const int kAnimationTab = 3;
-static const int kPictureStrip = 301;
+static const int kPictureStrip = IDC_ANIMATION_STRIP;
 // The pictures of the first step hold a figure drawn in many shades; without its frames
 // the strip is one colour.
 static const int kFewestColoursOfAFigure = 16;
+// The setup wizard's own controls (NSIS's identifiers, not ours).
 static const int kWizardNext = 1;            // Next, I Agree, Install, Finish, Close
 static const int kWizardDirectoryEdit = 1019;
-static const int kVarkelCreateButton = 50000;
-static const int kVarkelCreateTimes = 1;
 static const char kVarkelWindowClass[] = "VivadezAvizu";
 static const char kVarkelDialogCaption[] = "AMBREL - Praying times";
 
@@ -154,45 +158,18 @@ static bool StartDovenarFromShortcut(TestProgram* program, const std::string& me
     return StartFromShortcut(program, Join(menu, "Dovenar.lnk"), "Dovenar", "Dovenar");
 }
 
-struct OwnedSearch {
-    DWORD processId;
-    HWND owner;
-    HWND found;
-};
-
-static BOOL CALLBACK MatchOwned(HWND window, LPARAM context)
-{
-    OwnedSearch* search = reinterpret_cast<OwnedSearch*>(context);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != search->processId || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != search->owner)
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-static HWND WaitForOwnedWindow(TestProgram* program, HWND owner)
-{
-    OwnedSearch search = {program->process.dwProcessId, owner, nullptr};
-    WaitFor([&] {
-        EnumWindows(MatchOwned, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    });
-    return search.found;
-}
-
 // In a running varkel: "Create Praying times", then "Create Times" with the inputs the
 // dialog offers; returns the text of the confirmation box ("" when none came).
 static std::string CreateCompanionReport(TestProgram* program)
 {
-    PostClick(GetDlgItem(program->window, kVarkelCreateButton));
-    HWND dialog = WaitForOwnedWindow(program, program->window);
+    PostClick(GetDlgItem(program->window, kCompanionCreateTimesButton));
+    HWND dialog = WaitForOwnedBox(program, program->window);
     char text[1024] = "";
     if (!CHECK(dialog != nullptr)) return "";
     GetWindowTextA(dialog, text, sizeof text);
     CHECK_STREQ(text, kVarkelDialogCaption);
-    PostClick(GetDlgItem(dialog, kVarkelCreateTimes));
-    HWND box = WaitForOwnedWindow(program, dialog);
+    PostClick(GetDlgItem(dialog, kCompanionCreateTimes));
+    HWND box = WaitForOwnedBox(program, dialog);
     if (!CHECK(box != nullptr)) return "";
     GetMessageBoxText(box, text, sizeof text);
     DismissMessageBox(box);
@@ -425,8 +402,8 @@ static void PagesFitTheirTabsWithTheVersion6Controls()
     CharLowerA(&controls[0]);
     CHECK(controls.find("common-controls_6595b64144ccf1df_6.") != std::string::npos);
     CHECK(SaveScreenshot(companion.window, "installed_varkel_window"));
-    PostClick(GetDlgItem(companion.window, kVarkelCreateButton));
-    HWND dialog = WaitForOwnedWindow(&companion, companion.window);
+    PostClick(GetDlgItem(companion.window, kCompanionCreateTimesButton));
+    HWND dialog = WaitForOwnedBox(&companion, companion.window);
     if (CHECK(dialog != nullptr)) {
         RECT inside;
         GetClientRect(dialog, &inside);

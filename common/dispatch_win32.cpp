@@ -1,4 +1,4 @@
-#include "varkel/dispatch_win32.h"
+#include "common/dispatch_win32.h"
 
 bool DispatchByTables(const DispatchTables& tables, HWND window, UINT message, WPARAM wParam,
                       LPARAM lParam, LRESULT* result)
@@ -7,7 +7,7 @@ bool DispatchByTables(const DispatchTables& tables, HWND window, UINT message, W
         WORD command = LOWORD(wParam);
         for (std::size_t i = 0; i < tables.commandCount; ++i) {
             if (tables.commands[i].command == command) {
-                *result = tables.commands[i].handle(window, HIWORD(wParam), (HWND)lParam);
+                *result = tables.commands[i].handle(window, HIWORD(wParam), reinterpret_cast<HWND>(lParam));
                 return true;
             }
         }

@@ -1,4 +1,4 @@
-#include "dovenar/shell/safe_file.h"
+#include "common/safe_file.h"
 
 #include <cstdio>
 #include <cstring>

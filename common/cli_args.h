@@ -35,3 +35,16 @@ int UsageError(const char* tool, const char* command, const char* message);
 // Reads a required number option with |value| <= limit; prints the error itself.
 bool RequireNumberOption(const CliOption* options, int count, const char* name, double limit,
                          const char* tool, const char* command, double* value);
+
+// Reads a required whole-number option in [low, high]; prints the error itself.
+bool RequireIntegerOption(const CliOption* options, int count, const char* name, long low, long high,
+                          const char* tool, const char* command, long* value);
+
+// The clock that gives "today" to a command run without a date.
+enum TodayClock { kLocalClock, kUniversalClock };
+
+// The one optional date word of a command (argv[1]; argv[0] is the command itself): its
+// date, or without it today's date on `clock`. A second word or a date that is not an
+// existing YYYY-MM-DD prints "TOOL COMMAND: ..." on stderr and returns false.
+bool DateArgumentOrToday(int argc, char** argv, TodayClock clock, const char* tool, const char* command,
+                         int* year, int* month, int* day);

@@ -1,7 +1,7 @@
-// Table dispatch for window and dialog procedures: (message, handler) pairs and, for
-// WM_COMMAND, (command identifier, handler) pairs.
-#ifndef DOVENAR_SHELL_DISPATCH_WIN32_H
-#define DOVENAR_SHELL_DISPATCH_WIN32_H
+// Table dispatch for the window and dialog procedures of both programs: (message,
+// handler) pairs and, for WM_COMMAND, (command identifier, handler) pairs.
+#ifndef COMMON_DISPATCH_WIN32_H
+#define COMMON_DISPATCH_WIN32_H
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
-// The names the companion tool prints: Gregorian and Hijri months, weekdays. The same
-// texts as the main program's; three Hijri names hold a grave accent as part of the text.
+// The names both programs show and print: Gregorian and Hijri months, weekdays. Three
+// Hijri names hold a grave accent (character 0x60) as part of the text.
 #pragma once
 
 // Entry m is month m (1..12); entry 0 is an empty text.

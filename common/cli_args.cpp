@@ -1,10 +1,12 @@
-#include "tools/common/cli_args.h"
+#include "common/cli_args.h"
 
 #include <cerrno>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 bool ParseNumberArg(const char* text, double* value)
 {
@@ -104,25 +106,55 @@ const char* OptionValue(const CliOption* options, int count, const char* name)
     return nullptr;
 }
 
+// Prints "TOOL COMMAND: " and the formatted message on stderr; returns false.
+static bool RefuseOption(const char* tool, const char* command, const char* format, ...)
+{
+    char message[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    UsageError(tool, command, message);
+    return false;
+}
+
 bool RequireNumberOption(const CliOption* options, int count, const char* name, double limit,
                          const char* tool, const char* command, double* value)
 {
-    char message[256];
     const char* text = OptionValue(options, count, name);
-    if (text == nullptr) {
-        std::snprintf(message, sizeof message, "%s is required", name);
-        UsageError(tool, command, message);
+    if (text == nullptr) return RefuseOption(tool, command, "%s is required", name);
+    if (!ParseNumberArg(text, value)) return RefuseOption(tool, command, "%s '%.100s' is not a number", name, text);
+    if (std::fabs(*value) > limit)
+        return RefuseOption(tool, command, "%s %.100s is outside -%g..%g", name, text, limit, limit);
+    return true;
+}
+
+bool RequireIntegerOption(const CliOption* options, int count, const char* name, long low, long high,
+                          const char* tool, const char* command, long* value)
+{
+    const char* text = OptionValue(options, count, name);
+    if (text == nullptr) return RefuseOption(tool, command, "%s is required", name);
+    if (!ParseIntegerArg(text, low, high, value))
+        return RefuseOption(tool, command, "%s '%.100s' is not a whole number in %ld..%ld", name, text, low, high);
+    return true;
+}
+
+bool DateArgumentOrToday(int argc, char** argv, TodayClock clock, const char* tool, const char* command,
+                         int* year, int* month, int* day)
+{
+    if (argc > 2) {
+        UsageError(tool, command, "expected at most one date (see --help)");
         return false;
     }
-    if (!ParseNumberArg(text, value)) {
-        std::snprintf(message, sizeof message, "%s '%.100s' is not a number", name, text);
-        UsageError(tool, command, message);
+    if (argc == 2) {
+        if (ParseDateArg(argv[1], year, month, day)) return true;
+        UsageError(tool, command, "the date must be an existing YYYY-MM-DD");
         return false;
     }
-    if (std::fabs(*value) > limit) {
-        std::snprintf(message, sizeof message, "%s %.100s is outside -%g..%g", name, text, limit, limit);
-        UsageError(tool, command, message);
-        return false;
-    }
+    std::time_t now = std::time(nullptr);
+    std::tm today = clock == kLocalClock ? *std::localtime(&now) : *std::gmtime(&now);
+    *year = today.tm_year + 1900;
+    *month = today.tm_mon + 1;
+    *day = today.tm_mday;
     return true;
 }

@@ -1,8 +1,9 @@
 // Replacing a file so that a failed or interrupted write never leaves it damaged or
 // empty: the data go to a temporary file in the same directory first, which is then
-// renamed over the old file in one step.
-#ifndef DOVENAR_SHELL_SAFE_FILE_H
-#define DOVENAR_SHELL_SAFE_FILE_H
+// renamed over the old file in one step. Both programs save their files this way: the
+// settings, the monthly report and the companion's report.
+#ifndef COMMON_SAFE_FILE_H
+#define COMMON_SAFE_FILE_H
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "varkel/companion_names.h"
+#include "common/calendar_names.h"
 
 const char* const GregorianMonthNames[13] = {
     "",     "January", "February",  "March",   "April",    "May",     "June",

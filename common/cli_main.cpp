@@ -1,0 +1,44 @@
+#include "common/cli_main.h"
+
+#include "common/cli_args.h"
+
+#include <cstdio>
+#include <cstring>
+
+static void PrintHelp(const CliTool& tool)
+{
+    std::printf("Usage: %s COMMAND [ARGUMENTS]\n\nCommands:\n", tool.name);
+    for (std::size_t i = 0; i < tool.commandCount; ++i)
+        std::printf("  %s %s\n", tool.name, tool.commands[i].usage);
+    std::printf("\n%s\n", tool.conventions);
+    std::printf("  %s --help | --version\n", tool.name);
+}
+
+int RunCliTool(const CliTool& tool, int argc, char** argv)
+{
+    if (argc < 2) {
+        PrintHelp(tool);
+        return kUsageError;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        PrintHelp(tool);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s %s\n", tool.name, tool.version);
+        return 0;
+    }
+    for (std::size_t i = 0; i < tool.commandCount; ++i) {
+        const CliCommand& command = tool.commands[i];
+        if (std::strcmp(argv[1], command.name) == 0) {
+            if (argc >= 3 && std::strcmp(argv[2], "--help") == 0) {
+                std::printf("Usage: %s %s\n", tool.name, command.usage);
+                return 0;
+            }
+            return command.run(argc - 1, argv + 1);
+        }
+    }
+    char message[160];
+    std::snprintf(message, sizeof message, "unknown command '%.100s' (see --help)", argv[1]);
+    return UsageError(tool.name, nullptr, message);
+}
