@@ -110,7 +110,7 @@ static LRESULT OnNotify(HWND, WPARAM, LPARAM lParam)
 
 static LRESULT CloseMainWindow(HWND window)
 {
-    SaveSettings();
+    SaveSettingsAtClose(window);
     EndDialog(window, IDOK);
     return 0;
 }

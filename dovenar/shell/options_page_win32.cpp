@@ -309,6 +309,9 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
         ShowError(page, message);
         return 1;
     }
+    // A place that made its report is kept at once: a crash later loses nothing. A
+    // failure here is told when the program closes.
+    SaveSettings();
     // Selecting a tab in code does not notify: show the page ourselves. This destroys
     // the options page, so nothing may touch it afterwards.
     HWND tabs = GetDlgItem(MainWindow, IDC_TAB);
