@@ -43,6 +43,7 @@ const char kSafeFileTempSuffix[] = ".tmp";
 
 // Longest path accepted, temporary name included (paths of the programs are < 260).
 static const std::size_t kMaxSafePath = 1024;
+static const char kTemporaryPrefix[] = "~";
 // Names tried for the temporary file before giving up (each is new and random).
 static const int kTemporaryNameAttempts = 100;
 
@@ -217,12 +218,18 @@ SafeFileStatus ReplaceFileSafely(const char* path, const void* data, std::size_t
     SafeFileStatus status = CheckTarget(path, &exists, &mode);
     if (status != kSafeFileWritten) return status;
 
+    // "~XXXXXXXX.tmp" in the directory of path: no longer than most names it stands in
+    // for, so that it fits wherever a path of the program's files fits (259 characters).
     char tempPath[kMaxSafePath];
+    const char* slash = std::strrchr(path, '/');
+    const char* backslash = std::strrchr(path, '\\');
+    if (backslash != nullptr && (slash == nullptr || backslash > slash)) slash = backslash;
+    int directoryLength = slash != nullptr ? (int)(slash - path) + 1 : 0;
     int file = -1;
     for (int attempt = 0; attempt < kTemporaryNameAttempts && file < 0; ++attempt) {
         unsigned long long number = (unsigned long long)NextTemporaryNumber();
-        int length = std::snprintf(tempPath, sizeof tempPath, "%s.%08lx%s", path,
-                                   (unsigned long)(number & 0xFFFFFFFFu), kSafeFileTempSuffix);
+        int length = std::snprintf(tempPath, sizeof tempPath, "%.*s%s%08lx%s", directoryLength, path,
+                                   kTemporaryPrefix, (unsigned long)(number & 0xFFFFFFFFu), kSafeFileTempSuffix);
         if (length < 0 || (std::size_t)length >= sizeof tempPath) return kSafeFileFailed;
         file = CreateExclusively(tempPath, exists ? kPrivateMode : kNewFileMode);
         if (file < 0 && errno != EEXIST) return StatusOfError(errno);

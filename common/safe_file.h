@@ -10,7 +10,8 @@
 
 #include <cstddef>
 
-// How every temporary file's name ends: "<path>.<unique>.tmp", beside path.
+// How every temporary file's name ends: "~XXXXXXXX.tmp" (eight hexadecimal digits of
+// its own), in the directory of the file it replaces.
 extern const char kSafeFileTempSuffix[];
 
 enum SafeFileStatus {

@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         previousLine = town.lineIndex;
         FUZZ_CHECK(std::memchr(town.name, '\0', sizeof town.name) != nullptr);
         FUZZ_CHECK(std::strchr(town.name, ';') == nullptr);
-        FUZZ_CHECK(std::strspn(town.name, " ") < std::strlen(town.name));   // a name, not blanks
-        for (const char* c = town.name; *c != '\0'; ++c) FUZZ_CHECK((unsigned char)*c >= 0x20 && *c != 0x7F);
+        FUZZ_CHECK(std::strspn(town.name, " \t") < std::strlen(town.name));   // a name, not blanks
+        for (const char* c = town.name; *c != '\0'; ++c)
+            FUZZ_CHECK(((unsigned char)*c >= 0x20 || *c == '\t') && *c != 0x7F);   // no control characters
         FUZZ_CHECK(std::isfinite(town.latitude) && std::fabs(town.latitude) <= 90.0);
         FUZZ_CHECK(std::isfinite(town.longitude) && std::fabs(town.longitude) <= 180.0);
     }

@@ -80,7 +80,8 @@ static void StartScan(TownScan* scan)
     scan->headLength = 0;
 }
 
-static bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+// Control characters as the town name check has them: all but the tab.
+static bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
 // A name of nothing but blanks, or one holding a control character (a 0x1A end-of-file
 // mark of old editors among them), is no town's.
@@ -89,7 +90,7 @@ static bool IsListableName(const char* name)
     bool visible = false;
     for (const unsigned char* c = (const unsigned char*)name; *c != '\0'; ++c) {
         if (IsControl(*c)) return false;
-        if (*c != ' ') visible = true;
+        if (*c != ' ' && *c != '\t') visible = true;
     }
     return visible;
 }
