@@ -203,6 +203,8 @@ static void FullDiskIsReportedAndLosesNothing()
     char directory[MAX_PATH];
     REQUIRE(MakeFreshDirectory("program", directory));
     std::string unixDirectory = UnixPath(directory);
+    // A disk an earlier run left mounted (it was ended half-way) goes first.
+    RunShell("while umount '" + unixDirectory + "' 2>/dev/null; do :; done", BuildDirectory());
     std::string mounted = RunShell("mount -t tmpfs -o size=4m dovenar-full '" + unixDirectory +
                                    "' && echo mounted", BuildDirectory());
     if (mounted != "mounted\n") {
@@ -268,9 +270,10 @@ static void PathTooLongNamesTheFolder()
         size_t room = 245 - folder.size() - 1;
         folder += "\\" + std::string(room < 60 ? room : 60, 'd');
         if (folder.size() > 245) folder.resize(245);
-        REQUIRE(CreateDirectoryA(folder.c_str(), nullptr));
+        REQUIRE(CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
     }
     REQUIRE(folder.size() == 245);
+    DeleteFileA((folder + "\\varkel.cfg").c_str());
     std::string exe = PathIn(installed, "dovenar.exe");
     Dovenar dovenar;
     REQUIRE(Start(&dovenar, exe.c_str(), folder.c_str()));
