@@ -8,9 +8,19 @@
 #include <cstring>
 #include <ctime>
 
+// strtod also takes hexadecimal numbers ("0x1p6"), "inf" and "nan": only the characters
+// of a decimal number are let through to it.
+static bool HasOnlyDecimalCharacters(const char* text)
+{
+    for (; *text != '\0'; ++text) {
+        if (!std::strchr(" \t+-.0123456789eE", *text)) return false;
+    }
+    return true;
+}
+
 bool ParseNumberArg(const char* text, double* value)
 {
-    if (text == nullptr || *text == '\0') return false;
+    if (text == nullptr || *text == '\0' || !HasOnlyDecimalCharacters(text)) return false;
     char* end = nullptr;
     errno = 0;
     double parsed = std::strtod(text, &end);
@@ -21,7 +31,7 @@ bool ParseNumberArg(const char* text, double* value)
 
 bool ParseIntegerArg(const char* text, long low, long high, long* value)
 {
-    if (text == nullptr || *text == '\0') return false;
+    if (text == nullptr || *text == '\0' || !HasOnlyDecimalCharacters(text)) return false;
     char* end = nullptr;
     errno = 0;
     long parsed = std::strtol(text, &end, 10);
@@ -55,6 +65,63 @@ bool ParseDateArg(const char* text, int* year, int* month, int* day)
     return true;
 }
 
+// Longest part of an argument repeated in a message, bytes.
+static const std::size_t kQuotedArgBytes = 100;
+
+// The start of a UTF-8 character (any byte that is not a continuation byte).
+static bool StartsCharacter(unsigned char c) { return (c & 0xC0) != 0x80; }
+
+std::size_t Utf8PrefixLength(const char* text, std::size_t limit)
+{
+    std::size_t length = std::strlen(text);
+    if (length <= limit) return length;
+    while (limit > 0 && !StartsCharacter((unsigned char)text[limit])) --limit;
+    return limit;
+}
+
+const char* QuoteArg(const char* text, char* out, std::size_t size)
+{
+    static const char kHex[] = "0123456789abcdef";
+    std::size_t n = 0;
+    auto put = [&](char c) {
+        if (n + 1 < size) out[n++] = c;
+    };
+    if (size == 0) return out;
+    put('\'');
+    std::size_t length = Utf8PrefixLength(text != nullptr ? text : "", kQuotedArgBytes);
+    for (std::size_t i = 0; i < length; ++i) {
+        unsigned char c = (unsigned char)text[i];
+        if (c == '\'' || c == '\\') {
+            put('\\');
+            put((char)c);
+        } else if (c < 0x20 || c == 0x7F) {
+            put('\\');
+            put('x');
+            put(kHex[c >> 4]);
+            put(kHex[c & 15]);
+        } else {
+            put((char)c);
+        }
+    }
+    put('\'');
+    if (text != nullptr && length < std::strlen(text)) {
+        put('.');
+        put('.');
+        put('.');
+    }
+    out[n] = '\0';
+    return out;
+}
+
+bool HasControlCharacter(const char* text)
+{
+    for (; *text != '\0'; ++text) {
+        unsigned char c = (unsigned char)*text;
+        if (c < 0x20 || c == 0x7F) return true;
+    }
+    return false;
+}
+
 int UsageError(const char* tool, const char* command, const char* message)
 {
     if (command != nullptr && *command != '\0')
@@ -67,7 +134,7 @@ int UsageError(const char* tool, const char* command, const char* message)
 bool CollectOptions(int argc, char** argv, int first, CliOption* options, int count,
                     const char* tool, const char* command)
 {
-    char message[256];
+    char message[kQuotedArgSize + 64];
     for (int i = 0; i < count; ++i) options[i].value = nullptr;
     for (int a = first; a < argc; ++a) {
         CliOption* option = nullptr;
@@ -75,7 +142,9 @@ bool CollectOptions(int argc, char** argv, int first, CliOption* options, int co
             if (std::strcmp(argv[a], options[i].name) == 0) option = &options[i];
         }
         if (option == nullptr) {
-            std::snprintf(message, sizeof message, "unknown argument '%.200s' (see --help)", argv[a]);
+            char quoted[kQuotedArgSize];
+            std::snprintf(message, sizeof message, "unknown argument %s (see --help)",
+                          QuoteArg(argv[a], quoted, sizeof quoted));
             UsageError(tool, command, message);
             return false;
         }
@@ -109,7 +178,7 @@ const char* OptionValue(const CliOption* options, int count, const char* name)
 // Prints "TOOL COMMAND: " and the formatted message on stderr; returns false.
 static bool RefuseOption(const char* tool, const char* command, const char* format, ...)
 {
-    char message[256];
+    char message[kQuotedArgSize + 160];
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(message, sizeof message, format, arguments);
@@ -123,9 +192,11 @@ bool RequireNumberOption(const CliOption* options, int count, const char* name, 
 {
     const char* text = OptionValue(options, count, name);
     if (text == nullptr) return RefuseOption(tool, command, "%s is required", name);
-    if (!ParseNumberArg(text, value)) return RefuseOption(tool, command, "%s '%.100s' is not a number", name, text);
+    char quoted[kQuotedArgSize];
+    QuoteArg(text, quoted, sizeof quoted);
+    if (!ParseNumberArg(text, value)) return RefuseOption(tool, command, "%s %s is not a number", name, quoted);
     if (std::fabs(*value) > limit)
-        return RefuseOption(tool, command, "%s %.100s is outside -%g..%g", name, text, limit, limit);
+        return RefuseOption(tool, command, "%s %s is outside -%g..%g", name, quoted, limit, limit);
     return true;
 }
 
@@ -134,8 +205,10 @@ bool RequireIntegerOption(const CliOption* options, int count, const char* name,
 {
     const char* text = OptionValue(options, count, name);
     if (text == nullptr) return RefuseOption(tool, command, "%s is required", name);
+    char quoted[kQuotedArgSize];
     if (!ParseIntegerArg(text, low, high, value))
-        return RefuseOption(tool, command, "%s '%.100s' is not a whole number in %ld..%ld", name, text, low, high);
+        return RefuseOption(tool, command, "%s %s is not a whole number in %ld..%ld", name,
+                            QuoteArg(text, quoted, sizeof quoted), low, high);
     return true;
 }
 
@@ -157,4 +230,10 @@ bool DateArgumentOrToday(int argc, char** argv, TodayClock clock, const char* to
     *month = today.tm_mon + 1;
     *day = today.tm_mday;
     return true;
+}
+
+int MissingCommandError(const char* tool)
+{
+    std::fprintf(stderr, "Usage: %s COMMAND [ARGUMENTS]; %s --help lists the commands\n", tool, tool);
+    return kUsageError;
 }

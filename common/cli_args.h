@@ -3,9 +3,12 @@
 // exit with status 2 (kUsageError).
 #pragma once
 
+#include <cstddef>
+
 static const int kUsageError = 2;
 
-// The whole text is a finite decimal number (leading blanks and a sign allowed).
+// The whole text is a finite decimal number (leading blanks and a sign allowed); no
+// hexadecimal ("0x10", "0x1p6"), "inf" or "nan".
 bool ParseNumberArg(const char* text, double* value);
 
 // The whole text is a decimal integer in [low, high].
@@ -48,3 +51,21 @@ enum TodayClock { kLocalClock, kUniversalClock };
 // existing YYYY-MM-DD prints "TOOL COMMAND: ..." on stderr and returns false.
 bool DateArgumentOrToday(int argc, char** argv, TodayClock clock, const char* tool, const char* command,
                          int* year, int* month, int* day);
+// Room for an argument as QuoteArg writes it: 100 bytes, each of which may take 4.
+static const int kQuotedArgSize = 4 * 100 + 8;
+
+// The argument in single quotes for a message of one line: control characters as \xHH,
+// a quote or backslash with a backslash before it, cut after at most 100 bytes at a
+// character boundary (UTF-8) with "..." after the closing quote. Returns out.
+const char* QuoteArg(const char* text, char* out, std::size_t size);
+
+// The length of the longest start of text of at most limit bytes that ends at a UTF-8
+// character boundary.
+std::size_t Utf8PrefixLength(const char* text, std::size_t limit);
+
+// Whether the text holds a control character (line breaks, CR, ESC, ...).
+bool HasControlCharacter(const char* text);
+
+// "Usage: TOOL COMMAND [ARGUMENTS]" and a pointer to --help, on stderr, for a call with
+// no arguments at all; returns kUsageError.
+int MissingCommandError(const char* tool);

@@ -16,10 +16,7 @@ static void PrintHelp(const CliTool& tool)
 
 int RunCliTool(const CliTool& tool, int argc, char** argv)
 {
-    if (argc < 2) {
-        PrintHelp(tool);
-        return kUsageError;
-    }
+    if (argc < 2) return MissingCommandError(tool.name);   // usage on stderr, not the help
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         PrintHelp(tool);
         return 0;
@@ -38,7 +35,8 @@ int RunCliTool(const CliTool& tool, int argc, char** argv)
             return command.run(argc - 1, argv + 1);
         }
     }
-    char message[160];
-    std::snprintf(message, sizeof message, "unknown command '%.100s' (see --help)", argv[1]);
+    char message[kQuotedArgSize + 160];
+    char quoted[kQuotedArgSize];
+    std::snprintf(message, sizeof message, "unknown command %s (see --help)", QuoteArg(argv[1], quoted, sizeof quoted));
     return UsageError(tool.name, nullptr, message);
 }

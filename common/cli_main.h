@@ -27,7 +27,7 @@ constexpr CliTool MakeCliTool(const char* name, const char* version,
 }
 
 // Runs the tool on its command line: "--help" or "-h" prints the help (status 0), no
-// words print it too (status kUsageError), "--version" prints "TOOL VERSION", "COMMAND
-// --help" prints that command's usage; any other word that names no command is refused
-// on stderr with kUsageError.
+// words print a line of usage on stderr (status kUsageError), "--version" prints "TOOL
+// VERSION", "COMMAND --help" prints that command's usage; any other word that names no
+// command is refused on stderr, quoted, with kUsageError.
 int RunCliTool(const CliTool& tool, int argc, char** argv);

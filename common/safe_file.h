@@ -1,18 +1,38 @@
 // Replacing a file so that a failed or interrupted write never leaves it damaged or
-// empty: the data go to a temporary file in the same directory first, which is then
-// renamed over the old file in one step. Both programs save their files this way: the
-// settings, the monthly report and the companion's report.
+// empty: the data go to a temporary file of a name of its own in the same directory
+// first, created there exclusively (it never opens or follows anything already there),
+// which is then renamed over the old file in one step. Two writers at once each have
+// their own temporary file, so the file ends up as one of theirs, never a mixture. Both
+// programs save their files this way: the settings, the town list, the monthly report
+// and the companion's report.
 #ifndef COMMON_SAFE_FILE_H
 #define COMMON_SAFE_FILE_H
 
 #include <cstddef>
 
-// The suffix of the temporary file: "<path>.tmp", in the directory of path.
+// How every temporary file's name ends: "~XXXXXXXX.tmp" (eight hexadecimal digits of
+// its own), in the directory of the file it replaces.
 extern const char kSafeFileTempSuffix[];
 
-// Writes size bytes of data to path, replacing what was there. Returns true when the
-// whole file was written and is in place. On false the old file (if any) is untouched
-// and no temporary file is left behind.
+enum SafeFileStatus {
+    kSafeFileWritten = 0,
+    kSafeFileNotRegular,     // path is a folder, device, pipe or link: left alone
+    kSafeFileInUse,          // another program holds the file (a sharing conflict)
+    kSafeFileNoRoom,         // the disk (or the user's quota) is full
+    kSafeFileNotAllowed,     // the folder or the file may not be written
+    kSafeFileNoFolder,       // the folder does not exist
+    kSafeFileFailed,         // any other failure, a path too long among them
+};
+
+// Writes size bytes of data to path, replacing what was there; a file that exists keeps
+// its permission bits. On any status but kSafeFileWritten the old file (if any) is
+// untouched and no temporary file is left behind.
+SafeFileStatus ReplaceFileSafely(const char* path, const void* data, std::size_t size);
+
+// Why a write failed, in words for a message ("the disk is full").
+const char* SafeFileStatusText(SafeFileStatus status);
+
+// ReplaceFileSafely, true when the whole file was written and is in place.
 bool WriteFileReplacing(const char* path, const void* data, std::size_t size);
 
 #endif

@@ -72,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AppendTownResult result = AppendTownLine(path.c_str(), name.c_str(), latitude, longitude);
     std::string after = ReadWholeFile(path);
     bool listed = false;
-    for (const TownEntry& town : townsBefore) listed = listed || TownEquals(town, name.c_str(), latitude, longitude);
+    // Listed means listed as the line would store it: two decimals.
+    for (const TownEntry& town : townsBefore)
+        listed = listed || TownEquals(town, name.c_str(), AsStored(latitude), AsStored(longitude));
 
     switch (result) {
     case kTownNameRefused:

@@ -28,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string path = ScratchPath("ptdata.txt");
     WriteWholeFile(path, data, size);
+    // Lines end at LF, CR LF and CR alone.
     int lineCount = 1;
-    for (size_t i = 0; i < size; ++i) lineCount += data[i] == '\n';
+    for (size_t i = 0; i < size; ++i)
+        lineCount += data[i] == '\n' ? (i == 0 || data[i - 1] != '\r') : data[i] == '\r';
 
     std::vector<TownEntry> towns;
     FUZZ_CHECK(ReadTownList(path.c_str(), Collect, &towns));
@@ -39,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         previousLine = town.lineIndex;
         FUZZ_CHECK(std::memchr(town.name, '\0', sizeof town.name) != nullptr);
         FUZZ_CHECK(std::strchr(town.name, ';') == nullptr);
+        FUZZ_CHECK(std::strspn(town.name, " \t") < std::strlen(town.name));   // a name, not blanks
+        for (const char* c = town.name; *c != '\0'; ++c)
+            FUZZ_CHECK(((unsigned char)*c >= 0x20 || *c == '\t') && *c != 0x7F);   // no control characters
         FUZZ_CHECK(std::isfinite(town.latitude) && std::fabs(town.latitude) <= 90.0);
         FUZZ_CHECK(std::isfinite(town.longitude) && std::fabs(town.longitude) <= 180.0);
     }

@@ -1,5 +1,9 @@
 ; The Dovenar installer: both programs, their data files and the manual.
 ;
+; The manual and the page on how the times are computed go with the programs, where users
+; may not change them, since the author page and the Start menu open them: in the data
+; directory that every user may write to, anyone could replace them for everyone.
+;
 ; The programs read and write their files (settings, town list, reports) in one data
 ; directory, which must be writable by the people who run them. The programs go to the
 ; programs folder, which stays read-only for users; the data directory is the common
@@ -148,9 +152,9 @@ Function PrepareSharedDataDirectory
   System::Call 'kernel32::LocalFree(p r1)'
 FunctionEnd
 
-; Opens a program or document from the finish page. An all-users setup runs with
-; administrator rights, which a program started from it would inherit: there the shell
-; opens it, as the user who is logged on.
+; Starts a program from the finish page. An all-users setup runs with administrator
+; rights, which a program started from it would inherit: there the shell starts it, as
+; the user who is logged on.
 Function OpenAsUser
   Exch $1
   ${If} $MultiUser.InstallMode == "AllUsers"
@@ -167,9 +171,13 @@ Function StartDovenar
   Call OpenAsUser
 FunctionEnd
 
+; The manual in the user's default browser: the shell opens the document by its full
+; path with the program registered for web pages (explorer.exe, which starts programs
+; as the user, shows a document's folder on some systems instead of opening it). The
+; document lies in the programs folder, which only administrators may change.
 Function ShowManual
-  Push "$DataDir\manual.html"
-  Call OpenAsUser
+  SetOutPath "$INSTDIR"
+  ExecShell "open" "$INSTDIR\manual.html"
 FunctionEnd
 
 Section "Dovenar" SecMain
@@ -184,11 +192,14 @@ Section "Dovenar" SecMain
   SetOutPath "$INSTDIR"
   File "${STAGE}\programs\dovenar.exe"
   File "${STAGE}\programs\varkel.exe"
+  File "${STAGE}\data\manual.html"
+  File "${STAGE}\data\prayer-times.html"
 
   SetOutPath "$DataDir"
   File "${STAGE}\data\panim.dat"
-  File "${STAGE}\data\manual.html"
-  File "${STAGE}\data\prayer-times.html"
+  ; Where an earlier version put the pages: no longer read, so not left for anyone to change.
+  Delete "$DataDir\manual.html"
+  Delete "$DataDir\prayer-times.html"
   ; The town list is the user's to extend: an update keeps the towns already added.
   SetOverwrite off
   File "${STAGE}\data\ptdata.txt"
@@ -204,7 +215,7 @@ Section "Dovenar" SecMain
   SetOutPath "$DataDir"
   CreateShortcut "$SMPROGRAMS\Dovenar\Dovenar.lnk" "$INSTDIR\dovenar.exe" "" "$INSTDIR\dovenar.exe" 0
   CreateShortcut "$SMPROGRAMS\Dovenar\Varkel.lnk" "$INSTDIR\varkel.exe" "" "$INSTDIR\varkel.exe" 0
-  CreateShortcut "$SMPROGRAMS\Dovenar\Dovenar manual.lnk" "$DataDir\manual.html"
+  CreateShortcut "$SMPROGRAMS\Dovenar\Dovenar manual.lnk" "$INSTDIR\manual.html"
   CreateShortcut "$SMPROGRAMS\Dovenar\Uninstall Dovenar.lnk" "$INSTDIR\uninstall.exe" "/$MultiUser.InstallMode"
 
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -231,6 +242,8 @@ Section "un.Dovenar" UnSecMain
   ${EndIf}
   Delete "$INSTDIR\dovenar.exe"
   Delete "$INSTDIR\varkel.exe"
+  Delete "$INSTDIR\manual.html"
+  Delete "$INSTDIR\prayer-times.html"
 
   Push $DataDir
   Call un.IsReparsePoint
@@ -258,14 +271,18 @@ SectionEnd
 ; Off unless ticked: the settings, the towns the user added and the reports stay.
 Section /o "un.Remove my files too" UnSecUserFiles
   ${If} $DataDir != ""
+    ; With the temporary files a write cut short may leave ("~XXXXXXXX.tmp", or
+    ; "NAME.tmp" of earlier versions) and the town list's lock file.
     Delete "$DataDir\varkel.cfg"
     Delete "$DataDir\varkel.cfg.tmp"
     Delete "$DataDir\ptdata.txt"
     Delete "$DataDir\ptdata.txt.tmp"
+    Delete "$DataDir\ptdata.txt.lock"
     Delete "$DataDir\VivadezAvizu.txt"
     Delete "$DataDir\VivadezAvizu.txt.tmp"
     Delete "$DataDir\ptimes.dat"
     Delete "$DataDir\ptimes.dat.tmp"
+    Delete "$DataDir\~????????.tmp"
     RMDir "$DataDir"
   ${EndIf}
 SectionEnd

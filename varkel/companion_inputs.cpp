@@ -21,6 +21,10 @@ bool ParseTimeZoneText(const char* text, double* hours)
     char head[kTimeZoneTextRead + 1];
     std::strncpy(head, text, kTimeZoneTextRead);
     head[kTimeZoneTextRead] = '\0';
+    // strtod would also take hexadecimal ("0x10"), "inf" and "nan": decimal only.
+    for (const char* c = head; *c != '\0'; ++c) {
+        if (!std::strchr(" \t+-.0123456789eE", *c)) return false;
+    }
     char* end = nullptr;
     double value = std::strtod(head, &end);
     if (end == head) return false;

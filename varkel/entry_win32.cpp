@@ -1,5 +1,6 @@
 // Start-up of the companion tool: its window class, the window with its two buttons,
 // and the message loop.
+#include "common/library_search_win32.h"
 #include "varkel/resources/resource.h"
 #include "varkel/varkel_state_win32.h"
 
@@ -44,6 +45,7 @@ static bool RegisterWindowClass(HINSTANCE instance)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
 {
+    RestrictLibrarySearch();
     ProgramInstance = instance;
     if (previous == nullptr && !RegisterWindowClass(instance)) return 0;
 

@@ -1,7 +1,8 @@
 // The author page: what Dovenar is, the parts of the suite, and two buttons that open
-// the pages shipped beside the program (the manual, how the times are computed) in a
-// web browser.
+// the pages installed with the program (the manual, how the times are computed) in the
+// user's web browser.
 #include "dovenar/resources/resource.h"
+#include "dovenar/shell/data_path.h"
 #include "dovenar/shell/file_url.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
@@ -9,6 +10,8 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
+
+#include <string.h>
 
 static const int kColumnWidthPixels = 540;
 static const int kIconSide = 16;           // small images of the list, pixels
@@ -27,10 +30,15 @@ static const char kSuiteParts[][kRowTextLength + 1] = {
     "dovenar-1.10-setup.exe - the installer of both programs and their files",
 };
 
-// The pages the buttons open, beside the program.
+// The pages the buttons open: installed with the program, in its own folder (which users
+// may not change), never in the data directory, which every user may write to.
 static const char kManualFile[] = "manual.html";
 static const char kTimesPageFile[] = "prayer-times.html";
-static const char* const kBrowsers[] = {"Iexplore.exe", "Netscape.exe"};
+// Where no program is registered for web pages, a browser registered by its full path
+// under App Paths; a browser is never started by its bare name, which Windows would
+// first look for in the current directory.
+static const char kAppPathsKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
+static const char* const kBrowsers[] = {"IEXPLORE.EXE", "Netscape.exe"};
 static const int kShellExecuteFailure = 32;   // ShellExecute results up to this are errors
 static const int kUrlSize = 3 * MAX_PATH + 64;
 
@@ -71,21 +79,78 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     return 1;
 }
 
-// Opens a shipped page in the first browser that starts; then the page ends and the
-// main window steps aside for the browser.
+// The folder of the program file itself ("C:\\Program Files\\Dovenar").
+static bool FindProgramFolder(char* folder, DWORD size)
+{
+    DWORD length = GetModuleFileNameA(nullptr, folder, size);
+    if (length == 0 || length >= size) return false;
+    char* slash = strrchr(folder, '\\');
+    if (slash == nullptr) return false;
+    *slash = '\0';
+    return true;
+}
+
+static bool IsFullPath(const char* path)
+{
+    bool drive = ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) && path[1] == ':' &&
+                 path[2] == '\\';
+    return drive || (path[0] == '\\' && path[1] == '\\');
+}
+
+// The full path of a browser registered under App Paths (its default value), without
+// the quotes some installers put around it.
+static bool FindRegisteredBrowser(const char* name, char* path, DWORD size)
+{
+    char keyName[sizeof kAppPathsKey + 32];
+    wsprintfA(keyName, "%s%s", kAppPathsKey, name);
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, keyName, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+    DWORD type = 0, bytes = size - 1;
+    LONG status = RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(path), &bytes);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
+    path[bytes < size ? bytes : size - 1] = '\0';
+    if (path[0] == '"') {
+        memmove(path, path + 1, strlen(path));
+        char* quote = strchr(path, '"');
+        if (quote != nullptr) *quote = '\0';
+    }
+    return IsFullPath(path);
+}
+
+static bool Started(HINSTANCE result) { return reinterpret_cast<INT_PTR>(result) > kShellExecuteFailure; }
+
+// The document opened by the program the system has for it. Without one, the system
+// says nothing here (no "Open with" box): the page then tries the registered browsers.
+static bool OpenWithDefaultProgram(const char* document, const char* folder)
+{
+    SHELLEXECUTEINFOA request = {};
+    request.cbSize = sizeof request;
+    request.fMask = SEE_MASK_FLAG_NO_UI;
+    request.hwnd = MainWindow;
+    request.lpVerb = "open";
+    request.lpFile = document;
+    request.lpDirectory = folder;
+    request.nShow = SW_SHOWNORMAL;
+    return ShellExecuteExA(&request) && Started(request.hInstApp);
+}
+
+// Opens a page shipped with the program in the user's default browser (the program the
+// system has for the document); where there is none, in a browser registered by its
+// full path. The main window and the page stay as they are.
 static void OpenShippedPage(HWND page, const char* fileName)
 {
-    // The address is percent-encoded: it has no blank or quote, so the browser gets it
-    // as one argument whatever the program directory is called.
-    char url[kUrlSize];
-    if (MakeFileUrl(ProgramDirectory, fileName, url, sizeof url)) {
-        for (const char* browser : kBrowsers) {
-            HINSTANCE started = ShellExecuteA(MainWindow, "open", browser, url, ProgramDirectory,
-                                              SW_SHOWNORMAL);
-            if (reinterpret_cast<INT_PTR>(started) > kShellExecuteFailure) {
-                EndDialog(page, 0);
-                ShowWindow(MainWindow, SW_MINIMIZE);
-                return;
+    char folder[MAX_PATH], document[MAX_PATH], url[kUrlSize], browser[MAX_PATH];
+    if (FindProgramFolder(folder, sizeof folder) &&
+        FormatDataFilePath(document, sizeof document, folder, fileName)) {
+        if (OpenWithDefaultProgram(document, folder)) return;
+        // The address is percent-encoded: it has no blank or quote, so the browser gets
+        // it as one argument whatever the folder is called.
+        if (MakeFileUrl(folder, fileName, url, sizeof url)) {
+            for (const char* name : kBrowsers) {
+                if (FindRegisteredBrowser(name, browser, sizeof browser) &&
+                    Started(ShellExecuteA(MainWindow, "open", browser, url, folder, SW_SHOWNORMAL)))
+                    return;
             }
         }
     }

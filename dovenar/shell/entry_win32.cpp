@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/library_search_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/data_path.h"
 #include "dovenar/shell/main_window_win32.h"
@@ -66,6 +67,7 @@ static ATOM RegisterMainWindowClass(HINSTANCE instance)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    RestrictLibrarySearch();
     SetDefaultLocation(&CurrentLocation);
     SetDefaultSettingsBlock(&CurrentSettingsBlock);
     FindDataFiles();

@@ -120,7 +120,7 @@ static LRESULT OnNotify(HWND, WPARAM, LPARAM lParam)
 // the reminders go on in the notification area ("Exit" in the icon's menu ends it).
 static LRESULT CloseMainWindow(HWND window)
 {
-    SaveSettings();
+    SaveSettingsAtClose(window);
     if (CurrentSettingsBlock.keepRunningInTray && !ExitRequested) {
         ShowWindow(window, SW_HIDE);
         return 0;

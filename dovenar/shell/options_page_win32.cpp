@@ -156,12 +156,27 @@ static bool ReadTownAt(HWND townBox, int position)
     return true;
 }
 
+// A data file's path that did not fit its buffer was left empty at start-up: say so,
+// naming the directory, instead of trying a file without a name.
+static bool DataPathFits(HWND page, const char* path, const char* fileName)
+{
+    if (path[0] != '\0') return true;
+    char message[kMessageSize + kShellPathSize];
+    snprintf(message, sizeof message,
+             "Can not use the file %s in the folder %s: its path would be longer than %d characters.",
+             fileName, ProgramDirectory, kShellPathSize - 1);
+    ShowError(page, message);
+    return false;
+}
+
 // Appends the town of CurrentLocation to the town list, reporting a duplicate or a failure.
 static void AppendTown(HWND page)
 {
+    if (!DataPathFits(page, TownListPath, "ptdata.txt")) return;
     char message[kMessageSize];
+    SafeFileStatus status = kSafeFileWritten;
     switch (AppendTownLine(TownListPath, CurrentLocation.townName, CurrentLocation.latitude,
-                           CurrentLocation.longitude)) {
+                           CurrentLocation.longitude, &status)) {
     case kTownAppended:
         break;
     case kTownAlreadyListed:
@@ -170,8 +185,15 @@ static void AppendTown(HWND page)
     case kTownNameRefused:
         ShowError(page, TownNameMessage(CheckTownName(CurrentLocation.townName)));
         break;
+    case kTownListBusy:
+        snprintf(message, sizeof message,
+                 "Can not save the town in the file %s: another program is changing it. Try again in a moment.",
+                 TownListPath);
+        ShowError(page, message);
+        break;
     case kTownWriteFailed:
-        snprintf(message, sizeof message, "Can not save the town in the file %s", TownListPath);
+        snprintf(message, sizeof message, "Can not save the town in the file %s: %s", TownListPath,
+                 SafeFileStatusText(status));
         ShowError(page, message);
         break;
     }
@@ -278,6 +300,7 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     CurrentLocation.timeZone = place.timeZone;
     SetTownName(name);
     TakeChosenMonth(page);
+    if (!DataPathFits(page, ReportPath, "VivadezAvizu.txt")) return 1;
 
     if (!WriteMonthlyReport(ReportPath, CurrentLocation.timeZone, CurrentLocation.longitude,
                             CurrentLocation.latitude, ReportDate.year, ReportDate.month)) {
@@ -286,6 +309,9 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
         ShowError(page, message);
         return 1;
     }
+    // A place that made its report is kept at once: a crash later loses nothing. A
+    // failure here is told when the program closes.
+    SaveSettings();
     // Selecting a tab in code does not notify: show the page ourselves. This destroys
     // the options page, so nothing may touch it afterwards.
     HWND tabs = GetDlgItem(MainWindow, IDC_TAB);

@@ -114,7 +114,7 @@ TownNameCheck CheckTownName(const char* name)
     for (const char* p = name; *p != '\0'; ++p, ++length) {
         unsigned char c = (unsigned char)*p;
         if (c == ';') return kTownNameHasSemicolon;
-        if (c < 0x20 && c != '\t') return kTownNameHasControl;
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return kTownNameHasControl;
         if (!IsBlank((char)c)) onlyBlanks = false;
     }
     if (onlyBlanks) return kTownNameEmpty;

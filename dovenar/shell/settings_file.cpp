@@ -104,10 +104,16 @@ bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* 
     return true;
 }
 
-bool WriteSettingsWithBlock(const char* path, const Location& location, const SettingsBlock& block)
+SafeFileStatus WriteSettingsWithBlockStatus(const char* path, const Location& location,
+                                            const SettingsBlock& block)
 {
     std::vector<unsigned char> bytes(kSettingsRecordSize);
     EncodeSettingsRecord(location, bytes.data());
     EncodeSettingsBlock(block, &bytes);
-    return WriteFileReplacing(path, bytes.data(), bytes.size());
+    return ReplaceFileSafely(path, bytes.data(), bytes.size());
+}
+
+bool WriteSettingsWithBlock(const char* path, const Location& location, const SettingsBlock& block)
+{
+    return WriteSettingsWithBlockStatus(path, location, block) == kSafeFileWritten;
 }

@@ -11,6 +11,7 @@
 
 #include "common/settings_block.h"
 #include "dovenar/shell/location.h"
+#include "common/safe_file.h"
 
 #include <cstddef>
 
@@ -41,5 +42,9 @@ bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* 
 // Writes the record and, when it holds anything but defaults, the block, through a
 // temporary file as WriteSettingsFile does.
 bool WriteSettingsWithBlock(const char* path, const Location& location, const SettingsBlock& block);
+
+// WriteSettingsWithBlock, saying why a save failed.
+SafeFileStatus WriteSettingsWithBlockStatus(const char* path, const Location& location,
+                                            const SettingsBlock& block);
 
 #endif

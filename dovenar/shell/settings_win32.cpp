@@ -1,17 +1,52 @@
 #include "dovenar/shell/data_path.h"
 #include "dovenar/shell/settings_file.h"
+#include "dovenar/shell/settings_merge.h"
 #include "dovenar/shell/shell_state_win32.h"
+
+#include <stdio.h>
+
+// The settings as this copy of the program last read or wrote them: what its user has
+// changed since is what a save writes (see settings_merge.h).
+static StoredSettings SavedSettings;
+
+static StoredSettings CurrentSettings()
+{
+    StoredSettings current;
+    current.location = CurrentLocation;
+    current.block = CurrentSettingsBlock;
+    return current;
+}
 
 void LoadSettings()
 {
     char path[kShellPathSize];
     if (FormatDataFilePath(path, sizeof path, ProgramDirectory, kSettingsFileName))
         ReadSettingsWithBlock(path, &CurrentLocation, &CurrentSettingsBlock);
+    SavedSettings = CurrentSettings();
 }
 
-void SaveSettings()
+SafeFileStatus SaveSettings()
 {
     char path[kShellPathSize];
-    if (FormatDataFilePath(path, sizeof path, ProgramDirectory, kSettingsFileName))
-        WriteSettingsWithBlock(path, CurrentLocation, CurrentSettingsBlock);
+    if (!FormatDataFilePath(path, sizeof path, ProgramDirectory, kSettingsFileName)) return kSafeFileFailed;
+    // The file again, as another copy may have saved it since: only what changed here
+    // goes over it. A first run (no file yet) writes its settings all the same.
+    StoredSettings mine = CurrentSettings();
+    StoredSettings onDisk = SavedSettings;
+    bool exists = ReadSettingsWithBlock(path, &onDisk.location, &onDisk.block);
+    StoredSettings merged = mine;
+    if (!MergeChangedSettings(SavedSettings, mine, onDisk, &merged) && exists) return kSafeFileWritten;
+    SafeFileStatus status = WriteSettingsWithBlockStatus(path, merged.location, merged.block);
+    if (status == kSafeFileWritten) SavedSettings = mine;
+    return status;
+}
+
+void SaveSettingsAtClose(HWND owner)
+{
+    SafeFileStatus status = SaveSettings();
+    if (status == kSafeFileWritten) return;
+    char message[2 * kShellPathSize + 200];
+    snprintf(message, sizeof message, "The settings could not be saved in %s\\%s: %s.", ProgramDirectory,
+             kSettingsFileName, SafeFileStatusText(status));
+    MessageBoxA(owner, message, ProductName, MB_OK | MB_ICONWARNING);
 }

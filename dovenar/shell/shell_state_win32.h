@@ -8,6 +8,7 @@
 
 #include "common/settings_block.h"
 #include "dovenar/shell/location.h"
+#include "common/safe_file.h"
 
 const int kShellPathSize = MAX_PATH;  // 259 characters and the NUL
 const int kProductNameSize = 20;      // 19 characters and the NUL
@@ -48,8 +49,14 @@ void PlacePage(HWND page);
 void ShowSelectedPage();
 
 // The settings file "varkel.cfg" in ProgramDirectory, read into and written from
-// CurrentLocation and CurrentSettingsBlock. Failures are silent.
+// CurrentLocation and CurrentSettingsBlock. A save writes only what the user changed in
+// this run since the last save, over what the file holds by then (another copy of the
+// program may have saved since), or everything when there is no file yet; it returns
+// kSafeFileWritten also when there was nothing to write.
 void LoadSettings();
-void SaveSettings();
+SafeFileStatus SaveSettings();
+
+// SaveSettings when the main window closes; a failure is told to the user, once.
+void SaveSettingsAtClose(HWND owner);
 
 #endif

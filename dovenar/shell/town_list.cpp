@@ -1,10 +1,15 @@
 #include "dovenar/shell/town_list.h"
 
+#include "dovenar/shell/file_lock.h"
 #include "dovenar/shell/place_input.h"
 
+#include <errno.h>
 #include <math.h>
+#include <stdlib.h>
 #include <stdio.h>
 #include <string.h>
+
+#include <string>
 
 // Longest number field taken from a line (characters); longer ones make the line no town.
 static const int kNumberFieldSize = 64;
@@ -52,41 +57,127 @@ static bool MakeEntry(const LineReader& reader, int lineIndex, TownEntry* entry)
     return true;
 }
 
+// The UTF-8 byte-order mark some editors put at the start of a text file: not text.
+static const unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+
+// Where the reader is in the file: which line, and what of a line end or a byte-order
+// mark it has seen.
+struct TownScan {
+    LineReader reader;
+    int lineIndex;
+    long offset;             // bytes seen
+    bool afterCarriageReturn; // the last byte ended a line with CR (an LF now is its pair)
+    unsigned char head[sizeof kByteOrderMark];   // the first bytes, held back until known
+    int headLength;
+};
+
+static void StartScan(TownScan* scan)
+{
+    StartLine(&scan->reader);
+    scan->lineIndex = 0;
+    scan->offset = 0;
+    scan->afterCarriageReturn = false;
+    scan->headLength = 0;
+}
+
+// Control characters as the town name check has them: all but the tab.
+static bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+
+// A name of nothing but blanks, or one holding a control character (a 0x1A end-of-file
+// mark of old editors among them), is no town's.
+static bool IsListableName(const char* name)
+{
+    bool visible = false;
+    for (const unsigned char* c = (const unsigned char*)name; *c != '\0'; ++c) {
+        if (IsControl(*c)) return false;
+        if (*c != ' ' && *c != '\t') visible = true;
+    }
+    return visible;
+}
+
+// One byte of the file past the byte-order mark; false when the visitor wants no more.
+static bool ScanTextByte(TownScan* scan, unsigned char c, TownVisitor visit, void* context)
+{
+    LineReader* reader = &scan->reader;
+    bool pairedLineFeed = c == '\n' && scan->afterCarriageReturn;
+    scan->afterCarriageReturn = c == '\r';
+    if (pairedLineFeed) return true;   // CR LF is one line end
+    if (c == '\n' || c == '\r') {    // so are LF and CR alone
+        ++scan->lineIndex;
+        StartLine(reader);
+        return true;
+    }
+    if (reader->spoiled || reader->field == 3) return true;
+    int size = 0;
+    char* buffer = FieldBuffer(reader, &size);
+    if (c != ';') {
+        if (reader->length + 1 >= size) {
+            reader->spoiled = true;
+        } else {
+            buffer[reader->length++] = (char)c;
+        }
+        return true;
+    }
+    buffer[reader->length] = '\0';
+    reader->length = 0;
+    TownEntry entry;
+    if (++reader->field == 3 && IsListableName(reader->name) && MakeEntry(*reader, scan->lineIndex, &entry))
+        return visit(entry, context);
+    return true;
+}
+
+// One byte of the file: the first three are held back until they are known to be, or
+// not to be, a byte-order mark.
+static bool ScanByte(TownScan* scan, unsigned char c, TownVisitor visit, void* context)
+{
+    if (scan->offset++ < (long)sizeof kByteOrderMark && scan->headLength == scan->offset - 1) {
+        scan->head[scan->headLength++] = c;
+        if (c == kByteOrderMark[scan->headLength - 1]) {
+            if (scan->headLength == (int)sizeof kByteOrderMark) scan->headLength = -1;   // read as nothing
+            else return true;
+        }
+        if (scan->headLength > 0) {   // not a mark after all: the held bytes are text
+            int held = scan->headLength;
+            scan->headLength = -1;
+            for (int i = 0; i < held; ++i) {
+                if (!ScanTextByte(scan, scan->head[i], visit, context)) return false;
+            }
+        }
+        return true;
+    }
+    return ScanTextByte(scan, c, visit, context);
+}
+
+// The end of the file: a start of a mark held back is text after all.
+static void EndScan(TownScan* scan, TownVisitor visit, void* context)
+{
+    for (int i = 0; i < scan->headLength; ++i) {
+        if (!ScanTextByte(scan, scan->head[i], visit, context)) return;
+    }
+}
+
 bool ReadTownList(const char* path, TownVisitor visit, void* context)
 {
     FILE* file = fopen(path, "rb");
     if (file == nullptr) return false;
-
-    LineReader reader;
-    TownEntry entry;
-    StartLine(&reader);
-    int lineIndex = 0;
+    TownScan scan;
+    StartScan(&scan);
     bool reading = true;
     int c;
-    while (reading && (c = getc(file)) != EOF) {
-        if (c == '\n') {
-            ++lineIndex;
-            StartLine(&reader);
-            continue;
-        }
-        if (reader.spoiled || reader.field == 3) continue;
-        int size = 0;
-        char* buffer = FieldBuffer(&reader, &size);
-        if (c != ';') {
-            if (reader.length + 1 >= size) {
-                reader.spoiled = true;
-            } else {
-                buffer[reader.length++] = (char)c;
-            }
-            continue;
-        }
-        buffer[reader.length] = '\0';
-        reader.length = 0;
-        if (++reader.field == 3 && MakeEntry(reader, lineIndex, &entry))
-            reading = visit(entry, context);
-    }
+    while (reading && (c = getc(file)) != EOF) reading = ScanByte(&scan, (unsigned char)c, visit, context);
+    if (reading) EndScan(&scan, visit, context);
     fclose(file);
     return true;
+}
+
+static void ScanTownText(const char* text, size_t size, TownVisitor visit, void* context)
+{
+    TownScan scan;
+    StartScan(&scan);
+    for (size_t i = 0; i < size; ++i) {
+        if (!ScanByte(&scan, (unsigned char)text[i], visit, context)) return;
+    }
+    EndScan(&scan, visit, context);
 }
 
 namespace {
@@ -169,37 +260,87 @@ bool FormatTownLine(const char* name, double latitude, double longitude, char* l
     return written > 0 && written < size;
 }
 
-// Whether the file is not empty and its last byte is no line feed. A missing or
-// unreadable file has nothing to end.
-static bool LastLineIsOpen(const char* path)
-{
-    FILE* file = fopen(path, "rb");
-    if (file == nullptr) return false;
-    bool open = false;
-    if (fseek(file, -1, SEEK_END) == 0) open = getc(file) != '\n';
-    fclose(file);
-    return open;
-}
+// How long a save waits for another program (or copy of this one) saving a town.
+static const int kTownListLockWaitMs = 5000;
 
 // Room for a line: the longest name, two numbers of at most "-180.00" and the separators.
 static const int kTownLineSize = kTownNameSize + 2 * kNumberFieldSize;
 
-AppendTownResult AppendTownLine(const char* path, const char* name, double latitude,
-                                double longitude)
+// The whole file in *text; a missing file is an empty one. False when it cannot be read.
+static bool ReadWholeTownList(const char* path, std::string* text)
 {
+    text->clear();
+    FILE* file = fopen(path, "rb");
+    if (file == nullptr) return errno == ENOENT;
+    char buffer[65536];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) text->append(buffer, got);
+    bool good = ferror(file) == 0;
+    fclose(file);
+    return good;
+}
+
+namespace {
+struct TextSearch {
+    const char* name;
+    double latitude, longitude;
+    bool found;
+};
+}
+
+static bool CompareTownInText(const TownEntry& entry, void* context)
+{
+    TextSearch* search = (TextSearch*)context;
+    search->found = TownEquals(entry, search->name, search->latitude, search->longitude);
+    return !search->found;
+}
+
+// The value as a line of the file keeps it: two decimals, read back.
+static double AsStored(double value)
+{
+    char text[kNumberFieldSize];
+    snprintf(text, sizeof text, "%.02f", value);
+    return strtod(text, nullptr);
+}
+
+AppendTownResult AppendTownLine(const char* path, const char* name, double latitude,
+                                double longitude, SafeFileStatus* writeStatus)
+{
+    SafeFileStatus ignored;
+    if (writeStatus == nullptr) writeStatus = &ignored;
+    *writeStatus = kSafeFileWritten;
     if (CheckTownName(name) != kTownNameGood) return kTownNameRefused;
-    if (SearchEqualTown(path, name, latitude, longitude, true) >= 0) return kTownAlreadyListed;
-
     char line[kTownLineSize];
-    if (!FormatTownLine(name, latitude, longitude, line, (int)sizeof line))
-        return kTownWriteFailed;
-    bool needsLineBreak = LastLineIsOpen(path);
+    if (!FormatTownLine(name, latitude, longitude, line, (int)sizeof line)) return kTownWriteFailed;
 
-    FILE* file = fopen(path, "ab");
-    if (file == nullptr) return kTownWriteFailed;
-    bool good = true;
-    if (needsLineBreak) good = fputs("\r\n", file) >= 0;
-    if (good) good = fputs(line, file) >= 0;
-    if (fclose(file) != 0) good = false;
-    return good ? kTownAppended : kTownWriteFailed;
+    // Under the lock: read the list as it is now, add the line, replace the list whole.
+    FileLock lock;
+    FileLockStatus locked = LockFileBeside(path, kTownListLockWaitMs, &lock);
+    if (locked == kFileLockBusy) return kTownListBusy;
+    if (locked != kFileLockTaken) {
+        *writeStatus = locked == kFileLockNotAllowed ? kSafeFileNotAllowed : kSafeFileFailed;
+        return kTownWriteFailed;
+    }
+    std::string text;
+    AppendTownResult result = kTownAppended;
+    if (!ReadWholeTownList(path, &text)) {
+        *writeStatus = kSafeFileFailed;
+        result = kTownWriteFailed;
+    } else {
+        // Compared as the line will store it: 45.494 is listed where 45.49 is.
+        TextSearch search = {name, AsStored(latitude), AsStored(longitude), false};
+        ScanTownText(text.data(), text.size(), CompareTownInText, &search);
+        if (search.found) {
+            result = kTownAlreadyListed;
+        } else {
+            // A last line without its line end gets one, so the town starts a line.
+            char last = text.empty() ? '\n' : text[text.size() - 1];
+            if (last != '\n' && last != '\r') text += "\r\n";
+            text += line;
+            *writeStatus = ReplaceFileSafely(path, text.data(), text.size());
+            if (*writeStatus != kSafeFileWritten) result = kTownWriteFailed;
+        }
+    }
+    UnlockFileBeside(&lock);
+    return result;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dovenar/shell/location.h"   // kTownNameSize: a listed name fits a `Location`
+#include "common/safe_file.h"
 
 struct TownEntry {
     int lineIndex;              // line of the file it came from, counted from 0
@@ -16,12 +17,14 @@ struct TownEntry {
 // Called for each town of the file in file order; returns false to stop the reading.
 typedef bool (*TownVisitor)(const TownEntry& entry, void* context);
 
-// Reads the file line by line (a line ends at LF; a CR before it is part of the ignored
-// rest). A line is a town when it starts with three fields each ended by ';' (name,
-// latitude, longitude), the name at most 259 characters, the numbers plain decimals
-// (ParseDecimalText) within -90..90 and -180..180; whatever follows the third ';' is
-// ignored. Any other line (blank, hand-edited, cut off) is skipped but still counted,
-// so lineIndex always names the line itself. A last line without a line break counts.
+// Reads the file line by line. A line ends at LF, at CR LF and at CR alone; a UTF-8
+// byte-order mark at the start of the file is read as nothing. A line is a town when
+// it starts with three fields each ended by ';' (name, latitude, longitude), the name
+// at most 259 characters, not all blanks and without control characters, the numbers
+// plain decimals (ParseDecimalText) within -90..90 and -180..180; whatever follows the
+// third ';' (such as a time zone field) is ignored. Any other line (blank, hand-edited,
+// cut off) is skipped but still counted, so lineIndex always names the line itself. A
+// last line without a line break counts.
 // Returns false, without calling `visit`, when the file cannot be opened.
 bool ReadTownList(const char* path, TownVisitor visit, void* context);
 
@@ -47,11 +50,17 @@ enum AppendTownResult {
     kTownAlreadyListed,     // an equal town is in the file; nothing written
     kTownNameRefused,       // CheckTownName refused the name; nothing written
     kTownWriteFailed,       // the file could not be created or written
+    kTownListBusy,          // another program kept the list locked; nothing written
 };
 
-// Adds the town at the end of the file unless an equal town is already listed. A file
-// that does not exist yet is created; a file whose last line lacks its line break gets
-// one first, so the new town starts a line of its own. The coordinates are expected in
-// range (the caller checks the typed place first).
+// Adds the town at the end of the file unless an equal town is already listed, the
+// coordinates compared as the line stores them (two decimals). The file is changed
+// under a lock beside it (waiting a few seconds for another saver), read again under
+// it, and replaced whole through a temporary file, so that two programs saving at once
+// both keep their towns and a failed write (a full disk) leaves the old file intact.
+// Every byte of the file stays as it was; a last line without its line end gets CR LF
+// first, so the new town starts a line of its own. A file that does not exist yet is
+// created. On kTownWriteFailed, *writeStatus (when given) says why. The coordinates
+// are expected in range (the caller checks the typed place first).
 AppendTownResult AppendTownLine(const char* path, const char* name, double latitude,
-                                double longitude);
+                                double longitude, SafeFileStatus* writeStatus = nullptr);

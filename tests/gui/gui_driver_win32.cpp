@@ -681,3 +681,38 @@ bool SaveScreenshot(HWND window, const char* name)
     Capture capture;
     return CHECK(CaptureWindow(window, &capture)) && SaveCapturePng(capture, name);
 }
+
+// ---- The Linux side -------------------------------------------------------------------
+
+typedef char*(__cdecl* UnixFileNameFunction)(const WCHAR*);
+
+std::string UnixPath(const char* windowsPath)
+{
+    static UnixFileNameFunction toUnix = reinterpret_cast<UnixFileNameFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    WCHAR wide[MAX_PATH];
+    if (!toUnix || !MultiByteToWideChar(CP_ACP, 0, windowsPath, -1, wide, MAX_PATH)) return "";
+    char* unixPath = toUnix(wide);
+    if (!unixPath) return "";
+    std::string path = unixPath;
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    return path;
+}
+
+// Wine does not wait for a Unix program (nor pass its exit status on), so the script
+// writes its output beside the file it names and moves it into place at the end.
+std::string RunShell(const std::string& script, const char* workDirectory)
+{
+    char output[MAX_PATH];
+    JoinPath(output, workDirectory, "shell-output.txt");
+    DeleteFileA(output);
+    std::string done = UnixPath(output);
+    std::string line = "/bin/sh -c \"(" + script + ") > '" + done + ".part' 2>&1; mv '" + done + ".part' '" +
+                       done + "'\"";
+    RunCommand(line.c_str());
+    if (!WaitFor([&] { return FileExists(output); }, 30000)) return "<no answer from the shell>";
+    std::vector<unsigned char> bytes;
+    ReadFileBytes(output, &bytes);
+    DeleteFileA(output);
+    return std::string(bytes.begin(), bytes.end());
+}

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 const DWORD kWindowTimeoutMs = 10000;  // generous: a loaded machine runs many tests at once
@@ -32,6 +33,17 @@ bool WriteFileBytes(const char* path, const void* data, std::size_t size);
 // Runs a command line (e.g. "reg.exe add ...") and waits for it; returns its exit code,
 // or -1 when it could not be started or did not end in time.
 int RunCommand(const char* commandLine, DWORD timeoutMs = 30000);
+
+// ---- The Linux side -------------------------------------------------------------------
+// Wine runs Unix programs too; tests use the shell for what Windows cannot ask of the
+// host (a directory that even root cannot write into, a small disk of its own).
+
+// The host's path of a Windows path ("Z:\\work\\x" -> "/work/x"); empty when unknown.
+std::string UnixPath(const char* windowsPath);
+
+// Runs a shell script on the host and returns what it wrote on its standard output and
+// error. `workDirectory` (a Windows path) holds the answer file for the moment.
+std::string RunShell(const std::string& script, const char* workDirectory);
 
 // ---- Clock -------------------------------------------------------------------------
 // Sets the wall clock that programs started from now on will see: local time of the

@@ -60,42 +60,6 @@ static std::vector<unsigned char> NoiseBytes(size_t count, unsigned seed)
     return bytes;
 }
 
-// ---- The Linux side ---------------------------------------------------------------------
-// Wine runs Unix programs too; the tests use the shell for what Windows cannot ask of
-// the host (a directory that even root cannot write into).
-
-typedef char*(__cdecl* UnixFileNameFunction)(const WCHAR*);
-
-static std::string UnixPath(const char* windowsPath)
-{
-    static UnixFileNameFunction toUnix = reinterpret_cast<UnixFileNameFunction>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    WCHAR wide[MAX_PATH];
-    if (!toUnix || !MultiByteToWideChar(CP_ACP, 0, windowsPath, -1, wide, MAX_PATH)) return "";
-    char* unixPath = toUnix(wide);
-    if (!unixPath) return "";
-    std::string path = unixPath;
-    HeapFree(GetProcessHeap(), 0, unixPath);
-    return path;
-}
-
-// Runs a shell script on the host and returns what it wrote on its standard output.
-// Wine does not wait for a Unix program (nor pass its exit status on), so the script
-// writes its output beside the file it names and moves it into place at the end.
-static std::string RunShell(const std::string& script, const char* workDirectory)
-{
-    std::string output = PathIn(workDirectory, "shell-output.txt");
-    DeleteFileA(output.c_str());
-    std::string done = UnixPath(output.c_str());
-    std::string line = "/bin/sh -c \"(" + script + ") > '" + done + ".part' 2>&1; mv '" + done + ".part' '" +
-                       done + "'\"";
-    RunCommand(line.c_str());
-    if (!WaitFor([&] { return FileExists(output.c_str()); }, 30000)) return "<no answer from the shell>";
-    std::string text = FileText(workDirectory, "shell-output.txt");
-    DeleteFileA(output.c_str());
-    return text;
-}
-
 // The cases' work directories under build\gui-work\test_faults, writable again: a run
 // that stopped half-way must not leave a directory that cannot be removed.
 static void UnlockWorkDirectories()
@@ -241,8 +205,8 @@ static const char kOldReport[] = "the report of an earlier run\r\n";
 // refused with their messages, and the program still closes normally; every file stays
 // as it was, and no temporary file is left. Where the host cannot make a directory
 // read-only for the user the tests run as (root without the immutable attribute), the
-// temporary files' names are taken by folders instead, so that the saves still fail;
-// the town list, written in place, is then not tried.
+// case is not run (it says so): no stand-in makes every save fail, since the temporary
+// files have names of their own.
 static void ReadOnlyProgramDirectoryLosesNothing()
 {
     char directory[MAX_PATH];
@@ -251,41 +215,40 @@ static void ReadOnlyProgramDirectoryLosesNothing()
     REQUIRE(WriteFileBytes(PathIn(directory, "varkel.cfg").c_str(), settings.data(), settings.size()));
     REQUIRE(WriteText(directory, "ptdata.txt", kTwoTowns));
     REQUIRE(WriteText(directory, "VivadezAvizu.txt", kOldReport));
-    bool readOnly = MakeReadOnly(directory, BuildDirectory());
-    if (!readOnly) {
+    if (!MakeReadOnly(directory, BuildDirectory())) {
         MakeWritable(directory, BuildDirectory());
-        std::printf("  stand-in: folders named varkel.cfg.tmp and VivadezAvizu.txt.tmp\n");
-        REQUIRE(CreateDirectoryA(PathIn(directory, "varkel.cfg.tmp").c_str(), nullptr));
-        REQUIRE(CreateDirectoryA(PathIn(directory, "VivadezAvizu.txt.tmp").c_str(), nullptr));
+        std::printf("  not run: this host cannot make a directory read-only for this user\n");
+        return;
     }
 
     Dovenar dovenar;
     if (Start(&dovenar, directory)) {
         CHECK_STREQ(Text(dovenar.page, kTownName).c_str(), "Testville");
-        if (readOnly) {
-            SetText(GetDlgItem(dovenar.page, kTownName), "Newtown");
-            std::string refused = ClickForMessage(&dovenar, kSaveTown);
-            CHECK_STREQ(refused.c_str(), ("Can not save the town in the file " + PathIn(directory, "ptdata.txt")).c_str());
-            SetText(GetDlgItem(dovenar.page, kTownName), "Testville");
-        }
+        SetText(GetDlgItem(dovenar.page, kTownName), "Newtown");
+        std::string refused = ClickForMessage(&dovenar, kSaveTown);
+        CHECK_STREQ(refused.c_str(), ("Can not save the town in the file " + PathIn(directory, "ptdata.txt") +
+                                      ": the file or its folder may not be written (no permission, or read-only)")
+                                         .c_str());
+        SetText(GetDlgItem(dovenar.page, kTownName), "Testville");
         std::string message = ClickForMessage(&dovenar, kCreate);
         CHECK_STREQ(message.c_str(), ("Can not open file: " + PathIn(directory, "VivadezAvizu.txt")).c_str());
         CHECK_EQ(SelectedTab(dovenar.tab), 0);
         CHECK(StillRunning(dovenar));
         CHECK(SaveScreenshot(dovenar.program.window, "faults_read_only_directory"));
-        CloseNormally(&dovenar);
+        CloseNormally(&dovenar);   // the place is as it was read: nothing to save, no message
     }
-    if (readOnly) MakeWritable(directory, BuildDirectory());
+    MakeWritable(directory, BuildDirectory());
 
     std::vector<unsigned char> kept;
     CHECK(ReadFileBytes(PathIn(directory, "varkel.cfg").c_str(), &kept) && kept == settings);
     CHECK_STREQ(FileText(directory, "ptdata.txt").c_str(), kTwoTowns);
     CHECK_STREQ(FileText(directory, "VivadezAvizu.txt").c_str(), kOldReport);
-    if (readOnly) CHECK(NoTemporaryFiles(directory));
+    CHECK(NoTemporaryFiles(directory));
 }
 
 // A settings file of random bytes: whatever numbers and name they make are shown and
-// refused where they are no place, and closing saves the very same record. These bytes
+// refused where they are no place, and closing (nothing changed) leaves the file as it
+// was, byte for byte. These bytes
 // make a latitude and a longitude too small to show (both "0"), a name of 260 bytes
 // without a NUL, and a time zone of 1344410642 hours.
 static void SettingsOfRandomBytes()
@@ -307,15 +270,12 @@ static void SettingsOfRandomBytes()
     CHECK(SaveScreenshot(dovenar.program.window, "faults_random_settings"));
     CloseNormally(&dovenar);
 
-    // The same record comes back, the name cut to 259 characters by its NUL.
-    std::vector<unsigned char> expected = noise;
-    expected[16 + 259] = 0;
     std::vector<unsigned char> saved;
-    CHECK(ReadFileBytes(PathIn(directory, "varkel.cfg").c_str(), &saved) && saved == expected);
+    CHECK(ReadFileBytes(PathIn(directory, "varkel.cfg").c_str(), &saved) && saved == noise);
 }
 
 // A settings file of 10 MB: its first 280 bytes are the place, the program starts as
-// quickly as ever, and closing leaves the 280-byte record.
+// quickly as ever, and closing (nothing changed) leaves the file as it was.
 static void TenMegabyteSettings()
 {
     char directory[MAX_PATH];
@@ -332,7 +292,7 @@ static void TenMegabyteSettings()
     CHECK_STREQ(Text(dovenar.page, kTimeZone).c_str(), "10");
     CloseNormally(&dovenar);
     std::vector<unsigned char> saved;
-    CHECK(ReadFileBytes(PathIn(directory, "varkel.cfg").c_str(), &saved) && saved == record);
+    CHECK(ReadFileBytes(PathIn(directory, "varkel.cfg").c_str(), &saved) && saved == big);
 }
 
 static std::string NumberedTown(int i)

@@ -1,5 +1,6 @@
 // The settings file "varkel.cfg": read when the main window opens, written when it closes
-// by Esc or by the close box; looked for in the current directory of the program.
+// by Esc or by the close box (where the user changed the place, or there is no file yet);
+// looked for in the current directory of the program.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
@@ -7,9 +8,12 @@
 
 #include "dovenar/resources/resource.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 static const int kTabControlId = IDC_TAB;
+static const int kTownNameBox = IDC_TOWN_NAME, kTownList = IDC_TOWN_LIST;
 
 static std::vector<unsigned char> TestvilleSettings()
 {
@@ -30,7 +34,25 @@ static void CheckSettingsFile(const char* directory, const std::vector<unsigned 
     CHECK(!FileExists(temporary));
 }
 
-// Starts dovenar on a settings file and closes it with the given action.
+// The first town of the town list installed with the program: its line's three fields.
+static bool FirstListedTown(const char* directory, std::string* name, double* latitude, double* longitude)
+{
+    char path[MAX_PATH];
+    std::vector<unsigned char> bytes;
+    JoinPath(path, directory, "ptdata.txt");
+    if (!ReadFileBytes(path, &bytes)) return false;
+    std::string line(bytes.begin(), bytes.end());
+    size_t first = line.find(';'), second = line.find(';', first + 1);
+    if (first == std::string::npos || second == std::string::npos) return false;
+    *name = line.substr(0, first);
+    *latitude = std::strtod(line.c_str() + first + 1, nullptr);
+    *longitude = std::strtod(line.c_str() + second + 1, nullptr);
+    return true;
+}
+
+// Starts dovenar on a settings file, chooses the first town of the list (which changes
+// the place but saves nothing yet) and closes it with the given action: the file then
+// holds the chosen town with the time zone it had.
 static void SettingsSurviveAClose(void (*close)(const TestProgram&))
 {
     TestProgram program;
@@ -41,7 +63,15 @@ static void SettingsSurviveAClose(void (*close)(const TestProgram&))
     JoinPath(exe, program.directory, "dovenar.exe");
     const std::vector<unsigned char> settings = TestvilleSettings();
     REQUIRE(WriteFileBytes(path, settings.data(), settings.size()));
+    std::string town;
+    double latitude = 0, longitude = 0;
+    REQUIRE(FirstListedTown(program.directory, &town, &latitude, &longitude));
     REQUIRE(StartProgram(&program, exe, program.directory, "Dovenar", "Dovenar"));
+    HWND page = FindPage(GetDlgItem(program.window, kTabControlId));
+    REQUIRE(page != nullptr);
+    ChooseComboItem(GetDlgItem(page, kTownList), 0);
+    std::vector<unsigned char> unchanged;
+    CHECK(ReadFileBytes(path, &unchanged) && unchanged == settings);   // not saved before the close
     close(program);
     DWORD exitCode = 1;
     CHECK(WaitForExit(&program, kWindowTimeoutMs, &exitCode));
@@ -49,7 +79,7 @@ static void SettingsSurviveAClose(void (*close)(const TestProgram&))
     std::vector<unsigned char> saved;
     CHECK(ReadFileBytes(path, &saved) && saved.size() == 280 && saved[276] == 0xFB && saved[277] == 0xFF &&
           saved[278] == 0xFF && saved[279] == 0xFF);
-    CheckSettingsFile(program.directory, settings);
+    CheckSettingsFile(program.directory, SettingsBytes(latitude, longitude, town.c_str(), -5));
 }
 
 static void EscapeSavesTheSettings()
@@ -77,8 +107,8 @@ static void MissingFileGivesTheDefaults()
 static void DataFilesAreInTheCurrentDirectory()
 {
     // The program file in one directory, started with another as its current directory,
-    // which holds a short settings file (no time zone): it is read there and written back
-    // there whole, with the zone of the defaults.
+    // which holds a short settings file (no time zone): it is read there, and since the
+    // user changes nothing it is left there as it was; nothing goes beside the program.
     char installed[MAX_PATH], current[MAX_PATH], exe[MAX_PATH], path[MAX_PATH];
     REQUIRE(MakeFreshDirectory("installed", installed));
     REQUIRE(MakeFreshDirectory("current", current));
@@ -90,8 +120,13 @@ static void DataFilesAreInTheCurrentDirectory()
 
     TestProgram program;
     REQUIRE(StartProgram(&program, exe, current, "Dovenar", "Dovenar"));
+    HWND page = FindPage(GetDlgItem(program.window, kTabControlId));
+    char name[64] = "";
+    if (CHECK(page != nullptr)) GetText(GetDlgItem(page, kTownNameBox), name, sizeof name);
+    CHECK_STREQ(name, "Currentdir");
     CHECK(CloseProgram(&program));
-    CheckSettingsFile(current, SettingsBytes(30.0, 31.0, "Currentdir", 1));
+    std::vector<unsigned char> kept;
+    CHECK(ReadFileBytes(path, &kept) && kept == std::vector<unsigned char>(settings.begin(), settings.begin() + 276));
     JoinPath(path, installed, "varkel.cfg");
     CHECK(!FileExists(path));
 }

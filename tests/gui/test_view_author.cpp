@@ -1,5 +1,5 @@
-// The view page (the report file as it is on disk) and the author page (the suite's
-// parts, and the pages beside the program opened in a browser).
+// The view page (the report file as it is on disk) and the author page's list of the
+// suite's parts (its buttons: test_author_browser.cpp).
 // clock: 2031-03-15 10:00:00 Europe/Zagreb
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
@@ -16,15 +16,7 @@
 static const int kTabControlId = IDC_TAB;
 static const int kViewTab = 1, kAuthorTab = 4;
 static const int kCreate = IDC_CREATE_REPORT, kReportText = IDC_REPORT_TEXT;
-static const int kSuiteList = IDC_SUITE_LIST, kManualButton = IDC_MANUAL_BUTTON;
-static const int kTimesButton = IDC_TIMES_PAGE_BUTTON;
-static const char kBrowserRecord[] = "browser-command-line.txt";
-
-static bool EndsWithNoCase(const char* text, const char* end)
-{
-    size_t length = std::strlen(text), endLength = std::strlen(end);
-    return length >= endLength && !lstrcmpiA(text + length - endLength, end);
-}
+static const int kSuiteList = IDC_SUITE_LIST;
 
 static std::string FileText(const char* directory, const char* name)
 {
@@ -225,123 +217,12 @@ static void AuthorPageListsTheSuite()
     CHECK(CloseProgram(&program));
 }
 
-// Wine's own iexplore.exe, which the program would find when no other browser is
-// there, is moved aside for a case and back after it (and at the start of every run, in
-// case an earlier run was cut short). No test but this file's starts a browser.
-static const char* const kWineBrowsers[] = {
-    "C:\\windows\\system32\\iexplore.exe",
-    "C:\\Program Files\\Internet Explorer\\iexplore.exe",
-};
-
-static bool HideWineBrowser(bool hide)
-{
-    bool done = true;
-    for (const char* path : kWineBrowsers) {
-        std::string hidden = std::string(path) + ".hidden";
-        if (hide && FileExists(path))
-            done = MoveFileExA(path, hidden.c_str(), MOVEFILE_REPLACE_EXISTING) && done;
-        if (!hide && FileExists(hidden.c_str()))
-            done = MoveFileExA(hidden.c_str(), path, MOVEFILE_REPLACE_EXISTING) && done;
-    }
-    return done;
-}
-
-// The message when no browser starts; the page stays as it is.
-static void MissingBrowserMessage(TestProgram* program)
-{
-    HWND tab;
-    HWND page = OpenAuthorPage(program, &tab);
-    REQUIRE(page != nullptr);
-    PostClick(GetDlgItem(page, kManualButton));
-    HWND box = WaitForMessageBox(program);
-    REQUIRE(box != nullptr);
-    char text[256];
-    GetMessageBoxText(box, text, sizeof text);
-    CHECK_STREQ(text, "Error while opening Netscape.exe or Iexplore.exe");
-    GetText(box, text, sizeof text);
-    CHECK_STREQ(text, "");
-    DismissMessageBox(box);
-    CHECK(WaitFor([&] { return !IsWindow(box); }));
-    CHECK(IsWindowVisible(page));
-    CHECK(!IsIconic(program->window));
-}
-
-// No browser can be started: Wine's is moved aside, and there is no Netscape.exe.
-static void MissingBrowsersAreReported()
-{
-    char directory[MAX_PATH];
-    REQUIRE(FreshInstall(directory));
-    TestProgram program;
-    REQUIRE(StartInstalled(&program, directory));
-    REQUIRE(HideWineBrowser(true));
-    MissingBrowserMessage(&program);
-    CHECK(HideWineBrowser(false));
-    CHECK(CloseProgram(&program));
-}
-
-// A browser of the test's own lies in the program directory, where the program looks
-// first: it records the address it was given. On success the page ends and the main
-// window is minimised.
-static void ButtonsOpenTheShippedPages()
-{
-    struct Case { int button; const char* page; } cases[] = {
-        {kManualButton, "manual.html"}, {kTimesButton, "prayer-times.html"},
-    };
-    for (const Case& c : cases) {
-        char directory[MAX_PATH], me[MAX_PATH], browser[MAX_PATH];
-        REQUIRE(FreshInstall(directory));
-        GetModuleFileNameA(nullptr, me, sizeof me);
-        JoinPath(browser, directory, "Iexplore.exe");
-        REQUIRE(CopyFileA(me, browser, FALSE));
-        TestProgram program;
-        REQUIRE(StartInstalled(&program, directory));
-        HWND tab;
-        HWND page = OpenAuthorPage(&program, &tab);
-        REQUIRE(page != nullptr);
-        Click(GetDlgItem(page, c.button));
-        CHECK(WaitFor([&] { return FileText(directory, kBrowserRecord) != "<missing>"; }));
-        std::string url = "file:///";
-        for (const char* p = directory; *p; ++p) {
-            if (*p == '\\') url += '/';
-            else if (*p == ' ') url += "%20";
-            else url += *p;
-        }
-        url += std::string("/") + c.page;
-        std::string commandLine = FileText(directory, kBrowserRecord);
-        CHECK(commandLine.size() >= url.size() &&
-              commandLine.compare(commandLine.size() - url.size(), url.size(), url) == 0);
-        char pagePath[MAX_PATH];
-        JoinPath(pagePath, directory, c.page);
-        CHECK(FileExists(pagePath));
-        CHECK(WaitFor([&] { return IsIconic(program.window) != 0; }));
-        CHECK(!IsWindowVisible(page));
-        CHECK(CloseProgram(&program));
-    }
-}
-
 static const GuiTest kTests[] = {
     {"ViewIsEmptyBeforeAnyReport", ViewIsEmptyBeforeAnyReport},
     {"ViewShowsTheNewReportInTheFixedFont", ViewShowsTheNewReportInTheFixedFont},
     {"ReportOfAnEarlierRunIsShownAtOnce", ReportOfAnEarlierRunIsShownAtOnce},
     {"HugeFileShowsItsBeginning", HugeFileShowsItsBeginning},
     {"AuthorPageListsTheSuite", AuthorPageListsTheSuite},
-    {"MissingBrowsersAreReported", MissingBrowsersAreReported},
-    {"ButtonsOpenTheShippedPages", ButtonsOpenTheShippedPages},
 };
 
-int main(int argc, char** argv)
-{
-    // Started as the program's browser: record the command line and end.
-    char me[MAX_PATH];
-    GetModuleFileNameA(nullptr, me, sizeof me);
-    if (EndsWithNoCase(me, "\\Iexplore.exe")) {
-        // Written aside and renamed into place: the test reads it as soon as it is there.
-        const char* line = GetCommandLineA();
-        std::string part = std::string(kBrowserRecord) + ".part";
-        bool written = WriteFileBytes(part.c_str(), line, std::strlen(line)) &&
-                       MoveFileExA(part.c_str(), kBrowserRecord, MOVEFILE_REPLACE_EXISTING);
-        return written ? 0 : 1;
-    }
-    HideWineBrowser(false);
-    return RunGuiTests(kTests, sizeof kTests / sizeof kTests[0], argc, argv);
-}
+GUI_TEST_MAIN(kTests)

@@ -39,7 +39,9 @@ TEST(CliFrame, HelpVersionAndUnknownCommands)
         struct Case { const char* arguments; int status; std::string out, err; } cases[] = {
             {"--help", 0, tool.help, ""},
             {"-h", 0, tool.help, ""},
-            {"", 2, tool.help, ""},   // no command: the help, and a usage status
+            // No command: a line of usage on stderr (stdout stays for output), a usage status.
+            {"", 2, "", std::string("Usage: ") + tool.name + " COMMAND [ARGUMENTS]; " + tool.name +
+                            " --help lists the commands\n"},
             {"--version", 0, std::string(tool.name) + " 1.10\n", ""},
             {"bogus", 2, "", std::string(tool.name) + ": unknown command 'bogus' (see --help)\n"},
             {"--Help", 2, "", std::string(tool.name) + ": unknown command '--Help' (see --help)\n"},

@@ -103,6 +103,9 @@ TEST(ParseTimeZoneText, ReadsTheFirstNineCharacters)
         {"1.00", true, 1.0},       {"-5.5", true, -5.5},     {"-10.", true, -10.0},
         {"12.750000", true, 12.75}, {"12.7500009", true, 12.75}, {"  3 ", true, 3.0},
         {"1,5", false, 0},         {"", false, 0},           {"+", false, 0},
+        // Decimal only, as the main program's boxes: no hexadecimal, infinity or NaN.
+        {"0x10", false, 0},        {"0x1p3", false, 0},      {"inf", false, 0},
+        {"nan", false, 0},         {"1e0", true, 1.0},
     };
     for (const Case& c : cases) {
         double hours = -99.0;

@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -185,18 +188,26 @@ TEST(WriteMonthlyReport, UnwritablePaths)
     EXPECT_FALSE(WriteMonthlyReport(folder.c_str(), 1.0, 15.59, 45.49, 2013, 6));
     EXPECT_FALSE(Exists(folder + ".tmp"));
 
-    // The temporary file cannot be made: the old report is kept whole.
+    // No room for the new report (a file size limit stands in for a full disk): the old
+    // report is kept whole.
     std::string path = directory + "/VivadezAvizu.txt";
     ASSERT_TRUE(WriteMonthlyReport(path.c_str(), 1.0, 15.59, 45.49, 2013, 6));
     std::string old = ReadWholeFile(path);
-    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0700), 0);
-    EXPECT_FALSE(WriteMonthlyReport(path.c_str(), 1.0, 15.59, 45.49, 2013, 7));
+    struct rlimit unlimited, small;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    small = unlimited;
+    small.rlim_cur = 1024;
+    void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written = WriteMonthlyReport(path.c_str(), 1.0, 15.59, 45.49, 2013, 7);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    signal(SIGXFSZ, handler);
+    EXPECT_FALSE(written);
     EXPECT_EQ(ReadWholeFile(path), old);
 
     EXPECT_FALSE(WriteMonthlyReport(path.c_str(), 1.0, 15.59, 45.49, 2013, 13));
     EXPECT_EQ(ReadWholeFile(path), old);
 
-    rmdir((path + ".tmp").c_str());
     std::remove(path.c_str());
     rmdir(folder.c_str());
     rmdir(directory.c_str());

@@ -88,7 +88,7 @@ TEST(ReportCommand, UnwritableOutput)
     ToolRun run = RunTool(kTool + " report --lat 45 --lon 15 --tz 1 --year 2013 --month 6 --out /nonexistent/dir/r.txt");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "dovenar-cli report: Can not open file: /nonexistent/dir/r.txt\n");
+    EXPECT_EQ(run.err, "dovenar-cli report: Can not write file '/nonexistent/dir/r.txt': its folder does not exist\n");
 }
 
 // Without a place: the month of the local clock, for the built-in place or for the

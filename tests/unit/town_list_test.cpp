@@ -1,4 +1,5 @@
 // links: dovenar_shell
+#include "dovenar/shell/file_lock.h"
 #include "dovenar/shell/town_list.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,10 @@
 #include <strings.h>
 #include <string>
 #include <vector>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -173,9 +177,31 @@ TEST(AppendTownLine, DuplicateInAnyCaseWritesNothing)
     WriteBytes(path, "Riverton;45.49;-73.56;\r\n");
     EXPECT_EQ(AppendTownLine(path.c_str(), "RIVERTON", 45.49, -73.56), kTownAlreadyListed);
     EXPECT_EQ(ReadBytes(path), "Riverton;45.49;-73.56;\r\n");
-    // Coordinates compare exactly: 45.491 is another town, stored again as 45.49.
-    EXPECT_EQ(AppendTownLine(path.c_str(), "Riverton", 45.491, -73.56), kTownAppended);
-    EXPECT_EQ(ReadBytes(path), "Riverton;45.49;-73.56;\r\nRiverton;45.49;-73.56;\r\n");
+}
+
+// The typed coordinates are compared as the line will store them (two decimals), so a
+// town saved again with more decimals is found listed and never doubled.
+TEST(AppendTownLine, ComparesCoordinatesAsStored)
+{
+    struct Case {
+        double latitude, longitude;
+        AppendTownResult result;
+    };
+    const Case cases[] = {
+        {45.494, -73.56, kTownAlreadyListed},  {45.4851, -73.56, kTownAlreadyListed},
+        {45.49, -73.5649, kTownAlreadyListed}, {45.496, -73.56, kTownAppended},
+        {45.49, -73.5549, kTownAppended},
+    };
+    for (const Case& c : cases) {
+        std::string path = ScratchPath("as_stored");
+        WriteBytes(path, "Riverton;45.49;-73.56;\r\n");
+        EXPECT_EQ(AppendTownLine(path.c_str(), "riverton", c.latitude, c.longitude), c.result)
+            << c.latitude << " " << c.longitude;
+    }
+    // Saving 45.494 three times gives one line.
+    std::string path = ScratchPath("three_times");
+    for (int i = 0; i < 3; ++i) AppendTownLine(path.c_str(), "Abha", 45.494, 42.5);
+    EXPECT_EQ(ReadBytes(path), "Abha;45.49;42.50;\r\n");
 }
 
 TEST(AppendTownLine, RefusedNamesWriteNothing)
@@ -244,4 +270,172 @@ TEST(ShippedTownList, EveryLineIsATownSortedByName)
     };
     for (const Known& k : known)
         EXPECT_GE(FindLastEqualTown(path.c_str(), k.name, k.lat, k.lon), 0) << k.name;
+}
+
+// Line ends of any kind, a byte-order mark, nameless lines and control characters: what
+// is listed, and on which line. Line numbers count every line, towns or not.
+TEST(ReadTownList, LineEndsMarksAndNamelessLines)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> names;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"a byte-order mark is nothing", "\xEF\xBB\xBF" "Abha;18.22;42.51;\r\nAden;12.78;45.04;\r\n",
+         {"Abha", "Aden"}, {0, 1}},
+        {"a mark's start alone is text", "\xEF\xBB" "Abha;18.22;42.51;\r\n", {"\xEF\xBB" "Abha"}, {0}},
+        {"a mark in the middle is text", "Aden;12.78;45.04;\r\n\xEF\xBB\xBF" "Abha;18.22;42.51;\r\n",
+         {"Aden", "\xEF\xBB\xBF" "Abha"}, {0, 1}},
+        {"CR alone ends lines", "Abha;1;2;\rAden;3;4;\rAlma;5;6;\r", {"Abha", "Aden", "Alma"}, {0, 1, 2}},
+        {"LF alone ends lines", "Abha;1;2;\nAden;3;4;", {"Abha", "Aden"}, {0, 1}},
+        {"mixed line ends", "Abha;1;2;\r\n\rAden;3;4;\n\r\nAlma;5;6;", {"Abha", "Aden", "Alma"}, {0, 2, 4}},
+        {"no name", ";1.00;2.00;\r\nAden;3;4;\r\n", {"Aden"}, {1}},
+        {"blanks for a name", "   ;1.00;2.00;\r\nAden;3;4;\r\n", {"Aden"}, {1}},
+        {"0x1A in a name", "Ab\x1A" "ha;1;2;\r\nAden;3;4;\r\n\x1A", {"Aden"}, {1}},
+        {"a zone field after the three", "Abha;18.22;42.51;Asia/Riyadh;\r\n", {"Abha"}, {0}},
+        {"only a mark", "\xEF\xBB\xBF", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = ScratchPath("line_ends");
+        WriteBytes(path, c.text);
+        std::vector<TownEntry> towns = ReadAll(path);
+        std::vector<std::string> names;
+        std::vector<int> lines;
+        for (const TownEntry& town : towns) {
+            names.push_back(town.name);
+            lines.push_back(town.lineIndex);
+        }
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(lines, c.lines);
+        // Each town is read again from its own line.
+        for (const TownEntry& town : towns) {
+            TownEntry again;
+            EXPECT_TRUE(ReadTownLine(path.c_str(), town.lineIndex, &again));
+            EXPECT_STREQ(again.name, town.name);
+        }
+    }
+}
+
+// Saving a town keeps every byte of the file as it was, whatever its line ends, mark or
+// extra fields, and adds the town (after a line end where the last line had none).
+TEST(AppendTownLine, KeepsEveryByteOfTheFile)
+{
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string added;
+    };
+    const Case cases[] = {
+        {"a byte-order mark", "\xEF\xBB\xBF" "Abha;18.22;42.51;\r\n", "Beta;3.00;4.00;\r\n"},
+        {"CR line ends", "Abha;1;2;\rAden;3;4;\r", "Beta;3.00;4.00;\r\n"},
+        {"LF line ends, last one open", "Abha;1;2;\nAden;3;4;", "\r\nBeta;3.00;4.00;\r\n"},
+        {"a zone field", "Abha;18.22;42.51;Asia/Riyadh;\r\nAden;12.78;45.04;Asia/Aden;", "\r\nBeta;3.00;4.00;\r\n"},
+        {"lines that are no towns", "# my towns\r\n;;;\r\n\x1A", "\r\nBeta;3.00;4.00;\r\n"},
+        {"an empty file", "", "Beta;3.00;4.00;\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = ScratchPath("keeps_bytes");
+        WriteBytes(path, c.before);
+        EXPECT_EQ(AppendTownLine(path.c_str(), "Beta", 3.0, 4.0), kTownAppended);
+        EXPECT_EQ(ReadBytes(path), c.before + c.added);
+        EXPECT_EQ(AppendTownLine(path.c_str(), "Beta", 3.0, 4.0), kTownAlreadyListed);
+    }
+}
+
+// Four processes save 100 towns each into one list at the same time: every town is
+// there once, each on a line of its own, and the list reads as 400 towns.
+TEST(AppendTownLine, SaversAtOnceLoseNoTown)
+{
+    const int kSavers = 4, kTownsEach = 100;
+    std::string path = ScratchPath("at_once");
+    WriteBytes(path, "Abha;18.22;42.51;\r\n");
+    std::vector<pid_t> children;
+    for (int saver = 0; saver < kSavers; ++saver) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < kTownsEach; ++i) {
+                char name[32];
+                snprintf(name, sizeof name, "Saver%d-%03d", saver, i);
+                failures += AppendTownLine(path.c_str(), name, saver, i) != kTownAppended;
+            }
+            _exit(failures == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::vector<TownEntry> towns = ReadAll(path);
+    EXPECT_EQ(towns.size(), 1u + kSavers * kTownsEach);
+    for (int saver = 0; saver < kSavers; ++saver) {
+        for (int i = 0; i < kTownsEach; ++i) {
+            char name[32];
+            snprintf(name, sizeof name, "Saver%d-%03d", saver, i);
+            int found = 0;
+            for (const TownEntry& town : towns) found += strcmp(town.name, name) == 0;
+            EXPECT_EQ(found, 1) << name;
+        }
+    }
+}
+
+// Another program holds the list's lock for longer than a save waits: the save says the
+// list is busy and writes nothing; once the lock is let go, it saves.
+TEST(AppendTownLine, ListLockedByAnotherProgramIsReported)
+{
+    std::string path = ScratchPath("locked");
+    WriteBytes(path, "Abha;18.22;42.51;\r\n");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        FileLock lock;
+        bool taken = LockFileBeside(path.c_str(), 0, &lock) == kFileLockTaken;
+        (void)!write(ready[1], taken ? "y" : "n", 1);
+        sleep(7);   // longer than a save waits
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+    FileLock lock;
+    EXPECT_EQ(LockFileBeside(path.c_str(), 100, &lock), kFileLockBusy);
+    EXPECT_EQ(AppendTownLine(path.c_str(), "Beta", 3.0, 4.0), kTownListBusy);
+    EXPECT_EQ(ReadBytes(path), "Abha;18.22;42.51;\r\n");
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(AppendTownLine(path.c_str(), "Beta", 3.0, 4.0), kTownAppended);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+// No room for the new list (a file size limit stands in for a full disk): the save says
+// the disk is full, the old list stays byte for byte and no cut line is left.
+TEST(AppendTownLine, FullDiskKeepsTheOldList)
+{
+    std::string path = ScratchPath("full");
+    std::string before;
+    for (int i = 0; i < 100; ++i) before += "Town" + std::to_string(i) + ";1.00;2.00;\r\n";
+    WriteBytes(path, before);
+    struct rlimit unlimited, small;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    small = unlimited;
+    small.rlim_cur = before.size() + 5;   // room for "FullT" and no more
+    void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    SafeFileStatus status = kSafeFileWritten;
+    AppendTownResult result = AppendTownLine(path.c_str(), "FullTown", 3.0, 4.0, &status);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    signal(SIGXFSZ, handler);
+    EXPECT_EQ(result, kTownWriteFailed);
+    EXPECT_EQ(status, kSafeFileNoRoom);
+    EXPECT_EQ(ReadBytes(path), before);
 }

@@ -34,10 +34,11 @@ std::string Scratch(const char* name)
     return DOVENAR_BINARY_DIR "/varkel_cli_report_test." + std::to_string(getpid()) + "." + name;
 }
 
-ToolRun RunTool(const std::string& arguments)
+// `limits` are shell commands run first (such as a file size limit).
+ToolRun RunTool(const std::string& arguments, const std::string& limits = "")
 {
     std::string errPath = Scratch("stderr");
-    std::string command = DOVENAR_BINARY_DIR "/tools/varkel-cli/varkel-cli report " + arguments + " 2>" + errPath;
+    std::string command = limits + DOVENAR_BINARY_DIR "/tools/varkel-cli/varkel-cli report " + arguments + " 2>" + errPath;
     ToolRun run = {-1, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -124,17 +125,18 @@ TEST(VarkelCliReport, UnwritableOutputKeepsTheOldFile)
     ASSERT_NE(old, nullptr);
     std::fputs("old report", old);
     std::fclose(old);
-    std::string blocker = out + ".tmp";   // the temporary file cannot be made
-    ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
-
-    ToolRun run = RunTool("--town X --lat 1:00N --lon 1:00E --tz 0 --date 2024-01-01 --out " + out);
+    // No room for the new report (a file size limit of 1 KB stands in for a full disk;
+    // the report is 2 KB): the message says so, and the old report stays.
+    ToolRun run = RunTool("--town X --lat 1:00N --lon 1:00E --tz 0 --date 2024-01-01 --out " + out,
+                          "trap '' XFSZ; ulimit -f 2; ");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(out), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the disk is full"), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(out), "old report");
     run = RunTool("--town X --lat 1:00N --lon 1:00E --tz 0 --date 2024-01-01 --out " + directory + "/none/p.dat");
     EXPECT_EQ(run.status, 1);
 
-    rmdir(blocker.c_str());
+    EXPECT_NE(run.err.find("its folder does not exist"), std::string::npos) << run.err;
     std::remove(out.c_str());
     rmdir(directory.c_str());
 }

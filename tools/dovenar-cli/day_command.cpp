@@ -31,8 +31,9 @@ int RunDayCommand(int argc, char** argv)
     int year = 0, month = 0, day = 0;
     if (dateText == nullptr) return UsageError(kDovenarCliName, kCommand, "--date is required");
     if (!ParseDateArg(dateText, &year, &month, &day)) {
-        char message[200];
-        std::snprintf(message, sizeof message, "--date '%.100s' is not an existing date YYYY-MM-DD", dateText);
+        char message[kQuotedArgSize + 200];
+        char quoted[kQuotedArgSize];
+        std::snprintf(message, sizeof message, "--date %s is not an existing date YYYY-MM-DD", QuoteArg(dateText, quoted, sizeof quoted));
         return UsageError(kDovenarCliName, kCommand, message);
     }
 

@@ -31,8 +31,9 @@ int RunGregorianCommand(int argc, char** argv)
     long values[3];
     for (int i = 0; i < 3; ++i) {
         if (!ParseIntegerArg(words[i], -kArgumentLimit, kArgumentLimit, &values[i])) {
-            char message[160];
-            std::snprintf(message, sizeof message, "'%.100s' is not a whole number", words[i]);
+            char message[kQuotedArgSize + 160];
+            char quoted[kQuotedArgSize];
+            std::snprintf(message, sizeof message, "%s is not a whole number", QuoteArg(words[i], quoted, sizeof quoted));
             return UsageError(kDovenarCliName, "gregorian", message);
         }
     }

@@ -5,9 +5,11 @@
 #include "common/safe_file.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/shell/location.h"
+#include "dovenar/shell/place_input.h"
 #include "dovenar/shell/settings_file.h"
 #include "tools/dovenar-cli/commands.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -24,13 +26,35 @@ struct ReportRequest {
     long year, month;   // checked to lie within 1..9999 and 1..12
 };
 
+// The place of a settings file is held to the ranges the options page allows. False,
+// with the message naming the file and the first field outside them, when it is not.
+static bool CheckSettingsPlace(const Location& location)
+{
+    char problem[160] = "";
+    if (!std::isfinite(location.latitude) || std::fabs(location.latitude) > kLatitudeLimitDegrees)
+        std::snprintf(problem, sizeof problem, "the latitude %g is outside -%g..%g degrees", location.latitude,
+                      kLatitudeLimitDegrees, kLatitudeLimitDegrees);
+    else if (!std::isfinite(location.longitude) || std::fabs(location.longitude) > kLongitudeLimitDegrees)
+        std::snprintf(problem, sizeof problem, "the longitude %g is outside -%g..%g degrees", location.longitude,
+                      kLongitudeLimitDegrees, kLongitudeLimitDegrees);
+    else if (location.timeZone < kLowestTimeZoneHours || location.timeZone > kHighestTimeZoneHours)
+        std::snprintf(problem, sizeof problem, "the time zone %d is outside %d..%d hours", (int)location.timeZone,
+                      kLowestTimeZoneHours, kHighestTimeZoneHours);
+    if (problem[0] == '\0') return true;
+    std::fprintf(stderr, "%s %s: %s: %s (give the place with --lat, --lon, --tz, --year and --month)\n",
+                 kDovenarCliName, kCommand, kSettingsFileName, problem);
+    return false;
+}
+
 // The place of the settings file in the current directory, else the built-in one, and
-// the month of the local clock.
-static void DefaultRequest(ReportRequest* request)
+// the month of the local clock. False, with the message shown, when the file holds a
+// place the options page would refuse.
+static bool DefaultRequest(ReportRequest* request)
 {
     Location location;
     SetDefaultLocation(&location);
     ReadSettingsFile(kSettingsFileName, &location);   // a missing file leaves the default
+    if (!CheckSettingsPlace(location)) return false;
     request->latitude = location.latitude;
     request->longitude = location.longitude;
     request->timeZone = location.timeZone;
@@ -38,6 +62,7 @@ static void DefaultRequest(ReportRequest* request)
     const std::tm* local = std::localtime(&now);
     request->year = local->tm_year + 1900;
     request->month = local->tm_mon + 1;
+    return true;
 }
 
 int RunReportCommand(int argc, char** argv)
@@ -54,7 +79,7 @@ int RunReportCommand(int argc, char** argv)
     for (int i = 0; i < placeOptions; ++i) placeGiven = placeGiven || options[i].value != nullptr;
     ReportRequest request;
     if (!placeGiven) {
-        DefaultRequest(&request);
+        if (!DefaultRequest(&request)) return kFileError;
     } else if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, kCommand,
                                     &request.latitude) ||
                !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kDovenarCliName, kCommand,
@@ -78,8 +103,11 @@ int RunReportCommand(int argc, char** argv)
         std::fwrite(text.bytes, 1, text.length, stdout);
         return std::fflush(stdout) == 0 ? 0 : kFileError;
     }
-    if (!WriteFileReplacing(out, text.bytes, text.length)) {
-        std::fprintf(stderr, "%s %s: Can not open file: %s\n", kDovenarCliName, kCommand, out);
+    SafeFileStatus status = ReplaceFileSafely(out, text.bytes, text.length);
+    if (status != kSafeFileWritten) {
+        char quoted[kQuotedArgSize];
+        std::fprintf(stderr, "%s %s: Can not write file %s: %s\n", kDovenarCliName, kCommand,
+                     QuoteArg(out, quoted, sizeof quoted), SafeFileStatusText(status));
         return kFileError;
     }
     return 0;

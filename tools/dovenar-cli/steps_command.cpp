@@ -89,8 +89,9 @@ int RunStepsCommand(int argc, char** argv)
     if (argc < 2) return UsageError(kDovenarCliName, "steps", "ROW is required (0..11)");
     long row = 0;
     if (!ParseIntegerArg(argv[1], 0, kPrayerRowCount - 1, &row)) {
-        char message[160];
-        std::snprintf(message, sizeof message, "ROW '%.100s' is not one of 0..11", argv[1]);
+        char message[kQuotedArgSize + 160];
+        char quoted[kQuotedArgSize];
+        std::snprintf(message, sizeof message, "ROW %s is not one of 0..11", QuoteArg(argv[1], quoted, sizeof quoted));
         return UsageError(kDovenarCliName, "steps", message);
     }
     CliOption options[] = {{"--text", true, nullptr}};

@@ -71,8 +71,15 @@ int RunCompanionReportCommand(int argc, char** argv)
         }
     }
 
+    // The name becomes one line of the report: no line breaks, CR or ESC, and a name too
+    // long for its field is cut where a character ends.
+    const char* town = OptionValue(options, count, "--town");
+    if (HasControlCharacter(town))
+        return UsageError(kVarkelCliName, kCommand, "--town must not hold control characters (line breaks, tabs, ESC)");
     CompanionTypedInputs typed = {};
-    std::snprintf(typed.townName, sizeof typed.townName, "%s", OptionValue(options, count, "--town"));
+    std::size_t townLength = Utf8PrefixLength(town, sizeof typed.townName - 1);
+    std::memcpy(typed.townName, town, townLength);
+    typed.townName[townLength] = '\0';
     if (!ParseAngleArg(OptionValue(options, count, "--lat"), 'N', 'S', &typed.latitudeDegrees,
                        &typed.latitudeMinutes, &typed.north))
         return UsageError(kVarkelCliName, kCommand, "--lat must be D:MM followed by N or S");
@@ -110,8 +117,11 @@ int RunCompanionReportCommand(int argc, char** argv)
         }
         return 0;
     }
-    if (!WriteFileReplacing(out, report.bytes, (std::size_t)report.length)) {
-        std::fprintf(stderr, "%s %s: cannot write %s\n", kVarkelCliName, kCommand, out);
+    SafeFileStatus status = ReplaceFileSafely(out, report.bytes, (std::size_t)report.length);
+    if (status != kSafeFileWritten) {
+        char quoted[kQuotedArgSize];
+        std::fprintf(stderr, "%s %s: cannot write %s: %s\n", kVarkelCliName, kCommand,
+                     QuoteArg(out, quoted, sizeof quoted), SafeFileStatusText(status));
         return 1;
     }
     return 0;

@@ -33,7 +33,10 @@ static const char kWizardFolder[] = "C:\\Wizard Apps\\Dovenar";
 // What run-installer-test links the all-users data directory to, in its first run.
 static const char kLinkTarget[] = "C:\\elsewhere";
 
-static const char* const kDataFiles[] = {"manual.html", "panim.dat", "prayer-times.html", "ptdata.txt"};
+static const char* const kDataFiles[] = {"panim.dat", "ptdata.txt"};
+// The pages the author page and the Start menu open: with the programs, which users may
+// not change, not in the data directory.
+static const char* const kProgramPages[] = {"manual.html", "prayer-times.html"};
 static const char* const kShortcuts[] = {"Dovenar manual.lnk", "Dovenar.lnk", "Uninstall Dovenar.lnk", "Varkel.lnk"};
 static const char kAddedTown[] = "Installtown;12.34;56.78;\r\n";
 
@@ -78,15 +81,24 @@ static std::vector<unsigned char> ReadBytes(const std::string& path)
 
 // ---- Checks of an installation ------------------------------------------------------------
 
-// The programs in their folder, the shipped data files (as the sources hold them) in the
-// data directory, and both programs with their version and manifest.
+// The programs and their pages in their folder, the shipped data files in the data
+// directory (each as the sources hold it), and both programs with their version and
+// manifest.
 static void CheckInstalledFiles(const std::string& folder, const std::string& data)
 {
-    std::vector<std::string> programs = {"dovenar.exe", "uninstall.exe", "varkel.exe"};
+    std::vector<std::string> programs = {"dovenar.exe", "manual.html", "prayer-times.html", "uninstall.exe",
+                                         "varkel.exe"};
     CHECK(FileNamesIn(folder) == programs);
-    for (const char* name : kDataFiles) {
-        std::string source = SourceFile((std::string("dovenar\\resources\\") + name).c_str());
-        if (!CHECK(SameFileBytes(Join(data, name), source))) std::printf("  %s differs from %s\n", name, source.c_str());
+    struct Shipped { const char* const* names; int count; const std::string& where; } shipped[] = {
+        {kDataFiles, 2, data}, {kProgramPages, 2, folder},
+    };
+    for (const Shipped& files : shipped) {
+        for (int i = 0; i < files.count; ++i) {
+            const char* name = files.names[i];
+            std::string source = SourceFile((std::string("dovenar\\resources\\") + name).c_str());
+            if (!CHECK(SameFileBytes(Join(files.where, name), source)))
+                std::printf("  %s differs from %s\n", name, source.c_str());
+        }
     }
     for (const char* exe : {"dovenar.exe", "varkel.exe"}) {
         std::string path = Join(folder, exe);
@@ -113,7 +125,7 @@ static void CheckShortcuts(const std::string& menu, const std::string& folder, c
     }
     Shortcut manual;
     CHECK(ReadShortcut(Join(menu, "Dovenar manual.lnk"), &manual) &&
-          lstrcmpiA(manual.target.c_str(), Join(data, "manual.html").c_str()) == 0);
+          lstrcmpiA(manual.target.c_str(), Join(folder, "manual.html").c_str()) == 0);
 }
 
 // The entry of Add/Remove Programs under root.
@@ -278,7 +290,7 @@ static void AllUsersSilentInstallPutsEverythingInPlace()
     REQUIRE(RunSetup(arguments.c_str()) == 0);
     std::string data = AllUsersDataDirectory();
     CheckInstalledFiles(kAllUsersFolder, data);
-    CHECK(FileNamesIn(data) == Names(kDataFiles, 4));
+    CHECK(FileNamesIn(data) == Names(kDataFiles, 2));
 
     std::string text;
     CHECK(ReadRegistryString(HKEY_LOCAL_MACHINE, kAppPathsKey, "", &text) &&
@@ -496,9 +508,29 @@ static void UninstallWizardRemovesTheUserFilesWhenTicked()
     CHECK(!RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
 }
 
+// The program for web pages, in this test's own prefix: a copy of this driver that
+// records the command line it was started with beside itself (see main).
+static const char kRecorderFolder[] = "C:\\page recorder";
+static const char kRecord[] = "browser-command-line.txt";
+
+static bool RegisterPageRecorder()
+{
+    char me[MAX_PATH];
+    GetModuleFileNameA(nullptr, me, sizeof me);
+    CreateDirectoryA(kRecorderFolder, nullptr);
+    std::string recorder = Join(kRecorderFolder, "recorder.exe");
+    DeleteFileA(Join(kRecorderFolder, kRecord).c_str());
+    std::string command = "\"" + recorder + "\" \"%1\"";
+    return CopyFileA(me, recorder.c_str(), FALSE) &&
+           RegSetValueA(HKEY_CLASSES_ROOT, ".html", REG_SZ, "htmlfile", 8) == ERROR_SUCCESS &&
+           RegSetValueA(HKEY_CLASSES_ROOT, "htmlfile\\shell\\open\\command", REG_SZ, command.c_str(),
+                        (DWORD)command.size()) == ERROR_SUCCESS;
+}
+
 static void SetupWizardInstallsIntoTheChosenFolder()
 {
     UninstallLeftovers();
+    REQUIRE(RegisterPageRecorder());
     STARTUPINFOA startup;
     std::memset(&startup, 0, sizeof startup);
     startup.cb = sizeof startup;
@@ -540,12 +572,20 @@ static void SetupWizardInstallsIntoTheChosenFolder()
         return start && manual;
     }, 30000));
     CHECK(SaveScreenshot(wizard, "setup_finish"));
-    for (HWND box : {start, manual}) {
-        if (box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) Click(box);
-    }
+    // Not started; the manual shown: it opens in the program registered for web pages.
+    if (start && SendMessageA(start, BM_GETCHECK, 0, 0) == BST_CHECKED) Click(start);
+    if (manual && SendMessageA(manual, BM_GETCHECK, 0, 0) != BST_CHECKED) Click(manual);
     PostClick(next);  // "Finish"
     CHECK(WaitForSingleObject(setup.hProcess, 10000) == WAIT_OBJECT_0);
     CloseHandle(setup.hProcess);
+    std::string recorded;
+    CHECK(WaitFor([&] {
+        std::vector<unsigned char> bytes = ReadBytes(Join(kRecorderFolder, kRecord));
+        recorded.assign(bytes.begin(), bytes.end());
+        return !recorded.empty();
+    }));
+    std::printf("  the manual was opened by: %s\n", recorded.c_str());
+    CHECK(recorded.find("\"" + Join(kWizardFolder, "manual.html") + "\"") != std::string::npos);
 
     CheckInstalledFiles(kWizardFolder, AllUsersDataDirectory());
     std::string value;
@@ -640,8 +680,18 @@ static const GuiTest kLinkedDataDirectoryTests[] = {
 };
 
 // "--linked-data-directory" first: the run in which the data directory is a link.
+// Started as the program for web pages (recorder.exe): the command line is recorded.
 int main(int argc, char** argv)
 {
+    char me[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, me, sizeof me);
+    if (length > 13 && lstrcmpiA(me + length - 13, "\\recorder.exe") == 0) {
+        std::string part = Join(kRecorderFolder, kRecord) + ".part";
+        const char* line = GetCommandLineA();
+        bool written = WriteFileBytes(part.c_str(), line, std::strlen(line)) &&
+                       MoveFileExA(part.c_str(), Join(kRecorderFolder, kRecord).c_str(), MOVEFILE_REPLACE_EXISTING);
+        return written ? 0 : 1;
+    }
     if (argc > 1 && std::strcmp(argv[1], "--linked-data-directory") == 0)
         return RunGuiTests(kLinkedDataDirectoryTests, 1, argc - 1, argv + 1);
     return RunGuiTests(kTests, sizeof kTests / sizeof kTests[0], argc, argv);

@@ -1,0 +1,86 @@
+// links: dovenar_shell common
+// Two copies of the program with one settings file: a copy writes only what its user
+// changed, over what the other copy saved in the meantime.
+#include "dovenar/shell/settings_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+StoredSettings Settings(double latitude, double longitude, const char* name, int zone, const char* zoneName = "",
+                        const char* method = "")
+{
+    StoredSettings settings;
+    SetDefaultLocation(&settings.location);
+    SetDefaultSettingsBlock(&settings.block);
+    settings.location.latitude = latitude;
+    settings.location.longitude = longitude;
+    std::strcpy(settings.location.townName, name);
+    settings.location.timeZone = zone;
+    std::strcpy(settings.block.zoneName, zoneName);
+    std::strcpy(settings.block.method, method);
+    return settings;
+}
+
+}  // namespace
+
+// Both copies read `read`; the other copy has saved `other` since. What this copy
+// writes, for each thing its user may have changed.
+TEST(MergeChangedSettings, OnlyTheChangedPartsGoOverTheFile)
+{
+    const StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1);
+    const StoredSettings other = Settings(-33.87, 151.21, "Sydney", 10, "Australia/Sydney", "mwl");
+    struct Case {
+        const char* what;
+        StoredSettings mine;
+        bool writes;
+        StoredSettings expected;
+    };
+    const Case cases[] = {
+        {"nothing changed: nothing written", read, false, other},
+        {"the place", Settings(21.42, 39.83, "Makkah", 1), true,
+         Settings(21.42, 39.83, "Makkah", 10, "Australia/Sydney", "mwl")},
+        {"only the name", Settings(45.49, 15.59, "Newname", 1), true,
+         Settings(45.49, 15.59, "Newname", 10, "Australia/Sydney", "mwl")},
+        {"only the zone hours", Settings(45.49, 15.59, "Sampletown", 2), true,
+         Settings(-33.87, 151.21, "Sydney", 2, "", "mwl")},
+        {"only the zone name", Settings(45.49, 15.59, "Sampletown", 1, "Europe/Zagreb"), true,
+         Settings(-33.87, 151.21, "Sydney", 1, "Europe/Zagreb", "mwl")},
+        {"only the method", Settings(45.49, 15.59, "Sampletown", 1, "", "isna"), true,
+         Settings(-33.87, 151.21, "Sydney", 10, "Australia/Sydney", "isna")},
+        {"everything", Settings(1, 2, "Both", 3, "Asia/Kolkata", "egypt"), true,
+         Settings(1, 2, "Both", 3, "Asia/Kolkata", "egypt")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoredSettings merged = other;
+        EXPECT_EQ(MergeChangedSettings(read, c.mine, other, &merged), c.writes);
+        EXPECT_EQ(merged.location.latitude, c.expected.location.latitude);
+        EXPECT_EQ(merged.location.longitude, c.expected.location.longitude);
+        EXPECT_STREQ(merged.location.townName, c.expected.location.townName);
+        EXPECT_EQ(merged.location.timeZone, c.expected.location.timeZone);
+        EXPECT_STREQ(merged.block.zoneName, c.expected.block.zoneName);
+        EXPECT_STREQ(merged.block.method, c.expected.block.method);
+    }
+}
+
+// Bytes after the name's NUL are leftovers, not a change; numbers compare bit for bit.
+TEST(MergeChangedSettings, WhatCountsAsAChange)
+{
+    StoredSettings base = Settings(1, 2, "Town", 3);
+    StoredSettings mine = base;
+    std::memcpy(mine.location.townName + 10, "leftover", 8);
+    EXPECT_FALSE(PlaceChanged(base, mine));
+    EXPECT_FALSE(TimeZoneChanged(base, mine));
+    EXPECT_FALSE(OtherSettingsChanged(base, mine));
+    mine.location.latitude = -0.0;
+    base.location.latitude = 0.0;
+    EXPECT_TRUE(PlaceChanged(base, mine));
+    mine = base;
+    mine.block.hasOffsetMinutes = true;
+    mine.block.offsetMinutes = 330;
+    EXPECT_TRUE(TimeZoneChanged(base, mine));
+    EXPECT_FALSE(OtherSettingsChanged(base, mine));
+}
