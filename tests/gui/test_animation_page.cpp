@@ -409,25 +409,46 @@ void PanelsWrapAndScroll()
     Finish(&a);
 }
 
-// Each refill paints the panel whole: after the witr's middle sitting the intention is on
-// the screen exactly as a full repaint of the panel draws it, with nothing of the
-// testimony left over.
+// Whether the panel on the screen is what a full repaint of it draws: nothing of a text
+// shown before it is left over.
+bool PaintedWhole(HWND panel)
+{
+    Capture before, after;
+    if (!CaptureWindow(panel, &before)) return false;
+    RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    return CaptureWindow(panel, &after) && before.pixels == after.pixels;
+}
+
+// Makes one step while the prayer is paused (the step timer's own message).
+void OneStep(const AnimationPage& a)
+{
+    const WPARAM kStepTimerId = 3646;
+    SendMessageA(a.page, WM_TIMER, kStepTimerId, 0);
+}
+
+// Each refill paints the panels whole: when a long text follows a short one (the first
+// rakat's recitation after the takbir), and after the witr's middle sitting, when its
+// last rakat is opened with the intention.
 void RefilledPanelKeepsNothingOfTheTextBefore()
 {
     AnimationPage a;
     REQUIRE(StartOnPage(&a));
+    HWND upper = GetDlgItem(a.page, kRecitation), lower = GetDlgItem(a.page, kMeaning);
     ApplyDelay(a, kQuickDelay);
     ChooseComboItem(GetDlgItem(a.page, kPrayerList), 11);
+    REQUIRE(WaitForTexts(a, 1007, 1));               // the hands rise with the takbir
+    Click(GetDlgItem(a.page, kPause));
+    for (int i = 0; i < 40 && !Shows(a, 1008, 4); ++i) OneStep(a);
+    REQUIRE(Shows(a, 1008, 4));
+    CHECK(PaintedWhole(upper));
+    CHECK(PaintedWhole(lower));
+
+    Click(GetDlgItem(a.page, kPause));
     REQUIRE(WaitForTexts(a, 1012, 1));               // the middle sitting
-    ApplyDelay(a, "100");
     REQUIRE(WaitForTexts(a, 1017, 1));               // the last rakat opened with the intention
     Click(GetDlgItem(a.page, kPause));
-    HWND upper = GetDlgItem(a.page, kRecitation);
-    Capture before, after;
-    REQUIRE(CaptureWindow(upper, &before));
-    RedrawWindow(upper, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
-    REQUIRE(CaptureWindow(upper, &after));
-    CHECK(before.pixels == after.pixels);
+    CHECK(PaintedWhole(upper));
+    CHECK(PaintedWhole(lower));
     CHECK(SaveScreenshot(a.program.window, "animation_page_witr_intention"));
     Finish(&a);
 }
