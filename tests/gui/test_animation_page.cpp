@@ -26,6 +26,7 @@ const DWORD kPrayerTimeoutMs = 30000;   // a whole prayer at 10 ms is about 4 s
 // first rakat's recitation shows for 0.3 s and the final sitting too, which a loaded
 // machine can let pass between two looks.
 const char kQuickDelay[] = "20";
+const WPARAM kStepTimerId = 3646;       // the page's step timer
 
 struct AnimationPage {
     TestProgram program;
@@ -422,7 +423,6 @@ bool PaintedWhole(HWND panel)
 // Makes one step while the prayer is paused (the step timer's own message).
 void OneStep(const AnimationPage& a)
 {
-    const WPARAM kStepTimerId = 3646;
     SendMessageA(a.page, WM_TIMER, kStepTimerId, 0);
 }
 
