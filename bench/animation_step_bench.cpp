@@ -36,12 +36,12 @@ static int LookupFixed(int id, char* buffer, int size, void*)
     return length;
 }
 
-// The largest refill: the first rakat's recitation, 1008 x 5.
+// The largest refill: the first rakat's recitation, 1008 x 4.
 static void BM_BuildPanelTextRecitation(benchmark::State& state)
 {
     char panel[kPanelTextLimit + 1];
     for (auto _ : state) {
-        int length = BuildPanelText(1008, 5, 0, LookupFixed, nullptr, panel);
+        int length = BuildPanelText(1008, 4, 0, LookupFixed, nullptr, panel);
         benchmark::DoNotOptimize(length);
         benchmark::DoNotOptimize(panel);
     }

@@ -18,7 +18,7 @@ namespace {
 const UINT_PTR kStepTimerId = 3646;
 const UINT kDefaultStepDelay = 100;    // milliseconds
 const UINT kShortestStepDelay = 10;    // milliseconds
-const UINT kLongestStepDelay = 1000;   // milliseconds
+const UINT kLongestStepDelay = 5000;   // milliseconds: slow enough to read every text
 
 const char kPauseCaption[] = "Pause";
 const char kResumeCaption[] = "Resume";
@@ -35,7 +35,7 @@ struct AnimationPageState {
     bool prayerBegun;        // a prayer was started in this run
 };
 
-static AnimationState Animation = {};
+static AnimationState Animation = RestingAnimationState();
 static AnimationPageState AnimationPage = {0, kDefaultStepDelay, 0, false, false};
 
 namespace {
@@ -66,11 +66,17 @@ int LoadStringLookup(int id, char* buffer, int size, void*)
     return LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), buffer, size);
 }
 
+// A new text set in a panel: shown from its first line, and the whole panel painted
+// anew so that nothing of the texts before stays on the screen.
 void FillPanel(HWND page, int control, int offset)
 {
     static char text[kPanelTextLimit + 1];
     BuildPanelText(Animation.firstText, Animation.textCount, offset, LoadStringLookup, nullptr, text);
-    SendDlgItemMessageA(page, control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    HWND panel = GetDlgItem(page, control);
+    SendMessageA(panel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    SendMessageA(panel, EM_SETSEL, 0, 0);
+    SendMessageA(panel, WM_VSCROLL, SB_TOP, 0);
+    InvalidateRect(panel, nullptr, TRUE);
 }
 
 // The article in the upper panel: the whole resource, as long as the resource says
@@ -213,7 +219,7 @@ LRESULT OnPauseOrResume(HWND page, WORD, HWND)
     return 1;
 }
 
-// The delay in force is clamped to 10..1000 ms; the edit keeps what was typed.
+// The delay in force is clamped to 10..5000 ms; the edit keeps what was typed.
 LRESULT OnApplyDelay(HWND page, WORD, HWND)
 {
     UINT typed = GetDlgItemInt(page, IDC_ANIMATION_DELAY, nullptr, FALSE);

@@ -4,6 +4,12 @@
 
 StripImage StripPixels = {nullptr, kStripWidth, kStripHeight, kStripRowStride};
 
+void FillStripBackground(const StripImage& image)
+{
+    if (!image.pixels || image.height <= 0 || image.rowStride <= 0) return;
+    std::memset(image.pixels, kStripBackgroundIndex, size_t(image.height) * size_t(image.rowStride));
+}
+
 void CopyFrameToImage(const StripImage& image, int x, const AnimationFrame& frame)
 {
     if (!image.pixels || !frame.pixels || frame.height <= 0 || frame.width <= 0) return;

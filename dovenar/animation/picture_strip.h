@@ -30,6 +30,13 @@ struct StripImage {
 // The strip in use; pixels stays null until a strip exists.
 extern StripImage StripPixels;
 
+// Palette index of the strip's empty areas, shown in the page's own background colour.
+// No frame uses it: a frame byte 13 would be read as a carriage return and dropped.
+static const unsigned char kStripBackgroundIndex = 13;
+
+// Sets every pixel of `image` to kStripBackgroundIndex. Nothing without memory.
+void FillStripBackground(const StripImage& image);
+
 // Copies `frame` into `image` with its top-left pixel at column x of the image's top row.
 // The frame is clipped to the image on every side; its padding bytes are never copied.
 // Image pixels the frame does not cover keep their values. Does nothing for a frame

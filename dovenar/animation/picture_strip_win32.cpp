@@ -21,6 +21,11 @@ bool LoadAnimationPalette(RGBQUAD* colourTable)
     const unsigned char* data = loaded ? static_cast<const unsigned char*>(LockResource(loaded)) : NULL;
     PaletteColour colours[kPaletteEntryCount];
     if (!data || !DecodePaletteResource(data, SizeofResource(module, found), colours)) return false;
+    // The strip's empty areas take the colour the page itself is painted in.
+    COLORREF page = GetSysColor(COLOR_BTNFACE);
+    colours[kStripBackgroundIndex].red = GetRValue(page);
+    colours[kStripBackgroundIndex].green = GetGValue(page);
+    colours[kStripBackgroundIndex].blue = GetBValue(page);
 
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kLogicalPaletteSize);
     LOGPALETTE* logical = block ? static_cast<LOGPALETTE*>(GlobalLock(block)) : NULL;
@@ -84,6 +89,7 @@ bool CreatePictureStrip()
     StripPixels.width = kStripWidth;
     StripPixels.height = kStripHeight;
     StripPixels.rowStride = PictureStrip.rowStride;
+    FillStripBackground(StripPixels);
     return true;
 }
 

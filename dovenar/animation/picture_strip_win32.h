@@ -32,13 +32,13 @@ extern HPALETTE AnimationPalette;
 // animations" in a message box owned by MainWindow.
 void LoadFrameStore();
 
-// Fills the 256 entries of colourTable from the resource RCDATA_PALETTE and makes
-// AnimationPalette anew. False (table untouched, no palette) when the resource is
+// Fills the 256 entries of colourTable from the resource RCDATA_PALETTE, with the
+// page's background colour for kStripBackgroundIndex, and makes AnimationPalette anew. False (table untouched, no palette) when the resource is
 // missing or short.
 bool LoadAnimationPalette(RGBQUAD* colourTable);
 
-// Releases the previous strip and makes a new one, black until the first composition,
-// with its palette. False when the header block or the bitmap cannot be made.
+// Releases the previous strip and makes a new one, all in the page's background colour
+// until the first composition (black without the palette resource), with its palette. False when the header block or the bitmap cannot be made.
 bool CreatePictureStrip();
 
 // True when the strip's bitmap, pixel memory and header block all exist.

@@ -1,19 +1,21 @@
 #include "dovenar/animation/prayer_steps.h"
 
-// The list texts keep their original spacing and spelling: they are shown as they are.
+// The list texts keep their spacing, which lines the columns up in the list's font. The
+// witr is neither one of the five obligatory prayers nor an ordinary voluntary one: the
+// list says what the article says of it.
 const PrayerRow PrayerTable[kPrayerRowCount] = {
-    {"1) Fajr             2 rakats    obligatori            morning", 2, true, false, false},  // 0
-    {"1) Fajr             2 rakats    non-obligatori     morning", 2, false, false, false},  // 1
-    {"2) Zuhr           4 rakats    obligatori            afternoon", 4, true, false, false},  // 2
-    {"2) Zuhr           4 rakats    non-obligatori     afternoon", 4, false, false, false},  // 3
-    {"2) Zuhr           2 rakats    non-obligatori     afternoon", 2, false, false, false},  // 4
-    {"3) Asr             4 rakats    obligatori            beetwen afternoon and evening", 4, true, false, false},  // 5
-    {"3) Asr             4 rakats    non-obligatori     beetwen afternoon and evening", 4, false, true, false},  // 6
+    {"1) Fajr             2 rakats    obligatory            morning", 2, true, false, false},  // 0
+    {"1) Fajr             2 rakats    non-obligatory     morning", 2, false, false, false},  // 1
+    {"2) Zuhr           4 rakats    obligatory            afternoon", 4, true, false, false},  // 2
+    {"2) Zuhr           4 rakats    non-obligatory     afternoon", 4, false, false, false},  // 3
+    {"2) Zuhr           2 rakats    non-obligatory     afternoon", 2, false, false, false},  // 4
+    {"3) Asr             4 rakats    obligatory            between afternoon and evening", 4, true, false, false},  // 5
+    {"3) Asr             4 rakats    non-obligatory     between afternoon and evening", 4, false, true, false},  // 6
     {"4) Maghrib      3 rakats    obligatory          evening", 3, true, false, false},  // 7
     {"4) Maghrib      2 rakats    non-obligatory   evening", 2, false, false, false},  // 8
-    {"5) Isha            4 rakats    obligatori           night", 4, true, false, false},  // 9
-    {"5) Isha            4 rakats    non-obligatori    night", 4, false, true, false},  // 10
-    {"5) Isha-Witr     3 rakats    obligatori           night", 3, false, false, true},  // 11
+    {"5) Isha            4 rakats    obligatory           night", 4, true, false, false},  // 9
+    {"5) Isha            4 rakats    non-obligatory    night", 4, false, true, false},  // 10
+    {"5) Isha-Witr     3 rakats    wajib (necessary)   night", 3, false, false, true},  // 11
 };
 
 namespace {
@@ -22,7 +24,6 @@ namespace {
 const int kFrameUprightFirst = 0;        // 0..4: from standing down to kneeling upright
 const int kFrameUprightLast = 4;
 const int kFrameStart = kFrameUprightFirst;
-const int kFrameRisingForgiveness = 3;   // from here up the rise shows the plea
 const int kFrameBowFirst = 5;            // 5..9: from standing into the full bow
 const int kFrameBowLast = 9;
 const int kFrameSitting = 10;            // on the heels; 10..17 sitting down to the prostration
@@ -59,8 +60,16 @@ const int kTextOpeningSupplication = 1008;
 const int kTextRefuge = 1009;
 const int kTextTestimony = 1012;
 const int kTextCallToPrayer = 1015;
-const int kTextCallToStand = 1016;
 const int kTextIntention = 1017;
+
+// How many texts each recitation shows from its first one.
+const int kFirstRecitationCount = 4;   // opening supplication, refuge, opening chapter, short chapters
+const int kFullRecitationCount = 3;    // refuge, opening chapter, short chapters
+const int kShortRecitationCount = 2;   // refuge and the opening chapter alone
+const int kMiddleSittingCount = 1;     // the testimony
+const int kMiddleWithBlessingsCount = 2;   // the testimony and the blessings
+const int kFinalSittingCount = 3;      // testimony, blessings, closing supplication
+const int kOpeningWithCallCount = 3;   // call to prayer, call to stand, intention
 
 // Waiting steps in each posture.
 const int kWaitOpening = 20;
@@ -98,17 +107,24 @@ bool IsWitrLastRakat(const AnimationState& s) { return RowOf(s).witr && s.rakats
 
 bool IsThreeRakat(const AnimationState& s) { return RowOf(s).rakats == 3; }
 
-// Phase 0: the opening, with the call to prayer (obligatory), the call to stand (the
-// witr's last rakat) or the intention alone; then the hands rise for the takbir.
+// The texts that open a prayer: the calls and the intention before an obligatory prayer,
+// the intention alone before any other, and before the witr's last rakat, which is
+// opened again inside the prayer where no call is made.
+void SetOpeningTexts(AnimationState& s)
+{
+    if (RowOf(s).obligatory && !IsWitrLastRakat(s)) SetTexts(s, kTextCallToPrayer, kOpeningWithCallCount);
+    else SetTexts(s, kTextIntention, 1);
+}
+
+// Phase 0: the opening; then the hands rise with the takbir.
 void StepOpening(AnimationState& s)
 {
     if (s.wait > 0) {
         --s.wait;
-        if (IsWitrLastRakat(s)) SetTexts(s, kTextCallToStand, 3);
-        else if (RowOf(s).obligatory) SetTexts(s, kTextCallToPrayer, 3);
-        else SetTexts(s, kTextIntention, 1);
+        SetOpeningTexts(s);
     } else if (Outside(s.leftFrame, kFrameHandsFolded, kFrameHandsRaised)) {
         s.leftFrame = kFrameHandsFolded;
+        SetTexts(s, kTextTakbir, 1);
     } else if (s.leftFrame < kFrameHandsRaised) {
         ++s.leftFrame;
     } else {
@@ -132,29 +148,32 @@ void StepHandsDown(AnimationState& s)
         SetPictures(s, kManReciting, kWomanReciting);
         s.wait = kWaitRecitation;
         s.phase = 6;
-        if (IsWitrLastRakat(s)) SetTexts(s, kTextRefuge, 2);
-        else SetTexts(s, kTextOpeningSupplication, 5);
+        if (IsWitrLastRakat(s)) SetTexts(s, kTextRefuge, kFullRecitationCount);
+        else SetTexts(s, kTextOpeningSupplication, kFirstRecitationCount);
     }
 }
 
-// Phase 6: after the recitation, down into the bow.
+// Phase 6: after the recitation, down into the bow with the takbir; the bow's
+// glorification once the figure is in it.
 void StepIntoBow(AnimationState& s)
 {
     if (s.wait > 0) {
         --s.wait;
     } else if (Outside(s.leftFrame, kFrameBowFirst, kFrameBowLast)) {
         s.leftFrame = kFrameBowFirst;
+        SetTexts(s, kTextTakbir, 1);
     } else if (s.leftFrame == kFrameBowLast) {
         s.wait = kWaitBow;
         SetTexts(s, kTextBow, 1);
         s.phase = 7;
     } else {
-        if (s.leftFrame == kFrameBowFirst) SetTexts(s, kTextRisingFromBow, 1);
         ++s.leftFrame;
+        if (s.leftFrame == kFrameBowLast) SetTexts(s, kTextBow, 1);
     }
 }
 
-// Phase 7: rising from the bow.
+// Phase 7: rising from the bow with the words said on rising, which stay while the
+// figure stands after it.
 void StepOutOfBow(AnimationState& s)
 {
     if (s.wait > 0) {
@@ -166,7 +185,7 @@ void StepOutOfBow(AnimationState& s)
         s.leftFrame = kFrameUprightFirst;
         s.phase = 2;
     } else {
-        if (s.leftFrame == kFrameBowFirst + 1) SetTexts(s, kTextForgiveness, 1);
+        if (s.leftFrame == kFrameBowLast) SetTexts(s, kTextRisingFromBow, 1);
         --s.leftFrame;
     }
 }
@@ -195,6 +214,8 @@ void StepDownToProstration(AnimationState& s)
         s.leftFrame = s.secondProstration ? kFrameSitting : kFrameKneeling;
         SetTexts(s, kTextTakbir, 1);
     } else if (s.leftFrame < kFrameProstration) {
+        // The second prostration starts from the sitting between the two.
+        if (s.leftFrame == kFrameSitting) SetTexts(s, kTextTakbir, 1);
         ++s.leftFrame;
     } else {
         SetPictures(s, kPictureProstration, kPictureProstration);
@@ -220,12 +241,13 @@ bool SitsAfterProstration(const AnimationState& s)
     return s.rakatsLeft == 3 || s.rakatsLeft == 1;
 }
 
-// How many texts the sitting shows from the testimony: the blessings follow it in the
-// final sitting and in the middle sitting of a prayer that repeats its opening.
+// How many texts the sitting shows from the testimony: the final sitting adds the
+// blessings and the closing supplication, the middle sitting of a prayer that repeats
+// its opening the blessings alone.
 int SittingTextCount(const AnimationState& s)
 {
-    if (IsThreeRakat(s)) return s.rakatsLeft == 2 ? 1 : 2;
-    return s.rakatsLeft == 3 && !RowOf(s).repeatsOpening ? 1 : 2;
+    if (s.rakatsLeft == 1) return kFinalSittingCount;
+    return RowOf(s).repeatsOpening ? kMiddleWithBlessingsCount : kMiddleSittingCount;
 }
 
 // Phase 5: in the prostration and back up; then the second prostration, the rise or
@@ -249,14 +271,16 @@ void StepProstration(AnimationState& s)
     } else if (s.leftFrame > kFrameSitting) {
         --s.leftFrame;
     } else {
+        // The sitting between the two prostrations.
         s.secondProstration = true;
         s.wait = kWaitProstration;
+        SetTexts(s, kTextForgiveness, 1);
         s.phase = 4;
     }
 }
 
-// Phase 3: rising to the next rakat (also after a middle sitting), or the end of the
-// prayer when no rakat is left.
+// Phase 3: rising to the next rakat with the takbir (also after a middle sitting), or
+// the end of the prayer when no rakat is left.
 void StepRise(AnimationState& s)
 {
     if (s.wait > 0) {
@@ -264,8 +288,9 @@ void StepRise(AnimationState& s)
         if (s.wait == kWaitPicturesChange) SetPictures(s, kPictureLateSitting, kPictureLateSitting);
     } else if (Outside(s.leftFrame, kFrameUprightFirst, kFrameUprightLast)) {
         s.leftFrame = kFrameUprightLast;
+        SetTexts(s, kTextTakbir, 1);
     } else if (s.leftFrame > kFrameUprightFirst) {
-        if (s.leftFrame >= kFrameRisingForgiveness) SetTexts(s, kTextForgiveness, 1);
+        SetTexts(s, kTextTakbir, 1);
         --s.leftFrame;
     } else {
         const PrayerRow& row = RowOf(s);
@@ -279,13 +304,16 @@ void StepRise(AnimationState& s)
             s.phase = IsWitrLastRakat(s) ? 0 : 6;
         }
         SetPictures(s, kManReciting, kWomanReciting);
-        if (s.rakatsLeft == 2 && row.repeatsOpening) {
-            SetTexts(s, kTextOpeningSupplication, 5);
+        if (s.phase == 0) {
+            SetOpeningTexts(s);   // the witr's last rakat is opened again
+        } else if (s.rakatsLeft == 2 && row.repeatsOpening) {
+            SetTexts(s, kTextOpeningSupplication, kFirstRecitationCount);
         } else {
             // The third and fourth rakats of an obligatory prayer recite only the
             // opening chapter.
             int comingRakat = row.rakats - s.rakatsLeft + 1;
-            SetTexts(s, kTextRefuge, !row.obligatory || comingRakat <= 2 ? 3 : 2);
+            bool full = !row.obligatory || comingRakat <= 2;
+            SetTexts(s, kTextRefuge, full ? kFullRecitationCount : kShortRecitationCount);
         }
     }
 }
@@ -363,6 +391,14 @@ void (*const kPhaseSteps[])(AnimationState&) = {
 };
 
 }  // namespace
+
+AnimationState RestingAnimationState()
+{
+    AnimationState state = {};
+    state.leftFrame = kFrameStart;
+    SetPictures(state, kManStanding, kWomanStanding);
+    return state;
+}
 
 void BeginPrayer(AnimationState* state, int row)
 {

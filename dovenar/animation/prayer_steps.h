@@ -24,7 +24,7 @@ extern const PrayerRow PrayerTable[kPrayerRowCount];
 
 static const int kPhaseFinished = 100;
 
-// Where the animation stands. All zero (value-initialised) is the state of a fresh run.
+// Where the animation stands.
 struct AnimationState {
     int row;                  // row of PrayerTable
     int phase;                // 0..11, or kPhaseFinished
@@ -37,6 +37,11 @@ struct AnimationState {
     int firstText;            // identifier of the first text to show
     int textCount;            // consecutive identifiers shown from firstText
 };
+
+// The state before any prayer was started in a run: row 0 and no rakats, the figure on
+// its first frame and the standing man and woman beside it. Stepped without BeginPrayer
+// it goes through the opening and the first rakat and then prostrates without end.
+AnimationState RestingAnimationState();
 
 // Prepares a fresh run of the prayer in `row` (0..11): its rakats, the opening posture
 // and pictures, 20 steps of waiting. firstText and textCount are kept. A row outside

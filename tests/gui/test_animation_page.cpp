@@ -26,6 +26,7 @@ const DWORD kPrayerTimeoutMs = 30000;   // a whole prayer at 10 ms is about 4 s
 // first rakat's recitation shows for 0.3 s and the final sitting too, which a loaded
 // machine can let pass between two looks.
 const char kQuickDelay[] = "20";
+const WPARAM kStepTimerId = 3646;       // the page's step timer
 
 struct AnimationPage {
     TestProgram program;
@@ -167,9 +168,11 @@ void PageAtTheStart()
     CHECK_EQ(ComboCount(list), 12);
     char item[300];
     CHECK(GetComboText(list, 0, item, sizeof item));
-    CHECK_STREQ(item, "1) Fajr             2 rakats    obligatori            morning");
+    CHECK_STREQ(item, "1) Fajr             2 rakats    obligatory            morning");
+    CHECK(GetComboText(list, 5, item, sizeof item));
+    CHECK_STREQ(item, "3) Asr             4 rakats    obligatory            between afternoon and evening");
     CHECK(GetComboText(list, 11, item, sizeof item));
-    CHECK_STREQ(item, "5) Isha-Witr     3 rakats    obligatori           night");
+    CHECK_STREQ(item, "5) Isha-Witr     3 rakats    wajib (necessary)   night");
     CHECK_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), 0);
     CHECK_EQ(SendMessageA(list, CB_GETITEMDATA, 7, 0), 7);
     CHECK_STREQ(Caption(a, kRestart).c_str(), "Re / Start");
@@ -200,7 +203,7 @@ void ChoosingAPrayerStartsAndRestartsIt()
     ChooseComboItem(list, 0);
     CHECK(WaitForTexts(a, 1015, 3));        // call to prayer, call to stand, intention
     CHECK(WaitForTexts(a, 1007, 1));        // the opening takbir
-    CHECK(WaitForTexts(a, 1008, 5));        // the first rakat's recitation
+    CHECK(WaitForTexts(a, 1008, 4));        // the first rakat's recitation
     ChooseComboItem(list, 0);
     CHECK(WaitForTexts(a, 1015, 3));
     CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
@@ -218,7 +221,7 @@ void PauseStopsAndResumeGoesOn()
     REQUIRE(StartOnPage(&a));
     ApplyDelay(a, "20");
     ChooseComboItem(GetDlgItem(a.page, kPrayerList), 0);
-    REQUIRE(WaitForTexts(a, 1008, 5));      // 30 steps of standing recitation
+    REQUIRE(WaitForTexts(a, 1008, 4));      // 30 steps of standing recitation
     Click(GetDlgItem(a.page, kPause));
     CHECK_STREQ(Caption(a, kPause).c_str(), "Resume");
     Capture before, after;
@@ -229,11 +232,11 @@ void PauseStopsAndResumeGoesOn()
     RedrawWindow(GetDlgItem(a.page, kStrip), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     REQUIRE(CaptureStrip(a, &after));
     CHECK(before.pixels == after.pixels);
-    CHECK(Shows(a, 1008, 5));
+    CHECK(Shows(a, 1008, 4));
 
     Click(GetDlgItem(a.page, kPause));
     CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
-    CHECK(WaitForTexts(a, 1001, 1));        // on into the bow, not from the beginning
+    CHECK(WaitForTexts(a, 1002, 1));        // on into the bow, not from the beginning
     CHECK(WaitFor([&] {
         Capture now;
         return CaptureStrip(a, &now) && now.pixels != before.pixels;
@@ -241,14 +244,14 @@ void PauseStopsAndResumeGoesOn()
     Finish(&a);
 }
 
-// The delay in force is clamped to 10..1000 ms; the edit keeps what was typed until the
-// page is made again, which shows the value in force.
+// The delay in force is clamped to 10..5000 ms, slow enough to read at; the edit keeps
+// what was typed until the page is made again, which shows the value in force.
 void DelayIsClampedButTheEditKeepsWhatWasTyped()
 {
     AnimationPage a;
     REQUIRE(StartOnPage(&a));
     struct Case { const char* typed; const char* inForce; } cases[] = {
-        {"5", "10"}, {"5000", "1000"}, {"250", "250"}, {"fast", "10"}, {"1000", "1000"},
+        {"5", "10"}, {"5000", "5000"}, {"250", "250"}, {"fast", "10"}, {"9999", "5000"}, {"1000", "1000"},
     };
     for (const Case& c : cases) {
         ApplyDelay(a, c.typed);
@@ -271,7 +274,7 @@ void MorningPrayerEndsWithTheSupplication()
     Capture strip;
     ApplyDelay(a, kQuickDelay);
     ChooseComboItem(GetDlgItem(a.page, kPrayerList), 0);
-    REQUIRE(WaitForTexts(a, 1003, 1));      // rising from the bow; the prostration is near
+    REQUIRE(WaitForTexts(a, 1001, 1));      // rising from the bow; the prostration is near
     ApplyDelay(a, "100");
     REQUIRE(WaitForTexts(a, 1000, 1));      // 10 steps in the prostration
     Click(GetDlgItem(a.page, kPause));
@@ -281,7 +284,7 @@ void MorningPrayerEndsWithTheSupplication()
 
     ApplyDelay(a, kQuickDelay);
     Click(GetDlgItem(a.page, kPause));
-    REQUIRE(WaitForTexts(a, 1012, 2));      // the final sitting: testimony and blessings
+    REQUIRE(WaitForTexts(a, 1012, 3));      // the final sitting: testimony, blessings, supplication
     Click(GetDlgItem(a.page, kPause));
     CHECK(SaveScreenshot(a.program.window, "animation_page_final_sitting"));
     Click(GetDlgItem(a.page, kPause));
@@ -305,7 +308,7 @@ void ReturningMidPrayerWaitsForResume()
     REQUIRE(StartOnPage(&a));
     ApplyDelay(a, "20");
     ChooseComboItem(GetDlgItem(a.page, kPrayerList), 0);
-    REQUIRE(WaitForTexts(a, 1008, 5));
+    REQUIRE(WaitForTexts(a, 1008, 4));
     SelectTab(a.tab, kAuthorTab);
     REQUIRE(OpenPage(&a));
     CHECK_STREQ(Caption(a, kPause).c_str(), "Resume");
@@ -322,7 +325,7 @@ void ReturningMidPrayerWaitsForResume()
 
     Click(GetDlgItem(a.page, kPause));
     CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
-    CHECK(WaitForTexts(a, 1001, 1));        // it goes on where it stood
+    CHECK(WaitForTexts(a, 1002, 1));        // it goes on where it stood
     Finish(&a);
 }
 
@@ -337,8 +340,116 @@ void ResumeBeforeAnyPrayerStartsTheSelectedOne()
     Click(GetDlgItem(a.page, kPause));
     CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
     CHECK(WaitForTexts(a, 1017, 1));           // row 4 is voluntary: the intention
-    CHECK(WaitForTexts(a, 1008, 5));
+    CHECK(WaitForTexts(a, 1008, 4));
     CHECK(WaitForTexts(a, 1000, 1));
+    Finish(&a);
+}
+
+// A panel's text as wrapped lines: more lines than the text has line breaks when lines
+// wrap at the panel's right edge.
+int ShownLines(HWND panel) { return static_cast<int>(SendMessageA(panel, EM_GETLINECOUNT, 0, 0)); }
+int FirstShownLine(HWND panel) { return static_cast<int>(SendMessageA(panel, EM_GETFIRSTVISIBLELINE, 0, 0)); }
+
+int LineBreaks(const std::string& text)
+{
+    int count = 0;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++count;
+    return count;
+}
+
+// A panel with a vertical scroll bar and no horizontal one: the client area is a scroll
+// bar's width narrower than the window and not shorter by one.
+bool HasOnlyVerticalScrollBar(HWND panel)
+{
+    RECT window, client;
+    GetWindowRect(panel, &window);
+    GetClientRect(panel, &client);
+    LONG style = GetWindowLongA(panel, GWL_STYLE);
+    int spareWidth = (window.right - window.left) - client.right;
+    int spareHeight = (window.bottom - window.top) - client.bottom;
+    return (style & WS_VSCROLL) && !(style & WS_HSCROLL) && !(style & ES_AUTOHSCROLL) &&
+           spareWidth >= GetSystemMetrics(SM_CXVSCROLL) && spareHeight < GetSystemMetrics(SM_CYHSCROLL);
+}
+
+// Both panels wrap and scroll: the article scrolls to its end, the long recitation of
+// the first rakat wraps in both panels; while a prayer runs each new text is shown from
+// its start, while it is paused the user scrolls where he likes.
+void PanelsWrapAndScroll()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    HWND upper = GetDlgItem(a.page, kRecitation), lower = GetDlgItem(a.page, kMeaning);
+    CHECK(HasOnlyVerticalScrollBar(upper));
+    CHECK(HasOnlyVerticalScrollBar(lower));
+    CHECK_EQ(FirstShownLine(upper), 0);
+    SendMessageA(upper, WM_VSCROLL, SB_BOTTOM, 0);
+    CHECK(FirstShownLine(upper) > 500);              // the article to its last lines
+    CHECK(ShownLines(upper) >= LineBreaks(ArticleFile()));
+
+    ApplyDelay(a, "100");
+    ChooseComboItem(GetDlgItem(a.page, kPrayerList), 0);
+    REQUIRE(WaitForTexts(a, 1008, 4));
+    Click(GetDlgItem(a.page, kPause));
+    CHECK_EQ(FirstShownLine(upper), 0);              // the new text from its start
+    CHECK(ShownLines(upper) > LineBreaks(Caption(a, kRecitation)));   // long lines wrapped
+    CHECK(ShownLines(lower) > LineBreaks(Caption(a, kMeaning)));
+    CHECK(SaveScreenshot(a.program.window, "animation_page_recitation"));
+    SendMessageA(upper, WM_VSCROLL, SB_PAGEDOWN, 0);
+    SendMessageA(upper, WM_VSCROLL, SB_PAGEDOWN, 0);
+    SendMessageA(lower, WM_VSCROLL, SB_BOTTOM, 0);
+    int scrolledTo = FirstShownLine(upper);
+    CHECK(scrolledTo > 0);
+    Sleep(500);                                      // paused: the panels stay where scrolled
+    CHECK_EQ(FirstShownLine(upper), scrolledTo);
+    CHECK(FirstShownLine(lower) > 0);
+    CHECK(SaveScreenshot(a.program.window, "animation_page_recitation_scrolled"));
+
+    Click(GetDlgItem(a.page, kPause));               // running: the next text from its start
+    REQUIRE(WaitForTexts(a, 1007, 1));
+    CHECK(WaitFor([&] { return FirstShownLine(upper) == 0 && FirstShownLine(lower) == 0; }));
+    Finish(&a);
+}
+
+// Whether the panel on the screen is what a full repaint of it draws: nothing of a text
+// shown before it is left over.
+bool PaintedWhole(HWND panel)
+{
+    Capture before, after;
+    if (!CaptureWindow(panel, &before)) return false;
+    RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    return CaptureWindow(panel, &after) && before.pixels == after.pixels;
+}
+
+// Makes one step while the prayer is paused (the step timer's own message).
+void OneStep(const AnimationPage& a)
+{
+    SendMessageA(a.page, WM_TIMER, kStepTimerId, 0);
+}
+
+// Each refill paints the panels whole: when a long text follows a short one (the first
+// rakat's recitation after the takbir), and after the witr's middle sitting, when its
+// last rakat is opened with the intention.
+void RefilledPanelKeepsNothingOfTheTextBefore()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    HWND upper = GetDlgItem(a.page, kRecitation), lower = GetDlgItem(a.page, kMeaning);
+    ApplyDelay(a, kQuickDelay);
+    ChooseComboItem(GetDlgItem(a.page, kPrayerList), 11);
+    REQUIRE(WaitForTexts(a, 1007, 1));               // the hands rise with the takbir
+    Click(GetDlgItem(a.page, kPause));
+    for (int i = 0; i < 40 && !Shows(a, 1008, 4); ++i) OneStep(a);
+    REQUIRE(Shows(a, 1008, 4));
+    CHECK(PaintedWhole(upper));
+    CHECK(PaintedWhole(lower));
+
+    Click(GetDlgItem(a.page, kPause));
+    REQUIRE(WaitForTexts(a, 1012, 1));               // the middle sitting
+    REQUIRE(WaitForTexts(a, 1017, 1));               // the last rakat opened with the intention
+    Click(GetDlgItem(a.page, kPause));
+    CHECK(PaintedWhole(upper));
+    CHECK(PaintedWhole(lower));
+    CHECK(SaveScreenshot(a.program.window, "animation_page_witr_intention"));
     Finish(&a);
 }
 
@@ -350,6 +461,8 @@ const GuiTest kTests[] = {
     {"MorningPrayerEndsWithTheSupplication", MorningPrayerEndsWithTheSupplication},
     {"ReturningMidPrayerWaitsForResume", ReturningMidPrayerWaitsForResume},
     {"ResumeBeforeAnyPrayerStartsTheSelectedOne", ResumeBeforeAnyPrayerStartsTheSelectedOne},
+    {"PanelsWrapAndScroll", PanelsWrapAndScroll},
+    {"RefilledPanelKeepsNothingOfTheTextBefore", RefilledPanelKeepsNothingOfTheTextBefore},
 };
 
 }  // namespace

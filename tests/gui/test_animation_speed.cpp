@@ -80,7 +80,7 @@ double SeenAt(const Page& p, int id, DWORD timeoutMs)
     return 0;
 }
 
-// Steps per second of the morning prayer: the takbir shows at step 28, the other text at
+// Steps per second of the morning prayer: the takbir shows at step 21, the other text at
 // step `laterStep`.
 double PageStepRate(Page* p, const char* delay, int laterText, int laterStep)
 {
@@ -95,13 +95,13 @@ double PageStepRate(Page* p, const char* delay, int laterText, int laterStep)
         std::printf("  first %g later %g shown [%s]\n", first, later, shown);
         return 0;
     }
-    return (laterStep - 28) / (later - first);
+    return (laterStep - 21) / (later - first);
 }
 
 void StepsPerSecondAndPaintTime()
 {
     struct Case { UINT delay; const char* text; int laterText, laterStep; } cases[] = {
-        {10, "10", 1005, 379}, {50, "50", 1000, 123}, {100, "100", 1001, 77},
+        {10, "10", 1005, 379}, {50, "50", 1000, 123}, {100, "100", 1002, 80},
     };
     double timerRates[3];
     for (int i = 0; i < 3; ++i) timerRates[i] = EmptyTimerRate(cases[i].delay, 3.0);

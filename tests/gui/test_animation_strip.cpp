@@ -1,6 +1,6 @@
 // The animation pictures on the screen: the frames of panim.dat shown in the picture strip
 // in the colours of the program's palette, and what a missing, empty or damaged frame file
-// does.
+// does; the strip's empty areas in the page's own colour.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
@@ -86,25 +86,31 @@ int FrameAt(const Art& art, const StripView& view, int x)
     return -1;
 }
 
-bool GapsAreBlack(const StripView& view)
+// The colour the page is painted in, which the strip's empty areas take.
+COLORREF PageColour() { return GetSysColor(COLOR_BTNFACE); }
+
+bool GapsInPageColour(const StripView& view)
 {
+    int others = 0;
     for (int y = 0; y < view.rows; ++y)
         for (int x = 0; x < kStripWidth; ++x) {
             bool covered = false;
             for (int place : kPlaces) covered = covered || (x >= place && x < place + kSide);
-            if (!covered && view.At(x, y) != RGB(0, 0, 0)) return false;
+            if (!covered && view.At(x, y) != PageColour() && others++ == 0)
+                std::printf("  gap pixel %d,%d is %06lx, the page %06lx\n", x, y, view.At(x, y), PageColour());
         }
-    return true;
+    return others == 0;
 }
 
-bool AllBlack(const StripView& view)
+// The whole strip empty: every pixel in the page's colour.
+bool AllInPageColour(const StripView& view)
 {
     int others = 0;
     COLORREF first = 0;
     for (int y = 0; y < view.rows; ++y)
         for (int x = 0; x < kStripWidth; ++x)
-            if (view.At(x, y) != RGB(0, 0, 0) && others++ == 0) first = view.At(x, y);
-    if (others > 0) std::printf("  %d pixels of the strip not black, the first %06lx\n", others, first);
+            if (view.At(x, y) != PageColour() && others++ == 0) first = view.At(x, y);
+    if (others > 0) std::printf("  %d pixels of the strip not in the page's colour, the first %06lx\n", others, first);
     return others == 0;
 }
 
@@ -165,7 +171,8 @@ void ShippedFramesReachTheScreenInTheirColours()
     CHECK(WaitForMessageBox(&program, kNoBoxMs) == nullptr);
     HWND strip = GetDlgItem(page, kStrip);
 
-    // At the start the strip shows three frames of the file and black between them.
+    // Before a prayer starts: the figure standing, the standing man and the standing
+    // woman beside it, and the page's colour between them.
     StripView view;
     int shown[3] = {-1, -1, -1};
     CHECK(WaitFor([&] {
@@ -174,7 +181,10 @@ void ShippedFramesReachTheScreenInTheirColours()
         return shown[0] >= 0 && shown[1] >= 0 && shown[2] >= 0;
     }));
     std::printf("  at the start: frames %d, %d, %d\n", shown[0], shown[1], shown[2]);
-    CHECK(GapsAreBlack(view));
+    CHECK_EQ(shown[0], 0);
+    CHECK_EQ(shown[1], 25);
+    CHECK_EQ(shown[2], 31);
+    CHECK(GapsInPageColour(view));
     CHECK(SaveCapturePng(view.capture, "animation_strip_start"));
 
     // Played fast, the first prayer reaches its prostration: the figure down on the mat,
@@ -191,13 +201,13 @@ void ShippedFramesReachTheScreenInTheirColours()
         30000);
     CHECK(prostration);
     if (prostration) {
-        CHECK(GapsAreBlack(view));
+        CHECK(GapsInPageColour(view));
         CHECK(SaveCapturePng(view.capture, "animation_strip_prostration"));
     }
     CHECK(CloseProgram(&program));
 }
 
-void MissingFrameFileLeavesTheStripBlackWithoutMessage()
+void MissingFrameFileLeavesTheStripEmptyWithoutMessage()
 {
     TestProgram program;
     REQUIRE(StartWithFrameFile(&program, nullptr));
@@ -206,9 +216,9 @@ void MissingFrameFileLeavesTheStripBlackWithoutMessage()
     CHECK(WaitForMessageBox(&program, kNoBoxMs) == nullptr);
     HWND strip = GetDlgItem(page, kStrip);
     Click(GetDlgItem(page, kRestart));
-    Sleep(300);   // some steps: the pictures stay black while the texts change
+    Sleep(300);   // some steps: the pictures stay empty while the texts change
     StripView view;
-    CHECK(CaptureStrip(strip, &view) && AllBlack(view));
+    CHECK(CaptureStrip(strip, &view) && AllInPageColour(view));
     CHECK(CloseProgram(&program));
 }
 
@@ -228,7 +238,7 @@ void EmptyFrameFileReportsEachFrameOnce()
     REQUIRE(page != nullptr);
     CHECK(WaitForMessageBox(&program, kNoBoxMs) == nullptr);
     StripView view;
-    CHECK(CaptureStrip(GetDlgItem(page, kStrip), &view) && AllBlack(view));
+    CHECK(CaptureStrip(GetDlgItem(page, kStrip), &view) && AllInPageColour(view));
     CHECK(CloseProgram(&program));
 }
 
@@ -252,7 +262,7 @@ void DamagedFrameSizeStopsTheLoad()
 
 const GuiTest kTests[] = {
     {"ShippedFramesReachTheScreenInTheirColours", ShippedFramesReachTheScreenInTheirColours},
-    {"MissingFrameFileLeavesTheStripBlackWithoutMessage", MissingFrameFileLeavesTheStripBlackWithoutMessage},
+    {"MissingFrameFileLeavesTheStripEmptyWithoutMessage", MissingFrameFileLeavesTheStripEmptyWithoutMessage},
     {"EmptyFrameFileReportsEachFrameOnce", EmptyFrameFileReportsEachFrameOnce},
     {"DamagedFrameSizeStopsTheLoad", DamagedFrameSizeStopsTheLoad},
 };

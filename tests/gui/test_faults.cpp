@@ -451,8 +451,8 @@ static void TruncatedFrameFile()
         return dovenar.page && GetDlgItem(dovenar.page, kAnimationStrip);
     }));
 
-    // Before a prayer: frame 0 in all three places. Then the morning prayer, one step a
-    // second: the man's frame 25 and the woman's frame 31.
+    // Before a prayer: the figure's frame 0 beside the man's frame 25 and the woman's
+    // empty frame 31. Then the morning prayer, one step a second: the same two.
     std::vector<COLORREF> figure, woman;
     REQUIRE(WaitFor([&] {
         figure = StripPixels(dovenar, 10, 0, 120, 120);

@@ -40,9 +40,9 @@ TEST(AnimationPageTemplate, ControlsInTemplateOrder)
         {306, "", "Edit", 247, 184, 34, 13, {"WS_BORDER", "WS_TABSTOP"}},
         {300, "", "ComboBox", 5, 3, 410, 118, {"CBS_DROPDOWNLIST", "WS_VSCROLL", "WS_TABSTOP"}},
         {302, "", "Edit", 5, 101, 410, 39,
-         {"ES_MULTILINE", "ES_READONLY", "ES_AUTOHSCROLL", "ES_AUTOVSCROLL", "WS_BORDER", "WS_TABSTOP"}},
+         {"ES_MULTILINE", "ES_READONLY", "ES_AUTOVSCROLL", "WS_VSCROLL", "WS_BORDER", "WS_TABSTOP"}},
         {303, "", "Edit", 5, 140, 410, 42,
-         {"ES_MULTILINE", "ES_READONLY", "ES_AUTOHSCROLL", "ES_AUTOVSCROLL", "WS_BORDER", "WS_TABSTOP"}},
+         {"ES_MULTILINE", "ES_READONLY", "ES_AUTOVSCROLL", "WS_VSCROLL", "WS_BORDER", "WS_TABSTOP"}},
     };
     RcTemplate t = ReadRcTemplate("dovenar/resources/page_animation.rc", "IDD_PT_ANIMATION",
                                   "dovenar/resources/page_animation_ids.h");
@@ -71,4 +71,9 @@ TEST(AnimationPageTemplate, ControlsInTemplateOrder)
         }
     }
     EXPECT_EQ(controls[7].exStyle, "WS_EX_CLIENTEDGE");   // the delay edit's sunken edge
+    // The panels wrap: a horizontal scroll would cut long lines at the right edge.
+    for (size_t panel : {9u, 10u}) {
+        EXPECT_FALSE(HasWord(controls[panel].style, "ES_AUTOHSCROLL")) << controls[panel].style;
+        EXPECT_FALSE(HasWord(controls[panel].style, "WS_HSCROLL")) << controls[panel].style;
+    }
 }

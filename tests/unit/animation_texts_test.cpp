@@ -117,7 +117,7 @@ TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
     std::map<int, std::string> table = ReadStringTable(ReadFile(kTextsScript));
     // Lines of each text, transliteration and meaning.
     const std::pair<int, int> kLines[19] = {
-        {3, 1}, {2, 2}, {3, 3}, {1, 1}, {1, 2}, {1, 1}, {6, 6}, {1, 1}, {1, 1}, {1, 1},
+        {3, 1}, {2, 2}, {3, 3}, {1, 1}, {1, 2}, {1, 2}, {6, 6}, {1, 1}, {1, 1}, {1, 1},
         {5, 3}, {44, 46}, {5, 2}, {1, 1}, {1, 1}, {8, 7}, {8, 8}, {6, 6}, {1, 1},
     };
     for (int k = 0; k < 19; ++k) {
@@ -134,10 +134,19 @@ TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
         }
     }
     EXPECT_EQ(table.size(), 38u);
-    EXPECT_EQ(table[1007], "Allah u Akbar");
+    EXPECT_EQ(table[1007], "Allahu Akbar");
     EXPECT_EQ(table[2007], "Allah is the greatest");
-    EXPECT_EQ(table[1006], table[2006]);   // instructions, the same in both panels
-    EXPECT_EQ(table[1017], table[2017]);
+    // Transliterated above, English below, for every text; one spelling of the takbir.
+    for (int id = 1000; id <= 1017; ++id) {
+        EXPECT_NE(table[id], table[id + 1000]) << id;
+        EXPECT_EQ(table[id].find("Allah u Akbar"), std::string::npos) << id;
+        EXPECT_EQ(table[id + 1000].find("Allah u Akbar"), std::string::npos) << id + 1000;
+    }
+    EXPECT_EQ(table[1017].find("Nawaytu"), 0u);              // the intention in Arabic
+    EXPECT_EQ(table[2017].find("I intend to pray"), 0u);
+    EXPECT_EQ(table[1006].find("Subhanallah"), 0u);          // the glorifications
+    EXPECT_EQ(table[2006].find("Glory be to Allah"), 0u);
+    EXPECT_EQ(table[2005].find("O Allah, You are Peace"), 0u);   // the meaning of antas-salam
 }
 
 // Whatever texts a prayer shows fit the panels whole: no text of any step is dropped.
@@ -163,7 +172,13 @@ TEST(AnimationTexts, EveryStepOfEveryPrayerFitsBothPanels)
             EXPECT_EQ(panel, expected) << texts.first << " x " << texts.second << " offset " << offset;
         }
     }
-    EXPECT_EQ(shown.count({1016, 3}), 1u);
+    // The final sitting's three texts; the call to stand only inside the calls before an
+    // obligatory prayer.
+    EXPECT_EQ(shown.count({1012, 3}), 1u);
+    for (const auto& texts : shown) {
+        EXPECT_LE(texts.first + texts.second - 1, 1017) << texts.first << " x " << texts.second;
+        EXPECT_NE(texts.first, 1016);
+    }
 }
 
 // The article: plain ASCII, every line ended by CR LF, no NUL, about 21 KB in about 550
@@ -184,6 +199,10 @@ TEST(AnimationTexts, ArticleIsPlainTextWithCrLfLines)
     for (size_t start = 0, end; (end = article.find("\r\n", start)) != std::string::npos; start = end + 2)
         longest = std::max(longest, end - start);
     EXPECT_LE(longest, 80u);
+    // It says what the list says of the witr, and spells the takbir as the panels do.
+    EXPECT_NE(article.find("wajib\r\n(necessary)"), std::string::npos);
+    EXPECT_EQ(article.find("Allah u Akbar"), std::string::npos);
+    EXPECT_NE(std::string(PrayerTable[11].listText).find("wajib (necessary)"), std::string::npos);
     // It teaches the prayer the animation shows, in numbered steps.
     for (const char* step : {"1)  The intention", "2)  The opening takbir", "9)  The first prostration",
                              "13) The testimony", "15) The greeting of peace"}) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -132,6 +133,26 @@ TEST(ComposeStrip, ThreePicturesInOrderAtTheirPlaces)
     for (int k = 0; k < 3; ++k) FrameStore[5 + k] = AnimationFrame();
     StripPixels.pixels = nullptr;
     ComposeStrip(5, 6, 7);   // no strip: nothing to write into
+}
+
+// The empty strip is all background; the pictures then cover their places and the gaps
+// between them stay background.
+TEST(FillStripBackground, GapsBetweenThePicturesKeepIt)
+{
+    TestStrip strip;
+    FillStripBackground(strip.image);
+    for (unsigned char pixel : strip.pixels) ASSERT_EQ(pixel, kStripBackgroundIndex);
+    TestFrame frame = MakeFrame(120, 120);
+    std::fill(frame.bytes.begin(), frame.bytes.end(), 40);   // a frame never holds the index
+    for (int place : {10, 260, 410}) CopyFrameToImage(strip.image, place, frame.frame);
+    for (int y = 0; y < kStripHeight; ++y)
+        for (int x = 0; x < kStripWidth; ++x) {
+            bool covered = (x >= 10 && x < 130) || (x >= 260 && x < 380) || (x >= 410 && x < 530);
+            if (!covered) ASSERT_EQ(strip.At(x, y), kStripBackgroundIndex) << x << "," << y;
+            else ASSERT_NE(strip.At(x, y), kStripBackgroundIndex) << x << "," << y;
+        }
+    StripImage none = {nullptr, kStripWidth, kStripHeight, kStripRowStride};
+    FillStripBackground(none);   // no memory: nothing to fill
 }
 
 TEST(FillStripHeader, BitmapInfoHeaderFields)

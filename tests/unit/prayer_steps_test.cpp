@@ -56,19 +56,34 @@ bool SameState(const AnimationState& a, const AnimationState& b)
 
 }  // namespace
 
+// The list says what each prayer is, spelled right; the witr as the article has it.
+TEST(PrayerTable, ListSaysWhatEachPrayerIs)
+{
+    for (const PrayerRow& r : PrayerTable) {
+        std::string text = r.listText;
+        EXPECT_EQ(text.find("obligatori"), std::string::npos) << text;
+        EXPECT_EQ(text.find("beetwen"), std::string::npos) << text;
+        bool voluntary = text.find("non-obligatory") != std::string::npos;
+        bool obligatory = !voluntary && text.find("obligatory") != std::string::npos;
+        EXPECT_EQ(obligatory, r.obligatory) << text;
+        EXPECT_EQ(voluntary, !r.obligatory && !r.witr) << text;
+        EXPECT_EQ(text.find("wajib (necessary)") != std::string::npos, r.witr) << text;
+    }
+}
+
 // Row 0 step by step: every step at which the phase changes, and step 1.
 TEST(AdvanceAnimation, ReferenceCourseOfTheMorningPrayer)
 {
     struct Step { int step, phase, left, wait, first, count, man, woman, rakats; } expected[] = {
         {1, 0, 0, 19, 1015, 3, 25, 31, 2},     {28, 1, 24, 10, 1007, 1, 25, 31, 2},
-        {45, 6, 18, 30, 1008, 5, 26, 32, 2},   {81, 7, 9, 14, 1002, 1, 26, 32, 2},
-        {100, 2, 0, 10, 1003, 1, 26, 32, 2},   {115, 4, 4, 0, 1007, 1, 26, 32, 2},
-        {123, 5, 17, 10, 1000, 1, 28, 28, 2},  {141, 4, 10, 10, 1007, 1, 28, 28, 2},
+        {45, 6, 18, 30, 1008, 4, 26, 32, 2},   {81, 7, 9, 14, 1002, 1, 26, 32, 2},
+        {100, 2, 0, 10, 1001, 1, 26, 32, 2},   {115, 4, 4, 0, 1007, 1, 26, 32, 2},
+        {123, 5, 17, 10, 1000, 1, 28, 28, 2},  {141, 4, 10, 10, 1003, 1, 28, 28, 2},
         {159, 5, 17, 10, 1000, 1, 28, 28, 2},  {176, 3, 11, 0, 1007, 1, 28, 28, 2},
         {182, 6, 0, 30, 1009, 3, 26, 32, 1},   {218, 7, 9, 14, 1002, 1, 26, 32, 1},
-        {237, 2, 0, 10, 1003, 1, 26, 32, 1},   {252, 4, 4, 0, 1007, 1, 26, 32, 1},
-        {260, 5, 17, 10, 1000, 1, 28, 28, 1},  {278, 4, 10, 10, 1007, 1, 28, 28, 1},
-        {296, 5, 17, 10, 1000, 1, 28, 28, 1},  {314, 8, 10, 30, 1012, 2, 27, 33, 1},
+        {237, 2, 0, 10, 1001, 1, 26, 32, 1},   {252, 4, 4, 0, 1007, 1, 26, 32, 1},
+        {260, 5, 17, 10, 1000, 1, 28, 28, 1},  {278, 4, 10, 10, 1003, 1, 28, 28, 1},
+        {296, 5, 17, 10, 1000, 1, 28, 28, 1},  {314, 8, 10, 30, 1012, 3, 27, 33, 1},
         {360, 9, 36, 0, 1004, 1, 29, 29, 1},   {362, 10, 35, 14, 1004, 1, 29, 29, 1},
         {384, 11, 43, 0, 1005, 2, 30, 30, 1},  {388, 100, 10, 0, 1005, 2, 30, 30, 1},
     };
@@ -102,26 +117,26 @@ TEST(AdvanceAnimation, ReferenceCourseOfTheMorningPrayer)
 // recitation) and what each sitting shows.
 TEST(AdvanceAnimation, EveryPrayerLengthRecitationsAndSittings)
 {
-    const Texts kOpening = {1008, 5}, kFull = {1009, 3}, kShort = {1009, 2};
-    const Texts kMiddle = {1012, 1}, kWithBlessings = {1012, 2};
+    const Texts kOpening = {1008, 4}, kFull = {1009, 3}, kShort = {1009, 2};
+    const Texts kMiddle = {1012, 1}, kWithBlessings = {1012, 2}, kFinal = {1012, 3};
     struct Case {
         int row;
         size_t steps;
         std::vector<Texts> recitations;
         std::vector<Texts> sittings;
     } cases[] = {
-        {0, 388, {kOpening, kFull}, {kWithBlessings}},
-        {1, 388, {kOpening, kFull}, {kWithBlessings}},
-        {2, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kWithBlessings}},
-        {3, 693, {kOpening, kFull, kFull, kFull}, {kMiddle, kWithBlessings}},
-        {4, 388, {kOpening, kFull}, {kWithBlessings}},
-        {5, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kWithBlessings}},
-        {6, 693, {kOpening, kFull, kOpening, kFull}, {kWithBlessings, kWithBlessings}},
-        {7, 556, {kOpening, kFull, kShort}, {kMiddle, kWithBlessings}},
-        {8, 388, {kOpening, kFull}, {kWithBlessings}},
-        {9, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kWithBlessings}},
-        {10, 693, {kOpening, kFull, kOpening, kFull}, {kWithBlessings, kWithBlessings}},
-        {11, 611, {kOpening, kFull, kShort}, {kMiddle, kWithBlessings}},
+        {0, 388, {kOpening, kFull}, {kFinal}},
+        {1, 388, {kOpening, kFull}, {kFinal}},
+        {2, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kFinal}},
+        {3, 693, {kOpening, kFull, kFull, kFull}, {kMiddle, kFinal}},
+        {4, 388, {kOpening, kFull}, {kFinal}},
+        {5, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kFinal}},
+        {6, 693, {kOpening, kFull, kOpening, kFull}, {kWithBlessings, kFinal}},
+        {7, 556, {kOpening, kFull, kShort}, {kMiddle, kFinal}},
+        {8, 388, {kOpening, kFull}, {kFinal}},
+        {9, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kFinal}},
+        {10, 693, {kOpening, kFull, kOpening, kFull}, {kWithBlessings, kFinal}},
+        {11, 611, {kOpening, kFull, kFull}, {kMiddle, kFinal}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row));
@@ -160,8 +175,9 @@ TEST(AdvanceAnimation, RiseOrSitByRakatsLeft)
     }
 }
 
-// The witr's last rakat is opened again: back to phase 0 with the call to stand for 30
-// steps, then the takbir and the short recitation.
+// The witr's last rakat is opened again: back to phase 0 with the intention for 30
+// steps (no call to stand inside a prayer), then the takbir and a recitation with a
+// short chapter.
 TEST(AdvanceAnimation, WitrOpensItsLastRakatAgain)
 {
     std::vector<AnimationState> course = Play(11);
@@ -174,14 +190,14 @@ TEST(AdvanceAnimation, WitrOpensItsLastRakatAgain)
     size_t calls = 0;
     size_t i = reopen + 1;
     for (; i < course.size() && course[i].phase == 0 && course[i].leftFrame == 0; ++i) {
-        EXPECT_EQ(course[i].firstText, 1016);
-        EXPECT_EQ(course[i].textCount, 3);
+        EXPECT_EQ(course[i].firstText, 1017);
+        EXPECT_EQ(course[i].textCount, 1);
         ++calls;
     }
     EXPECT_EQ(calls, 30u);
     // The hands rise with the takbir, then the recitation of the last rakat.
     EXPECT_EQ(TextsOnEntering(course, 1, 0).back(), (Texts{1007, 1}));
-    EXPECT_EQ(TextsOnEntering(course, 6, 1).back(), (Texts{1009, 2}));
+    EXPECT_EQ(TextsOnEntering(course, 6, 1).back(), (Texts{1009, 3}));
     // Only the first opening shows the intention alone: the witr is not obligatory.
     EXPECT_EQ(course[0].firstText, 1017);
     EXPECT_EQ(course[0].textCount, 1);
@@ -201,8 +217,7 @@ TEST(AdvanceAnimation, OpeningTextsByKind)
     }
 }
 
-// Frames always lie in 0..43 and every text shown in 1000..1017 (1016 x 3 reaches into
-// 1018, which the page never loads).
+// Frames always lie in 0..43 and every text shown in 1000..1017.
 TEST(AdvanceAnimation, FramesAndTextsStayInRangeForEveryRow)
 {
     for (int row = 0; row < kPrayerRowCount; ++row) {
@@ -214,9 +229,8 @@ TEST(AdvanceAnimation, FramesAndTextsStayInRangeForEveryRow)
             ASSERT_TRUE(s.manFrame >= 0 && s.manFrame <= 43);
             ASSERT_TRUE(s.womanFrame >= 0 && s.womanFrame <= 43);
             ASSERT_TRUE(s.firstText >= 1000 && s.firstText <= 1017);
-            ASSERT_TRUE(s.textCount >= 1 && s.textCount <= 5);
-            int last = s.firstText + s.textCount - 1;
-            ASSERT_TRUE(last <= 1017 || (s.firstText == 1016 && s.textCount == 3));
+            ASSERT_TRUE(s.textCount >= 1 && s.textCount <= 4);
+            ASSERT_LE(s.firstText + s.textCount - 1, 1017);
             ASSERT_TRUE(s.rakatsLeft >= 1 && s.rakatsLeft <= PrayerTable[row].rakats);
         }
     }
@@ -272,11 +286,20 @@ TEST(BeginPrayer, RestartsFromAnyStateAndKeepsTheTexts)
     EXPECT_TRUE(SameState(state, finished));
 }
 
+TEST(RestingAnimationState, StandingManAndWomanBesideTheFigure)
+{
+    AnimationState s = RestingAnimationState();
+    EXPECT_TRUE(s.row == 0 && s.phase == 0 && s.leftFrame == 0 && s.wait == 0 && s.rakatsLeft == 0 &&
+                !s.secondProstration && s.firstText == 0 && s.textCount == 0);
+    EXPECT_EQ(s.manFrame, 25);
+    EXPECT_EQ(s.womanFrame, 31);
+}
+
 // Without BeginPrayer (no rakats) the figure goes through the opening and the first
 // rakat and then repeats the pair of prostrations for ever.
 TEST(AdvanceAnimation, WithoutBeginPrayerProstratesForEver)
 {
-    AnimationState state = {};
+    AnimationState state = RestingAnimationState();
     int prostrationsLate = 0;
     int previousPhase = state.phase;
     bool reachedProstration = false;

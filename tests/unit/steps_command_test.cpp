@@ -57,7 +57,7 @@ TEST(StepsCommand, PrintsTheCourseOfEveryRow)
     std::string output;
     RunTool("steps 0", &output);
     EXPECT_EQ(output.substr(0, output.find('\n')), "1 0 0 25 31 19 2 1015 3");
-    EXPECT_NE(output.find("\n314 8 10 27 33 30 1 1012 2\n"), std::string::npos);
+    EXPECT_NE(output.find("\n314 8 10 27 33 30 1 1012 3\n"), std::string::npos);
     EXPECT_EQ(output.substr(output.rfind('\n', output.size() - 2) + 1), "388 100 10 30 30 0 1 1005 2\n");
 }
 
@@ -65,11 +65,30 @@ TEST(StepsCommand, TextCourseNamesPosturesAndRecitations)
 {
     std::string output;
     ASSERT_EQ(RunTool("steps 11 --text", &output), 0);
-    EXPECT_EQ(output.find("5) Isha-Witr"), 0u);
-    EXPECT_NE(output.find("call to stand, intention"), std::string::npos);
-    EXPECT_EQ(output.find("call to stand, intention, "), std::string::npos);  // 1018 is never shown
-    EXPECT_NE(output.find("prostration"), std::string::npos);
+    EXPECT_EQ(output.find("5) Isha-Witr     3 rakats    wajib (necessary)   night\n"), 0u);
+    // The witr's last rakat opens with the intention alone: no call inside a prayer.
+    EXPECT_EQ(output.find("call to stand"), std::string::npos);
+    EXPECT_NE(output.find(" 350  opening              standing (0)                     rakats 1  intention\n"),
+              std::string::npos);
+    EXPECT_NE(output.find(" 381  opening              hands folded (18)                rakats 1  Allahu Akbar\n"),
+              std::string::npos);
+    EXPECT_NE(output.find("rakats 1  refuge, opening chapter, short chapters\n"), std::string::npos);
+    EXPECT_NE(output.find("rakats 1  testimony, blessings, closing supplication\n"), std::string::npos);
+    EXPECT_EQ(output.find("Allah u Akbar"), std::string::npos);
     EXPECT_NE(output.find(" 611  finished"), std::string::npos);
+
+    // The morning prayer's first rakat: the recitation without the testimony, the bow's
+    // texts in their postures.
+    ASSERT_EQ(RunTool("steps 0 --text", &output), 0);
+    EXPECT_NE(output.find("  45  recitation and bow   hands folded (18)                rakats 2  "
+                          "opening supplication, refuge, opening chapter, short chapters\n"),
+              std::string::npos);
+    EXPECT_NE(output.find("  76  recitation and bow   standing (5)                     rakats 2  Allahu Akbar\n"),
+              std::string::npos);
+    EXPECT_NE(output.find("  96  out of the bow       bowing (8)                       rakats 2  rising from the bow\n"),
+              std::string::npos);
+    EXPECT_NE(output.find(" 141  down to prostration  sitting (10)                     rakats 2  plea for forgiveness\n"),
+              std::string::npos);
 }
 
 TEST(StepsCommand, RefusesBadRowsAndArguments)

@@ -136,13 +136,17 @@ Costume WomanCostume()
     return c;
 }
 
-// Worn in the pictures shown for both: a plain long garment, short hair.
+// Worn in the pictures shown beside the man and the woman alike: a plain garment down
+// to the feet and a light covering over the head and shoulders, no beard, so that the
+// same picture is right for either.
 Costume NeutralCostume()
 {
     Costume c = {};
     c.robe = kRampSand;
     c.robeShade = 0.58;
-    c.hemFlare = 3.0;
+    c.hemFlare = 5.0;
+    c.woman = true;
+    c.cover = kRampGreen;
     return c;
 }
 

@@ -33,7 +33,7 @@ const char* RecitationName(int textId)
     static const char* const kNames[] = {
         "glorification in prostration", "rising from the bow", "glorification in the bow",
         "plea for forgiveness", "greeting of peace", "supplication after the prayer",
-        "glorifications after the prayer", "Allah u Akbar", "opening supplication",
+        "glorifications after the prayer", "Allahu Akbar", "opening supplication",
         "refuge", "opening chapter", "short chapters", "testimony", "blessings",
         "closing supplication", "call to prayer", "call to stand", "intention",
     };
