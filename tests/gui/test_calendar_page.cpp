@@ -1,6 +1,7 @@
 // The calendar page: Hijri first, the Gregorian button, the choice kept across visits,
 // today's month and day picked out, and a day outside the Hijri table.
 // clock: 2024-03-20 10:00:00 Europe/Zagreb
+#include "tests/gui/calendar_grids.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
@@ -9,7 +10,6 @@
 #include <cstdio>
 
 // 20 March 2024 is 10 Ramadan (month 9) 1445.
-static const int kCalendarTab = 2;
 
 static const char* const kHijriTitles[12] = {
     "MuHarram",  "Safar", "Raby` al-awal", "Raby` al-THaany", "Jumaada al-awal", "Jumaada al-THaany",
@@ -35,19 +35,6 @@ static const COLORREF kMauve = RGB(192, 128, 192);
 static const COLORREF kGreen = RGB(0, 164, 0);
 static const COLORREF kRed = RGB(255, 0, 0);
 
-// Opens the calendar tab of a running program and returns its page.
-static HWND OpenCalendarPage(HWND window)
-{
-    HWND tab = GetDlgItem(window, IDC_TAB);
-    SelectTab(tab, kCalendarTab);
-    HWND page = nullptr;
-    WaitFor([&] {
-        page = FindPage(tab);
-        return page != nullptr && GetDlgItem(page, IDC_CALENDAR_GRID1) != nullptr;
-    });
-    return page;
-}
-
 static bool IsChecked(HWND page, int id)
 {
     return SendMessageA(GetDlgItem(page, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -62,43 +49,9 @@ static void CheckTitles(HWND page, const char* const titles[12])
     }
 }
 
-// A rectangle of a grid's client area (grid pixels) in the coordinates of the capture.
-static RECT GridRect(HWND window, HWND page, int month, int left, int top, int right, int bottom)
-{
-    HWND grid = GetDlgItem(page, IDC_CALENDAR_GRID1 + month - 1);
-    POINT origin = {0, 0};
-    ClientToScreen(grid, &origin);
-    RECT windowRect;
-    GetWindowRect(window, &windowRect);
-    RECT rect = {left, top, right, bottom};
-    OffsetRect(&rect, origin.x - windowRect.left, origin.y - windowRect.top);
-    return rect;
-}
-
-static SIZE GridSize(HWND page, int month)
-{
-    RECT client;
-    GetClientRect(GetDlgItem(page, IDC_CALENDAR_GRID1 + month - 1), &client);
-    return SIZE{client.right, client.bottom};
-}
-
 static RECT HeaderRect(HWND window, HWND page, int month)
 {
     return GridRect(window, page, month, 0, 0, GridSize(page, month).cx, 17);
-}
-
-// The cell of a day: its column's 18 pixels less the lines, its row's 12 pixels.
-static RECT CellRect(HWND window, HWND page, int month, int column, int row)
-{
-    return GridRect(window, page, month, 18 * column + 1, 12 * row + 6, 18 * column + 17, 12 * row + 18);
-}
-
-static int CountColour(const Capture& capture, const RECT& rect, COLORREF colour)
-{
-    int count = 0;
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x) count += PixelAt(capture, x, y) == colour;
-    return count;
 }
 
 // Pixels that are neither the grid body nor its lines: the day numbers.

@@ -1,6 +1,7 @@
 // The calendar page away from today's year: the year stepped and typed, the other
 // calendar's day numbers and the Hijri date adjustment, both kept in the settings.
 // clock: 2024-03-20 10:00:00 Europe/Zagreb
+#include "tests/gui/calendar_grids.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
@@ -11,22 +12,9 @@
 #include <vector>
 
 // 20 March 2024 is 10 Ramadan 1445 (month 9), whose day 1 is Monday 11 March.
-static const int kCalendarTab = 2;
 static const COLORREF kRed = RGB(255, 0, 0);
 static const COLORREF kMauve = RGB(192, 128, 192);
 static const COLORREF kOtherDayBlue = RGB(0, 0, 160);
-
-static HWND OpenCalendarPage(HWND window)
-{
-    HWND tab = GetDlgItem(window, IDC_TAB);
-    SelectTab(tab, kCalendarTab);
-    HWND page = nullptr;
-    WaitFor([&] {
-        page = FindPage(tab);
-        return page != nullptr && GetDlgItem(page, IDC_CALENDAR_GRID1) != nullptr;
-    });
-    return page;
-}
 
 static void Type(HWND box, const char* text)
 {
@@ -42,37 +30,10 @@ static bool ShowsText(HWND page, int id, const char* expected)
     return std::strcmp(text, expected) == 0;
 }
 
-// A rectangle of a grid's client area (grid pixels) in window coordinates.
-static RECT GridRect(HWND window, HWND page, int month, int left, int top, int right, int bottom)
-{
-    HWND grid = GetDlgItem(page, IDC_CALENDAR_GRID1 + month - 1);
-    POINT origin = {0, 0};
-    ClientToScreen(grid, &origin);
-    RECT windowRect;
-    GetWindowRect(window, &windowRect);
-    RECT rect = {left, top, right, bottom};
-    OffsetRect(&rect, origin.x - windowRect.left, origin.y - windowRect.top);
-    return rect;
-}
-
-static RECT CellRect(HWND window, HWND page, int month, int column, int row)
-{
-    return GridRect(window, page, month, 18 * column + 1, 12 * row + 6, 18 * column + 17, 12 * row + 18);
-}
-
 static RECT WholeGrid(HWND window, HWND page, int month)
 {
-    RECT client;
-    GetClientRect(GetDlgItem(page, IDC_CALENDAR_GRID1 + month - 1), &client);
-    return GridRect(window, page, month, 0, 0, client.right, client.bottom);
-}
-
-static int CountColour(const Capture& capture, const RECT& rect, COLORREF colour)
-{
-    int count = 0;
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x) count += PixelAt(capture, x, y) == colour;
-    return count;
+    SIZE size = GridSize(page, month);
+    return GridRect(window, page, month, 0, 0, size.cx, size.cy);
 }
 
 static int CountColourInYear(const Capture& capture, HWND window, HWND page, COLORREF colour)
