@@ -1,0 +1,183 @@
+#include "common/zone_data.h"
+
+#include "common/zone_rule.h"
+
+#include <cstring>
+
+static const std::size_t kOffsetEntrySize = 4;
+static const std::size_t kRuleEntrySize = 16;
+static const std::size_t kTimelineEntrySize = 12;
+static const std::size_t kNameEntrySize = 4;
+static const std::size_t kInstantSize = 4;
+static const std::int64_t kSecondsPerDay = 86400;
+
+static std::uint16_t Read16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+static std::uint32_t Read32(const unsigned char* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+static std::int32_t ReadSigned32(const unsigned char* p)
+{
+    std::uint32_t u = Read32(p);
+    std::int32_t s;
+    std::memcpy(&s, &u, sizeof s);
+    return s;
+}
+
+// An offset entry holds seconds east times two, plus one while daylight saving.
+static ZoneOffsetSeconds OffsetEntry(const ZoneDataView& view, int index)
+{
+    std::int32_t packed = ReadSigned32(view.offsets + kOffsetEntrySize * index);
+    ZoneOffsetSeconds result;
+    result.seconds = (packed - (packed & 1)) / 2;
+    result.daylight = (packed & 1) != 0;
+    return result;
+}
+
+static ZoneRuleChange RuleChange(const unsigned char* p, int* offsetAfter)
+{
+    ZoneRuleChange change;
+    change.month = p[0];
+    change.week = p[1];
+    change.weekday = p[2];
+    *offsetAfter = p[3];
+    change.wallSeconds = ReadSigned32(p + 4);
+    return change;
+}
+
+bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* view)
+{
+    if (size < kZoneDataHeaderSize || std::memcmp(bytes, "DVTZ", 4) != 0) return false;
+    if (Read16(bytes + 4) != kZoneDataFormat) return false;
+    ZoneDataView v;
+    v.firstYear = Read16(bytes + 6);
+    v.lastYear = Read16(bytes + 8);
+    v.zoneCount = Read16(bytes + 10);
+    v.linkCount = Read16(bytes + 12);
+    v.timelineCount = Read16(bytes + 14);
+    v.offsetCount = Read16(bytes + 16);
+    v.ruleCount = Read16(bytes + 18);
+    v.transitionCount = Read32(bytes + 20);
+    v.namesSize = Read32(bytes + 24);
+    std::memcpy(v.version, bytes + 28, kZoneVersionSize);
+    v.version[kZoneVersionSize] = '\0';
+
+    std::size_t at = kZoneDataHeaderSize;
+    v.offsets = bytes + at;
+    at += kOffsetEntrySize * v.offsetCount;
+    v.rules = bytes + at;
+    at += kRuleEntrySize * v.ruleCount;
+    v.timelines = bytes + at;
+    at += kTimelineEntrySize * v.timelineCount;
+    v.zones = bytes + at;
+    at += kNameEntrySize * v.zoneCount;
+    v.links = bytes + at;
+    at += kNameEntrySize * v.linkCount;
+    v.instants = bytes + at;
+    at += kInstantSize * static_cast<std::size_t>(v.transitionCount);
+    v.changeTo = bytes + at;
+    at += v.transitionCount;
+    v.names = reinterpret_cast<const char*>(bytes + at);
+    at += v.namesSize;
+    if (at != size || v.namesSize == 0 || v.names[v.namesSize - 1] != '\0') return false;
+    if (v.zoneCount == 0 || v.offsetCount == 0 || v.lastYear < v.firstYear) return false;
+
+    // Every index must point inside, so that answering never reads outside the bytes.
+    for (std::uint32_t i = 0; i < v.transitionCount; ++i)
+        if (v.changeTo[i] >= v.offsetCount) return false;
+    for (int r = 0; r < v.ruleCount; ++r) {
+        const unsigned char* p = v.rules + kRuleEntrySize * r;
+        for (int c = 0; c < 2; ++c) {
+            const unsigned char* q = p + 8 * c;
+            if (q[0] < 1 || q[0] > 12 || q[1] < 1 || q[1] > 5 || q[2] > 6 || q[3] >= v.offsetCount) return false;
+        }
+    }
+    for (int t = 0; t < v.timelineCount; ++t) {
+        const unsigned char* p = v.timelines + kTimelineEntrySize * t;
+        std::uint32_t first = Read32(p);
+        std::uint32_t count = Read16(p + 4);
+        if (first > v.transitionCount || count > v.transitionCount - first) return false;
+        if (p[6] >= v.offsetCount) return false;
+        std::uint16_t rule = Read16(p + 8);
+        if (rule != kNoZoneRule && rule >= v.ruleCount) return false;
+    }
+    for (int z = 0; z < v.zoneCount; ++z) {
+        const unsigned char* p = v.zones + kNameEntrySize * z;
+        if (Read16(p) >= v.namesSize || Read16(p + 2) >= v.timelineCount) return false;
+    }
+    for (int l = 0; l < v.linkCount; ++l) {
+        const unsigned char* p = v.links + kNameEntrySize * l;
+        if (Read16(p) >= v.namesSize || Read16(p + 2) >= v.zoneCount) return false;
+    }
+    v.firstInstant = DaysFromCivil(v.firstYear, 1, 1) * kSecondsPerDay;
+    // Through the day after the last year's end, the last local date in every zone.
+    v.endInstant = DaysFromCivil(v.lastYear + 1, 1, 2) * kSecondsPerDay;
+    *view = v;
+    return true;
+}
+
+// Past its last irregular change a zone may change its clock by a yearly rule of two
+// changes; the offset then is the one after the latest change at or before the instant,
+// which before the year's first change is the year's second.
+static ZoneOffsetSeconds RuleOffsetAtInstant(const ZoneDataView& view, int rule, std::int64_t t)
+{
+    const unsigned char* p = view.rules + kRuleEntrySize * rule;
+    int after0 = 0, after1 = 0;
+    ZoneRuleChange c0 = RuleChange(p, &after0);
+    ZoneRuleChange c1 = RuleChange(p + 8, &after1);
+    int year, month, day;
+    std::int64_t days = t >= 0 ? t / kSecondsPerDay : -((-t + kSecondsPerDay - 1) / kSecondsPerDay);
+    CivilFromDays(days, &year, &month, &day);
+    std::int64_t at0 = ZoneRuleChangeInstant(c0, year, OffsetEntry(view, after1).seconds);
+    std::int64_t at1 = ZoneRuleChangeInstant(c1, year, OffsetEntry(view, after0).seconds);
+    int earlier = at0 <= at1 ? after0 : after1;
+    int later = at0 <= at1 ? after1 : after0;
+    std::int64_t earlierAt = at0 <= at1 ? at0 : at1;
+    std::int64_t laterAt = at0 <= at1 ? at1 : at0;
+    if (t >= laterAt) return OffsetEntry(view, later);
+    if (t >= earlierAt) return OffsetEntry(view, earlier);
+    return OffsetEntry(view, later);
+}
+
+ZoneOffsetSeconds TimelineOffsetAtInstant(const ZoneDataView& view, int timeline, std::int64_t utcSeconds)
+{
+    std::int64_t t = utcSeconds;
+    if (t < view.firstInstant) t = view.firstInstant;
+    if (t >= view.endInstant) t = view.endInstant - 1;
+    const unsigned char* p = view.timelines + kTimelineEntrySize * timeline;
+    std::uint32_t first = Read32(p);
+    std::uint32_t count = Read16(p + 4);
+    std::uint16_t rule = Read16(p + 8);
+    if (rule != kNoZoneRule && t >= DaysFromCivil(Read16(p + 10), 1, 1) * kSecondsPerDay)
+        return RuleOffsetAtInstant(view, rule, t);
+
+    // The number of changes at or before t (instants are seconds since 1970, t >= 0).
+    std::uint32_t u = static_cast<std::uint32_t>(t);
+    std::uint32_t low = 0, high = count;
+    while (low < high) {
+        std::uint32_t mid = low + (high - low) / 2;
+        if (Read32(view.instants + kInstantSize * (first + mid)) <= u)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    if (low == 0) return OffsetEntry(view, p[6]);
+    return OffsetEntry(view, view.changeTo[first + low - 1]);
+}
+
+int TimelineOfZone(const ZoneDataView& view, int zone) { return Read16(view.zones + kNameEntrySize * zone + 2); }
+
+const char* ZoneNameIn(const ZoneDataView& view, int zone)
+{
+    return view.names + Read16(view.zones + kNameEntrySize * zone);
+}
+
+const char* LinkNameIn(const ZoneDataView& view, int link)
+{
+    return view.names + Read16(view.links + kNameEntrySize * link);
+}
+
+int LinkTargetIn(const ZoneDataView& view, int link) { return Read16(view.links + kNameEntrySize * link + 2); }

@@ -1,0 +1,54 @@
+// The zone data file (format in docs/file-formats.md, "Zone data"): reading its bytes in
+// place and answering from them. The programs answer from the copy compiled into them
+// (kZoneDataBytes, made from common/zone_data.bin at build time); the generator checks
+// what it wrote with the same reader.
+#ifndef DOVENAR_COMMON_ZONE_DATA_H
+#define DOVENAR_COMMON_ZONE_DATA_H
+
+#include <cstddef>
+#include <cstdint>
+
+extern const unsigned char kZoneDataBytes[];
+extern const std::size_t kZoneDataSize;
+
+static const std::size_t kZoneDataHeaderSize = 40;
+static const std::size_t kZoneVersionSize = 12;
+static const std::uint16_t kZoneDataFormat = 1;
+static const std::uint16_t kNoZoneRule = 0xFFFF;
+
+// The file's sections, found from its header; pointers into the bytes.
+struct ZoneDataView {
+    int firstYear, lastYear;
+    int zoneCount, linkCount, timelineCount, offsetCount, ruleCount;
+    std::uint32_t transitionCount, namesSize;
+    char version[kZoneVersionSize + 1];
+    const unsigned char* offsets;      // offsetCount x 4
+    const unsigned char* rules;        // ruleCount x 16
+    const unsigned char* timelines;    // timelineCount x 12
+    const unsigned char* zones;        // zoneCount x 4
+    const unsigned char* links;        // linkCount x 4
+    const unsigned char* instants;     // transitionCount x 4
+    const unsigned char* changeTo;     // transitionCount x 1
+    const char* names;                 // namesSize
+    std::int64_t firstInstant, endInstant;  // the instants the data covers
+};
+
+// False when the bytes are not a zone data file of this format or are cut short, or any
+// index in them points outside.
+bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* view);
+
+// The offset, in seconds east of Greenwich, and the daylight flag in force at a UTC
+// instant on a timeline (an instant outside the data takes the nearer end's).
+struct ZoneOffsetSeconds {
+    std::int32_t seconds;
+    bool daylight;
+};
+ZoneOffsetSeconds TimelineOffsetAtInstant(const ZoneDataView& view, int timeline, std::int64_t utcSeconds);
+
+// The timeline a zone follows, a zone's name, a link's name and the zone it names.
+int TimelineOfZone(const ZoneDataView& view, int zone);
+const char* ZoneNameIn(const ZoneDataView& view, int zone);
+const char* LinkNameIn(const ZoneDataView& view, int link);
+int LinkTargetIn(const ZoneDataView& view, int link);
+
+#endif
