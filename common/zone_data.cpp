@@ -6,7 +6,8 @@
 
 static const std::size_t kOffsetEntrySize = 4;
 static const std::size_t kRuleEntrySize = 16;
-static const std::size_t kTimelineEntrySize = 12;
+static const std::size_t kRunEntrySize = 6;
+static const std::size_t kTimelineEntrySize = 10;
 static const std::size_t kNameEntrySize = 4;
 static const std::size_t kInstantSize = 4;
 static const std::int64_t kSecondsPerDay = 86400;
@@ -60,9 +61,10 @@ bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* vi
     v.timelineCount = Read16(bytes + 14);
     v.offsetCount = Read16(bytes + 16);
     v.ruleCount = Read16(bytes + 18);
-    v.transitionCount = Read32(bytes + 20);
-    v.namesSize = Read32(bytes + 24);
-    std::memcpy(v.version, bytes + 28, kZoneVersionSize);
+    v.runCount = Read16(bytes + 20);
+    v.changeCount = Read32(bytes + 24);
+    v.namesSize = Read32(bytes + 28);
+    std::memcpy(v.version, bytes + 32, kZoneVersionSize);
     v.version[kZoneVersionSize] = '\0';
 
     std::size_t at = kZoneDataHeaderSize;
@@ -70,6 +72,8 @@ bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* vi
     at += kOffsetEntrySize * v.offsetCount;
     v.rules = bytes + at;
     at += kRuleEntrySize * v.ruleCount;
+    v.runs = bytes + at;
+    at += kRunEntrySize * v.runCount;
     v.timelines = bytes + at;
     at += kTimelineEntrySize * v.timelineCount;
     v.zones = bytes + at;
@@ -77,16 +81,16 @@ bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* vi
     v.links = bytes + at;
     at += kNameEntrySize * v.linkCount;
     v.instants = bytes + at;
-    at += kInstantSize * static_cast<std::size_t>(v.transitionCount);
+    at += kInstantSize * static_cast<std::size_t>(v.changeCount);
     v.changeTo = bytes + at;
-    at += v.transitionCount;
+    at += v.changeCount;
     v.names = reinterpret_cast<const char*>(bytes + at);
     at += v.namesSize;
     if (at != size || v.namesSize == 0 || v.names[v.namesSize - 1] != '\0') return false;
     if (v.zoneCount == 0 || v.offsetCount == 0 || v.lastYear < v.firstYear) return false;
 
     // Every index must point inside, so that answering never reads outside the bytes.
-    for (std::uint32_t i = 0; i < v.transitionCount; ++i)
+    for (std::uint32_t i = 0; i < v.changeCount; ++i)
         if (v.changeTo[i] >= v.offsetCount) return false;
     for (int r = 0; r < v.ruleCount; ++r) {
         const unsigned char* p = v.rules + kRuleEntrySize * r;
@@ -95,14 +99,19 @@ bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* vi
             if (q[0] < 1 || q[0] > 12 || q[1] < 1 || q[1] > 5 || q[2] > 6 || q[3] >= v.offsetCount) return false;
         }
     }
+    for (int r = 0; r < v.runCount; ++r) {
+        const unsigned char* p = v.runs + kRunEntrySize * r;
+        std::uint16_t rule = Read16(p + 2);
+        if ((rule != kNoZoneRule && rule >= v.ruleCount) || p[4] >= v.offsetCount) return false;
+    }
     for (int t = 0; t < v.timelineCount; ++t) {
         const unsigned char* p = v.timelines + kTimelineEntrySize * t;
-        std::uint32_t first = Read32(p);
-        std::uint32_t count = Read16(p + 4);
-        if (first > v.transitionCount || count > v.transitionCount - first) return false;
-        if (p[6] >= v.offsetCount) return false;
-        std::uint16_t rule = Read16(p + 8);
-        if (rule != kNoZoneRule && rule >= v.ruleCount) return false;
+        std::uint32_t first = Read32(p), count = Read16(p + 4);
+        std::uint32_t firstRun = Read16(p + 6), runs = Read16(p + 8);
+        if (first > v.changeCount || count > v.changeCount - first) return false;
+        if (runs == 0 || firstRun > static_cast<std::uint32_t>(v.runCount) ||
+            runs > static_cast<std::uint32_t>(v.runCount) - firstRun)
+            return false;
     }
     for (int z = 0; z < v.zoneCount; ++z) {
         const unsigned char* p = v.zones + kNameEntrySize * z;
@@ -119,18 +128,15 @@ bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* vi
     return true;
 }
 
-// Past its last irregular change a zone may change its clock by a yearly rule of two
-// changes; the offset then is the one after the latest change at or before the instant,
-// which before the year's first change is the year's second.
-static ZoneOffsetSeconds RuleOffsetAtInstant(const ZoneDataView& view, int rule, std::int64_t t)
+// In a run of years of a yearly rule of two changes, the offset is the one after the
+// latest change at or before the instant, which before the year's first change is the
+// year's second.
+static ZoneOffsetSeconds RuleOffsetAtInstant(const ZoneDataView& view, int rule, std::int64_t t, int year)
 {
     const unsigned char* p = view.rules + kRuleEntrySize * rule;
     int after0 = 0, after1 = 0;
     ZoneRuleChange c0 = RuleChange(p, &after0);
     ZoneRuleChange c1 = RuleChange(p + 8, &after1);
-    int year, month, day;
-    std::int64_t days = t >= 0 ? t / kSecondsPerDay : -((-t + kSecondsPerDay - 1) / kSecondsPerDay);
-    CivilFromDays(days, &year, &month, &day);
     std::int64_t at0 = ZoneRuleChangeInstant(c0, year, OffsetEntry(view, after1).seconds);
     std::int64_t at1 = ZoneRuleChangeInstant(c1, year, OffsetEntry(view, after0).seconds);
     int earlier = at0 <= at1 ? after0 : after1;
@@ -142,19 +148,33 @@ static ZoneOffsetSeconds RuleOffsetAtInstant(const ZoneDataView& view, int rule,
     return OffsetEntry(view, later);
 }
 
+static std::int64_t DaysOf(std::int64_t t)
+{
+    return t >= 0 ? t / kSecondsPerDay : -((-t + kSecondsPerDay - 1) / kSecondsPerDay);
+}
+
+// A timeline is a series of runs of years, each either a yearly rule or a run whose
+// changes are listed (all listed changes of the timeline in one list, in time order).
 ZoneOffsetSeconds TimelineOffsetAtInstant(const ZoneDataView& view, int timeline, std::int64_t utcSeconds)
 {
     std::int64_t t = utcSeconds;
     if (t < view.firstInstant) t = view.firstInstant;
     if (t >= view.endInstant) t = view.endInstant - 1;
     const unsigned char* p = view.timelines + kTimelineEntrySize * timeline;
-    std::uint32_t first = Read32(p);
-    std::uint32_t count = Read16(p + 4);
-    std::uint16_t rule = Read16(p + 8);
-    if (rule != kNoZoneRule && t >= DaysFromCivil(Read16(p + 10), 1, 1) * kSecondsPerDay)
-        return RuleOffsetAtInstant(view, rule, t);
+    std::uint32_t first = Read32(p), count = Read16(p + 4);
+    const unsigned char* runs = view.runs + kRunEntrySize * Read16(p + 6);
+    int runCount = Read16(p + 8);
 
-    // The number of changes at or before t (instants are seconds since 1970, t >= 0).
+    int year, month, day;
+    CivilFromDays(DaysOf(t), &year, &month, &day);
+    int run = runCount - 1;
+    while (run > 0 && Read16(runs + kRunEntrySize * run) > year) --run;
+    const unsigned char* r = runs + kRunEntrySize * run;
+    std::uint16_t rule = Read16(r + 2);
+    if (rule != kNoZoneRule) return RuleOffsetAtInstant(view, rule, t, year);
+
+    // The listed changes at or before t (instants are seconds since 1970, t >= 0); one
+    // before the run's start leaves the offset the run starts with.
     std::uint32_t u = static_cast<std::uint32_t>(t);
     std::uint32_t low = 0, high = count;
     while (low < high) {
@@ -164,7 +184,8 @@ ZoneOffsetSeconds TimelineOffsetAtInstant(const ZoneDataView& view, int timeline
         else
             high = mid;
     }
-    if (low == 0) return OffsetEntry(view, p[6]);
+    std::int64_t runStart = DaysFromCivil(Read16(r), 1, 1) * kSecondsPerDay;
+    if (low == 0 || Read32(view.instants + kInstantSize * (first + low - 1)) < runStart) return OffsetEntry(view, r[4]);
     return OffsetEntry(view, view.changeTo[first + low - 1]);
 }
 

@@ -11,7 +11,7 @@
 extern const unsigned char kZoneDataBytes[];
 extern const std::size_t kZoneDataSize;
 
-static const std::size_t kZoneDataHeaderSize = 40;
+static const std::size_t kZoneDataHeaderSize = 44;
 static const std::size_t kZoneVersionSize = 12;
 static const std::uint16_t kZoneDataFormat = 1;
 static const std::uint16_t kNoZoneRule = 0xFFFF;
@@ -19,16 +19,17 @@ static const std::uint16_t kNoZoneRule = 0xFFFF;
 // The file's sections, found from its header; pointers into the bytes.
 struct ZoneDataView {
     int firstYear, lastYear;
-    int zoneCount, linkCount, timelineCount, offsetCount, ruleCount;
-    std::uint32_t transitionCount, namesSize;
+    int zoneCount, linkCount, timelineCount, offsetCount, ruleCount, runCount;
+    std::uint32_t changeCount, namesSize;
     char version[kZoneVersionSize + 1];
     const unsigned char* offsets;      // offsetCount x 4
     const unsigned char* rules;        // ruleCount x 16
-    const unsigned char* timelines;    // timelineCount x 12
+    const unsigned char* runs;         // runCount x 6
+    const unsigned char* timelines;    // timelineCount x 10
     const unsigned char* zones;        // zoneCount x 4
     const unsigned char* links;        // linkCount x 4
-    const unsigned char* instants;     // transitionCount x 4
-    const unsigned char* changeTo;     // transitionCount x 1
+    const unsigned char* instants;     // changeCount x 4
+    const unsigned char* changeTo;     // changeCount x 1
     const char* names;                 // namesSize
     std::int64_t firstInstant, endInstant;  // the instants the data covers
 };

@@ -1,7 +1,12 @@
-// links: dovenar_shell
+// links: dovenar_shell common
 // The files shipped beside the program that scripts make: each must be what its script
 // makes now (run the script named in the failure to bring it up to date).
+#include "common/time_zone.h"
+
 #include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string.h>
 
 #include <stdlib.h>
 #include <string>
@@ -22,4 +27,22 @@ TEST(GeneratedFiles, TownListFollowsItsData)
     if (access("/usr/share/libgweather-4/Locations.xml", R_OK) != 0)
         GTEST_SKIP() << "libgweather-4-common is not installed (scripts/setup installs it)";
     ExpectUpToDate("make-town-list");
+}
+
+// The zone data is what tools/tzgen makes from the host's tzdata, when the host has the
+// version the data was made from.
+TEST(GeneratedFiles, ZoneDataFollowsTzdata)
+{
+    std::string tzgen = std::string(DOVENAR_BINARY_DIR) + "/tools/tzgen/tzgen";
+    if (access(tzgen.c_str(), X_OK) != 0) GTEST_SKIP() << "tzgen is not built";
+    std::string host;
+    FILE* zi = fopen("/usr/share/zoneinfo/tzdata.zi", "r");
+    if (zi) {
+        char line[64] = "";
+        if (fgets(line, sizeof line, zi) && strncmp(line, "# version ", 10) == 0) host.assign(line + 10, strcspn(line + 10, "\n"));
+        fclose(zi);
+    }
+    if (host != ZoneDataVersion())
+        GTEST_SKIP() << "host tzdata " << (host.empty() ? "unknown" : host) << ", zone data " << ZoneDataVersion();
+    EXPECT_EQ(system((tzgen + " --check").c_str()), 0) << "run scripts/make-zone-data";
 }

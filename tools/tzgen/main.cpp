@@ -120,7 +120,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tzgen: %s\n", error.c_str());
         return 2;
     }
-    if (getenv("TZGEN_RAW")) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); return 0; }
     if (!AnswersAsGlibc(bytes, source, timelines)) return 2;
 
     std::string data(bytes.begin(), bytes.end());

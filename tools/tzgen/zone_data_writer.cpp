@@ -21,43 +21,53 @@ static void Put32(std::vector<unsigned char>* out, std::uint32_t v)
 
 static std::int32_t Packed(const GlibcOffset& o) { return o.seconds * 2 + (o.daylight ? 1 : 0); }
 
-// One timeline as stored: the changes before its rule, and the rule if any.
-struct StoredTimeline {
-    std::int32_t initial;
-    std::vector<std::pair<std::uint32_t, std::int32_t>> changes;  // (instant, packed offset)
-    bool hasRule;
-    std::array<std::int32_t, 10> rule;  // per change: month, week, weekday, wall seconds, packed offset
-    int fromYear;
+// A rule as stored: per change month, week, weekday, wall seconds, packed offset.
+typedef std::array<std::int32_t, 10> StoredRule;
 
-    bool operator<(const StoredTimeline& o) const
+struct StoredRun {
+    int fromYear;
+    bool hasRule;
+    StoredRule rule;
+    std::int32_t start;
+    bool operator<(const StoredRun& o) const
     {
-        return std::tie(initial, changes, hasRule, rule, fromYear) <
-               std::tie(o.initial, o.changes, o.hasRule, o.rule, o.fromYear);
+        return std::tie(fromYear, hasRule, rule, start) < std::tie(o.fromYear, o.hasRule, o.rule, o.start);
     }
+};
+
+// One timeline as stored: its runs of years and the changes of the runs kept as they are.
+struct StoredTimeline {
+    std::vector<StoredRun> runs;
+    std::vector<std::pair<std::uint32_t, std::int32_t>> changes;  // (instant, packed offset)
+    bool operator<(const StoredTimeline& o) const { return std::tie(runs, changes) < std::tie(o.runs, o.changes); }
 };
 
 static StoredTimeline Store(const ZoneTimeline& timeline)
 {
     StoredTimeline s;
-    s.rule.fill(0);
-    s.initial = Packed(timeline.initial);
-    YearlyRule rule;
-    int fromYear = 0;
-    s.hasRule = FindYearlyRule(timeline, kZoneDataLastYear, &rule, &fromYear);
-    s.fromYear = s.hasRule ? fromYear : 0;
-    std::int64_t ruleStart = DaysFromCivil(fromYear, 1, 1) * 86400;
-    for (const ClockChange& c : timeline.changes) {
-        if (s.hasRule && c.at >= ruleStart) break;
-        s.changes.push_back(std::make_pair(static_cast<std::uint32_t>(c.at), Packed(c.to)));
-    }
-    if (s.hasRule) {
-        for (int i = 0; i < 2; ++i) {
-            s.rule[5 * i + 0] = rule.change[i].month;
-            s.rule[5 * i + 1] = rule.change[i].week;
-            s.rule[5 * i + 2] = rule.change[i].weekday;
-            s.rule[5 * i + 3] = rule.change[i].wallSeconds;
-            s.rule[5 * i + 4] = Packed(rule.to[i]);
+    std::vector<YearRun> runs = CutIntoRuns(timeline, kZoneDataFirstYear, kZoneDataLastYear);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        StoredRun r;
+        r.fromYear = runs[i].fromYear;
+        r.hasRule = runs[i].hasRule;
+        r.rule.fill(0);
+        r.start = Packed(runs[i].start);
+        if (r.hasRule) {
+            for (int c = 0; c < 2; ++c) {
+                r.rule[5 * c + 0] = runs[i].rule.change[c].month;
+                r.rule[5 * c + 1] = runs[i].rule.change[c].week;
+                r.rule[5 * c + 2] = runs[i].rule.change[c].weekday;
+                r.rule[5 * c + 3] = runs[i].rule.change[c].wallSeconds;
+                r.rule[5 * c + 4] = Packed(runs[i].rule.to[c]);
+            }
+        } else {
+            // The changes from this run's first year to the next run's (or to the end).
+            std::int64_t from = DaysFromCivil(r.fromYear, 1, 1) * 86400;
+            std::int64_t to = i + 1 < runs.size() ? DaysFromCivil(runs[i + 1].fromYear, 1, 1) * 86400 : INT64_MAX;
+            for (const ClockChange& c : timeline.changes)
+                if (c.at >= from && c.at < to) s.changes.push_back(std::make_pair(static_cast<std::uint32_t>(c.at), Packed(c.to)));
         }
+        s.runs.push_back(r);
     }
     return s;
 }
@@ -77,15 +87,16 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
     }
     std::map<StoredTimeline, int> timelineIndex;
     std::map<std::int32_t, int> offsetIndex;
-    std::map<std::array<std::int32_t, 10>, int> ruleIndex;
+    std::map<StoredRule, int> ruleIndex;
     for (const StoredTimeline& s : stored) {
         timelineIndex[s];
-        offsetIndex[s.initial];
         for (const auto& c : s.changes) offsetIndex[c.second];
-        if (s.hasRule) {
-            offsetIndex[s.rule[4]];
-            offsetIndex[s.rule[9]];
-            ruleIndex[s.rule];
+        for (const StoredRun& r : s.runs) {
+            offsetIndex[r.start];
+            if (!r.hasRule) continue;
+            offsetIndex[r.rule[4]];
+            offsetIndex[r.rule[9]];
+            ruleIndex[r.rule];
         }
     }
     int n = 0;
@@ -113,8 +124,19 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
         *error = "zone names over 64 KB";
         return false;
     }
-    std::uint32_t transitionCount = 0;
-    for (const auto& t : timelineIndex) transitionCount += static_cast<std::uint32_t>(t.first.changes.size());
+    std::uint32_t changeCount = 0, runCount = 0;
+    for (const auto& t : timelineIndex) {
+        if (t.first.changes.size() > 0xFFFF) {
+            *error = "a zone with over 65535 changes";
+            return false;
+        }
+        changeCount += static_cast<std::uint32_t>(t.first.changes.size());
+        runCount += static_cast<std::uint32_t>(t.first.runs.size());
+    }
+    if (runCount > 0xFFFF) {
+        *error = "over 65535 runs of years";
+        return false;
+    }
 
     std::vector<unsigned char> out;
     out.insert(out.end(), {'D', 'V', 'T', 'Z'});
@@ -126,7 +148,9 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
     Put16(&out, static_cast<unsigned>(timelineIndex.size()));
     Put16(&out, static_cast<unsigned>(offsetIndex.size()));
     Put16(&out, static_cast<unsigned>(ruleIndex.size()));
-    Put32(&out, transitionCount);
+    Put16(&out, runCount);
+    Put16(&out, 0);
+    Put32(&out, changeCount);
     Put32(&out, static_cast<std::uint32_t>(names.size()));
     char version[kZoneVersionSize] = {0};
     std::strncpy(version, source.version.c_str(), kZoneVersionSize - 1);
@@ -142,25 +166,26 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
             Put32(&out, static_cast<std::uint32_t>(r.first[5 * i + 3]));
         }
     }
-    std::uint32_t first = 0;
     for (const auto& t : timelineIndex) {
-        const StoredTimeline& s = t.first;
-        if (s.changes.size() > 0xFFFF) {
-            *error = "a zone with over 65535 changes";
-            return false;
+        for (const StoredRun& r : t.first.runs) {
+            Put16(&out, static_cast<unsigned>(r.fromYear));
+            Put16(&out, r.hasRule ? static_cast<unsigned>(ruleIndex[r.rule]) : kNoZoneRule);
+            out.push_back(static_cast<unsigned char>(offsetIndex[r.start]));
+            out.push_back(0);
         }
-        Put32(&out, first);
-        Put16(&out, static_cast<unsigned>(s.changes.size()));
-        out.push_back(static_cast<unsigned char>(offsetIndex[s.initial]));
-        out.push_back(0);
-        Put16(&out, s.hasRule ? static_cast<unsigned>(ruleIndex[s.rule])
-                              : kNoZoneRule);
-        Put16(&out, static_cast<unsigned>(s.fromYear));
-        first += static_cast<std::uint32_t>(s.changes.size());
+    }
+    std::uint32_t firstChange = 0, firstRun = 0;
+    for (const auto& t : timelineIndex) {
+        Put32(&out, firstChange);
+        Put16(&out, static_cast<unsigned>(t.first.changes.size()));
+        Put16(&out, firstRun);
+        Put16(&out, static_cast<unsigned>(t.first.runs.size()));
+        firstChange += static_cast<std::uint32_t>(t.first.changes.size());
+        firstRun += static_cast<std::uint32_t>(t.first.runs.size());
     }
     for (std::size_t z = 0; z < source.zones.size(); ++z) {
         Put16(&out, zoneNameAt[z]);
-        Put16(&out, static_cast<unsigned>(timelineIndex[stored[z]]));
+        Put16(&out, static_cast<unsigned>(timelineIndex.at(stored[z])));
     }
     for (std::size_t l = 0; l < source.links.size(); ++l) {
         Put16(&out, linkNameAt[l]);

@@ -178,18 +178,17 @@ static bool RuleMakesYear(const ZoneTimeline& timeline, const YearlyRule& rule, 
     return true;
 }
 
-bool FindYearlyRule(const ZoneTimeline& timeline, int lastYear, YearlyRule* rule, int* fromYear)
+// The earliest year down to which a rule sampled from `year` makes every year's changes
+// through `year`; false when no rule does for kLeastRuleYears years.
+static bool FindRuleEndingIn(const ZoneTimeline& timeline, int firstYear, int year, YearlyRule* rule, int* fromYear)
 {
-    static const int kLeastYears = 2;
-    std::vector<ClockChange> sample = ChangesIn(timeline, lastYear);
+    std::vector<ClockChange> sample = ChangesIn(timeline, year);
     if (sample.size() != 2) return false;
-    // Nothing may change after the last year (the data's last day lies in the next).
-    if (!ChangesIn(timeline, lastYear + 1).empty()) return false;
     GlibcOffset before0 = OffsetAt(timeline, sample[0].at - 1);
     if (before0 != sample[1].to) return false;
 
     bool found = false;
-    int bestYear = lastYear + 1;
+    int bestYear = year + 1;
     for (const ZoneRuleChange& w0 : WaysToSay(sample[0], before0.seconds)) {
         for (const ZoneRuleChange& w1 : WaysToSay(sample[1], sample[0].to.seconds)) {
             YearlyRule candidate;
@@ -197,11 +196,10 @@ bool FindYearlyRule(const ZoneTimeline& timeline, int lastYear, YearlyRule* rule
             candidate.change[1] = w1;
             candidate.to[0] = sample[0].to;
             candidate.to[1] = sample[1].to;
-            int year = lastYear + 1;
-            while (year - 1 >= 1970 && RuleMakesYear(timeline, candidate, year - 1)) --year;
-            if (year > lastYear) continue;
-            if (lastYear - year + 1 >= kLeastYears && year < bestYear) {
-                bestYear = year;
+            int from = year + 1;
+            while (from - 1 >= firstYear && RuleMakesYear(timeline, candidate, from - 1)) --from;
+            if (year - from + 1 >= kLeastRuleYears && from < bestYear) {
+                bestYear = from;
                 *rule = candidate;
                 found = true;
             }
@@ -209,4 +207,32 @@ bool FindYearlyRule(const ZoneTimeline& timeline, int lastYear, YearlyRule* rule
     }
     if (found) *fromYear = bestYear;
     return found;
+}
+
+std::vector<YearRun> CutIntoRuns(const ZoneTimeline& timeline, int firstYear, int lastYear)
+{
+    // From the last year back: the longest rule run ending in the year, else the year
+    // kept as it is. Changes after the last year (its last day lies in the next) rule
+    // out a rule for the last run.
+    std::vector<YearRun> backwards;
+    for (int year = lastYear; year >= firstYear;) {
+        YearlyRule rule = {};
+        int from = year;
+        bool ruled = (year < lastYear || ChangesIn(timeline, lastYear + 1).empty()) &&
+                     FindRuleEndingIn(timeline, firstYear, year, &rule, &from);
+        if (!ruled) from = year;
+        if (ruled || backwards.empty() || backwards.back().hasRule) {
+            YearRun run;
+            run.fromYear = from;
+            run.hasRule = ruled;
+            run.rule = rule;
+            backwards.push_back(run);
+        } else {
+            backwards.back().fromYear = from;  // one more year kept as it is
+        }
+        year = from - 1;
+    }
+    std::vector<YearRun> runs(backwards.rbegin(), backwards.rend());
+    for (YearRun& run : runs) run.start = OffsetAt(timeline, DaysFromCivil(run.fromYear, 1, 1) * kSecondsPerDay);
+    return runs;
 }

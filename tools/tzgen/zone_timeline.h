@@ -45,8 +45,16 @@ struct YearlyRule {
     GlibcOffset to[2];
 };
 
-// The earliest year from which a yearly rule makes exactly the timeline's changes up to
-// lastYear; false when no rule does for at least two years before it.
-bool FindYearlyRule(const ZoneTimeline& timeline, int lastYear, YearlyRule* rule, int* fromYear);
+// The timeline's years cut into runs: a run of years whose changes one yearly rule makes
+// exactly (at least kLeastRuleYears of them), or a run of years whose changes are kept
+// as they are. In time order; the first run starts at firstYear.
+static const int kLeastRuleYears = 2;
+struct YearRun {
+    int fromYear;
+    bool hasRule;
+    YearlyRule rule;
+    GlibcOffset start;  // in force at 1 January fromYear 00:00 UTC
+};
+std::vector<YearRun> CutIntoRuns(const ZoneTimeline& timeline, int firstYear, int lastYear);
 
 #endif
