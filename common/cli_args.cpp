@@ -1,8 +1,11 @@
 #include "common/cli_args.h"
 
+#include "common/time_zone.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -236,4 +239,39 @@ int MissingCommandError(const char* tool)
 {
     std::fprintf(stderr, "Usage: %s COMMAND [ARGUMENTS]; %s --help lists the commands\n", tool, tool);
     return kUsageError;
+}
+
+bool RequireOffsetOption(const CliOption* options, int count, const char* name, const char* tool,
+                         const char* command, double* hours)
+{
+    static const double kOffsetLimit = 14.0;  // hours, the plain numbers taken before
+    const char* text = OptionValue(options, count, name);
+    if (text == nullptr) return RefuseOption(tool, command, "%s is required", name);
+    std::int32_t minutes = 0;
+    if (ParseOffsetText(text, &minutes)) {
+        *hours = minutes / 60.0;
+        return true;
+    }
+    double value = 0.0;
+    if (ParseNumberArg(text, &value) && std::fabs(value) <= kOffsetLimit) {
+        *hours = value;
+        return true;
+    }
+    char quoted[kQuotedArgSize];
+    return RefuseOption(tool, command, "%s %s is not an offset from -12:00 to +14:00 such as 5, 5.5, 5:30 or -3:30",
+                        name, QuoteArg(text, quoted, sizeof quoted));
+}
+
+bool RequireZoneOption(const CliOption* options, int count, const char* name, const char* tool,
+                       const char* command, int* zone)
+{
+    const char* text = OptionValue(options, count, name);
+    if (text == nullptr) return RefuseOption(tool, command, "%s is required", name);
+    int found = FindZone(text);
+    char quoted[kQuotedArgSize];
+    if (found < 0)
+        return RefuseOption(tool, command, "%s %s is not a zone of the tz database (tzdata %s)", name,
+                            QuoteArg(text, quoted, sizeof quoted), ZoneDataVersion());
+    *zone = found;
+    return true;
 }

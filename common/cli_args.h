@@ -69,3 +69,13 @@ bool HasControlCharacter(const char* text);
 // "Usage: TOOL COMMAND [ARGUMENTS]" and a pointer to --help, on stderr, for a call with
 // no arguments at all; returns kUsageError.
 int MissingCommandError(const char* tool);
+// Reads a required time-zone offset option: the typed forms ("5", "5.5", "5:30", "+05:30",
+// "-3:30") or, as before them, any decimal number of hours with |value| <= 14. Gives
+// hours east of Greenwich; prints the error itself.
+bool RequireOffsetOption(const CliOption* options, int count, const char* name, const char* tool,
+                         const char* command, double* hours);
+
+// Reads a required zone option naming a zone of the tz database (an old name gives its
+// zone); prints the error itself.
+bool RequireZoneOption(const CliOption* options, int count, const char* name, const char* tool,
+                       const char* command, int* zone);

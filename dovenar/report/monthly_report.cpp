@@ -2,6 +2,8 @@
 
 #include "common/calendar_names.h"
 #include "common/safe_file.h"
+#include "common/time_zone.h"
+#include "common/zone_rule.h"
 #include "dovenar/report/report_parameters.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_calendar.h"
@@ -77,8 +79,42 @@ static int WeekdayOfDate(int year, int month, int day)
     return (int)(fromSunday < 0.0 ? fromSunday + kDaysPerWeek : fromSunday);
 }
 
-bool FormatMonthlyReport(ReportText* text, double timeZone, double longitude, double latitude,
-                         int year, int month)
+// The clock the report is on: a zone of the tz database, else a fixed offset in hours.
+struct ReportClock {
+    int zone;
+    double fixedHours;
+};
+
+double ZoneDayOffsetHours(int zone, int year, int month, int day)
+{
+    static const double kLocalNoon = 12.0;
+    return ZoneOffsetAtLocalTime(zone, year, month, day, kLocalNoon).offsetMinutes / kMinutesPerHour;
+}
+
+double OnZoneClockInForce(int zone, int year, int month, int day, double dayOffsetHours, double t)
+{
+    static const double kLatestClockTime = 48.0;
+    static const double kSecondsPerHour = 3600.0;
+    if (!(t > -kLatestClockTime && t < kLatestClockTime)) return t;
+    std::int64_t moment = DaysFromCivil(year, month, day) * 86400 +
+                          static_cast<std::int64_t>(std::floor((t - dayOffsetHours) * kSecondsPerHour + 0.5));
+    double inForce = ZoneOffsetAtInstant(zone, moment).offsetMinutes / kMinutesPerHour;
+    return inForce == dayOffsetHours ? t : t + (inForce - dayOffsetHours);
+}
+
+static double DayOffsetHours(const ReportClock& clock, int year, int month, int day)
+{
+    return clock.zone < 0 ? clock.fixedHours : ZoneDayOffsetHours(clock.zone, year, month, day);
+}
+
+static double OnTheClockInForce(const ReportClock& clock, int year, int month, int day, double dayOffsetHours,
+                                double t)
+{
+    return clock.zone < 0 ? t : OnZoneClockInForce(clock.zone, year, month, day, dayOffsetHours, t);
+}
+
+static bool FormatReportOnClock(ReportText* text, const ReportClock& clock, double longitude, double latitude,
+                                int year, int month)
 {
     text->length = 0;
     text->overflowed = false;
@@ -92,9 +128,10 @@ bool FormatMonthlyReport(ReportText* text, double timeZone, double longitude, do
     Append(text, "%s%s", kColumnTitles, kLineEnd);
     Append(text, "%s%s", kRule, kLineEnd);
 
-    // One parameter record and one times record for the whole month.
+    // One parameter record and one times record for the whole month; only the offset
+    // of the day changes, with a zone.
     PrayerParameters parameters;
-    FillReportPrayerParameters(latitude, longitude, timeZone, &parameters);
+    FillReportPrayerParameters(latitude, longitude, clock.fixedHours, &parameters);
     PrayerTimesOfDay times;
     std::memset(&times, 0, sizeof times);
 
@@ -103,17 +140,30 @@ bool FormatMonthlyReport(ReportText* text, double timeZone, double longitude, do
         ++runningDay;
         NormalizeGregorianDate(&runningYear, &runningMonth, &runningDay);
         int weekday = WeekdayOfDate(runningYear, runningMonth, runningDay);
+        double dayOffset = DayOffsetHours(clock, runningYear, runningMonth, runningDay);
+        parameters.timeZone = dayOffset;
         ComputePrayerTimes(runningYear, runningMonth, runningDay, &parameters, &times);
         Append(text, "%2d   %3s      ", runningDay, WeekdayAbbreviations[weekday]);
-        WriteReportTime(text, times.fajr);
-        WriteReportTime(text, times.shorooq);
-        WriteReportTime(text, times.dhuhr);
-        WriteReportTime(text, times.asr);
-        WriteReportTime(text, times.maghrib);
-        WriteReportTime(text, times.isha);
+        const double shown[] = {times.fajr, times.shorooq, times.dhuhr, times.asr, times.maghrib, times.isha};
+        for (double t : shown)
+            WriteReportTime(text, OnTheClockInForce(clock, runningYear, runningMonth, runningDay, dayOffset, t));
         Append(text, "%s", kLineEnd);
     }
     return !text->overflowed;
+}
+
+bool FormatMonthlyReport(ReportText* text, double timeZone, double longitude, double latitude,
+                         int year, int month)
+{
+    ReportClock clock = {-1, timeZone};
+    return FormatReportOnClock(text, clock, longitude, latitude, year, month);
+}
+
+bool FormatMonthlyReportInZone(ReportText* text, int zone, std::int32_t offsetMinutes, double longitude,
+                               double latitude, int year, int month)
+{
+    ReportClock clock = {zone >= 0 && zone < ZoneCount() ? zone : -1, offsetMinutes / kMinutesPerHour};
+    return FormatReportOnClock(text, clock, longitude, latitude, year, month);
 }
 
 bool WriteMonthlyReport(const char* path, double timeZone, double longitude, double latitude,
@@ -121,5 +171,14 @@ bool WriteMonthlyReport(const char* path, double timeZone, double longitude, dou
 {
     ReportText text;
     if (!FormatMonthlyReport(&text, timeZone, longitude, latitude, year, month)) return false;
+    return WriteFileReplacing(path, text.bytes, text.length);
+}
+
+bool WriteMonthlyReportForPlace(const char* path, const Location& location, int zone, std::int32_t offsetMinutes,
+                                int year, int month)
+{
+    ReportText text;
+    if (!FormatMonthlyReportInZone(&text, zone, offsetMinutes, location.longitude, location.latitude, year, month))
+        return false;
     return WriteFileReplacing(path, text.bytes, text.length);
 }

@@ -13,7 +13,10 @@
 // the clock's hours is "--:--".
 #pragma once
 
+#include "dovenar/shell/location.h"
+
 #include <cstddef>
+#include <cstdint>
 
 // Room for the header and 31 day lines, even with every field at its widest.
 static const size_t kMonthlyReportCapacity = 8192;
@@ -36,8 +39,27 @@ void WriteReportTime(ReportText* text, double t);
 bool FormatMonthlyReport(ReportText* text, double timeZone, double longitude, double latitude,
                          int year, int month);
 
+// A zone's offset at 12:00 local time of a day, in hours: the day's times are computed
+// with it. A time t of that day on this offset whose moment lies on the other side of a
+// clock change of the day: shifted by the difference of the two offsets (a time that is
+// no clock time, a marker or not a number, stays as it is).
+double ZoneDayOffsetHours(int zone, int year, int month, int day);
+double OnZoneClockInForce(int zone, int year, int month, int day, double dayOffsetHours, double t);
+
+// The report on a zone's clock (zone: an index of common/time_zone.h): each day is
+// computed with the zone's offset at 12:00 local time that day, and a time whose moment
+// lies on the other side of that day's clock change is shifted by the difference of the
+// two offsets. With zone -1 (or unknown) the fixed offset offsetMinutes holds all month;
+// whole hours then give exactly the bytes of FormatMonthlyReport.
+bool FormatMonthlyReportInZone(ReportText* text, int zone, std::int32_t offsetMinutes, double longitude,
+                               double latitude, int year, int month);
+
 // Writes the report to `path`, replacing the file as a whole: the bytes go to a
 // temporary file in the same directory that is then renamed into place, so a failed
 // open or write leaves no half-written report. Returns whether the report is in place.
 bool WriteMonthlyReport(const char* path, double timeZone, double longitude, double latitude,
                         int year, int month);
+
+// Writes the report of the place, on the zone's clock or the fixed offset, as above.
+bool WriteMonthlyReportForPlace(const char* path, const Location& location, int zone, std::int32_t offsetMinutes,
+                                int year, int month);

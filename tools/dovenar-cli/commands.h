@@ -13,3 +13,5 @@ int RunTimetableCommand(int argc, char** argv);
 int RunChartCommand(int argc, char** argv);
 int RunTodayCommand(int argc, char** argv);
 int RunNextCommand(int argc, char** argv);
+int RunZoneCommand(int argc, char** argv);
+int RunZonesCommand(int argc, char** argv);

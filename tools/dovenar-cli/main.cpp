@@ -6,11 +6,11 @@ const char* const kDovenarCliName = "dovenar-cli";
 static const char* const kVersion = "1.10";
 
 static const CliCommand kCommands[] = {
-    {"day", RunDayCommand, "day --lat DEG --lon DEG --tz H --date YYYY-MM-DD"},
+    {"day", RunDayCommand, "day --lat DEG --lon DEG --tz H --date YYYY-MM-DD (--zone ZONE in place of --tz)"},
     {"hijri", RunHijriCommand, "hijri [YYYY-MM-DD] [--format numbers|iso|label] [--hijri-adjust N]"},
     {"gregorian", RunGregorianCommand, "gregorian HY HM HD [--format numbers|iso|label] [--hijri-adjust N]"},
     {"report", RunReportCommand,
-     "report [--lat DEG --lon DEG --tz H --year Y --month M] [--out FILE]"},
+     "report [--lat DEG --lon DEG --tz H --year Y --month M] [--out FILE] (--zone ZONE in place of --tz)"},
     {"steps", RunStepsCommand, "steps ROW [--text]"},
     {"timetable", RunTimetableCommand,
      "timetable --lat DEG --lon DEG --tz H --year Y [--month M] [--town NAME] [--format html|csv|json|ics]\n"
@@ -18,10 +18,13 @@ static const CliCommand kCommands[] = {
     {"today", RunTodayCommand, "today [--lat DEG --lon DEG --tz H] [--at YYYY-MM-DDTHH:MM]"},
     {"next", RunNextCommand, "next [--lat DEG --lon DEG --tz H] [--at YYYY-MM-DDTHH:MM]"},
     {"chart", RunChartCommand, "chart --lat DEG --lon DEG --tz H --year Y [--town NAME] [--out FILE.svg]"},
+    {"zone", RunZoneCommand, "zone ZONE --date YYYY-MM-DD"},
+    {"zones", RunZonesCommand, "zones"},
 };
 
 static const char* const kConventions =
-    "Latitude north positive, longitude east positive, time zone in hours east of Greenwich.";
+    "Latitude north positive, longitude east positive, time zone in hours east of Greenwich\n"
+    "(5, 5.5, 5:30, +05:30, -3:30) or a zone of the tz database (Asia/Kolkata).";
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,8 @@
 // dovenar-cli report: the monthly report's bytes on stdout, or into a file replaced as a
 // whole (--out). Without a place it reports the current month of the local clock for
 // the place of "varkel.cfg" in the current directory, else for the built-in default.
+// With --zone in place of --tz, the month is on that zone's clock, as the program writes
+// it for a chosen zone.
 #include "common/cli_args.h"
 #include "common/safe_file.h"
 #include "dovenar/report/monthly_report.h"
@@ -16,13 +18,13 @@
 static const char* const kCommand = "report";
 static const double kLatitudeLimit = 90.0;    // degrees
 static const double kLongitudeLimit = 180.0;  // degrees
-static const double kZoneLimit = 14.0;        // hours
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
 static const int kFileError = 1;
 
 struct ReportRequest {
     double latitude, longitude, timeZone;
+    int zone;  // -1: the fixed offset timeZone
     long year, month;   // checked to lie within 1..9999 and 1..12
 };
 
@@ -58,6 +60,7 @@ static bool DefaultRequest(ReportRequest* request)
     request->latitude = location.latitude;
     request->longitude = location.longitude;
     request->timeZone = location.timeZone;
+    request->zone = -1;
     std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     request->year = local->tm_year + 1900;
@@ -69,23 +72,28 @@ int RunReportCommand(int argc, char** argv)
 {
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr},
-        {"--year", false, nullptr}, {"--month", false, nullptr}, {"--out", false, nullptr},
+        {"--year", false, nullptr}, {"--month", false, nullptr}, {"--zone", false, nullptr},
+        {"--out", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
-    const int placeOptions = 5;   // all but --out
+    const int placeOptions = 6;   // all but --out
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
 
     bool placeGiven = false;
     for (int i = 0; i < placeOptions; ++i) placeGiven = placeGiven || options[i].value != nullptr;
     ReportRequest request;
+    request.zone = -1;
+    bool byZone = OptionValue(options, count, "--zone") != nullptr;
+    if (byZone && OptionValue(options, count, "--tz") != nullptr)
+        return UsageError(kDovenarCliName, kCommand, "--tz and --zone exclude each other");
     if (!placeGiven) {
         if (!DefaultRequest(&request)) return kFileError;
     } else if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, kCommand,
                                     &request.latitude) ||
                !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kDovenarCliName, kCommand,
                                     &request.longitude) ||
-               !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, kCommand,
-                                    &request.timeZone) ||
+               (byZone ? !RequireZoneOption(options, count, "--zone", kDovenarCliName, kCommand, &request.zone)
+                       : !RequireOffsetOption(options, count, "--tz", kDovenarCliName, kCommand, &request.timeZone)) ||
                !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, kDovenarCliName,
                                      kCommand, &request.year) ||
                !RequireIntegerOption(options, count, "--month", 1, 12, kDovenarCliName, kCommand,
@@ -94,8 +102,11 @@ int RunReportCommand(int argc, char** argv)
     }
 
     static ReportText text;
-    if (!FormatMonthlyReport(&text, request.timeZone, request.longitude, request.latitude, request.year,
-                             request.month)) {
+    bool made = byZone ? FormatMonthlyReportInZone(&text, request.zone, 0, request.longitude, request.latitude,
+                                                   request.year, request.month)
+                       : FormatMonthlyReport(&text, request.timeZone, request.longitude, request.latitude,
+                                             request.year, request.month);
+    if (!made) {
         return UsageError(kDovenarCliName, kCommand, "the report does not fit its buffer");
     }
     const char* out = OptionValue(options, count, "--out");
