@@ -1,4 +1,5 @@
 #include "varkel/companion_report.h"
+#include "varkel/zone_daylight.h"
 
 #include "common/calendar_names.h"
 #include "varkel/companion_engine.h"
@@ -125,6 +126,12 @@ static const int kDaysPerWeek = 7;
 void WriteCompanionReport(const CompanionLocationRecord& location, const CompanionDate& date,
                           CompanionReportText* report)
 {
+    WriteCompanionReportWithDaylight(location, date, nullptr, report);
+}
+
+void WriteCompanionReportWithDaylight(const CompanionLocationRecord& location, const CompanionDate& date,
+                                      const float* daylightHours, CompanionReportText* report)
+{
     report->length = 0;
     report->overflow = 0;
     CompanionEngineSettings settings = CompanionSettingsForLocation(location);
@@ -133,7 +140,10 @@ void WriteCompanionReport(const CompanionLocationRecord& location, const Compani
     for (int m = 1; m < date.month; ++m) firstDay += CalendarMonthLength(m, date.year);
     int endDay = firstDay + CalendarMonthLength(date.month, date.year);
     CompanionDayTable table;   // only the month's entries are written and read
-    ComputeCompanionTimes(settings, date.year, firstDay, endDay, &table);
+    if (daylightHours != nullptr)
+        ComputeCompanionTimesWithDaylight(settings, date.year, firstDay, endDay, daylightHours, &table);
+    else
+        ComputeCompanionTimes(settings, date.year, firstDay, endDay, &table);
     int weekday = (int)(CalendarDateToJulianDay(date.year, date.month, 1, 0.0f) + 1.5) % kDaysPerWeek;
 
     WriteHeading(location, settings, date, report);

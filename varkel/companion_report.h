@@ -23,6 +23,11 @@ struct CompanionReportText {
 void WriteCompanionReport(const CompanionLocationRecord& location, const CompanionDate& date,
                           CompanionReportText* report);
 
+// The same with each day's daylight-saving hours given (see varkel/zone_daylight.h) in
+// place of the fixed rule; null daylightHours is WriteCompanionReport.
+void WriteCompanionReportWithDaylight(const CompanionLocationRecord& location, const CompanionDate& date,
+                                      const float* daylightHours, CompanionReportText* report);
+
 // One time cell of a day line, ten characters and the terminator: "    h:mm" on the
 // 12-hour clock for a time t in hours, "       *  " for a time the engine did not find
 // (t above 360), ten blanks for a negative or undefined time.

@@ -7,11 +7,11 @@ static const char* const kVersion = "1.10";
 
 static const CliCommand kCommands[] = {
     {"table", RunTableCommand,
-     "table --lat DEG --lon DEG --tz H --year Y --first N --end N [--no-dst]"},
+     "table --lat DEG --lon DEG --tz H --year Y --first N --end N [--no-dst | --zone ZONE]"},
     {"qiblah", RunQiblahCommand, "qiblah --lat DEG --lon DEG"},
     {"hijri", RunCompanionHijriCommand, "hijri [YYYY-MM-DD]"},
     {"report", RunCompanionReportCommand,
-     "report --town NAME --lat D:MM{N|S} --lon D:MM{E|W} --tz H --date YYYY-MM-DD [--no-dst] [--out FILE]"},
+     "report --town NAME --lat D:MM{N|S} --lon D:MM{E|W} --tz H --date YYYY-MM-DD [--no-dst | --zone ZONE] [--out FILE]"},
 };
 
 static const char* const kConventions =

@@ -1,12 +1,17 @@
 // varkel-cli report: the bytes of "ptimes.dat" for the month of --date at a place, as
-// the companion tool's "Create Times" writes them, on stdout or into --out FILE.
+// the companion tool's "Create Times" writes them, on stdout or into --out FILE. With
+// --zone ZONE the daylight saving is that zone's (on the days whose local noon is in
+// daylight time) in place of the fixed rule.
 #include "common/cli_args.h"
 #include "common/safe_file.h"
+#include "common/time_zone.h"
 #include "tools/varkel-cli/commands.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_report.h"
+#include "varkel/zone_daylight.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,7 +64,7 @@ int RunCompanionReportCommand(int argc, char** argv)
     CliOption options[] = {
         {"--town", false, nullptr}, {"--lat", false, nullptr},   {"--lon", false, nullptr},
         {"--tz", false, nullptr},   {"--date", false, nullptr},  {"--no-dst", true, nullptr},
-        {"--out", false, nullptr},
+        {"--out", false, nullptr},  {"--zone", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kVarkelCliName, kCommand)) return kUsageError;
@@ -86,7 +91,18 @@ int RunCompanionReportCommand(int argc, char** argv)
     if (!ParseAngleArg(OptionValue(options, count, "--lon"), 'E', 'W', &typed.longitudeDegrees,
                        &typed.longitudeMinutes, &typed.east))
         return UsageError(kVarkelCliName, kCommand, "--lon must be D:MM followed by E or W");
-    typed.timeZoneIsNumber = ParseNumberArg(OptionValue(options, count, "--tz"), &typed.timeZone) ? 1 : 0;
+    std::int32_t offsetMinutes = 0;
+    if (ParseOffsetText(OptionValue(options, count, "--tz"), &offsetMinutes)) {
+        typed.timeZone = offsetMinutes / 60.0;
+        typed.timeZoneIsNumber = 1;
+    } else {
+        typed.timeZoneIsNumber = ParseNumberArg(OptionValue(options, count, "--tz"), &typed.timeZone) ? 1 : 0;
+    }
+    bool byZone = OptionValue(options, count, "--zone") != nullptr;
+    int zone = -1;
+    if (byZone && OptionValue(options, count, "--no-dst") != nullptr)
+        return UsageError(kVarkelCliName, kCommand, "--zone and --no-dst exclude each other");
+    if (byZone && !RequireZoneOption(options, count, "--zone", kVarkelCliName, kCommand, &zone)) return kUsageError;
     typed.daylight = OptionValue(options, count, "--no-dst") == nullptr ? 1 : 0;
 
     CompanionDate date;
@@ -103,7 +119,13 @@ int RunCompanionReportCommand(int argc, char** argv)
     if (problems & kTimeZoneProblem) return InputError(kTimeZoneWarning);
 
     static CompanionReportText report;
-    WriteCompanionReport(location, date, &report);
+    if (byZone) {
+        static float daylightHours[kCompanionTableDays];
+        ZoneDaylightHours(zone, date.year, daylightHours);
+        WriteCompanionReportWithDaylight(location, date, daylightHours, &report);
+    } else {
+        WriteCompanionReport(location, date, &report);
+    }
     if (report.overflow) {
         std::fprintf(stderr, "%s %s: the report does not fit its buffer\n", kVarkelCliName, kCommand);
         return 1;
