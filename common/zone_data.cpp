@@ -5,8 +5,8 @@
 #include <cstring>
 
 static const std::size_t kOffsetEntrySize = 4;
-static const std::size_t kRuleEntrySize = 16;
-static const std::size_t kRunEntrySize = 6;
+static const std::size_t kRuleEntrySize = 8;
+static const std::size_t kRunEntrySize = 4;
 static const std::size_t kTimelineEntrySize = 10;
 static const std::size_t kNameEntrySize = 4;
 static const std::size_t kInstantSize = 4;
@@ -38,14 +38,19 @@ static ZoneOffsetSeconds OffsetEntry(const ZoneDataView& view, int index)
     return result;
 }
 
+// A rule's change, packed in 32 bits: month (4 bits), week (3), weekday (3), the offset
+// it sets (7), the wall time in minutes (13, two's complement), two bits clear.
 static ZoneRuleChange RuleChange(const unsigned char* p, int* offsetAfter)
 {
+    std::uint32_t packed = Read32(p);
     ZoneRuleChange change;
-    change.month = p[0];
-    change.week = p[1];
-    change.weekday = p[2];
-    *offsetAfter = p[3];
-    change.wallSeconds = ReadSigned32(p + 4);
+    change.month = static_cast<std::uint8_t>(packed & 0xF);
+    change.week = static_cast<std::uint8_t>((packed >> 4) & 0x7);
+    change.weekday = static_cast<std::uint8_t>((packed >> 7) & 0x7);
+    *offsetAfter = static_cast<int>((packed >> 10) & 0x7F);
+    std::int32_t minutes = static_cast<std::int32_t>((packed >> 17) & 0x1FFF);
+    if (minutes >= 0x1000) minutes -= 0x2000;
+    change.wallSeconds = minutes * 60;
     return change;
 }
 
@@ -95,14 +100,19 @@ bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* vi
     for (int r = 0; r < v.ruleCount; ++r) {
         const unsigned char* p = v.rules + kRuleEntrySize * r;
         for (int c = 0; c < 2; ++c) {
-            const unsigned char* q = p + 8 * c;
-            if (q[0] < 1 || q[0] > 12 || q[1] < 1 || q[1] > 5 || q[2] > 6 || q[3] >= v.offsetCount) return false;
+            int offset = 0;
+            ZoneRuleChange change = RuleChange(p + 4 * c, &offset);
+            if (Read32(p + 4 * c) >> 30 != 0 || change.month < 1 || change.month > 12 || change.week < 1 ||
+                change.week > 5 || change.weekday > 6 || offset >= v.offsetCount)
+                return false;
         }
     }
     for (int r = 0; r < v.runCount; ++r) {
         const unsigned char* p = v.runs + kRunEntrySize * r;
         std::uint16_t rule = Read16(p + 2);
-        if ((rule != kNoZoneRule && rule >= v.ruleCount) || p[4] >= v.offsetCount) return false;
+        if ((rule != kNoZoneRule && rule >= v.ruleCount) || p[1] >= v.offsetCount ||
+            p[0] > v.lastYear - v.firstYear)
+            return false;
     }
     for (int t = 0; t < v.timelineCount; ++t) {
         const unsigned char* p = v.timelines + kTimelineEntrySize * t;
@@ -136,7 +146,7 @@ static ZoneOffsetSeconds RuleOffsetAtInstant(const ZoneDataView& view, int rule,
     const unsigned char* p = view.rules + kRuleEntrySize * rule;
     int after0 = 0, after1 = 0;
     ZoneRuleChange c0 = RuleChange(p, &after0);
-    ZoneRuleChange c1 = RuleChange(p + 8, &after1);
+    ZoneRuleChange c1 = RuleChange(p + 4, &after1);
     std::int64_t at0 = ZoneRuleChangeInstant(c0, year, OffsetEntry(view, after1).seconds);
     std::int64_t at1 = ZoneRuleChangeInstant(c1, year, OffsetEntry(view, after0).seconds);
     int earlier = at0 <= at1 ? after0 : after1;
@@ -168,7 +178,7 @@ ZoneOffsetSeconds TimelineOffsetAtInstant(const ZoneDataView& view, int timeline
     int year, month, day;
     CivilFromDays(DaysOf(t), &year, &month, &day);
     int run = runCount - 1;
-    while (run > 0 && Read16(runs + kRunEntrySize * run) > year) --run;
+    while (run > 0 && view.firstYear + runs[kRunEntrySize * run] > year) --run;
     const unsigned char* r = runs + kRunEntrySize * run;
     std::uint16_t rule = Read16(r + 2);
     if (rule != kNoZoneRule) return RuleOffsetAtInstant(view, rule, t, year);
@@ -184,8 +194,8 @@ ZoneOffsetSeconds TimelineOffsetAtInstant(const ZoneDataView& view, int timeline
         else
             high = mid;
     }
-    std::int64_t runStart = DaysFromCivil(Read16(r), 1, 1) * kSecondsPerDay;
-    if (low == 0 || Read32(view.instants + kInstantSize * (first + low - 1)) < runStart) return OffsetEntry(view, r[4]);
+    std::int64_t runStart = DaysFromCivil(view.firstYear + r[0], 1, 1) * kSecondsPerDay;
+    if (low == 0 || Read32(view.instants + kInstantSize * (first + low - 1)) < runStart) return OffsetEntry(view, r[1]);
     return OffsetEntry(view, view.changeTo[first + low - 1]);
 }
 

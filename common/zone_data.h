@@ -23,8 +23,8 @@ struct ZoneDataView {
     std::uint32_t changeCount, namesSize;
     char version[kZoneVersionSize + 1];
     const unsigned char* offsets;      // offsetCount x 4
-    const unsigned char* rules;        // ruleCount x 16
-    const unsigned char* runs;         // runCount x 6
+    const unsigned char* rules;        // ruleCount x 8
+    const unsigned char* runs;         // runCount x 4
     const unsigned char* timelines;    // timelineCount x 10
     const unsigned char* zones;        // zoneCount x 4
     const unsigned char* links;        // linkCount x 4

@@ -105,8 +105,8 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
     for (auto& o : offsetIndex) o.second = n++;
     n = 0;
     for (auto& r : ruleIndex) r.second = n++;
-    if (offsetIndex.size() > 255) {
-        *error = "more than 255 distinct offsets";
+    if (offsetIndex.size() > 127) {
+        *error = "more than 127 distinct offsets";
         return false;
     }
 
@@ -159,19 +159,19 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
     for (const auto& o : offsetIndex) Put32(&out, static_cast<std::uint32_t>(o.first));
     for (const auto& r : ruleIndex) {
         for (int i = 0; i < 2; ++i) {
-            out.push_back(static_cast<unsigned char>(r.first[5 * i + 0]));
-            out.push_back(static_cast<unsigned char>(r.first[5 * i + 1]));
-            out.push_back(static_cast<unsigned char>(r.first[5 * i + 2]));
-            out.push_back(static_cast<unsigned char>(offsetIndex[r.first[5 * i + 4]]));
-            Put32(&out, static_cast<std::uint32_t>(r.first[5 * i + 3]));
+            std::uint32_t minutes = static_cast<std::uint32_t>(r.first[5 * i + 3] / 60) & 0x1FFF;
+            std::uint32_t packed = static_cast<std::uint32_t>(r.first[5 * i + 0]) |
+                                   (static_cast<std::uint32_t>(r.first[5 * i + 1]) << 4) |
+                                   (static_cast<std::uint32_t>(r.first[5 * i + 2]) << 7) |
+                                   (static_cast<std::uint32_t>(offsetIndex[r.first[5 * i + 4]]) << 10) | (minutes << 17);
+            Put32(&out, packed);
         }
     }
     for (const auto& t : timelineIndex) {
         for (const StoredRun& r : t.first.runs) {
-            Put16(&out, static_cast<unsigned>(r.fromYear));
-            Put16(&out, r.hasRule ? static_cast<unsigned>(ruleIndex[r.rule]) : kNoZoneRule);
+            out.push_back(static_cast<unsigned char>(r.fromYear - kZoneDataFirstYear));
             out.push_back(static_cast<unsigned char>(offsetIndex[r.start]));
-            out.push_back(0);
+            Put16(&out, r.hasRule ? static_cast<unsigned>(ruleIndex[r.rule]) : kNoZoneRule);
         }
     }
     std::uint32_t firstChange = 0, firstRun = 0;

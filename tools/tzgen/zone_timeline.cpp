@@ -163,6 +163,11 @@ static GlibcOffset OffsetAt(const ZoneTimeline& timeline, std::int64_t t)
 // year starts with the offset its later change sets.
 static bool RuleMakesYear(const ZoneTimeline& timeline, const YearlyRule& rule, int year)
 {
+    // The data keeps a rule's wall times in whole minutes, within +-68 hours.
+    static const std::int32_t kLatestWallSeconds = 4095 * 60;
+    for (const ZoneRuleChange& c : rule.change)
+        if (c.wallSeconds % 60 != 0 || c.wallSeconds > kLatestWallSeconds || c.wallSeconds < -kLatestWallSeconds)
+            return false;
     if (OffsetAt(timeline, DaysFromCivil(year, 1, 1) * kSecondsPerDay) != rule.to[1]) return false;
     std::vector<ClockChange> actual = ChangesIn(timeline, year);
     if (actual.size() != 2) return false;
