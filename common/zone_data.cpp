@@ -94,7 +94,13 @@ bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* vi
     if (at != size || v.namesSize == 0 || v.names[v.namesSize - 1] != '\0') return false;
     if (v.zoneCount == 0 || v.offsetCount == 0 || v.lastYear < v.firstYear) return false;
 
-    // Every index must point inside, so that answering never reads outside the bytes.
+    // Offsets lie within a day of Greenwich, and every index points inside, so that
+    // answering never reads outside the bytes.
+    static const std::int32_t kLargestOffsetSeconds = 86400;
+    for (int o = 0; o < v.offsetCount; ++o) {
+        std::int32_t seconds = OffsetEntry(v, o).seconds;
+        if (seconds > kLargestOffsetSeconds || seconds < -kLargestOffsetSeconds) return false;
+    }
     for (std::uint32_t i = 0; i < v.changeCount; ++i)
         if (v.changeTo[i] >= v.offsetCount) return false;
     for (int r = 0; r < v.ruleCount; ++r) {
