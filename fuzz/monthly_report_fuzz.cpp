@@ -3,6 +3,8 @@
 // -0.0, the extremes) and any year and month: it ends, never overflows its buffer, and
 // for a month 1..12 writes the five header lines and one CR LF line per day of six time
 // fields; with a place and zone the options page accepts, every day line is 74 characters.
+// Some inputs ask for the report on a tz database zone's clock instead.
+#include "common/time_zone.h"
 #include "dovenar/report/monthly_report.h"
 #include "engine/gregorian_calendar.h"
 #include "fuzz/fuzz_input.h"
@@ -63,10 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool near = (TakeByte(&in) & 1) != 0;
     int year = near ? TakeIntIn(&in, 1, 9999) : TakeInt32(&in);
     int month = near ? TakeIntIn(&in, 0, 13) : TakeInt32(&in);
-    FUZZ_DESCRIBE("zone %.17g longitude %.17g latitude %.17g year %d month %d", zone, longitude,
-                  latitude, year, month);
+    std::uint8_t clock = TakeByte(&in);
+    int zoneIndex = (clock & 1) != 0 ? TakeIntIn(&in, -2, ZoneCount()) : -1;
+    FUZZ_DESCRIBE("zone %.17g longitude %.17g latitude %.17g year %d month %d tz zone %d", zone, longitude,
+                  latitude, year, month, zoneIndex);
 
-    bool made = FormatMonthlyReport(&report, zone, longitude, latitude, year, month);
+    bool made = zoneIndex >= 0 ? FormatMonthlyReportInZone(&report, zoneIndex, 0, longitude, latitude, year, month)
+                               : FormatMonthlyReport(&report, zone, longitude, latitude, year, month);
     FUZZ_CHECK(report.length < kMonthlyReportCapacity);
     FUZZ_CHECK(report.bytes[report.length] == '\0');
     if (month < 1 || month > 12) {
@@ -79,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // a place and zone the options page accepts, with a zone that fits the longitude.
     bool aligned = std::fabs(latitude) <= 90.0 && std::fabs(longitude) <= 180.0 &&
                    std::fabs(zone) <= 14.0 && std::fabs(zone - longitude / 15.0) <= 3.0 &&
-                   year >= 1 && year <= 9999;
+                   year >= 1 && year <= 9999 && zoneIndex < 0;
     int lines = 0;
     size_t lineStart = 0;
     for (size_t i = 0; i < report.length; ++i) {
