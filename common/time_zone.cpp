@@ -9,13 +9,17 @@
 
 static const std::int64_t kSecondsPerDay = 86400;
 
-// The compiled-in data, read once; its bytes are checked by the tests, so a failure to
-// read them leaves no zones rather than a crash.
+// The compiled-in data, read on first use; its bytes are checked by the tests, so a
+// failure to read them leaves no zones rather than a crash. Plain statics, not a guarded
+// local: a guard would bring the C++ runtime's thread and exception support into the
+// small programs, and reading twice gives the same view anyway.
+static ZoneDataView DataView;
+static int DataState;  // 0 not read yet, 1 read, -1 unreadable
+
 static const ZoneDataView* Data()
 {
-    static ZoneDataView view;
-    static const bool ok = ReadZoneData(kZoneDataBytes, kZoneDataSize, &view);
-    return ok ? &view : nullptr;
+    if (DataState == 0) DataState = ReadZoneData(kZoneDataBytes, kZoneDataSize, &DataView) ? 1 : -1;
+    return DataState > 0 ? &DataView : nullptr;
 }
 
 int ZoneCount()

@@ -7,7 +7,8 @@
 static const std::size_t kOffsetEntrySize = 4;
 static const std::size_t kRuleEntrySize = 8;
 static const std::size_t kRunEntrySize = 4;
-static const std::size_t kTimelineEntrySize = 10;
+static const std::size_t kListEntrySize = 4;
+static const std::size_t kTimelineEntrySize = 4;
 static const std::size_t kNameEntrySize = 4;
 static const std::size_t kInstantSize = 4;
 static const std::int64_t kSecondsPerDay = 86400;
@@ -67,6 +68,7 @@ bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* vi
     v.offsetCount = Read16(bytes + 16);
     v.ruleCount = Read16(bytes + 18);
     v.runCount = Read16(bytes + 20);
+    v.listCount = Read16(bytes + 22);
     v.changeCount = Read32(bytes + 24);
     v.namesSize = Read32(bytes + 28);
     std::memcpy(v.version, bytes + 32, kZoneVersionSize);
@@ -77,6 +79,8 @@ bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* vi
     at += kOffsetEntrySize * v.offsetCount;
     v.rules = bytes + at;
     at += kRuleEntrySize * v.ruleCount;
+    v.lists = bytes + at;
+    at += kListEntrySize * v.listCount;
     v.runs = bytes + at;
     at += kRunEntrySize * v.runCount;
     v.timelines = bytes + at;
@@ -113,18 +117,23 @@ bool ReadZoneData(const unsigned char* bytes, std::size_t size, ZoneDataView* vi
                 return false;
         }
     }
+    for (int l = 0; l < v.listCount; ++l) {
+        const unsigned char* p = v.lists + kListEntrySize * l;
+        std::uint32_t first = Read16(p), count = Read16(p + 2);
+        if (first > v.changeCount || count > v.changeCount - first) return false;
+    }
     for (int r = 0; r < v.runCount; ++r) {
         const unsigned char* p = v.runs + kRunEntrySize * r;
-        std::uint16_t rule = Read16(p + 2);
-        if ((rule != kNoZoneRule && rule >= v.ruleCount) || p[1] >= v.offsetCount ||
+        std::uint16_t ref = Read16(p + 2);
+        bool listed = (ref & kListedRun) != 0;
+        int index = ref & ~kListedRun;
+        if ((listed ? index >= v.listCount : index >= v.ruleCount) || p[1] >= v.offsetCount ||
             p[0] > v.lastYear - v.firstYear)
             return false;
     }
     for (int t = 0; t < v.timelineCount; ++t) {
         const unsigned char* p = v.timelines + kTimelineEntrySize * t;
-        std::uint32_t first = Read32(p), count = Read16(p + 4);
-        std::uint32_t firstRun = Read16(p + 6), runs = Read16(p + 8);
-        if (first > v.changeCount || count > v.changeCount - first) return false;
+        std::uint32_t firstRun = Read16(p), runs = Read16(p + 2);
         if (runs == 0 || firstRun > static_cast<std::uint32_t>(v.runCount) ||
             runs > static_cast<std::uint32_t>(v.runCount) - firstRun)
             return false;
@@ -171,26 +180,29 @@ static std::int64_t DaysOf(std::int64_t t)
 
 // A timeline is a series of runs of years, each either a yearly rule or a run whose
 // changes are listed (all listed changes of the timeline in one list, in time order).
+// A timeline is a series of runs of years, each either a yearly rule or a list of the
+// run's changes.
 ZoneOffsetSeconds TimelineOffsetAtInstant(const ZoneDataView& view, int timeline, std::int64_t utcSeconds)
 {
     std::int64_t t = utcSeconds;
     if (t < view.firstInstant) t = view.firstInstant;
     if (t >= view.endInstant) t = view.endInstant - 1;
     const unsigned char* p = view.timelines + kTimelineEntrySize * timeline;
-    std::uint32_t first = Read32(p), count = Read16(p + 4);
-    const unsigned char* runs = view.runs + kRunEntrySize * Read16(p + 6);
-    int runCount = Read16(p + 8);
+    const unsigned char* runs = view.runs + kRunEntrySize * Read16(p);
+    int runCount = Read16(p + 2);
 
     int year, month, day;
     CivilFromDays(DaysOf(t), &year, &month, &day);
     int run = runCount - 1;
     while (run > 0 && view.firstYear + runs[kRunEntrySize * run] > year) --run;
     const unsigned char* r = runs + kRunEntrySize * run;
-    std::uint16_t rule = Read16(r + 2);
-    if (rule != kNoZoneRule) return RuleOffsetAtInstant(view, rule, t, year);
+    std::uint16_t ref = Read16(r + 2);
+    if ((ref & kListedRun) == 0) return RuleOffsetAtInstant(view, ref, t, year);
 
-    // The listed changes at or before t (instants are seconds since 1970, t >= 0); one
-    // before the run's start leaves the offset the run starts with.
+    // The run's changes at or before t (instants are seconds since 1970, t >= 0); none
+    // leaves the offset the run starts with.
+    const unsigned char* list = view.lists + kListEntrySize * (ref & ~kListedRun);
+    std::uint32_t first = Read16(list), count = Read16(list + 2);
     std::uint32_t u = static_cast<std::uint32_t>(t);
     std::uint32_t low = 0, high = count;
     while (low < high) {
@@ -200,8 +212,7 @@ ZoneOffsetSeconds TimelineOffsetAtInstant(const ZoneDataView& view, int timeline
         else
             high = mid;
     }
-    std::int64_t runStart = DaysFromCivil(view.firstYear + r[0], 1, 1) * kSecondsPerDay;
-    if (low == 0 || Read32(view.instants + kInstantSize * (first + low - 1)) < runStart) return OffsetEntry(view, r[1]);
+    if (low == 0) return OffsetEntry(view, r[1]);
     return OffsetEntry(view, view.changeTo[first + low - 1]);
 }
 

@@ -14,18 +14,19 @@ extern const std::size_t kZoneDataSize;
 static const std::size_t kZoneDataHeaderSize = 44;
 static const std::size_t kZoneVersionSize = 12;
 static const std::uint16_t kZoneDataFormat = 1;
-static const std::uint16_t kNoZoneRule = 0xFFFF;
+static const std::uint16_t kListedRun = 0x8000;  // a run's reference: its listed changes
 
 // The file's sections, found from its header; pointers into the bytes.
 struct ZoneDataView {
     int firstYear, lastYear;
-    int zoneCount, linkCount, timelineCount, offsetCount, ruleCount, runCount;
+    int zoneCount, linkCount, timelineCount, offsetCount, ruleCount, runCount, listCount;
     std::uint32_t changeCount, namesSize;
     char version[kZoneVersionSize + 1];
     const unsigned char* offsets;      // offsetCount x 4
     const unsigned char* rules;        // ruleCount x 8
+    const unsigned char* lists;        // listCount x 4
     const unsigned char* runs;         // runCount x 4
-    const unsigned char* timelines;    // timelineCount x 10
+    const unsigned char* timelines;    // timelineCount x 4
     const unsigned char* zones;        // zoneCount x 4
     const unsigned char* links;        // linkCount x 4
     const unsigned char* instants;     // changeCount x 4

@@ -24,22 +24,26 @@ static std::int32_t Packed(const GlibcOffset& o) { return o.seconds * 2 + (o.day
 // A rule as stored: per change month, week, weekday, wall seconds, packed offset.
 typedef std::array<std::int32_t, 10> StoredRule;
 
+// A run's listed changes: (instant, packed offset) in time order.
+typedef std::vector<std::pair<std::uint32_t, std::int32_t>> StoredList;
+
 struct StoredRun {
     int fromYear;
     bool hasRule;
     StoredRule rule;
+    StoredList changes;
     std::int32_t start;
     bool operator<(const StoredRun& o) const
     {
-        return std::tie(fromYear, hasRule, rule, start) < std::tie(o.fromYear, o.hasRule, o.rule, o.start);
+        return std::tie(fromYear, hasRule, rule, changes, start) <
+               std::tie(o.fromYear, o.hasRule, o.rule, o.changes, o.start);
     }
 };
 
-// One timeline as stored: its runs of years and the changes of the runs kept as they are.
+// One timeline as stored: its runs of years.
 struct StoredTimeline {
     std::vector<StoredRun> runs;
-    std::vector<std::pair<std::uint32_t, std::int32_t>> changes;  // (instant, packed offset)
-    bool operator<(const StoredTimeline& o) const { return std::tie(runs, changes) < std::tie(o.runs, o.changes); }
+    bool operator<(const StoredTimeline& o) const { return runs < o.runs; }
 };
 
 static StoredTimeline Store(const ZoneTimeline& timeline)
@@ -65,7 +69,7 @@ static StoredTimeline Store(const ZoneTimeline& timeline)
             std::int64_t from = DaysFromCivil(r.fromYear, 1, 1) * 86400;
             std::int64_t to = i + 1 < runs.size() ? DaysFromCivil(runs[i + 1].fromYear, 1, 1) * 86400 : INT64_MAX;
             for (const ClockChange& c : timeline.changes)
-                if (c.at >= from && c.at < to) s.changes.push_back(std::make_pair(static_cast<std::uint32_t>(c.at), Packed(c.to)));
+                if (c.at >= from && c.at < to) r.changes.push_back(std::make_pair(static_cast<std::uint32_t>(c.at), Packed(c.to)));
         }
         s.runs.push_back(r);
     }
@@ -88,12 +92,16 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
     std::map<StoredTimeline, int> timelineIndex;
     std::map<std::int32_t, int> offsetIndex;
     std::map<StoredRule, int> ruleIndex;
+    std::map<StoredList, int> listIndex;  // the same changes in two zones are kept once
     for (const StoredTimeline& s : stored) {
         timelineIndex[s];
-        for (const auto& c : s.changes) offsetIndex[c.second];
         for (const StoredRun& r : s.runs) {
             offsetIndex[r.start];
-            if (!r.hasRule) continue;
+            if (!r.hasRule) {
+                listIndex[r.changes];
+                for (const auto& c : r.changes) offsetIndex[c.second];
+                continue;
+            }
             offsetIndex[r.rule[4]];
             offsetIndex[r.rule[9]];
             ruleIndex[r.rule];
@@ -105,6 +113,8 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
     for (auto& o : offsetIndex) o.second = n++;
     n = 0;
     for (auto& r : ruleIndex) r.second = n++;
+    n = 0;
+    for (auto& l : listIndex) l.second = n++;
     if (offsetIndex.size() > 127) {
         *error = "more than 127 distinct offsets";
         return false;
@@ -125,16 +135,10 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
         return false;
     }
     std::uint32_t changeCount = 0, runCount = 0;
-    for (const auto& t : timelineIndex) {
-        if (t.first.changes.size() > 0xFFFF) {
-            *error = "a zone with over 65535 changes";
-            return false;
-        }
-        changeCount += static_cast<std::uint32_t>(t.first.changes.size());
-        runCount += static_cast<std::uint32_t>(t.first.runs.size());
-    }
-    if (runCount > 0xFFFF) {
-        *error = "over 65535 runs of years";
+    for (const auto& l : listIndex) changeCount += static_cast<std::uint32_t>(l.first.size());
+    for (const auto& t : timelineIndex) runCount += static_cast<std::uint32_t>(t.first.runs.size());
+    if (changeCount > 0xFFFF || runCount > 0xFFFF || listIndex.size() >= kListedRun || ruleIndex.size() >= kListedRun) {
+        *error = "over 65535 listed changes or runs of years";
         return false;
     }
 
@@ -149,7 +153,7 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
     Put16(&out, static_cast<unsigned>(offsetIndex.size()));
     Put16(&out, static_cast<unsigned>(ruleIndex.size()));
     Put16(&out, runCount);
-    Put16(&out, 0);
+    Put16(&out, static_cast<unsigned>(listIndex.size()));
     Put32(&out, changeCount);
     Put32(&out, static_cast<std::uint32_t>(names.size()));
     char version[kZoneVersionSize] = {0};
@@ -167,21 +171,25 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
             Put32(&out, packed);
         }
     }
+    unsigned firstChange = 0;
+    for (const auto& l : listIndex) {
+        Put16(&out, firstChange);
+        Put16(&out, static_cast<unsigned>(l.first.size()));
+        firstChange += static_cast<unsigned>(l.first.size());
+    }
     for (const auto& t : timelineIndex) {
         for (const StoredRun& r : t.first.runs) {
             out.push_back(static_cast<unsigned char>(r.fromYear - kZoneDataFirstYear));
             out.push_back(static_cast<unsigned char>(offsetIndex[r.start]));
-            Put16(&out, r.hasRule ? static_cast<unsigned>(ruleIndex[r.rule]) : kNoZoneRule);
+            Put16(&out, r.hasRule ? static_cast<unsigned>(ruleIndex[r.rule])
+                                  : static_cast<unsigned>(kListedRun | listIndex[r.changes]));
         }
     }
-    std::uint32_t firstChange = 0, firstRun = 0;
+    unsigned firstRun = 0;
     for (const auto& t : timelineIndex) {
-        Put32(&out, firstChange);
-        Put16(&out, static_cast<unsigned>(t.first.changes.size()));
         Put16(&out, firstRun);
         Put16(&out, static_cast<unsigned>(t.first.runs.size()));
-        firstChange += static_cast<std::uint32_t>(t.first.changes.size());
-        firstRun += static_cast<std::uint32_t>(t.first.runs.size());
+        firstRun += static_cast<unsigned>(t.first.runs.size());
     }
     for (std::size_t z = 0; z < source.zones.size(); ++z) {
         Put16(&out, zoneNameAt[z]);
@@ -193,10 +201,10 @@ bool WriteZoneData(const TzdataSource& source, const std::vector<ZoneTimeline>& 
                            source.zones.begin();
         Put16(&out, static_cast<unsigned>(zone));
     }
-    for (const auto& t : timelineIndex)
-        for (const auto& c : t.first.changes) Put32(&out, c.first);
-    for (const auto& t : timelineIndex)
-        for (const auto& c : t.first.changes) out.push_back(static_cast<unsigned char>(offsetIndex[c.second]));
+    for (const auto& l : listIndex)
+        for (const auto& c : l.first) Put32(&out, c.first);
+    for (const auto& l : listIndex)
+        for (const auto& c : l.first) out.push_back(static_cast<unsigned char>(offsetIndex[c.second]));
     out.insert(out.end(), names.begin(), names.end());
     *bytes = out;
     return true;
