@@ -1,7 +1,9 @@
-// links: dovenar_shell
+// links: dovenar_shell dovenar_report common
 // dovenar-cli report: the report's bytes on stdout or in --out, the argument checks, and
 // the form without a place (this month, the settings file's place or the built-in one).
 // The reports expected are saved files of tests/unit/data.
+#include "common/settings_block.h"
+#include "dovenar/report/monthly_report.h"
 #include "dovenar/shell/settings_file.h"
 
 #include "tool_run.h"
@@ -120,6 +122,45 @@ TEST(ReportCommand, DefaultPlaceAndMonth)
     EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(kSydneyMarch2031));
 
     std::remove(path.c_str());
+    std::remove(settings.c_str());
+    rmdir(directory.c_str());
+}
+
+// Without a place, the settings file's block gives the clock: its zone, else its offset
+// with minutes; an unknown zone name falls back to the offset. Sydney keeps +11 all
+// through January.
+TEST(ReportCommand, DefaultClockFromTheSettingsBlock)
+{
+    std::string directory = TempDirectory();
+    std::string settings = directory + "/varkel.cfg";
+    Location location;
+    SetDefaultLocation(&location);
+    location.latitude = -33.87;
+    location.longitude = 151.21;
+    location.timeZone = 10;
+    const struct {
+        const char* zone;
+        bool hasMinutes;
+        std::int32_t minutes;
+        double expectedHours;
+    } cases[] = {
+        {"Australia/Sydney", false, 0, 11.0},
+        {"", true, 570, 9.5},
+        {"Mars/Olympus", true, 630, 10.5},
+    };
+    for (const auto& c : cases) {
+        SettingsBlock block;
+        SetDefaultSettingsBlock(&block);
+        std::snprintf(block.zoneName, sizeof block.zoneName, "%s", c.zone);
+        block.hasOffsetMinutes = c.hasMinutes;
+        block.offsetMinutes = c.minutes;
+        ASSERT_TRUE(WriteSettingsWithBlock(settings.c_str(), location, block));
+        ToolRun run = RunTool(FixedClock("2024-01-15 12:00:00", "Australia/Sydney") + kTool + " report", directory);
+        ASSERT_EQ(run.status, 0) << run.err;
+        static ReportText text;
+        ASSERT_TRUE(FormatMonthlyReport(&text, c.expectedHours, 151.21, -33.87, 2024, 1));
+        EXPECT_EQ(run.out, std::string(text.bytes, text.length)) << c.zone;
+    }
     std::remove(settings.c_str());
     rmdir(directory.c_str());
 }

@@ -5,6 +5,8 @@
 // it for a chosen zone.
 #include "common/cli_args.h"
 #include "common/safe_file.h"
+#include "common/settings_block.h"
+#include "common/time_zone.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/shell/location.h"
 #include "dovenar/shell/place_input.h"
@@ -48,19 +50,22 @@ static bool CheckSettingsPlace(const Location& location)
     return false;
 }
 
-// The place of the settings file in the current directory, else the built-in one, and
-// the month of the local clock. False, with the message shown, when the file holds a
-// place the options page would refuse.
+// The place of the settings file in the current directory, else the built-in one, on
+// the clock the file's block names (a zone, else an offset with minutes, else the
+// record's whole hours), and the month of the local clock. False, with the message
+// shown, when the file holds a place the options page would refuse.
 static bool DefaultRequest(ReportRequest* request)
 {
     Location location;
     SetDefaultLocation(&location);
-    ReadSettingsFile(kSettingsFileName, &location);   // a missing file leaves the default
+    SettingsBlock block;
+    SetDefaultSettingsBlock(&block);
+    ReadSettingsWithBlock(kSettingsFileName, &location, &block);   // a missing file leaves the defaults
     if (!CheckSettingsPlace(location)) return false;
     request->latitude = location.latitude;
     request->longitude = location.longitude;
-    request->timeZone = location.timeZone;
-    request->zone = -1;
+    request->timeZone = block.hasOffsetMinutes ? block.offsetMinutes / 60.0 : location.timeZone;
+    request->zone = block.zoneName[0] != '\0' ? FindZone(block.zoneName) : -1;
     std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     request->year = local->tm_year + 1900;
@@ -102,8 +107,8 @@ int RunReportCommand(int argc, char** argv)
     }
 
     static ReportText text;
-    bool made = byZone ? FormatMonthlyReportInZone(&text, request.zone, 0, request.longitude, request.latitude,
-                                                   request.year, request.month)
+    bool made = request.zone >= 0 ? FormatMonthlyReportInZone(&text, request.zone, 0, request.longitude,
+                                                              request.latitude, request.year, request.month)
                        : FormatMonthlyReport(&text, request.timeZone, request.longitude, request.latitude,
                                              request.year, request.month);
     if (!made) {
