@@ -30,13 +30,23 @@ void ZoneDaylightHours(int zone, int year, float hours[kCompanionTableDays])
 {
     for (int i = 0; i < kCompanionTableDays; ++i) hours[i] = 0.0f;
     if (zone < 0 || zone >= ZoneCount()) return;
-    int daysInYear = static_cast<int>(DaysFromCivil(year + 1, 1, 1) - DaysFromCivil(year, 1, 1));
+    std::int64_t jan1 = DaysFromCivil(year, 1, 1);
+    int daysInYear = static_cast<int>(DaysFromCivil(year + 1, 1, 1) - jan1);
+    bool knowStandard = false;
+    int standard = 0;  // the latest standard offset seen on the days before
     for (int i = 0; i < daysInYear && i < kCompanionTableDays; ++i) {
         int month, day;
         CivilOfDayOfYear(year, i, &month, &day);
         ZoneOffset o = ZoneOffsetAtLocalTime(zone, year, month, day, kLocalNoon);
-        if (!o.daylight) continue;
-        int standard = StandardOffsetNear(zone, DaysFromCivil(year, 1, 1) + i, o.offsetMinutes - 60);
+        if (!o.daylight) {
+            knowStandard = true;
+            standard = o.offsetMinutes;
+            continue;
+        }
+        if (!knowStandard) {
+            standard = StandardOffsetNear(zone, jan1 + i, o.offsetMinutes - 60);
+            knowStandard = true;
+        }
         hours[i] = static_cast<float>((o.offsetMinutes - standard) / 60.0);
     }
 }

@@ -115,6 +115,19 @@ int main(int argc, char** argv)
         UseGlibcZone(zoneinfo, zone);
         timelines.push_back(ScanGlibcZone(first, end));
     }
+    // Local times are looked up from the offsets a day either side, which needs changes
+    // more than two days apart (none in tzdata since 1970 come closer than three).
+    static const std::int64_t kLeastChangeGap = 2 * 86400;
+    for (std::size_t z = 0; z < timelines.size(); ++z) {
+        const std::vector<ClockChange>& changes = timelines[z].changes;
+        for (std::size_t i = 1; i < changes.size(); ++i) {
+            if (changes[i].at - changes[i - 1].at <= kLeastChangeGap) {
+                std::fprintf(stderr, "tzgen: %s changes its clock twice within two days at %lld\n",
+                             source.zones[z].c_str(), static_cast<long long>(changes[i].at));
+                return 2;
+            }
+        }
+    }
     std::vector<unsigned char> bytes;
     if (!WriteZoneData(source, timelines, &bytes, &error)) {
         std::fprintf(stderr, "tzgen: %s\n", error.c_str());
