@@ -101,8 +101,11 @@ ZoneOffset ZoneOffsetAtLocalTime(int zone, int year, int month, int day, double 
         ZoneOffset none = {0, false};
         return none;
     }
+    // Hours outside the day (or not a number) are held to it.
+    static const double kHoursPerDay = 24.0;
+    double hours = localHours >= 0.0 ? (localHours <= kHoursPerDay ? localHours : kHoursPerDay) : 0.0;
     std::int64_t wall = DaysFromCivil(year, month, day) * kSecondsPerDay +
-                        static_cast<std::int64_t>(std::floor(localHours * 3600.0 + 0.5));
+                        static_cast<std::int64_t>(std::floor(hours * 3600.0 + 0.5));
     ZoneOffsetSeconds before = OffsetSecondsAtInstant(*data, zone, wall - kSecondsPerDay);
     ZoneOffsetSeconds after = OffsetSecondsAtInstant(*data, zone, wall + kSecondsPerDay);
     if (before.seconds == after.seconds && before.daylight == after.daylight) return ToMinutes(before);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -107,6 +108,10 @@ TEST(TimeZone, NamesOldNamesAndUnknownNames)
     EXPECT_STREQ(ZoneName(-1), "");
     EXPECT_STREQ(ZoneName(ZoneCount()), "");
     EXPECT_EQ(ZoneOffsetAtInstant(-1, 0).offsetMinutes, 0);
+    // Hours outside the day are held to it: not a number is midnight.
+    int kolkata = FindZone("Asia/Kolkata");
+    EXPECT_EQ(ZoneOffsetAtLocalTime(kolkata, 2024, 1, 1, std::nan("")).offsetMinutes, 330);
+    EXPECT_EQ(ZoneOffsetAtLocalTime(FindZone("Europe/London"), 2024, 3, 30, 1e300).offsetMinutes, 0);
     EXPECT_EQ(std::strlen(ZoneDataVersion()), 5u);  // "2025b"
 }
 
