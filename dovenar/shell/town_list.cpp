@@ -16,12 +16,15 @@ static const int kNumberFieldSize = 64;
 
 // The fields of the line being read. A field that overflows its buffer spoils the line.
 struct LineReader {
-    int field;                        // 0 name, 1 latitude, 2 longitude, 3 rest of line
+    int field;                        // 0 name, 1 latitude, 2 longitude, 3 zone, 4 rest
     int length;                       // characters in the current field
     bool spoiled;                     // the line can no longer be a town
+    bool zoneSpoiled;                 // the zone field is none
+    bool visited;                     // the town of the line has been handed on
     char name[kTownNameSize];
     char latitude[kNumberFieldSize];
     char longitude[kNumberFieldSize];
+    char zone[kZoneNameSize];
 };
 
 static void StartLine(LineReader* reader)
@@ -29,6 +32,26 @@ static void StartLine(LineReader* reader)
     reader->field = 0;
     reader->length = 0;
     reader->spoiled = false;
+    reader->zoneSpoiled = false;
+    reader->visited = false;
+}
+
+// The characters of tz database names ("America/Port-au-Prince", "Etc/GMT+5").
+static bool IsZoneNameCharacter(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '/' || c == '_' || c == '-' || c == '+';
+}
+
+// Adds c to the zone field; a character no zone name has, or one too many, spoils it.
+static void TakeZoneCharacter(LineReader* reader, unsigned char c)
+{
+    if (reader->zoneSpoiled) return;
+    if (!IsZoneNameCharacter(c) || reader->length + 1 >= (int)kZoneNameSize) {
+        reader->zoneSpoiled = true;
+        return;
+    }
+    reader->zone[reader->length++] = (char)c;
 }
 
 static char* FieldBuffer(LineReader* reader, int* size)
@@ -54,6 +77,11 @@ static bool MakeEntry(const LineReader& reader, int lineIndex, TownEntry* entry)
     memcpy(entry->name, reader.name, sizeof entry->name);
     entry->latitude = latitude;
     entry->longitude = longitude;
+    entry->zone[0] = '\0';
+    if (!reader.zoneSpoiled) {
+        memcpy(entry->zone, reader.zone, (size_t)reader.length);
+        entry->zone[reader.length] = '\0';
+    }
     return true;
 }
 
@@ -95,6 +123,18 @@ static bool IsListableName(const char* name)
     return visible;
 }
 
+// The town of the line, once its zone field has ended (at ';', at the line's end or at
+// the file's); false when the visitor wants no more.
+static bool FinishTown(TownScan* scan, TownVisitor visit, void* context)
+{
+    LineReader* reader = &scan->reader;
+    if (reader->visited || reader->spoiled || reader->field != 3) return true;
+    reader->visited = true;
+    TownEntry entry;
+    if (IsListableName(reader->name) && MakeEntry(*reader, scan->lineIndex, &entry)) return visit(entry, context);
+    return true;
+}
+
 // One byte of the file past the byte-order mark; false when the visitor wants no more.
 static bool ScanTextByte(TownScan* scan, unsigned char c, TownVisitor visit, void* context)
 {
@@ -103,11 +143,21 @@ static bool ScanTextByte(TownScan* scan, unsigned char c, TownVisitor visit, voi
     scan->afterCarriageReturn = c == '\r';
     if (pairedLineFeed) return true;   // CR LF is one line end
     if (c == '\n' || c == '\r') {    // so are LF and CR alone
+        bool more = FinishTown(scan, visit, context);
         ++scan->lineIndex;
         StartLine(reader);
-        return true;
+        return more;
     }
-    if (reader->spoiled || reader->field == 3) return true;
+    if (reader->spoiled || reader->field == 4) return true;
+    if (reader->field == 3) {
+        if (c != ';') {
+            TakeZoneCharacter(reader, c);
+            return true;
+        }
+        bool more = FinishTown(scan, visit, context);
+        reader->field = 4;
+        return more;
+    }
     int size = 0;
     char* buffer = FieldBuffer(reader, &size);
     if (c != ';') {
@@ -120,9 +170,7 @@ static bool ScanTextByte(TownScan* scan, unsigned char c, TownVisitor visit, voi
     }
     buffer[reader->length] = '\0';
     reader->length = 0;
-    TownEntry entry;
-    if (++reader->field == 3 && IsListableName(reader->name) && MakeEntry(*reader, scan->lineIndex, &entry))
-        return visit(entry, context);
+    ++reader->field;
     return true;
 }
 
@@ -148,12 +196,14 @@ static bool ScanByte(TownScan* scan, unsigned char c, TownVisitor visit, void* c
     return ScanTextByte(scan, c, visit, context);
 }
 
-// The end of the file: a start of a mark held back is text after all.
+// The end of the file: a start of a mark held back is text after all, and a last line
+// without its line end is a town too.
 static void EndScan(TownScan* scan, TownVisitor visit, void* context)
 {
     for (int i = 0; i < scan->headLength; ++i) {
         if (!ScanTextByte(scan, scan->head[i], visit, context)) return;
     }
+    FinishTown(scan, visit, context);
 }
 
 bool ReadTownList(const char* path, TownVisitor visit, void* context)
@@ -256,15 +306,24 @@ int FindLastEqualTown(const char* path, const char* name, double latitude, doubl
 
 bool FormatTownLine(const char* name, double latitude, double longitude, char* line, int size)
 {
-    int written = snprintf(line, (size_t)size, "%s;%.02f;%.02f;\r\n", name, latitude, longitude);
+    return FormatTownLineWithZone(name, latitude, longitude, nullptr, line, size);
+}
+
+bool FormatTownLineWithZone(const char* name, double latitude, double longitude, const char* zone,
+                            char* line, int size)
+{
+    int written = zone != nullptr && zone[0] != '\0'
+                      ? snprintf(line, (size_t)size, "%s;%.02f;%.02f;%s;\r\n", name, latitude, longitude, zone)
+                      : snprintf(line, (size_t)size, "%s;%.02f;%.02f;\r\n", name, latitude, longitude);
     return written > 0 && written < size;
 }
 
 // How long a save waits for another program (or copy of this one) saving a town.
 static const int kTownListLockWaitMs = 5000;
 
-// Room for a line: the longest name, two numbers of at most "-180.00" and the separators.
-static const int kTownLineSize = kTownNameSize + 2 * kNumberFieldSize;
+// Room for a line: the longest name, two numbers of at most "-180.00", a zone and the
+// separators.
+static const int kTownLineSize = kTownNameSize + 2 * kNumberFieldSize + (int)kZoneNameSize;
 
 // The whole file in *text; a missing file is an empty one. False when it cannot be read.
 static bool ReadWholeTownList(const char* path, std::string* text)
@@ -306,12 +365,18 @@ static double AsStored(double value)
 AppendTownResult AppendTownLine(const char* path, const char* name, double latitude,
                                 double longitude, SafeFileStatus* writeStatus)
 {
+    return AppendTownLineWithZone(path, name, latitude, longitude, nullptr, writeStatus);
+}
+
+AppendTownResult AppendTownLineWithZone(const char* path, const char* name, double latitude,
+                                        double longitude, const char* zone, SafeFileStatus* writeStatus)
+{
     SafeFileStatus ignored;
     if (writeStatus == nullptr) writeStatus = &ignored;
     *writeStatus = kSafeFileWritten;
     if (CheckTownName(name) != kTownNameGood) return kTownNameRefused;
     char line[kTownLineSize];
-    if (!FormatTownLine(name, latitude, longitude, line, (int)sizeof line)) return kTownWriteFailed;
+    if (!FormatTownLineWithZone(name, latitude, longitude, zone, line, (int)sizeof line)) return kTownWriteFailed;
 
     // Under the lock: read the list as it is now, add the line, replace the list whole.
     FileLock lock;

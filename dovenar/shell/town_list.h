@@ -1,17 +1,20 @@
-// The town list file "ptdata.txt": one town a line, "NAME;LATITUDE;LONGITUDE;" with
-// CR LF line ends, latitude and longitude in degrees (north and east positive) with two
-// decimals as written by the program. The user may edit it by hand, so the reader is
+// The town list file "ptdata.txt": one town a line, "NAME;LATITUDE;LONGITUDE;" or
+// "NAME;LATITUDE;LONGITUDE;ZONE;" with CR LF line ends, latitude and longitude in degrees
+// (north and east positive) with two decimals as written by the program, ZONE a tz
+// database name ("Asia/Kolkata"; older readers ignore it). The user may edit it by hand, so the reader is
 // lenient in what it skips and strict in what it takes. Portable; no window code.
 #pragma once
 
 #include "dovenar/shell/location.h"   // kTownNameSize: a listed name fits a `Location`
 #include "common/safe_file.h"
+#include "common/settings_block.h"     // kZoneNameSize: a listed zone fits the settings
 
 struct TownEntry {
     int lineIndex;              // line of the file it came from, counted from 0
     char name[kTownNameSize];   // NUL-terminated, as stored (case and blanks kept)
     double latitude;            // degrees, north positive
     double longitude;           // degrees, east positive
+    char zone[kZoneNameSize];   // the fourth field, a tz database name, or "" when none
 };
 
 // Called for each town of the file in file order; returns false to stop the reading.
@@ -22,7 +25,8 @@ typedef bool (*TownVisitor)(const TownEntry& entry, void* context);
 // it starts with three fields each ended by ';' (name, latitude, longitude), the name
 // at most 259 characters, not all blanks and without control characters, the numbers
 // plain decimals (ParseDecimalText) within -90..90 and -180..180; whatever follows the
-// third ';' (such as a time zone field) is ignored. Any other line (blank, hand-edited,
+// third ';' is ignored but for a zone: a fourth field of at most 63 letters, digits and
+// "/_-+", ended by ';' or the line's end (a field of other characters gives no zone). Any other line (blank, hand-edited,
 // cut off) is skipped but still counted, so lineIndex always names the line itself. A
 // last line without a line break counts.
 // Returns false, without calling `visit`, when the file cannot be opened.
@@ -44,6 +48,9 @@ int FindLastEqualTown(const char* path, const char* name, double latitude, doubl
 // it does not fit `size`.
 bool FormatTownLine(const char* name, double latitude, double longitude, char* line,
                     int size);
+// The same with a zone (null or "" for none) as the fourth field: "%s;%.02f;%.02f;%s;".
+bool FormatTownLineWithZone(const char* name, double latitude, double longitude,
+                            const char* zone, char* line, int size);
 
 enum AppendTownResult {
     kTownAppended = 0,
@@ -64,3 +71,8 @@ enum AppendTownResult {
 // are expected in range (the caller checks the typed place first).
 AppendTownResult AppendTownLine(const char* path, const char* name, double latitude,
                                 double longitude, SafeFileStatus* writeStatus = nullptr);
+// The same with a zone (null or "" for none) written as the line's fourth field; the
+// zone plays no part in finding an equal town.
+AppendTownResult AppendTownLineWithZone(const char* path, const char* name, double latitude,
+                                        double longitude, const char* zone,
+                                        SafeFileStatus* writeStatus = nullptr);

@@ -139,7 +139,7 @@ TEST(ReadTownLine, ReadsTheLineOfItsIndex)
 
 TEST(TownEquals, NameIgnoresAsciiCaseCoordinatesExact)
 {
-    TownEntry entry = {0, "Riverton", 45.49, -73.56};
+    TownEntry entry = {0, "Riverton", 45.49, -73.56, ""};
     struct Case { const char* name; double lat, lon; bool equal; } cases[] = {
         {"Riverton", 45.49, -73.56, true},
         {"RIVERTON", 45.49, -73.56, true},
@@ -438,4 +438,55 @@ TEST(AppendTownLine, FullDiskKeepsTheOldList)
     EXPECT_EQ(result, kTownWriteFailed);
     EXPECT_EQ(status, kSafeFileNoRoom);
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+// The fourth field: a zone name when the line carries one, none for anything else; the
+// town itself is read as before either way.
+TEST(ReadTownList, FourthFieldIsTheZone)
+{
+    std::string path = ScratchPath("zones");
+    WriteBytes(path,
+               "New Delhi;28.60;77.20;Asia/Kolkata;\r\n"        // as written
+               "Kolkata;22.57;88.36;Asia/Kolkata\r\n"            // no closing ';'
+               "Plain;1.00;2.00;\r\n"                            // three fields
+               "Odd;1.00;2.00;Asia/Kol kata;\r\n"                // a blank: no zone
+               "Notes;1.00;2.00;Europe/Zagreb;my notes;x\r\n"    // more after the zone
+               "Port;18.54;-72.34;America/Port-au-Prince;\n"     // LF only
+               "Long;1.00;2.00;" + std::string(64, 'A') + ";\r\n"
+               "Gmt;0.00;0.00;Etc/GMT+5;\r\n"
+               "Cut;3.00;4.00;Asia/Tehran");                     // last line, no break
+    std::vector<TownEntry> towns = ReadAll(path);
+    struct Expected {
+        const char* name;
+        const char* zone;
+    };
+    static const Expected kExpected[] = {
+        {"New Delhi", "Asia/Kolkata"}, {"Kolkata", "Asia/Kolkata"}, {"Plain", ""},
+        {"Odd", ""}, {"Notes", "Europe/Zagreb"}, {"Port", "America/Port-au-Prince"},
+        {"Long", ""}, {"Gmt", "Etc/GMT+5"}, {"Cut", "Asia/Tehran"},
+    };
+    ASSERT_EQ(towns.size(), sizeof kExpected / sizeof kExpected[0]);
+    for (size_t i = 0; i < towns.size(); ++i) {
+        EXPECT_STREQ(towns[i].name, kExpected[i].name);
+        EXPECT_STREQ(towns[i].zone, kExpected[i].zone) << towns[i].name;
+        EXPECT_EQ(towns[i].lineIndex, (int)i);
+    }
+    TownEntry line;
+    ASSERT_TRUE(ReadTownLine(path.c_str(), 4, &line));
+    EXPECT_STREQ(line.zone, "Europe/Zagreb");
+}
+
+// Saving with a zone writes it as the fourth field; the zone does not make a town
+// different from one listed without it.
+TEST(AppendTownLine, WritesTheZoneAsAFourthField)
+{
+    std::string path = ScratchPath("append_zone");
+    EXPECT_EQ(AppendTownLineWithZone(path.c_str(), "New Delhi", 28.6, 77.2, "Asia/Kolkata"), kTownAppended);
+    EXPECT_EQ(AppendTownLineWithZone(path.c_str(), "Riverton", 45.49, -73.56, ""), kTownAppended);
+    EXPECT_EQ(AppendTownLineWithZone(path.c_str(), "new delhi", 28.6, 77.2, nullptr), kTownAlreadyListed);
+    EXPECT_EQ(ReadBytes(path), "New Delhi;28.60;77.20;Asia/Kolkata;\r\nRiverton;45.49;-73.56;\r\n");
+    std::vector<TownEntry> towns = ReadAll(path);
+    ASSERT_EQ(towns.size(), 2u);
+    EXPECT_STREQ(towns[0].zone, "Asia/Kolkata");
+    EXPECT_STREQ(towns[1].zone, "");
 }
