@@ -1,6 +1,7 @@
 #include "varkel/companion_inputs.h"
 
 #include "common/calendar_names.h"
+#include "common/time_zone.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,15 +23,24 @@ bool ParseTimeZoneText(const char* text, double* hours)
     std::strncpy(head, text, kTimeZoneTextRead);
     head[kTimeZoneTextRead] = '\0';
     // strtod would also take hexadecimal ("0x10"), "inf" and "nan": decimal only.
+    bool decimal = true;
     for (const char* c = head; *c != '\0'; ++c) {
-        if (!std::strchr(" \t+-.0123456789eE", *c)) return false;
+        if (!std::strchr(" \t+-.0123456789eE", *c)) decimal = false;
     }
-    char* end = nullptr;
-    double value = std::strtod(head, &end);
-    if (end == head) return false;
-    while (IsBlank(*end)) ++end;
-    if (*end != '\0') return false;
-    *hours = value;
+    if (decimal) {
+        char* end = nullptr;
+        double value = std::strtod(head, &end);
+        if (end == head) return false;
+        while (IsBlank(*end)) ++end;
+        if (*end != '\0') return false;
+        *hours = value;
+        return true;
+    }
+    // Hours and minutes as the main program takes them ("5:30", "+05:30", "-3:30").
+    static const double kMinutesPerHour = 60.0;
+    std::int32_t minutes = 0;
+    if (!ParseOffsetText(head, &minutes)) return false;
+    *hours = minutes / kMinutesPerHour;
     return true;
 }
 
@@ -89,13 +99,6 @@ void FormatTimeZoneEdit(double hours, char* text, std::size_t capacity)
     }
     if (cut > length) cut = length;
     std::snprintf(text, capacity, "%.*s", (int)cut, full);
-}
-
-static const long kMinutesPerHour = 60;
-
-double TimeZoneFromBias(long biasMinutes)
-{
-    return (double)(-(biasMinutes / kMinutesPerHour));   // integer negation: never -0.0
 }
 
 void FormatHijriDateBox(const HijriDateRecord& date, char* text, std::size_t capacity)

@@ -50,7 +50,9 @@ static const double kMaxTimeZoneHours = 14.0;
 static const int kTimeZoneTextRead = 9;
 
 // The time zone in the first kTimeZoneTextRead characters of text: true when they hold a
-// decimal number and nothing else but blanks around it (its range is checked apart).
+// decimal number and nothing else but blanks around it (its range is checked apart), or
+// hours and minutes as ParseOffsetText of common/time_zone.h takes them ("5:30",
+// "+05:30", "-3:30", "5:45"; within -12:00..+14:00).
 bool ParseTimeZoneText(const char* text, double* hours);
 
 // Checks the typed inputs; 0 when they are good, else CompanionInputProblem bits. On 0,
@@ -62,9 +64,8 @@ int CheckCompanionInputs(const CompanionTypedInputs& typed, CompanionLocationRec
 // ("12.75", "-10.5").
 void FormatTimeZoneEdit(double hours, char* text, std::size_t capacity);
 
-// The time zone the "Get" button fills in from the system's bias (minutes, universal
-// time minus local standard time): whole hours only, the quotient cut toward zero.
-double TimeZoneFromBias(long biasMinutes);
+// The time zone the "Get" button fills in from the system's bias is TimeZoneFromBias of
+// common/system_zone.h, shared with the main program: hours with the minutes kept.
 
 // The Hijri date box: "HIJRI / GREGORIAN DATE:\n<weekday> <day>, <month>, <year> A.H."
 // (" B.H." with the year made positive before the Hijra).

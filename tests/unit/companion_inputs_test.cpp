@@ -1,7 +1,9 @@
-// links: varkel_core engine_calendar
+// links: varkel_core engine_calendar common
 // The companion input dialog's rules: checks before anything is stored, the time-zone
 // edit's text, the zone from the system's bias, the report date, the Hijri date box.
 #include "varkel/companion_inputs.h"
+
+#include "common/system_zone.h"
 #include "varkel/companion_settings.h"
 
 #include <gtest/gtest.h>
@@ -133,17 +135,33 @@ TEST(FormatTimeZoneEdit, FourCharactersUnlessThatChangesTheValue)
     }
 }
 
-TEST(TimeZoneFromBias, WholeHoursCutTowardZero)
+// "Get": the system's bias with its minutes kept, as the edit shows it.
+TEST(TimeZoneFromBias, MinutesKeptInTheEdit)
 {
-    struct Case { long bias; double hours; } cases[] = {
-        {-330, 5.0}, {-60, 1.0}, {60, -1.0}, {300, -5.0}, {-570, 9.0}, {345, -5.0}, {720, -12.0}, {-840, 14.0},
+    struct Case { long bias; const char* text; } cases[] = {
+        {-330, "5.50"}, {-60, "1.00"}, {60, "-1.0"}, {300, "-5.0"}, {-570, "9.50"}, {345, "-5.75"},
+        {210, "-3.5"}, {-345, "5.75"}, {720, "-12."}, {-840, "14.0"}, {0, "0.00"},   // never "-0.0"
     };
-    for (const Case& c : cases) EXPECT_EQ(TimeZoneFromBias(c.bias), c.hours) << c.bias;
-    char text[32];
-    FormatTimeZoneEdit(TimeZoneFromBias(0), text, sizeof text);
-    EXPECT_STREQ(text, "0.00");   // never "-0.0"
-    FormatTimeZoneEdit(TimeZoneFromBias(-330), text, sizeof text);
-    EXPECT_STREQ(text, "5.00");
+    for (const Case& c : cases) {
+        char text[32];
+        FormatTimeZoneEdit(TimeZoneFromBias(c.bias), text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.bias;
+    }
+}
+
+// The typed forms the main program takes, besides the decimals the edit always took.
+TEST(ParseTimeZoneText, HoursAndMinutes)
+{
+    struct Case { const char* text; bool good; double hours; } cases[] = {
+        {"5:30", true, 5.5}, {"+05:30", true, 5.5}, {"-3:30", true, -3.5}, {"5:45", true, 5.75},
+        {" 5.5 ", true, 5.5}, {"-3", true, -3.0}, {"5:75", false, 0.0}, {"abc", false, 0.0},
+        {"", false, 0.0},
+    };
+    for (const Case& c : cases) {
+        double hours = 99.0;
+        EXPECT_EQ(ParseTimeZoneText(c.text, &hours), c.good) << c.text;
+        if (c.good) EXPECT_EQ(hours, c.hours) << c.text;
+    }
 }
 
 TEST(ChooseReportDate, TodaysDayCutToTheChosenMonth)

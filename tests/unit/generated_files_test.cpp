@@ -46,3 +46,10 @@ TEST(GeneratedFiles, ZoneDataFollowsTzdata)
         GTEST_SKIP() << "host tzdata " << (host.empty() ? "unknown" : host) << ", zone data " << ZoneDataVersion();
     EXPECT_EQ(system((tzgen + " --check").c_str()), 0) << "run scripts/make-zone-data";
 }
+
+TEST(GeneratedFiles, WindowsZoneTableFollowsCldr)
+{
+    if (access("/usr/share/unicode/cldr/common/supplemental/windowsZones.xml", R_OK) != 0)
+        GTEST_SKIP() << "unicode-cldr-core is not installed (scripts/setup installs it)";
+    ExpectUpToDate("make-windows-zones");
+}
