@@ -1,5 +1,7 @@
 #include "dovenar/shell/place_input.h"
 
+#include "common/time_zone.h"
+
 #include <errno.h>
 #include <math.h>
 #include <stdio.h>
@@ -68,6 +70,19 @@ bool ParseWholeNumberText(const char* text, long* value)
     return true;
 }
 
+static const int kMinutesPerHour = 60;
+
+void FormatOffsetBoxText(int offsetMinutes, char* text, size_t size)
+{
+    if (offsetMinutes % kMinutesPerHour == 0) {
+        snprintf(text, size, "%d", offsetMinutes / kMinutesPerHour);
+        return;
+    }
+    int magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    snprintf(text, size, "%s%d:%02d", offsetMinutes < 0 ? "-" : "", magnitude / kMinutesPerHour,
+             magnitude % kMinutesPerHour);
+}
+
 PlaceField CheckPlaceInput(const char* latitudeText, const char* longitudeText,
                            const char* timeZoneText, PlaceInput* input)
 {
@@ -77,15 +92,16 @@ PlaceField CheckPlaceInput(const char* latitudeText, const char* longitudeText,
     double longitude = 0.0;
     if (!ParseDecimalText(longitudeText, &longitude) || fabs(longitude) > kLongitudeLimitDegrees)
         return kPlaceFieldLongitude;
-    long timeZone = 0;
-    if (timeZoneText != nullptr &&
-        (!ParseWholeNumberText(timeZoneText, &timeZone) || timeZone < kLowestTimeZoneHours ||
-         timeZone > kHighestTimeZoneHours))
+    std::int32_t offsetMinutes = 0;
+    if (timeZoneText != nullptr && !ParseOffsetText(timeZoneText, &offsetMinutes))
         return kPlaceFieldTimeZone;
 
     input->latitude = latitude;
     input->longitude = longitude;
-    if (timeZoneText != nullptr) input->timeZone = (int)timeZone;
+    if (timeZoneText != nullptr) {
+        input->offsetMinutes = (int)offsetMinutes;
+        input->timeZone = (int)(offsetMinutes / kMinutesPerHour);   // C++ cuts toward zero
+    }
     return kPlaceFieldNone;
 }
 
@@ -99,8 +115,8 @@ const char* PlaceFieldMessage(PlaceField field)
         return "The longitude must be a number of degrees from -180 to 180 (east positive), "
                "for example 42.45.";
     case kPlaceFieldTimeZone:
-        return "The time zone must be a whole number of hours from -12 to 14 "
-               "(east of Greenwich positive).";
+        return "The time zone must be an offset of -12 to 14 hours (east of Greenwich "
+               "positive): whole hours (5), decimals (5.5) or hours and minutes (5:30, -3:30).";
     case kPlaceFieldNone:
         break;
     }

@@ -5,8 +5,8 @@
 
 #include <stddef.h>
 
-// Allowed ranges of the typed place (degrees, north and east positive; whole hours
-// east of Greenwich).
+// Allowed ranges of the typed place (degrees, north and east positive; hours east of
+// Greenwich, whole or with minutes).
 static const double kLatitudeLimitDegrees = 90.0;
 static const double kLongitudeLimitDegrees = 180.0;
 static const int kLowestTimeZoneHours = -12;
@@ -23,6 +23,11 @@ bool ParseDecimalText(const char* text, double* value);
 // The whole text is one whole number: blanks around it, a sign, decimal digits.
 bool ParseWholeNumberText(const char* text, long* value);
 
+// The text the time-zone box shows for an offset in minutes east: whole hours as they
+// were always shown ("5", "-3", "0"), others as hours and minutes ("5:30", "-3:30",
+// "5:45"); what is shown reads back through ParseOffsetText to the same offset.
+void FormatOffsetBoxText(int offsetMinutes, char* text, size_t size);
+
 // The field of the options page that a check refused.
 enum PlaceField {
     kPlaceFieldNone = 0,    // all fields good
@@ -34,12 +39,16 @@ enum PlaceField {
 struct PlaceInput {
     double latitude;    // degrees, north positive, -90..90
     double longitude;   // degrees, east positive, -180..180
-    int timeZone;       // whole hours east of Greenwich, -12..14
+    int timeZone;       // whole hours east of Greenwich, -12..14: offsetMinutes / 60
+                        // truncated toward zero, as the settings file keeps it
+    int offsetMinutes;  // the offset typed, minutes east of Greenwich, -720..840
 };
 
 // Checks the three texts in the order latitude, longitude, time zone and returns the
-// first field that is not a number in its range, or kPlaceFieldNone. A null
-// timeZoneText is not checked (input->timeZone is then left as it is). `input` is
+// first field that is not a number in its range, or kPlaceFieldNone. The time zone is
+// read by ParseOffsetText of common/time_zone.h ("5", "5.5", "5:30", "-3:30"). A null
+// timeZoneText is not checked (input->timeZone and offsetMinutes are then left as
+// they are). `input` is
 // written only when every checked field is good.
 PlaceField CheckPlaceInput(const char* latitudeText, const char* longitudeText,
                            const char* timeZoneText, PlaceInput* input);

@@ -54,26 +54,63 @@ TEST(CheckPlaceInput, NamesTheFirstBadFieldAndChangesNothing)
         {"0", "east", "0", kPlaceFieldLongitude},
         {"0", "0", "15", kPlaceFieldTimeZone},
         {"0", "0", "-13", kPlaceFieldTimeZone},
-        {"0", "0", "1.5", kPlaceFieldTimeZone},
+        {"0", "0", "1.5", kPlaceFieldNone},
+        {"0", "0", "5:75", kPlaceFieldTimeZone},
+        {"0", "0", "+15:00", kPlaceFieldTimeZone},
+        {"0", "0", "abc", kPlaceFieldTimeZone},
         {"0", "0", "", kPlaceFieldTimeZone},
         {"95", "200", "30", kPlaceFieldLatitude},
     };
     for (const Case& c : cases) {
-        PlaceInput input = {1.0, 2.0, 3};
+        PlaceInput input = {1.0, 2.0, 3, 180};
         EXPECT_EQ(CheckPlaceInput(c.lat, c.lon, c.zone, &input), c.bad) << c.lat << " " << c.lon << " " << c.zone;
         if (c.bad != kPlaceFieldNone) {
             EXPECT_EQ(input.latitude, 1.0);
             EXPECT_EQ(input.timeZone, 3);
+            EXPECT_EQ(input.offsetMinutes, 180);
         }
     }
-    PlaceInput input = {0, 0, 7};
+    PlaceInput input = {0, 0, 7, 420};
     ASSERT_EQ(CheckPlaceInput(" -33.87", "+151.21", " 10", &input), kPlaceFieldNone);
     EXPECT_EQ(input.latitude, -33.87);
     EXPECT_EQ(input.longitude, 151.21);
     EXPECT_EQ(input.timeZone, 10);
+    EXPECT_EQ(input.offsetMinutes, 600);
     // Saving a town does not read the time zone.
     ASSERT_EQ(CheckPlaceInput("1", "2", nullptr, &input), kPlaceFieldNone);
     EXPECT_EQ(input.timeZone, 10);
+}
+
+// An offset with minutes: the settings file's whole hours are cut toward zero.
+TEST(CheckPlaceInput, OffsetsWithMinutes)
+{
+    struct Case { const char* text; int hours; int minutes; } cases[] = {
+        {"5.5", 5, 330}, {"5:30", 5, 330}, {"+05:30", 5, 330}, {"-3:30", -3, -210},
+        {"5:45", 5, 345}, {"-0:30", 0, -30}, {"14", 14, 840}, {"-12", -12, -720},
+    };
+    for (const Case& c : cases) {
+        PlaceInput input = {0, 0, 99, 99};
+        ASSERT_EQ(CheckPlaceInput("1", "2", c.text, &input), kPlaceFieldNone) << c.text;
+        EXPECT_EQ(input.timeZone, c.hours) << c.text;
+        EXPECT_EQ(input.offsetMinutes, c.minutes) << c.text;
+    }
+}
+
+// What the box shows reads back to the same offset; whole hours look as they always did.
+TEST(FormatOffsetBoxText, WholeHoursAsBeforeMinutesWithAColon)
+{
+    struct Case { int minutes; const char* text; } cases[] = {
+        {60, "1"}, {-180, "-3"}, {0, "0"}, {330, "5:30"}, {-210, "-3:30"}, {345, "5:45"},
+        {-30, "-0:30"}, {840, "14"}, {765, "12:45"},
+    };
+    for (const Case& c : cases) {
+        char text[16];
+        FormatOffsetBoxText(c.minutes, text, sizeof text);
+        EXPECT_STREQ(text, c.text);
+        PlaceInput input = {0, 0, 0, 0};
+        ASSERT_EQ(CheckPlaceInput("1", "2", text, &input), kPlaceFieldNone) << text;
+        EXPECT_EQ(input.offsetMinutes, c.minutes) << text;
+    }
 }
 
 TEST(PlaceFieldMessage, NamesFieldAndRange)

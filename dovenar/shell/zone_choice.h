@@ -1,0 +1,42 @@
+// The time-zone chooser of the options page apart from the window system: which zones
+// a typed text matches (the list shrinks as the user types), the line each zone is
+// listed with, the zone a text names, and the line that says whether summer time is in
+// force. Zones are indices of common/time_zone.h. Portable; no window code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// What a chooser text names besides a zone index.
+const int kNoZoneChosen = -1;    // an empty text: the plain offset holds
+const int kUnknownZoneText = -2; // a text that names no zone
+
+// Room for a chooser line and for the status line, NUL included.
+const std::size_t kZoneItemSize = 96;
+const std::size_t kZoneStatusSize = 128;
+
+// The zones a typed text matches, best first, at most `capacity` of them; returns how
+// many were written. Case is ignored and a blank equals '_' ("new york" matches
+// "America/New_York"). First the zones whose city (the part after the last '/') starts
+// with the text, then those whose whole name starts with it, then those that contain
+// it, each group in name order. An old name the tz database keeps as a link, typed
+// exactly ("Asia/Calcutta"), lists its zone first. An empty text matches every zone.
+int MatchZones(const char* typed, int* zones, int capacity);
+
+// The chooser's line for a zone: its name and the offset in force at the instant (UTC
+// seconds since 1970), "Asia/Kolkata (UTC+05:30)".
+void FormatZoneItem(int zone, std::int64_t utcSeconds, char* text, std::size_t size);
+
+// The zone a chooser text names: a chooser line, a zone name in any case, an old name,
+// or a city that only one zone has ("kolkata", "st johns"); blanks around it ignored.
+// kNoZoneChosen for an empty text, kUnknownZoneText for anything else.
+int ZoneOfChooserText(const char* text);
+
+// The status line under the chooser at the instant: "Summer time is in force now
+// (UTC+02:00)." / "Standard time now (UTC+01:00); summer time in other months." /
+// "No summer time (UTC+05:30)." / for kNoZoneChosen "No zone chosen: the offset above
+// holds all month."
+void FormatZoneStatus(int zone, std::int64_t utcSeconds, char* text, std::size_t size);
+
+// The message shown when the chooser's text names no zone.
+extern const char kUnknownZoneMessage[];

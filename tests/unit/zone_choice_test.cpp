@@ -1,0 +1,134 @@
+// links: dovenar_shell common
+// The options page's zone chooser: the list shrinks to what the user types, the texts a
+// user may leave in the box name the zone meant, and the status line tells summer time.
+#include "dovenar/shell/zone_choice.h"
+
+#include "common/time_zone.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+std::vector<std::string> Matches(const char* typed, int capacity = 50)
+{
+    std::vector<int> zones(capacity);
+    int count = MatchZones(typed, zones.data(), capacity);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(ZoneName(zones[i]));
+    return names;
+}
+
+bool Contains(const std::vector<std::string>& names, const char* name)
+{
+    for (const std::string& n : names)
+        if (n == name) return true;
+    return false;
+}
+
+// 2024-06-15 12:00 UTC and 2024-12-15 12:00 UTC.
+const std::int64_t kJune2024 = 1718452800;
+const std::int64_t kDecember2024 = 1734264000;
+}  // namespace
+
+TEST(MatchZones, TheCityFirstThenTheNameThenAnyPart)
+{
+    std::vector<std::string> kol = Matches("kol");
+    ASSERT_FALSE(kol.empty());
+    EXPECT_EQ(kol[0], "Asia/Kolkata");
+
+    std::vector<std::string> newYork = Matches("new york");
+    ASSERT_FALSE(newYork.empty());
+    EXPECT_EQ(newYork[0], "America/New_York");
+
+    // "Europe/London" by its region: the region's zones in name order, the city first.
+    std::vector<std::string> europe = Matches("Europe/Lo");
+    ASSERT_EQ(europe.size(), 1u);
+    EXPECT_EQ(europe[0], "Europe/London");
+
+    // A part inside the name ("johns") still finds it, after the better matches.
+    EXPECT_TRUE(Contains(Matches("johns"), "America/St_Johns"));
+    std::vector<std::string> an = Matches("an", 400);
+    ASSERT_GT(an.size(), 10u);
+    size_t firstInside = 0;
+    while (firstInside < an.size() && an[firstInside].rfind("America/", 0) != 0 &&
+           an[firstInside].find("/An") != std::string::npos)
+        ++firstInside;
+    EXPECT_GT(firstInside, 0u);   // Anchorage, Andorra ... before the names containing "an"
+
+    EXPECT_TRUE(Matches("nowhere at all").empty());
+    EXPECT_EQ((int)Matches("", 1000).size(), ZoneCount());
+    EXPECT_EQ(Matches("", 5).size(), 5u);
+}
+
+TEST(MatchZones, AnOldNameListsItsZoneFirst)
+{
+    std::vector<std::string> calcutta = Matches("Asia/Calcutta");
+    ASSERT_FALSE(calcutta.empty());
+    EXPECT_EQ(calcutta[0], "Asia/Kolkata");
+}
+
+TEST(ZoneOfChooserText, TextsThatNameAZone)
+{
+    struct Case {
+        const char* text;
+        const char* zone;   // null: no zone chosen; "?" an unknown text
+    } cases[] = {
+        {"Asia/Kolkata (UTC+05:30)", "Asia/Kolkata"},
+        {"Asia/Kolkata", "Asia/Kolkata"},
+        {"  asia/kolkata ", "Asia/Kolkata"},
+        {"Asia/Calcutta", "Asia/Kolkata"},
+        {"kolkata", "Asia/Kolkata"},
+        {"St Johns", "America/St_Johns"},
+        {"america/new york", "America/New_York"},
+        {"Europe/Zagreb (UTC+02:00)", "Europe/Zagreb"},
+        {"", nullptr},
+        {"   ", nullptr},
+        {"Kol", "?"},
+        {"Atlantis", "?"},
+    };
+    for (const auto& c : cases) {
+        int zone = ZoneOfChooserText(c.text);
+        if (c.zone == nullptr) {
+            EXPECT_EQ(zone, kNoZoneChosen) << c.text;
+        } else if (std::string(c.zone) == "?") {
+            EXPECT_EQ(zone, kUnknownZoneText) << c.text;
+        } else {
+            ASSERT_GE(zone, 0) << c.text;
+            EXPECT_STREQ(ZoneName(zone), c.zone) << c.text;
+        }
+    }
+}
+
+TEST(FormatZoneItem, NameAndTheOffsetInForce)
+{
+    char text[kZoneItemSize];
+    FormatZoneItem(FindZone("Asia/Kolkata"), kJune2024, text, sizeof text);
+    EXPECT_STREQ(text, "Asia/Kolkata (UTC+05:30)");
+    FormatZoneItem(FindZone("Europe/London"), kJune2024, text, sizeof text);
+    EXPECT_STREQ(text, "Europe/London (UTC+01:00)");
+    FormatZoneItem(FindZone("Europe/London"), kDecember2024, text, sizeof text);
+    EXPECT_STREQ(text, "Europe/London (UTC+00:00)");
+    FormatZoneItem(FindZone("America/St_Johns"), kDecember2024, text, sizeof text);
+    EXPECT_STREQ(text, "America/St_Johns (UTC-03:30)");
+    // The line reads back as its zone.
+    EXPECT_EQ(ZoneOfChooserText(text), FindZone("America/St_Johns"));
+}
+
+TEST(FormatZoneStatus, SummerTimeNowOrNotOrNever)
+{
+    char text[kZoneStatusSize];
+    FormatZoneStatus(FindZone("Europe/Zagreb"), kJune2024, text, sizeof text);
+    EXPECT_STREQ(text, "Summer time is in force now (UTC+02:00).");
+    FormatZoneStatus(FindZone("Europe/Zagreb"), kDecember2024, text, sizeof text);
+    EXPECT_STREQ(text, "Standard time now (UTC+01:00); summer time in other months.");
+    FormatZoneStatus(FindZone("Australia/Sydney"), kJune2024, text, sizeof text);
+    EXPECT_STREQ(text, "Standard time now (UTC+10:00); summer time in other months.");
+    FormatZoneStatus(FindZone("Australia/Sydney"), kDecember2024, text, sizeof text);
+    EXPECT_STREQ(text, "Summer time is in force now (UTC+11:00).");
+    FormatZoneStatus(FindZone("Asia/Kolkata"), kJune2024, text, sizeof text);
+    EXPECT_STREQ(text, "No summer time (UTC+05:30).");
+    FormatZoneStatus(kNoZoneChosen, kJune2024, text, sizeof text);
+    EXPECT_STREQ(text, "No zone chosen: the offset above holds all month.");
+}
