@@ -49,13 +49,15 @@ TEST(MatchZones, TheCityFirstThenTheNameThenAnyPart)
 
     // A part inside the name ("johns") still finds it, after the better matches.
     EXPECT_TRUE(Contains(Matches("johns"), "America/St_Johns"));
-    std::vector<std::string> an = Matches("an", 400);
-    ASSERT_GT(an.size(), 10u);
-    size_t firstInside = 0;
-    while (firstInside < an.size() && an[firstInside].rfind("America/", 0) != 0 &&
-           an[firstInside].find("/An") != std::string::npos)
-        ++firstInside;
-    EXPECT_GT(firstInside, 0u);   // Anchorage, Andorra ... before the names containing "an"
+    // A city that starts with the text comes before one that only contains it.
+    std::vector<std::string> lis = Matches("lis", 400);
+    ASSERT_TRUE(Contains(lis, "Europe/Lisbon") && Contains(lis, "Asia/Tbilisi"));
+    size_t lisbon = 0, tbilisi = 0;
+    for (size_t i = 0; i < lis.size(); ++i) {
+        if (lis[i] == "Europe/Lisbon") lisbon = i;
+        if (lis[i] == "Asia/Tbilisi") tbilisi = i;
+    }
+    EXPECT_LT(lisbon, tbilisi);
 
     EXPECT_TRUE(Matches("nowhere at all").empty());
     EXPECT_EQ((int)Matches("", 1000).size(), ZoneCount());
