@@ -24,6 +24,8 @@
 #define IDC_TOWN_NAME 110
 #define IDC_TOWN_LIST 111
 #define IDC_SAVE_TOWN 112
+#define IDC_ZONE 1200            // the tz zone chooser, an editable combo box
+#define IDC_ZONE_STATUS 1201     // whether summer time is in force now
 
 // View page (IDD_PT_TEXT)
 #define IDC_REPORT_TEXT 99

@@ -113,8 +113,24 @@ TEST(OptionsPageTemplate, ControlsLabelsAndStyles)
         {110, "EDITTEXT", "", {}, {"ES_MULTILINE", "ES_READONLY"}},
         {111, "COMBOBOX", "", {"CBS_DROPDOWNLIST"}, {"CBS_SORT"}},
         {112, "PUSHBUTTON", "Save this Town info", {}, {}},
+        // The zone chooser can be typed in (the list follows the text), and the
+        // summer-time line below it.
+        {1200, "COMBOBOX", "", {"CBS_DROPDOWN", "CBS_AUTOHSCROLL", "WS_TABSTOP"}, {"CBS_DROPDOWNLIST", "CBS_SORT"}},
+        {1201, "LTEXT", "", {}, {}},
     });
     CheckIdentifiersAndBounds(t, 420, 187);
+    // The zone controls and their label lie between the Year row and "Create Praying
+    // Times" in the left column (the combo box's edit part is 12 units high).
+    for (const Control& c : t.controls) {
+        bool zoneControl = c.id == 1200 || c.id == 1201 || c.text == "Zone";
+        if (!zoneControl) continue;
+        SCOPED_TRACE(c.kind + " " + std::to_string(c.id));
+        int height = c.kind == "COMBOBOX" ? 12 : c.height;
+        EXPECT_GE(c.x, 8);
+        EXPECT_LE(c.x + c.width, 204);
+        EXPECT_GE(c.y, 118);
+        EXPECT_LE(c.y + height, 154);
+    }
 
     struct Label { const char* text; const char* kind; } labels[] = {
         {"Geographical Latitude", "GROUPBOX"}, {"Geographical Longitude", "GROUPBOX"},

@@ -1,0 +1,92 @@
+#include "common/system_zone_win32.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+namespace {
+// DYNAMIC_TIME_ZONE_INFORMATION of Windows Vista and later, which the XP-level headers
+// do not declare.
+struct DynamicZoneInformation {
+    TIME_ZONE_INFORMATION zone;
+    WCHAR timeZoneKeyName[128];
+    BOOLEAN dynamicDaylightTimeDisabled;
+};
+typedef DWORD(WINAPI* GetDynamicZoneProc)(DynamicZoneInformation*);
+typedef BOOL(WINAPI* GetZoneForYearProc)(USHORT, DynamicZoneInformation*, TIME_ZONE_INFORMATION*);
+}
+
+static FARPROC KernelProc(const char* name)
+{
+    HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    return kernel != NULL ? GetProcAddress(kernel, name) : NULL;
+}
+
+static int AnswerOf(DWORD id)
+{
+    switch (id) {
+    case TIME_ZONE_ID_UNKNOWN: return kSystemZoneNoRule;
+    case TIME_ZONE_ID_STANDARD: return kSystemZoneStandard;
+    case TIME_ZONE_ID_DAYLIGHT: return kSystemZoneDaylight;
+    default: return kSystemZoneInvalid;
+    }
+}
+
+void QuerySystemZone(SystemZoneReport* report)
+{
+    std::memset(report, 0, sizeof *report);
+    DynamicZoneInformation dynamic;
+    std::memset(&dynamic, 0, sizeof dynamic);
+    GetDynamicZoneProc getDynamic =
+        reinterpret_cast<GetDynamicZoneProc>(KernelProc("GetDynamicTimeZoneInformation"));
+    DWORD id = getDynamic != NULL ? getDynamic(&dynamic) : GetTimeZoneInformation(&dynamic.zone);
+    report->answer = AnswerOf(id);
+    report->bias = dynamic.zone.Bias;
+    report->standardBias = dynamic.zone.StandardBias;
+    report->daylightBias = dynamic.zone.DaylightBias;
+    // Key names are ASCII; anything else cannot be one CLDR knows.
+    for (std::size_t i = 0; i + 1 < sizeof report->keyName && dynamic.timeZoneKeyName[i] != 0; ++i) {
+        WCHAR c = dynamic.timeZoneKeyName[i];
+        if (c > 0x7E) {
+            report->keyName[0] = '\0';
+            break;
+        }
+        report->keyName[i] = static_cast<char>(c);
+    }
+}
+
+static WindowsTransition TransitionOf(const SYSTEMTIME& time)
+{
+    WindowsTransition transition = {time.wYear, time.wMonth, time.wDayOfWeek, time.wDay, time.wHour,
+                                    time.wMinute};
+    return transition;
+}
+
+bool QuerySystemZoneRule(int year, WindowsZoneRule* rule)
+{
+    TIME_ZONE_INFORMATION zone;
+    std::memset(&zone, 0, sizeof zone);
+    GetZoneForYearProc forYear =
+        reinterpret_cast<GetZoneForYearProc>(KernelProc("GetTimeZoneInformationForYear"));
+    bool known = false;
+    if (forYear != NULL && year > 0 && year < 0x10000)
+        known = forYear(static_cast<USHORT>(year), NULL, &zone) != FALSE;
+    if (!known) known = GetTimeZoneInformation(&zone) != TIME_ZONE_ID_INVALID;
+    if (!known) return false;
+    rule->bias = zone.Bias;
+    rule->standardBias = zone.StandardBias;
+    rule->daylightBias = zone.DaylightBias;
+    rule->standardDate = TransitionOf(zone.StandardDate);
+    rule->daylightDate = TransitionOf(zone.DaylightDate);
+    return true;
+}
+
+long long SystemUtcSeconds()
+{
+    static const unsigned long long kTicksPerSecond = 10000000ULL;
+    static const unsigned long long kTicksFrom1601To1970 = 116444736000000000ULL;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    unsigned long long ticks = (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return static_cast<long long>((ticks - kTicksFrom1601To1970) / kTicksPerSecond);
+}
