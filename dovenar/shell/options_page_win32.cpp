@@ -1,5 +1,8 @@
 // The praying times calculation page: the place (typed, chosen from the town list, or
-// the time zone taken from the system), the town list, and the month's report.
+// the time zone taken from the system), the tz zone whose clock the month's table
+// follows, the town list, and the month's report.
+#include "common/system_zone_win32.h"
+#include "common/time_zone.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/page_conventions_win32.h"
@@ -7,6 +10,7 @@
 #include "dovenar/shell/place_input.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/town_list.h"
+#include "dovenar/shell/zone_choice.h"
 
 #include <commctrl.h>
 #include <stdio.h>
@@ -27,6 +31,13 @@ static const int kReportTabIndex = 1;            // "Praying times view"
 static const int kCoordinateTextLength = 32;     // longest coordinate text taken
 static const int kTimeZoneTextLength = 8;        // longest time-zone text taken
 static const int kMessageSize = 400;
+static const int kMinutesPerHour = 60;
+static const int kListedZones = 600;              // more than the tz database has
+
+// The zone the page has chosen (a zone index, or kNoZoneChosen), shown in the chooser.
+static int ChosenZone = kNoZoneChosen;
+// While the page itself sets a box's text, the box's change notices are not the user's.
+static bool SettingTexts = false;
 
 // ---- Reading the boxes ------------------------------------------------------------
 
@@ -109,11 +120,72 @@ static void ShowCoordinate(HWND page, int id, double value)
     SetDlgItemTextA(page, id, text);
 }
 
-static void ShowTimeZone(HWND page)
+// The offset in use: the settings block's minutes when they agree with the record's
+// whole hours (an older version may have changed the hours since), else the hours.
+static int CurrentOffsetMinutes()
+{
+    const SettingsBlock& block = CurrentSettingsBlock;
+    if (block.hasOffsetMinutes && block.offsetMinutes / kMinutesPerHour == CurrentLocation.timeZone)
+        return block.offsetMinutes;
+    return CurrentLocation.timeZone * kMinutesPerHour;
+}
+
+// Keeps an offset in the place record (whole hours cut toward zero, as older versions
+// read it) and, when it has minutes, in the settings block.
+static void KeepOffset(int offsetMinutes)
+{
+    CurrentLocation.timeZone = offsetMinutes / kMinutesPerHour;
+    CurrentSettingsBlock.hasOffsetMinutes = offsetMinutes % kMinutesPerHour != 0;
+    CurrentSettingsBlock.offsetMinutes = CurrentSettingsBlock.hasOffsetMinutes ? offsetMinutes : 0;
+}
+
+static void KeepZone(int zone)
+{
+    SettingsBlock& block = CurrentSettingsBlock;
+    memset(block.zoneName, 0, sizeof block.zoneName);
+    if (zone >= 0) strncpy(block.zoneName, ZoneName(zone), sizeof block.zoneName - 1);
+}
+
+static void SetBoxText(HWND page, int id, const char* text)
+{
+    SettingTexts = true;
+    SetDlgItemTextA(page, id, text);
+    SettingTexts = false;
+}
+
+static void ShowOffset(HWND page, int offsetMinutes)
 {
     char text[16];
-    snprintf(text, sizeof text, "%d", (int)CurrentLocation.timeZone);
-    SetDlgItemTextA(page, IDC_TIME_ZONE, text);
+    FormatOffsetBoxText(offsetMinutes, text, sizeof text);
+    SetBoxText(page, IDC_TIME_ZONE, text);
+}
+
+static void ShowTimeZone(HWND page) { ShowOffset(page, CurrentOffsetMinutes()); }
+
+static void ShowZoneStatus(HWND page, int zone)
+{
+    char text[kZoneStatusSize];
+    if (zone == kUnknownZoneText) {
+        snprintf(text, sizeof text, "Type a part of the zone's name and choose it from the list.");
+    } else {
+        FormatZoneStatus(zone, SystemUtcSeconds(), text, sizeof text);
+    }
+    SetDlgItemTextA(page, IDC_ZONE_STATUS, text);
+}
+
+// Makes `zone` the page's choice and shows it; with a zone, the offset box shows the
+// offset in force now.
+static void ShowChosenZone(HWND page, int zone)
+{
+    ChosenZone = zone;
+    char text[kZoneItemSize] = "";
+    if (zone >= 0) {
+        long long now = SystemUtcSeconds();
+        FormatZoneItem(zone, now, text, sizeof text);
+        ShowOffset(page, ZoneOffsetAtInstant(zone, now).offsetMinutes);
+    }
+    SetBoxText(page, IDC_ZONE, text);
+    ShowZoneStatus(page, zone);
 }
 
 static void ShowTown(HWND page)
@@ -143,8 +215,9 @@ static int LoadTownList(HWND townBox)
                              CurrentLocation.longitude);
 }
 
-// Takes the town of the chosen box item (its file line) into CurrentLocation.
-static bool ReadTownAt(HWND townBox, int position)
+// Takes the town of the chosen box item (its file line) into CurrentLocation; *zone is
+// the zone of its line, or kNoZoneChosen when the line names none the data knows.
+static bool ReadTownAt(HWND townBox, int position, int* zone)
 {
     if (position < 0) return false;
     LRESULT line = SendMessageA(townBox, CB_GETITEMDATA, position, 0);
@@ -153,6 +226,7 @@ static bool ReadTownAt(HWND townBox, int position)
     SetTownName(entry.name);
     CurrentLocation.latitude = entry.latitude;
     CurrentLocation.longitude = entry.longitude;
+    *zone = entry.zone[0] != '\0' ? FindZone(entry.zone) : kNoZoneChosen;
     return true;
 }
 
@@ -170,13 +244,13 @@ static bool DataPathFits(HWND page, const char* path, const char* fileName)
 }
 
 // Appends the town of CurrentLocation to the town list, reporting a duplicate or a failure.
-static void AppendTown(HWND page)
+static void AppendTown(HWND page, int zone)
 {
     if (!DataPathFits(page, TownListPath, "ptdata.txt")) return;
     char message[kMessageSize];
     SafeFileStatus status = kSafeFileWritten;
-    switch (AppendTownLine(TownListPath, CurrentLocation.townName, CurrentLocation.latitude,
-                           CurrentLocation.longitude, &status)) {
+    switch (AppendTownLineWithZone(TownListPath, CurrentLocation.townName, CurrentLocation.latitude,
+                                   CurrentLocation.longitude, zone >= 0 ? ZoneName(zone) : nullptr, &status)) {
     case kTownAppended:
         break;
     case kTownAlreadyListed:
@@ -197,6 +271,89 @@ static void AppendTown(HWND page)
         ShowError(page, message);
         break;
     }
+}
+
+// ---- The zone chooser ------------------------------------------------------------
+
+// Lists the zones that match the chooser's text, keeping the text and the caret: a
+// drop-down combo box empties its edit part when its list is emptied. Returns how many.
+static int ListMatchingZones(HWND page)
+{
+    HWND box = GetDlgItem(page, IDC_ZONE);
+    char typed[kZoneItemSize];
+    GetWindowTextA(box, typed, sizeof typed);
+    DWORD selection = (DWORD)SendMessageA(box, CB_GETEDITSEL, 0, 0);
+    static int zones[kListedZones];
+    int count = MatchZones(typed, zones, kListedZones);
+    long long now = SystemUtcSeconds();
+
+    SettingTexts = true;
+    SendMessageA(box, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(box, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        char item[kZoneItemSize];
+        FormatZoneItem(zones[i], now, item, sizeof item);
+        LRESULT index = SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        if (index >= 0) SendMessageA(box, CB_SETITEMDATA, index, zones[i]);
+    }
+    SendMessageA(box, WM_SETREDRAW, TRUE, 0);
+    SetWindowTextA(box, typed);
+    SendMessageA(box, CB_SETEDITSEL, 0, MAKELPARAM(LOWORD(selection), HIWORD(selection)));
+    SettingTexts = false;
+    InvalidateRect(box, NULL, TRUE);
+    return count;
+}
+
+// The user typed in the chooser: the list shrinks to the matching zones and opens, so
+// that a click or the arrow keys and Enter choose one; the line below says whether the
+// text names a zone yet.
+static void OnZoneTyped(HWND page)
+{
+    HWND box = GetDlgItem(page, IDC_ZONE);
+    char typed[kZoneItemSize];
+    GetWindowTextA(box, typed, sizeof typed);
+    DWORD selection = (DWORD)SendMessageA(box, CB_GETEDITSEL, 0, 0);
+    int count = ListMatchingZones(page);
+    bool open = SendMessageA(box, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    if (count > 0 && typed[0] != '\0' && !open) {
+        // Opening the list selects the item that starts like the text and puts it into
+        // the edit part: the user's text and caret are put back.
+        SettingTexts = true;
+        SendMessageA(box, CB_SHOWDROPDOWN, TRUE, 0);
+        SendMessageA(box, CB_SETCURSEL, (WPARAM)-1, 0);
+        SetWindowTextA(box, typed);
+        SendMessageA(box, CB_SETEDITSEL, 0, MAKELPARAM(LOWORD(selection), HIWORD(selection)));
+        SettingTexts = false;
+        SetCursor(LoadCursor(NULL, IDC_ARROW));   // the open list hides the mouse pointer
+    }
+    ShowZoneStatus(page, ZoneOfChooserText(typed));
+}
+
+// An item of the chooser's list chosen (a click, or Enter on it).
+static void OnZoneItemChosen(HWND page)
+{
+    HWND box = GetDlgItem(page, IDC_ZONE);
+    LRESULT item = SendMessageA(box, CB_GETCURSEL, 0, 0);
+    if (item == CB_ERR) return;
+    LRESULT zone = SendMessageA(box, CB_GETITEMDATA, item, 0);
+    if (zone == CB_ERR || zone < 0 || zone >= ZoneCount()) return;
+    ShowChosenZone(page, (int)zone);
+    KeepZone(ChosenZone);
+    KeepOffset(ZoneOffsetAtInstant(ChosenZone, SystemUtcSeconds()).offsetMinutes);
+}
+
+// The zone the chooser's text names; on a text that names none, the message is shown.
+static bool ReadZone(HWND page, int* zone)
+{
+    char text[kZoneItemSize];
+    if (!ReadBoxText(page, IDC_ZONE, text, sizeof text)) text[0] = '?';
+    int named = ZoneOfChooserText(text);
+    if (named == kUnknownZoneText) {
+        RefuseBox(page, IDC_ZONE, kUnknownZoneMessage);
+        return false;
+    }
+    *zone = named;
+    return true;
 }
 
 // ---- The month and year boxes -------------------------------------------------------
@@ -258,38 +415,41 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     SendDlgItemMessageA(page, IDC_LONGITUDE, EM_LIMITTEXT, kCoordinateTextLength, 0);
     SendDlgItemMessageA(page, IDC_TIME_ZONE, EM_LIMITTEXT, kTimeZoneTextLength, 0);
     SendDlgItemMessageA(page, IDC_TOWN_NAME, EM_LIMITTEXT, kTypedTownNameLength, 0);
+    SendDlgItemMessageA(page, IDC_ZONE, CB_LIMITTEXT, kZoneItemSize - 1, 0);
     ShowTown(page);
     ShowTimeZone(page);
+    ListMatchingZones(page);
+    ShowChosenZone(page, CurrentSettingsBlock.zoneName[0] != '\0' ? FindZone(CurrentSettingsBlock.zoneName)
+                                                                  : kNoZoneChosen);
+    ShowTimeZone(page);   // the offset kept, even when the zone's has changed since
     return 1;
 }
 
-// "Get": the time zone of the system, in whole hours (a half hour is lost).
+// "Get": the computer's own zone: its offset now, minutes kept, and its tz zone when
+// Windows names one (then the month's table follows that zone's clock day by day).
 static LRESULT OnGetTimeZone(HWND page, WORD, HWND)
 {
-    TIME_ZONE_INFORMATION zone;
-    DWORD answer = GetTimeZoneInformation(&zone);
-    if (answer == TIME_ZONE_ID_INVALID) {
-        ShowError(page, "Can get time zone");
+    SystemZoneReport report;
+    QuerySystemZone(&report);
+    SystemZone system;
+    if (!ReadSystemZone(report, &system)) {
+        ShowError(page, kSystemZoneUnknownMessage);
         return 1;
     }
-    long minutes;
-    if (answer == TIME_ZONE_ID_DAYLIGHT) {
-        ShowError(page, "TIME_ZONE_ID_DAYLIGHT");
-        minutes = zone.Bias + zone.DaylightBias;
-    } else {
-        minutes = zone.Bias + zone.StandardBias;
-    }
-    // The bias is what is added to local time to get UTC; C's division cuts toward zero.
-    CurrentLocation.timeZone = -(minutes / 60);
-    ShowTimeZone(page);
+    int zone = system.zoneName != nullptr ? FindZone(system.zoneName) : kNoZoneChosen;
+    ShowChosenZone(page, zone < 0 ? kNoZoneChosen : zone);
+    ShowOffset(page, system.offsetMinutes);   // the computer's clock, not the table's guess
+    KeepZone(ChosenZone);
+    KeepOffset(system.offsetMinutes);
     return 1;
 }
 
 // "Create Praying Times": the month's report for the typed place, then the view page.
 static LRESULT OnCreateReport(HWND page, WORD, HWND)
 {
-    PlaceInput place = {0.0, 0.0, 0};
-    if (!ReadPlace(page, true, &place)) return 1;
+    PlaceInput place = {0.0, 0.0, 0, 0};
+    int zone = kNoZoneChosen;
+    if (!ReadPlace(page, true, &place) || !ReadZone(page, &zone)) return 1;
     // Only typing is held to 99 characters: a town chosen from a hand-edited list may
     // have a longer name, which the place keeps as far as its field holds.
     char name[kTownNameSize];
@@ -297,13 +457,15 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
 
     CurrentLocation.latitude = place.latitude;
     CurrentLocation.longitude = place.longitude;
-    CurrentLocation.timeZone = place.timeZone;
+    KeepOffset(place.offsetMinutes);
+    KeepZone(zone);
     SetTownName(name);
     TakeChosenMonth(page);
     if (!DataPathFits(page, ReportPath, "VivadezAvizu.txt")) return 1;
 
-    if (!WriteMonthlyReport(ReportPath, CurrentLocation.timeZone, CurrentLocation.longitude,
-                            CurrentLocation.latitude, ReportDate.year, ReportDate.month)) {
+    // With a zone, each day on the clock in force that day; else the offset all month.
+    if (!WriteMonthlyReportInZone(ReportPath, zone, place.offsetMinutes, CurrentLocation.longitude,
+                                  CurrentLocation.latitude, ReportDate.year, ReportDate.month)) {
         char message[kMessageSize];
         snprintf(message, sizeof message, "Can not open file: %s", ReportPath);
         ShowError(page, message);
@@ -325,20 +487,56 @@ static LRESULT OnTownBox(HWND page, WORD notifyCode, HWND control)
 {
     if (notifyCode != CBN_SELENDOK) return 0;
     int position = (int)SendMessageA(control, CB_GETCURSEL, 0, 0);
-    if (ReadTownAt(control, position)) ShowTown(page);
+    int zone = kNoZoneChosen;
+    if (!ReadTownAt(control, position, &zone)) return 1;
+    ShowTown(page);
+    // A town whose line names a zone brings it; one without keeps the zone chosen.
+    if (zone >= 0) {
+        ShowChosenZone(page, zone);
+        KeepZone(zone);
+        KeepOffset(ZoneOffsetAtInstant(zone, SystemUtcSeconds()).offsetMinutes);
+    }
     return 1;
 }
 
-// "Save this Town info": the typed town (not its time zone) into the town list.
+// The chooser: typing filters its list, choosing an item takes the zone.
+static LRESULT OnZoneBox(HWND page, WORD notifyCode, HWND)
+{
+    if (SettingTexts) return 0;
+    if (notifyCode == CBN_EDITCHANGE) {
+        OnZoneTyped(page);
+        return 1;
+    }
+    if (notifyCode == CBN_SELENDOK) {
+        OnZoneItemChosen(page);
+        return 1;
+    }
+    return 0;
+}
+
+// A user's change of the offset box means a plain offset: the zone is let go.
+static LRESULT OnOffsetBox(HWND page, WORD notifyCode, HWND)
+{
+    if (notifyCode != EN_CHANGE || SettingTexts || ChosenZone < 0) return 0;
+    ChosenZone = kNoZoneChosen;
+    SetBoxText(page, IDC_ZONE, "");
+    ShowZoneStatus(page, kNoZoneChosen);
+    return 1;
+}
+
+// "Save this Town info": the typed town and its zone, when one is chosen (not its
+// offset), into the town list.
 static LRESULT OnSaveTown(HWND page, WORD, HWND)
 {
-    PlaceInput place = {0.0, 0.0, 0};
+    PlaceInput place = {0.0, 0.0, 0, 0};
     char name[kTypedTownNameLength + 1];
-    if (!ReadPlace(page, false, &place) || !ReadTownName(page, name, sizeof name)) return 1;
+    int zone = kNoZoneChosen;
+    if (!ReadPlace(page, false, &place) || !ReadTownName(page, name, sizeof name) || !ReadZone(page, &zone))
+        return 1;
     CurrentLocation.latitude = place.latitude;
     CurrentLocation.longitude = place.longitude;
     SetTownName(name);
-    AppendTown(page);
+    AppendTown(page, zone);
     return 1;
 }
 
@@ -351,6 +549,8 @@ static const CommandHandler kCommands[] = {
     {IDC_CREATE_REPORT, OnCreateReport},
     {IDC_TOWN_LIST, OnTownBox},
     {IDC_SAVE_TOWN, OnSaveTown},
+    {IDC_ZONE, OnZoneBox},
+    {IDC_TIME_ZONE, OnOffsetBox},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);
