@@ -18,6 +18,7 @@ static const int kLatitude = IDC_LATITUDE, kLongitude = IDC_LONGITUDE, kMonth = 
 static const int kGet = IDC_GET_TIME_ZONE, kTimeZone = IDC_TIME_ZONE, kCreate = IDC_CREATE_REPORT;
 static const int kTownName = IDC_TOWN_NAME, kTownList = IDC_TOWN_LIST, kSaveTown = IDC_SAVE_TOWN;
 static const int kReportText = IDC_REPORT_TEXT;
+static const int kZone = IDC_ZONE, kZoneStatus = IDC_ZONE_STATUS;
 
 struct OptionsPage {
     TestProgram program;
@@ -136,7 +137,7 @@ static int FindComboItem(HWND combo, const char* text)
 
 static int SelectedItem(HWND combo) { return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0)); }
 
-// Fields of the 280-byte settings file.
+// Fields of the 280-byte place record that starts the settings file.
 struct SavedPlace {
     double latitude, longitude;
     std::string name;
@@ -146,7 +147,7 @@ struct SavedPlace {
 static bool ReadSettings(const char* directory, SavedPlace* place)
 {
     std::string bytes = FileText(directory, "varkel.cfg");
-    if (!CHECK_EQ(bytes.size(), 280u)) return false;
+    if (!CHECK(bytes.size() >= 280u)) return false;
     std::memcpy(&place->latitude, bytes.data(), 8);
     std::memcpy(&place->longitude, bytes.data() + 8, 8);
     place->name = std::string(bytes.c_str() + 16);
@@ -186,7 +187,7 @@ static void OpensWithTheMonthAndYearOfTheClock()
     CHECK(CloseProgram(&options.program));
 }
 
-static void ChoosingATownFillsItAndKeepsTheZone()
+static void ChoosingATownFillsItAndBringsItsZone()
 {
     OptionsPage options;
     REQUIRE(Open(&options));
@@ -198,16 +199,18 @@ static void ChoosingATownFillsItAndKeepsTheZone()
     CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Mecca, Saudi Arabia"; }));
     CHECK_STREQ(Text(options.page, kLatitude).c_str(), "21.43");
     CHECK_STREQ(Text(options.page, kLongitude).c_str(), "39.83");
-    CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "7");
+    // The shipped line names the town's zone: it is chosen, with its offset.
+    CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "3");
+    CHECK_STREQ(Text(options.page, kZone).c_str(), "Asia/Riyadh (UTC+03:00)");
     CHECK(CloseProgram(&options.program));
 
-    // The chosen town is the place in use (its zone untouched), and the next start
-    // selects it in the town box.
+    // The chosen town is the place in use, with its zone, and the next start selects
+    // it in the town box.
     SavedPlace saved;
     REQUIRE(ReadSettings(options.program.directory, &saved));
     CHECK(saved.latitude == 21.43 && saved.longitude == 39.83);
     CHECK_STREQ(saved.name.c_str(), "Mecca, Saudi Arabia");
-    CHECK_EQ(saved.timeZone, 1);
+    CHECK_EQ(saved.timeZone, 3);
     REQUIRE(Reopen(&options));
     CHECK_EQ(SelectedItem(GetDlgItem(options.page, kTownList)), mecca);
     CHECK(CloseProgram(&options.program));
@@ -233,6 +236,9 @@ static void SkippedLinesDoNotShiftTheChoice()
     CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Gamma"; }));
     CHECK_STREQ(Text(options.page, kLatitude).c_str(), "-5.25");
     CHECK_STREQ(Text(options.page, kLongitude).c_str(), "6");
+    // A line without a zone leaves the offset and the (empty) zone as they were.
+    CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "1");
+    CHECK_STREQ(Text(options.page, kZone).c_str(), "");
     CHECK(CloseProgram(&options.program));
 }
 
@@ -322,15 +328,16 @@ static void GetTakesTheZoneOfTheSystem()
     CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "1");
     CHECK(CloseProgram(&options.program));
 
-    // Summer: the daylight message, then the summer zone.
+    // Summer: no message; the summer offset, and the page says summer time is on.
     REQUIRE(SetClockForNextStart(2031, 7, 1, 10, 0, 0));
     REQUIRE(Open(&options));
     char month[16];   // the program runs on the summer clock
     CHECK(GetComboText(GetDlgItem(options.page, kMonth), SelectedItem(GetDlgItem(options.page, kMonth)), month,
                        sizeof month));
     CHECK_STREQ(month, "7");
-    CHECK_STREQ(ClickForMessage(&options, GetDlgItem(options.page, kGet)).c_str(), "TIME_ZONE_ID_DAYLIGHT");
+    CHECK(ClickWithoutMessage(GetDlgItem(options.page, kGet)));
     CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "2");
+    CHECK(Contains(Text(options.page, kZoneStatus), "Summer time is in force now (UTC+02:00)"));
     CHECK(CloseProgram(&options.program));
     SavedPlace saved;
     REQUIRE(ReadSettings(options.program.directory, &saved));
@@ -472,7 +479,7 @@ static void UnwritableReportIsReported()
 
 static const GuiTest kTests[] = {
     {"OpensWithTheMonthAndYearOfTheClock", OpensWithTheMonthAndYearOfTheClock},
-    {"ChoosingATownFillsItAndKeepsTheZone", ChoosingATownFillsItAndKeepsTheZone},
+    {"ChoosingATownFillsItAndBringsItsZone", ChoosingATownFillsItAndBringsItsZone},
     {"SkippedLinesDoNotShiftTheChoice", SkippedLinesDoNotShiftTheChoice},
     {"ALongListedNameIsUsedWhole", ALongListedNameIsUsedWhole},
     {"SavingATownTwiceAddsOneLine", SavingATownTwiceAddsOneLine},
