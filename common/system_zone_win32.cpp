@@ -16,10 +16,14 @@ typedef DWORD(WINAPI* GetDynamicZoneProc)(DynamicZoneInformation*);
 typedef BOOL(WINAPI* GetZoneForYearProc)(USHORT, DynamicZoneInformation*, TIME_ZONE_INFORMATION*);
 }
 
-static FARPROC KernelProc(const char* name)
+// An entry point of kernel32 by name, as the type it has; NULL where it is missing.
+template <typename Proc>
+static Proc KernelProc(const char* name)
 {
     HMODULE kernel = GetModuleHandleA("kernel32.dll");
-    return kernel != NULL ? GetProcAddress(kernel, name) : NULL;
+    FARPROC proc = kernel != NULL ? GetProcAddress(kernel, name) : NULL;
+    // FARPROC is the generic entry point: going through void* tells the compiler so.
+    return reinterpret_cast<Proc>(reinterpret_cast<void*>(proc));
 }
 
 static int AnswerOf(DWORD id)
@@ -37,8 +41,7 @@ void QuerySystemZone(SystemZoneReport* report)
     std::memset(report, 0, sizeof *report);
     DynamicZoneInformation dynamic;
     std::memset(&dynamic, 0, sizeof dynamic);
-    GetDynamicZoneProc getDynamic =
-        reinterpret_cast<GetDynamicZoneProc>(KernelProc("GetDynamicTimeZoneInformation"));
+    GetDynamicZoneProc getDynamic = KernelProc<GetDynamicZoneProc>("GetDynamicTimeZoneInformation");
     DWORD id = getDynamic != NULL ? getDynamic(&dynamic) : GetTimeZoneInformation(&dynamic.zone);
     report->answer = AnswerOf(id);
     report->bias = dynamic.zone.Bias;
@@ -66,8 +69,7 @@ bool QuerySystemZoneRule(int year, WindowsZoneRule* rule)
 {
     TIME_ZONE_INFORMATION zone;
     std::memset(&zone, 0, sizeof zone);
-    GetZoneForYearProc forYear =
-        reinterpret_cast<GetZoneForYearProc>(KernelProc("GetTimeZoneInformationForYear"));
+    GetZoneForYearProc forYear = KernelProc<GetZoneForYearProc>("GetTimeZoneInformationForYear");
     bool known = false;
     if (forYear != NULL && year > 0 && year < 0x10000)
         known = forYear(static_cast<USHORT>(year), NULL, &zone) != FALSE;

@@ -2,6 +2,7 @@
 // time zone, and "Create Times", which checks the inputs and writes "ptimes.dat".
 #include "common/dispatch_win32.h"
 #include "common/safe_file.h"
+#include "common/system_zone.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_report.h"
 #include "varkel/resources/resource.h"

@@ -33,6 +33,7 @@ static const int kTimeZoneTextLength = 8;        // longest time-zone text taken
 static const int kMessageSize = 400;
 static const int kMinutesPerHour = 60;
 static const int kListedZones = 600;              // more than the tz database has
+static const int kVisibleZones = 10;              // lines of the open list, at most
 
 // The zone the page has chosen (a zone index, or kNoZoneChosen), shown in the chooser.
 static int ChosenZone = kNoZoneChosen;
@@ -275,6 +276,21 @@ static void AppendTown(HWND page, int zone)
 
 // ---- The zone chooser ------------------------------------------------------------
 
+// The open list as long as its items, up to kVisibleZones lines: a drop-down combo box's
+// window height is that of its edit part and its open list together.
+static void FitZoneList(HWND box, int count)
+{
+    int lines = count < 1 ? 1 : count > kVisibleZones ? kVisibleZones : count;
+    int field = (int)SendMessageA(box, CB_GETITEMHEIGHT, (WPARAM)-1, 0);
+    int item = (int)SendMessageA(box, CB_GETITEMHEIGHT, 0, 0);
+    if (field <= 0 || item <= 0) return;
+    static const int kFrames = 8;   // the borders of the edit part and of the list
+    RECT rect;
+    GetWindowRect(box, &rect);
+    SetWindowPos(box, NULL, 0, 0, rect.right - rect.left, field + item * lines + kFrames,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Lists the zones that match the chooser's text, keeping the text and the caret: a
 // drop-down combo box empties its edit part when its list is emptied. Returns how many.
 static int ListMatchingZones(HWND page)
@@ -297,6 +313,7 @@ static int ListMatchingZones(HWND page)
         if (index >= 0) SendMessageA(box, CB_SETITEMDATA, index, zones[i]);
     }
     SendMessageA(box, WM_SETREDRAW, TRUE, 0);
+    FitZoneList(box, count);
     SetWindowTextA(box, typed);
     SendMessageA(box, CB_SETEDITSEL, 0, MAKELPARAM(LOWORD(selection), HIWORD(selection)));
     SettingTexts = false;
@@ -444,6 +461,14 @@ static LRESULT OnGetTimeZone(HWND page, WORD, HWND)
     return 1;
 }
 
+// Stand-in until the report per zone is merged: the offset all month.
+static bool WriteReportOfPage(int zone, int offsetMinutes)
+{
+    (void)zone;
+    return WriteMonthlyReport(ReportPath, offsetMinutes / 60.0, CurrentLocation.longitude,
+                              CurrentLocation.latitude, ReportDate.year, ReportDate.month);
+}
+
 // "Create Praying Times": the month's report for the typed place, then the view page.
 static LRESULT OnCreateReport(HWND page, WORD, HWND)
 {
@@ -464,8 +489,7 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     if (!DataPathFits(page, ReportPath, "VivadezAvizu.txt")) return 1;
 
     // With a zone, each day on the clock in force that day; else the offset all month.
-    if (!WriteMonthlyReportInZone(ReportPath, zone, place.offsetMinutes, CurrentLocation.longitude,
-                                  CurrentLocation.latitude, ReportDate.year, ReportDate.month)) {
+    if (!WriteReportOfPage(zone, place.offsetMinutes)) {
         char message[kMessageSize];
         snprintf(message, sizeof message, "Can not open file: %s", ReportPath);
         ShowError(page, message);

@@ -432,7 +432,8 @@ static void BadPlaceInputChangesNothing()
         {"north", "151.21", "10", kLatitude, "-90 to 90"},
         {"-33.87", "200", "10", kLongitude, "-180 to 180"},
         {"-33.87", "151.21", "15", kTimeZone, "-12 to 14"},
-        {"-33.87", "151.21", "1.5", kTimeZone, "-12 to 14"},
+        {"-33.87", "151.21", "5:75", kTimeZone, "-12 to 14"},
+        {"-33.87", "151.21", "+15:00", kTimeZone, "-12 to 14"},
     };
     OptionsPage options;
     REQUIRE(Open(&options));

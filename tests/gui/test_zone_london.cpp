@@ -21,20 +21,25 @@ struct MonthTables {
     std::vector<ReportDay> zone, winter, summer;
 };
 
-static bool MakeMonthTables(ZonePage* options, int month, MonthTables* tables)
+// The month's report (the page made anew shows the clock's month again).
+static std::vector<ReportDay> MonthReport(ZonePage* options, int month)
 {
     ChooseComboItem(GetDlgItem(options->page, IDC_MONTH), month - 1);
     ChooseComboItem(GetDlgItem(options->page, IDC_YEAR), 0);   // 2024, the clock's year
+    return ReportDays(CreateReport(options));
+}
+
+static bool MakeMonthTables(ZonePage* options, int month, MonthTables* tables)
+{
     TypeInZoneBox(options->page, "Europe/London");
     HWND zones = GetDlgItem(options->page, IDC_ZONE);
     if (!CHECK(WaitFor([&] { return ComboCount(zones) == 1; }))) return false;
     ChooseComboItem(zones, 0);
-    tables->zone = ReportDays(CreateReport(options));
-    // The page made anew keeps the month chosen.
+    tables->zone = MonthReport(options, month);
     SetText(GetDlgItem(options->page, IDC_TIME_ZONE), "0");
-    tables->winter = ReportDays(CreateReport(options));
+    tables->winter = MonthReport(options, month);
     SetText(GetDlgItem(options->page, IDC_TIME_ZONE), "1");
-    tables->summer = ReportDays(CreateReport(options));
+    tables->summer = MonthReport(options, month);
     return CHECK_EQ((int)tables->zone.size(), 31) && CHECK_EQ((int)tables->winter.size(), 31) &&
            CHECK_EQ((int)tables->summer.size(), 31);
 }

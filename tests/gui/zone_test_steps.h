@@ -87,8 +87,20 @@ inline std::string FileOf(const char* directory, const char* name)
 // "Create Praying Times" (no message box: the view page follows) and the report made.
 inline std::string CreateReport(ZonePage* options)
 {
-    std::string before = FileOf(options->program.directory, "VivadezAvizu.txt");
-    CHECK(ClickHandled(GetDlgItem(options->page, IDC_CREATE_REPORT)));
+    PostClick(GetDlgItem(options->page, IDC_CREATE_REPORT));
+    HWND box = nullptr;
+    WaitFor([&] {
+        box = FindTopWindow(options->program.process.dwProcessId, "#32770", "Dovenar");
+        if (box == options->program.window) box = nullptr;
+        return SelectedTab(options->tab) == 1 || box != nullptr;
+    });
+    if (box != nullptr) {
+        char text[512];
+        GetMessageBoxText(box, text, sizeof text);
+        std::printf("  refused: %s\n", text);
+        DismissMessageBox(box);
+        WaitFor([&] { return !IsWindow(box); });
+    }
     CHECK_EQ(SelectedTab(options->tab), 1);
     std::string report = FileOf(options->program.directory, "VivadezAvizu.txt");
     // Back to the options page, made anew from what the program keeps.
@@ -142,10 +154,7 @@ inline bool DayShiftedBy(const std::vector<ReportDay>& shifted, const std::vecto
     for (int i = 0; i < 6; ++i) {
         int difference = a.minutes[i] - b.minutes[i] - minutes;
         if (difference < -slack || difference > slack) {
-            std::printf("  day %d, time %d:
-    %s
-    %s
-", day, i + 1, a.line.c_str(), b.line.c_str());
+            std::printf("  day %d, time %d:\n    %s\n    %s\n", day, i + 1, a.line.c_str(), b.line.c_str());
             return false;
         }
     }

@@ -160,7 +160,7 @@ TEST(ParseTimeZoneText, HoursAndMinutes)
     for (const Case& c : cases) {
         double hours = 99.0;
         EXPECT_EQ(ParseTimeZoneText(c.text, &hours), c.good) << c.text;
-        if (c.good) EXPECT_EQ(hours, c.hours) << c.text;
+        EXPECT_EQ(hours, c.good ? c.hours : 99.0) << c.text;
     }
 }
 

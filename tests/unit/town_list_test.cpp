@@ -1,6 +1,8 @@
-// links: dovenar_shell
+// links: dovenar_shell common
 #include "dovenar/shell/file_lock.h"
 #include "dovenar/shell/town_list.h"
+
+#include "common/time_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -489,4 +491,27 @@ TEST(AppendTownLine, WritesTheZoneAsAFourthField)
     ASSERT_EQ(towns.size(), 2u);
     EXPECT_STREQ(towns[0].zone, "Asia/Kolkata");
     EXPECT_STREQ(towns[1].zone, "");
+}
+
+// Every shipped town names its zone, and the zone data knows each of them.
+TEST(ShippedTownList, EveryTownNamesAKnownZone)
+{
+    std::string path = std::string(DOVENAR_SOURCE_DIR) + "/dovenar/resources/ptdata.txt";
+    std::vector<TownEntry> towns = ReadAll(path);
+    ASSERT_GE(towns.size(), 300u);
+    for (const TownEntry& town : towns) EXPECT_GE(FindZone(town.zone), 0) << town.name << ": " << town.zone;
+    struct Known { const char* name; const char* zone; } known[] = {
+        {"New Delhi, India", "Asia/Kolkata"}, {"Kathmandu, Nepal", "Asia/Kathmandu"},
+        {"Sydney, Australia", "Australia/Sydney"}, {"Mecca, Saudi Arabia", "Asia/Riyadh"},
+        {"New York, United States", "America/New_York"}, {"London, United Kingdom", "Europe/London"},
+    };
+    for (const Known& k : known) {
+        bool found = false;
+        for (const TownEntry& town : towns)
+            if (strcmp(town.name, k.name) == 0) {
+                found = true;
+                EXPECT_STREQ(town.zone, k.zone) << k.name;
+            }
+        EXPECT_TRUE(found) << k.name;
+    }
 }
