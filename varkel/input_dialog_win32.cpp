@@ -2,9 +2,11 @@
 // time zone, and "Create Times", which checks the inputs and writes "ptimes.dat".
 #include "common/dispatch_win32.h"
 #include "common/safe_file.h"
+#include "common/settings_block_file.h"
 #include "common/system_zone.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_report.h"
+#include "varkel/daylight_source.h"
 #include "varkel/resources/resource.h"
 #include "varkel/varkel_state_win32.h"
 
@@ -47,6 +49,32 @@ static void FillNumberList(HWND dialog, int id, int first, int count, int select
     SendDlgItemMessageA(dialog, id, CB_SETCURSEL, (WPARAM)selected, 0);
 }
 
+static void StartDirectoryFile(const char* name, char* path, std::size_t capacity)
+{
+    std::size_t length = std::strlen(StartDirectory);
+    const char* separator = length > 0 && StartDirectory[length - 1] == '\\' ? "" : "\\";
+    std::snprintf(path, capacity, "%s%s%s", StartDirectory, separator, name);
+}
+
+// Whose summer-time rules the box applies: the zone the main program keeps in its
+// settings file in the start-up directory, else the computer's own.
+static DaylightSource DialogDaylightSource(HWND dialog)
+{
+    static const char kMainSettingsFile[] = "varkel.cfg";
+    char path[kStartDirectorySize + 32];
+    StartDirectoryFile(kMainSettingsFile, path, sizeof path);
+    static SettingsBlock saved;
+    ReadSettingsBlockOfFile(path, &saved);
+    return ChooseDaylightSource(IsChecked(dialog, IDC_DAYLIGHT) != 0, saved.zoneName);
+}
+
+static void ShowDaylightSource(HWND dialog)
+{
+    char text[160];
+    FormatDaylightSource(DialogDaylightSource(dialog), text, sizeof text);
+    SetDlgItemTextA(dialog, IDC_DAYLIGHT_RULES, text);
+}
+
 static void ShowTimeZone(HWND dialog, double hours)
 {
     char text[32];
@@ -73,6 +101,7 @@ static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
     SetDlgItemInt(dialog, IDC_LONGITUDE_MINUTES, place.longitudeMinutes, TRUE);
     ShowTimeZone(dialog, place.timeZone);
     SetDlgItemTextA(dialog, IDC_TOWN_NAME, place.townName);
+    ShowDaylightSource(dialog);
     return TRUE;
 }
 
@@ -106,9 +135,7 @@ static void FocusForCorrection(HWND dialog, int id)
 
 static void ReportPath(char* path, std::size_t capacity)
 {
-    std::size_t length = std::strlen(StartDirectory);
-    const char* separator = length > 0 && StartDirectory[length - 1] == '\\' ? "" : "\\";
-    std::snprintf(path, capacity, "%s%s%s", StartDirectory, separator, kCompanionReportFileName);
+    StartDirectoryFile(kCompanionReportFileName, path, capacity);
 }
 
 bool ApplyDialogInputs(HWND dialog)
@@ -169,6 +196,13 @@ static LRESULT OnCancel(HWND dialog, WORD, HWND)
     return TRUE;
 }
 
+static LRESULT OnDaylightBox(HWND dialog, WORD notifyCode, HWND)
+{
+    if (notifyCode == BN_CLICKED) ShowDaylightSource(dialog);
+    return TRUE;
+}
+
+// "Get": the computer's standard offset, minutes kept (the box adds the summer hour).
 static LRESULT OnGetTimeZone(HWND dialog, WORD, HWND)
 {
     TIME_ZONE_INFORMATION zone;
@@ -186,6 +220,7 @@ static const CommandHandler kCommands[] = {
     {IDC_CANCEL, OnCancel},
     {IDC_HELP_BUTTON, OnCancel},   // no help is shown
     {IDC_GET_TIME_ZONE, OnGetTimeZone},
+    {IDC_DAYLIGHT, OnDaylightBox},
 };
 
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

@@ -1,4 +1,4 @@
-// The companion's "Get" in a zone with a half-hour offset: whole hours only.
+// The companion's "Get" in a zone with a half-hour offset: the half hour is kept.
 // clock: 2024-06-15 10:00:00 Asia/Kolkata
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
@@ -8,7 +8,7 @@
 static const int kCreateButton = IDC_CREATE_TIMES_BUTTON;
 static const int kTimeZone = IDC_TIME_ZONE, kCancel = IDC_CANCEL, kGet = IDC_GET_TIME_ZONE;
 
-static void GetGivesWholeHoursOfTheBias()
+static void GetKeepsTheHalfHourOfTheBias()
 {
     TestProgram program;
     REQUIRE(MakeFreshDirectory("program", program.directory) && InstallProgram("varkel", program.directory));
@@ -25,14 +25,14 @@ static void GetGivesWholeHoursOfTheBias()
     Click(GetDlgItem(dialog, kGet));
     char text[32];
     GetText(GetDlgItem(dialog, kTimeZone), text, sizeof text);
-    CHECK_STREQ(text, "5.00");
+    CHECK_STREQ(text, "5.50");
     PostClick(GetDlgItem(dialog, kCancel));
     CHECK(WaitFor([&] { return !IsWindow(dialog); }));
     CHECK(CloseProgram(&program));
 }
 
 static const GuiTest kTests[] = {
-    {"GetGivesWholeHoursOfTheBias", GetGivesWholeHoursOfTheBias},
+    {"GetKeepsTheHalfHourOfTheBias", GetKeepsTheHalfHourOfTheBias},
 };
 
 GUI_TEST_MAIN(kTests)

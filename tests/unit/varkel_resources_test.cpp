@@ -47,6 +47,8 @@ TEST(VarkelResources, InputDialogControlsInTemplateOrder)
         {-1, 4, 8, 132, 32},    {-1, 4, 44, 132, 32},  {111, 148, 68, 108, 9}, {99, 148, 48, 32, 12},
         {-1, 202, 50, 52, 9},   {100, 148, 24, 64, 12}, {-1, 216, 26, 44, 9}, {-1, 142, 12, 120, 104},
         {-1, 152, 9, 24, 9},    {112, 180, 48, 20, 12},
+        // Added since: whose summer-time rules apply, in the frame under the box.
+        {200, 148, 80, 110, 32},
     };
     std::vector<Control> controls = DialogControls();
     ASSERT_EQ(controls.size(), sizeof expected / sizeof expected[0]);

@@ -25,3 +25,4 @@
 #define IDC_LONGITUDE_MINUTES 110
 #define IDC_DAYLIGHT 111
 #define IDC_GET_TIME_ZONE 112
+#define IDC_DAYLIGHT_RULES 200   // whose summer-time rules the checked box applies
