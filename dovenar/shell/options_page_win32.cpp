@@ -461,14 +461,6 @@ static LRESULT OnGetTimeZone(HWND page, WORD, HWND)
     return 1;
 }
 
-// Stand-in until the report per zone is merged: the offset all month.
-static bool WriteReportOfPage(int zone, int offsetMinutes)
-{
-    (void)zone;
-    return WriteMonthlyReport(ReportPath, offsetMinutes / 60.0, CurrentLocation.longitude,
-                              CurrentLocation.latitude, ReportDate.year, ReportDate.month);
-}
-
 // "Create Praying Times": the month's report for the typed place, then the view page.
 static LRESULT OnCreateReport(HWND page, WORD, HWND)
 {
@@ -489,7 +481,8 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     if (!DataPathFits(page, ReportPath, "VivadezAvizu.txt")) return 1;
 
     // With a zone, each day on the clock in force that day; else the offset all month.
-    if (!WriteReportOfPage(zone, place.offsetMinutes)) {
+    if (!WriteMonthlyReportForPlace(ReportPath, CurrentLocation, zone, place.offsetMinutes, ReportDate.year,
+                                    ReportDate.month)) {
         char message[kMessageSize];
         snprintf(message, sizeof message, "Can not open file: %s", ReportPath);
         ShowError(page, message);

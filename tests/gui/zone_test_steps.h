@@ -59,15 +59,19 @@ inline bool ClickHandled(HWND button)
 }
 
 // Types into the zone chooser as the keyboard does: one WM_CHAR a character to its edit
-// part, after emptying it; returns once the program has had them all.
+// part, after emptying it; returns once the program has had them all (the edit holds
+// the whole text: a message sent now would overtake the posted characters).
 inline void TypeInZoneBox(HWND page, const char* text)
 {
     HWND combo = GetDlgItem(page, IDC_ZONE);
     HWND edit = FindWindowExA(combo, nullptr, "Edit", nullptr);
     SetText(edit, "");
     for (const char* c = text; *c != '\0'; ++c) PostMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)*c, 1);
-    DWORD_PTR result;
-    SendMessageTimeoutA(edit, WM_NULL, 0, 0, SMTO_NORMAL, kWindowTimeoutMs, &result);
+    WaitFor([&] {
+        char typed[256];
+        GetText(edit, typed, sizeof typed);
+        return std::strcmp(typed, text) == 0;
+    });
 }
 
 inline std::string ComboItem(HWND combo, int index)
