@@ -13,17 +13,14 @@ struct DynamicZoneInformation {
     BOOLEAN dynamicDaylightTimeDisabled;
 };
 typedef DWORD(WINAPI* GetDynamicZoneProc)(DynamicZoneInformation*);
-typedef BOOL(WINAPI* GetZoneForYearProc)(USHORT, DynamicZoneInformation*, TIME_ZONE_INFORMATION*);
 }
 
-// An entry point of kernel32 by name, as the type it has; NULL where it is missing.
-template <typename Proc>
-static Proc KernelProc(const char* name)
+void* Kernel32EntryPoint(const char* name)
 {
     HMODULE kernel = GetModuleHandleA("kernel32.dll");
     FARPROC proc = kernel != NULL ? GetProcAddress(kernel, name) : NULL;
     // FARPROC is the generic entry point: going through void* tells the compiler so.
-    return reinterpret_cast<Proc>(reinterpret_cast<void*>(proc));
+    return reinterpret_cast<void*>(proc);
 }
 
 static int AnswerOf(DWORD id)
@@ -41,7 +38,8 @@ void QuerySystemZone(SystemZoneReport* report)
     std::memset(report, 0, sizeof *report);
     DynamicZoneInformation dynamic;
     std::memset(&dynamic, 0, sizeof dynamic);
-    GetDynamicZoneProc getDynamic = KernelProc<GetDynamicZoneProc>("GetDynamicTimeZoneInformation");
+    GetDynamicZoneProc getDynamic =
+        reinterpret_cast<GetDynamicZoneProc>(Kernel32EntryPoint("GetDynamicTimeZoneInformation"));
     DWORD id = getDynamic != NULL ? getDynamic(&dynamic) : GetTimeZoneInformation(&dynamic.zone);
     report->answer = AnswerOf(id);
     report->bias = dynamic.zone.Bias;
@@ -56,31 +54,6 @@ void QuerySystemZone(SystemZoneReport* report)
         }
         report->keyName[i] = static_cast<char>(c);
     }
-}
-
-static WindowsTransition TransitionOf(const SYSTEMTIME& time)
-{
-    WindowsTransition transition = {time.wYear, time.wMonth, time.wDayOfWeek, time.wDay, time.wHour,
-                                    time.wMinute};
-    return transition;
-}
-
-bool QuerySystemZoneRule(int year, WindowsZoneRule* rule)
-{
-    TIME_ZONE_INFORMATION zone;
-    std::memset(&zone, 0, sizeof zone);
-    GetZoneForYearProc forYear = KernelProc<GetZoneForYearProc>("GetTimeZoneInformationForYear");
-    bool known = false;
-    if (forYear != NULL && year > 0 && year < 0x10000)
-        known = forYear(static_cast<USHORT>(year), NULL, &zone) != FALSE;
-    if (!known) known = GetTimeZoneInformation(&zone) != TIME_ZONE_ID_INVALID;
-    if (!known) return false;
-    rule->bias = zone.Bias;
-    rule->standardBias = zone.StandardBias;
-    rule->daylightBias = zone.DaylightBias;
-    rule->standardDate = TransitionOf(zone.StandardDate);
-    rule->daylightDate = TransitionOf(zone.DaylightDate);
-    return true;
 }
 
 long long SystemUtcSeconds()

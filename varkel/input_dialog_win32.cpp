@@ -4,11 +4,13 @@
 #include "common/safe_file.h"
 #include "common/settings_block_file.h"
 #include "common/system_zone.h"
+#include "common/system_zone_win32.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_report.h"
 #include "varkel/daylight_source.h"
 #include "varkel/resources/resource.h"
 #include "varkel/varkel_state_win32.h"
+#include "varkel/zone_daylight.h"
 
 #include <cstdio>
 #include <cstring>
@@ -66,6 +68,46 @@ static DaylightSource DialogDaylightSource(HWND dialog)
     static SettingsBlock saved;
     ReadSettingsBlockOfFile(path, &saved);
     return ChooseDaylightSource(IsChecked(dialog, IDC_DAYLIGHT) != 0, saved.zoneName);
+}
+
+namespace {
+typedef BOOL(WINAPI* GetZoneForYearProc)(USHORT, void*, TIME_ZONE_INFORMATION*);
+}
+
+static WindowsChangeDate ChangeDateOf(const SYSTEMTIME& time)
+{
+    WindowsChangeDate date = {time.wYear, time.wMonth, time.wDayOfWeek, time.wDay, time.wHour, time.wMinute};
+    return date;
+}
+
+// The computer's zone's rule for the year: GetTimeZoneInformationForYear where this
+// Windows has it, else the zone's rule of today. False when Windows cannot say.
+static bool ComputerDaylightRule(int year, WindowsDaylightRule* rule)
+{
+    TIME_ZONE_INFORMATION zone;
+    std::memset(&zone, 0, sizeof zone);
+    GetZoneForYearProc forYear =
+        reinterpret_cast<GetZoneForYearProc>(Kernel32EntryPoint("GetTimeZoneInformationForYear"));
+    bool known = forYear != NULL && year > 0 && year <= 0xFFFF && forYear((USHORT)year, NULL, &zone);
+    if (!known) known = GetTimeZoneInformation(&zone) != TIME_ZONE_ID_INVALID;
+    if (!known) return false;
+    rule->standardDate = ChangeDateOf(zone.StandardDate);
+    rule->daylightDate = ChangeDateOf(zone.DaylightDate);
+    rule->daylightBiasMinutes = zone.DaylightBias;
+    return true;
+}
+
+// Each day's summer-time hours of the report's year by the source's rules (all 0 when
+// the box is clear or Windows cannot say).
+static void DaylightHoursOf(const DaylightSource& source, int year, float hours[kCompanionTableDays])
+{
+    for (int i = 0; i < kCompanionTableDays; ++i) hours[i] = 0.0f;
+    WindowsDaylightRule rule;
+    if (source.kind == kDaylightOfSavedZone) {
+        ZoneDaylightHours(source.zone, year, hours);
+    } else if (source.kind == kDaylightOfComputer && ComputerDaylightRule(year, &rule)) {
+        WindowsRuleDaylightHours(rule, year, hours);
+    }
 }
 
 static void ShowDaylightSource(HWND dialog)
@@ -170,7 +212,9 @@ bool ApplyDialogInputs(HWND dialog)
                                            SelectedItemData(dialog, IDC_MONTH_LIST) + 1, DialogToday);
 
     static CompanionReportText report;
-    WriteCompanionReport(CompanionLocation, CompanionReportDate, &report);
+    static float daylightHours[kCompanionTableDays];
+    DaylightHoursOf(DialogDaylightSource(dialog), CompanionReportDate.year, daylightHours);
+    WriteCompanionReportWithDaylight(CompanionLocation, CompanionReportDate, daylightHours, &report);
     char path[kStartDirectorySize + 32];
     ReportPath(path, sizeof path);
     char message[sizeof path + 96];

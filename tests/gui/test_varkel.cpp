@@ -365,7 +365,9 @@ static void JustAfterLocalMidnightTheUtcDateCounts()
     std::string heading = "For: Sampletown at March 11, 2024\r\n"
                           "Gregorian/Hijri date: Monday 30 SHa`baan 1445 A.H.\r\n";
     CHECK(written.compare(0, heading.size(), heading) == 0);
-    CHECK(written == CliReport("--town Sampletown --lat 45:49N --lon 15:59E --tz 1 --date 2024-03-11"));
+    // Summer time by the computer's rules (Zagreb's: from 31 March), as the tool applies
+    // the zone's.
+    CHECK(written == CliReport("--town Sampletown --lat 45:49N --lon 15:59E --tz 1 --date 2024-03-11 --zone Europe/Zagreb"));
     CHECK(CloseProgram(&program));
 }
 
