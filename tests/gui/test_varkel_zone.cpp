@@ -49,39 +49,10 @@ static bool StartVarkelWithZone(TestProgram* program, const char* zone)
     return StartProgram(program, exe, program->directory, kWindowClass, kWindowClass);
 }
 
-struct BoxSearch {
-    DWORD processId;
-    HWND owner;
-    HWND found;
-};
-
-static BOOL CALLBACK MatchOwnedBox(HWND window, LPARAM context)
-{
-    BoxSearch* search = reinterpret_cast<BoxSearch*>(context);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char name[64];
-    GetClassNameOf(window, name, sizeof name);
-    if (process != search->processId || !IsWindowVisible(window) || std::strcmp(name, "#32770") != 0) return TRUE;
-    if (GetWindow(window, GW_OWNER) != search->owner) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-static HWND WaitForBoxOwnedBy(TestProgram* program, HWND owner)
-{
-    BoxSearch search = {program->process.dwProcessId, owner, nullptr};
-    WaitFor([&] {
-        EnumWindows(MatchOwnedBox, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    });
-    return search.found;
-}
-
 static HWND OpenDialog(TestProgram* program)
 {
     PostClick(GetDlgItem(program->window, IDC_CREATE_TIMES_BUTTON));
-    HWND dialog = WaitForBoxOwnedBy(program, program->window);
+    HWND dialog = WaitForOwnedBox(program, program->window);
     char caption[128] = "";
     if (dialog != nullptr) GetWindowTextA(dialog, caption, sizeof caption);
     return std::strcmp(caption, kDialogCaption) == 0 ? dialog : nullptr;
@@ -126,7 +97,7 @@ static std::vector<std::vector<int>> MonthTimes(TestProgram* program, const Plac
     if (rulesLine != nullptr) *rulesLine = Text(dialog, IDC_DAYLIGHT_RULES);
 
     PostClick(GetDlgItem(dialog, IDC_CREATE_TIMES));
-    HWND box = WaitForBoxOwnedBy(program, dialog);
+    HWND box = WaitForOwnedBox(program, dialog);
     if (!CHECK(box != nullptr)) return days;
     DismissMessageBox(box);
     CHECK(WaitFor([&] { return !IsWindow(dialog); }));
