@@ -121,14 +121,14 @@ static void ShowCoordinate(HWND page, int id, double value)
     SetDlgItemTextA(page, id, text);
 }
 
-// The offset in use: the settings block's minutes when they agree with the record's
-// whole hours (an older version may have changed the hours since), else the hours.
-static int CurrentOffsetMinutes()
+// The settings block's minutes, when it keeps some that agree with the record's whole
+// hours (an older version may have changed the hours since and dropped the block).
+static bool KeptOffsetMinutes(int* offsetMinutes)
 {
     const SettingsBlock& block = CurrentSettingsBlock;
-    if (block.hasOffsetMinutes && block.offsetMinutes / kMinutesPerHour == CurrentLocation.timeZone)
-        return block.offsetMinutes;
-    return CurrentLocation.timeZone * kMinutesPerHour;
+    if (!block.hasOffsetMinutes || block.offsetMinutes / kMinutesPerHour != CurrentLocation.timeZone) return false;
+    *offsetMinutes = block.offsetMinutes;
+    return true;
 }
 
 // Keeps an offset in the place record (whole hours cut toward zero, as older versions
@@ -161,7 +161,19 @@ static void ShowOffset(HWND page, int offsetMinutes)
     SetBoxText(page, IDC_TIME_ZONE, text);
 }
 
-static void ShowTimeZone(HWND page) { ShowOffset(page, CurrentOffsetMinutes()); }
+// The offset in use; whole hours as the record holds them, whatever their value (a
+// damaged file's are shown as they are, and "Create Praying Times" refuses them).
+static void ShowTimeZone(HWND page)
+{
+    int minutes = 0;
+    if (KeptOffsetMinutes(&minutes)) {
+        ShowOffset(page, minutes);
+        return;
+    }
+    char text[16];
+    snprintf(text, sizeof text, "%d", (int)CurrentLocation.timeZone);
+    SetBoxText(page, IDC_TIME_ZONE, text);
+}
 
 static void ShowZoneStatus(HWND page, int zone)
 {
