@@ -1,5 +1,7 @@
 #include "common/system_zone.h"
 
+#include "common/time_zone.h"
+
 #include <cstring>
 
 const char kSystemZoneUnknownMessage[] = "Can not get the time zone of this computer.";
@@ -16,35 +18,95 @@ double TimeZoneFromBias(long biasMinutes)
 }
 
 namespace {
-struct WindowsZonePair {
+struct WindowsZoneRow {
     const char* keyName;
-    const char* tzName;
+    const char* territory;
+    const char* tzName;    // the territory's own zone
+    const char* tzNames;   // every zone CLDR lists, the territory's own first, blank-separated
 };
 }
 
-// Made from CLDR's windowsZones.xml by scripts/make-windows-zones, sorted by key name.
-static const WindowsZonePair kWindowsZones[] = {
+// Made from CLDR's windowsZones.xml by scripts/make-windows-zones, sorted by key name,
+// then territory ("001" first).
+static const WindowsZoneRow kWindowsZones[] = {
 #include "common/windows_zone_table.inc"
 };
+static const std::size_t kWindowsZoneRows = sizeof kWindowsZones / sizeof kWindowsZones[0];
 
-const char* TzZoneOfWindowsZone(const char* keyName)
+// The first row of the key name, or kWindowsZoneRows when the table lacks it.
+static std::size_t FirstRowOf(const char* keyName)
 {
-    if (keyName == nullptr) return nullptr;
-    std::size_t low = 0, high = sizeof kWindowsZones / sizeof kWindowsZones[0];
+    if (keyName == nullptr) return kWindowsZoneRows;
+    std::size_t low = 0, high = kWindowsZoneRows;
     while (low < high) {
         std::size_t middle = low + (high - low) / 2;
-        int order = std::strcmp(kWindowsZones[middle].keyName, keyName);
-        if (order == 0) return kWindowsZones[middle].tzName;
-        if (order < 0) {
+        if (std::strcmp(kWindowsZones[middle].keyName, keyName) < 0) {
             low = middle + 1;
         } else {
             high = middle;
         }
     }
-    return nullptr;
+    return low < kWindowsZoneRows && std::strcmp(kWindowsZones[low].keyName, keyName) == 0 ? low : kWindowsZoneRows;
 }
 
-bool ReadSystemZone(const SystemZoneReport& report, SystemZone* zone)
+static bool ListsName(const char* names, const char* name)
+{
+    std::size_t length = std::strlen(name);
+    for (const char* p = names; *p != '\0';) {
+        std::size_t word = std::strcspn(p, " ");
+        if (word == length && std::strncmp(p, name, length) == 0) return true;
+        p += word;
+        while (*p == ' ') ++p;
+    }
+    return false;
+}
+
+static const char kWholeZoneTerritory[] = "001";
+
+const char* TzZoneOfWindowsZoneIn(const char* keyName, const char* territory)
+{
+    std::size_t first = FirstRowOf(keyName);
+    if (first == kWindowsZoneRows) return nullptr;
+    std::size_t whole = kWindowsZoneRows;
+    for (std::size_t row = first; row < kWindowsZoneRows && std::strcmp(kWindowsZones[row].keyName, keyName) == 0; ++row) {
+        if (territory != nullptr && std::strcmp(kWindowsZones[row].territory, territory) == 0) return kWindowsZones[row].tzName;
+        if (std::strcmp(kWindowsZones[row].territory, kWholeZoneTerritory) == 0) whole = row;
+    }
+    return whole < kWindowsZoneRows ? kWindowsZones[whole].tzName : nullptr;
+}
+
+const char* TzZoneOfWindowsZone(const char* keyName) { return TzZoneOfWindowsZoneIn(keyName, kWholeZoneTerritory); }
+
+bool WindowsZoneListsTzZone(const char* keyName, const char* tzName)
+{
+    if (tzName == nullptr || tzName[0] == '\0') return false;
+    for (std::size_t row = FirstRowOf(keyName); row < kWindowsZoneRows && std::strcmp(kWindowsZones[row].keyName, keyName) == 0; ++row)
+        if (ListsName(kWindowsZones[row].tzNames, tzName)) return true;
+    return false;
+}
+
+// Seconds of half a year: the other season's offset is looked up that far away.
+static const std::int64_t kHalfYearSeconds = 183LL * 24 * 3600;
+
+// Whether the tz zone shows the clock Windows reports: the offset and the summer time
+// now, and the other season's offset half a year away.
+static bool ZoneKeepsWindowsClock(const char* tzName, const SystemZoneReport& report, std::int32_t nowMinutes,
+                                  std::int64_t utcSeconds)
+{
+    int zone = tzName != nullptr ? FindZone(tzName) : -1;
+    if (zone < 0) return false;
+    bool daylightNow = report.answer == kSystemZoneDaylight;
+    ZoneOffset now = ZoneOffsetAtInstant(zone, utcSeconds);
+    if (now.offsetMinutes != nowMinutes || now.daylight != daylightNow) return false;
+    long otherBias = report.bias;
+    if (report.answer == kSystemZoneDaylight) otherBias += report.standardBias;
+    if (report.answer == kSystemZoneStandard) otherBias += report.daylightBias;
+    if (report.answer == kSystemZoneNoRule) otherBias += report.standardBias;
+    ZoneOffset later = ZoneOffsetAtInstant(zone, utcSeconds + kHalfYearSeconds);
+    return later.offsetMinutes == OffsetMinutesFromBias(otherBias);
+}
+
+bool ReadSystemZone(const SystemZoneReport& report, const char* keptZone, std::int64_t utcSeconds, SystemZone* zone)
 {
     long bias = report.bias;
     switch (report.answer) {
@@ -60,6 +122,13 @@ bool ReadSystemZone(const SystemZoneReport& report, SystemZone* zone)
     }
     zone->offsetMinutes = OffsetMinutesFromBias(bias);
     zone->daylight = report.answer == kSystemZoneDaylight;
-    zone->zoneName = report.keyName[0] != '\0' ? TzZoneOfWindowsZone(report.keyName) : nullptr;
+    zone->zoneName = nullptr;
+    if (report.keyName[0] == '\0') return true;
+    if (WindowsZoneListsTzZone(report.keyName, keptZone) ||
+        ZoneKeepsWindowsClock(keptZone, report, zone->offsetMinutes, utcSeconds)) {
+        zone->zoneName = keptZone;
+    } else {
+        zone->zoneName = TzZoneOfWindowsZoneIn(report.keyName, report.territory[0] != '\0' ? report.territory : nullptr);
+    }
     return true;
 }

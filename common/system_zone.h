@@ -19,6 +19,7 @@ enum SystemZoneAnswer {
 };
 
 const std::size_t kWindowsZoneKeySize = 128;   // TimeZoneKeyName's 128 characters
+const std::size_t kTerritorySize = 3;          // "HR", the user's country, ISO 3166
 
 // The biases are minutes that are added to local time to get universal time
 // (UTC+5:30 has bias -330); the daylight and standard biases are added to `bias`.
@@ -28,6 +29,7 @@ struct SystemZoneReport {
     long standardBias;
     long daylightBias;
     char keyName[kWindowsZoneKeySize];   // "India Standard Time" (ASCII), or "" when unknown
+    char territory[kTerritorySize];      // the user's country ("HR"), or "" when unknown
 };
 
 struct SystemZone {
@@ -37,8 +39,14 @@ struct SystemZone {
                                   // that the table knows
 };
 
-// The zone of the report; false (leaving *zone as it was) when Windows could not say.
-bool ReadSystemZone(const SystemZoneReport& report, SystemZone* zone);
+// The zone of the report at the instant (UTC seconds); false (leaving *zone as it was)
+// when Windows could not say. The zone kept (keptZone, a tz name or null: the zone
+// already chosen) is taken when CLDR lists it for the Windows zone, or when its clock
+// agrees with Windows' now and half a year away (Windows may name another zone of the
+// same rules); else the zone CLDR gives for the user's country, else for the Windows
+// zone as a whole. zoneName then points at keptZone or at the table.
+bool ReadSystemZone(const SystemZoneReport& report, const char* keptZone, std::int64_t utcSeconds,
+                    SystemZone* zone);
 
 // The message shown when ReadSystemZone fails.
 extern const char kSystemZoneUnknownMessage[];
@@ -53,5 +61,13 @@ double TimeZoneFromBias(long biasMinutes);
 // as a whole ("India Standard Time" -> "Asia/Kolkata"); null for a name it lacks. The
 // key name is compared exactly, case included.
 const char* TzZoneOfWindowsZone(const char* keyName);
+
+// The same for a territory: the first zone CLDR lists for the key name in that country
+// ("Central European Standard Time", "HR" -> "Europe/Zagreb"), else the zone of the
+// Windows zone as a whole.
+const char* TzZoneOfWindowsZoneIn(const char* keyName, const char* territory);
+
+// Whether CLDR lists the tz zone (canonical name) for the Windows zone in any country.
+bool WindowsZoneListsTzZone(const char* keyName, const char* tzName);
 
 #endif

@@ -13,6 +13,24 @@ struct DynamicZoneInformation {
     BOOLEAN dynamicDaylightTimeDisabled;
 };
 typedef DWORD(WINAPI* GetDynamicZoneProc)(DynamicZoneInformation*);
+typedef LONG(WINAPI* GetUserGeoIdProc)(DWORD);
+typedef int(WINAPI* GetGeoInfoProc)(LONG, DWORD, LPSTR, int, WORD);
+}
+
+// The user's country as two letters ("HR"), or "" where this Windows cannot say.
+static void UserTerritory(char* territory, std::size_t size)
+{
+    static const DWORD kNationClass = 16;   // GEOCLASS_NATION
+    static const DWORD kIsoTwoLetters = 4;  // GEO_ISO2
+    static const LONG kNoGeo = -1;          // GEOID_NOT_AVAILABLE
+    territory[0] = '\0';
+    GetUserGeoIdProc userGeo = reinterpret_cast<GetUserGeoIdProc>(Kernel32EntryPoint("GetUserGeoID"));
+    GetGeoInfoProc geoInfo = reinterpret_cast<GetGeoInfoProc>(Kernel32EntryPoint("GetGeoInfoA"));
+    if (userGeo == NULL || geoInfo == NULL) return;
+    LONG geo = userGeo(kNationClass);
+    char text[8] = "";
+    if (geo == kNoGeo || geoInfo(geo, kIsoTwoLetters, text, sizeof text, 0) <= 0) return;
+    if (std::strlen(text) + 1 == size) std::memcpy(territory, text, size);
 }
 
 void* Kernel32EntryPoint(const char* name)
@@ -54,6 +72,7 @@ void QuerySystemZone(SystemZoneReport* report)
         }
         report->keyName[i] = static_cast<char>(c);
     }
+    UserTerritory(report->territory, sizeof report->territory);
 }
 
 long long SystemUtcSeconds()

@@ -461,7 +461,10 @@ static LRESULT OnGetTimeZone(HWND page, WORD, HWND)
     SystemZoneReport report;
     QuerySystemZone(&report);
     SystemZone system;
-    if (!ReadSystemZone(report, &system)) {
+    // The zone chosen stays when it is Windows' zone under another name (Zagreb for
+    // "Central European Standard Time", which CLDR names Warsaw for short).
+    const char* kept = ChosenZone >= 0 ? ZoneName(ChosenZone) : nullptr;
+    if (!ReadSystemZone(report, kept, SystemUtcSeconds(), &system)) {
         ShowError(page, kSystemZoneUnknownMessage);
         return 1;
     }

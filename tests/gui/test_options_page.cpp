@@ -338,6 +338,15 @@ static void GetTakesTheZoneOfTheSystem()
     CHECK(ClickWithoutMessage(GetDlgItem(options.page, kGet)));
     CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "2");
     CHECK(Contains(Text(options.page, kZoneStatus), "Summer time is in force now (UTC+02:00)"));
+    CHECK(Contains(Text(options.page, kZone), "Europe/"));
+    // Zagreb chosen with its town: "Get" keeps it, as it is one of Windows' zone.
+    HWND towns = GetDlgItem(options.page, kTownList);
+    int zagreb = FindComboItem(towns, "Zagreb, Croatia");
+    REQUIRE(zagreb >= 0);
+    ChooseComboItem(towns, zagreb);
+    CHECK(WaitFor([&] { return Text(options.page, kZone) == "Europe/Zagreb (UTC+02:00)"; }));
+    CHECK(ClickWithoutMessage(GetDlgItem(options.page, kGet)));
+    CHECK_STREQ(Text(options.page, kZone).c_str(), "Europe/Zagreb (UTC+02:00)");
     CHECK(CloseProgram(&options.program));
     SavedPlace saved;
     REQUIRE(ReadSettings(options.program.directory, &saved));

@@ -8,7 +8,10 @@
 #include <cstring>
 
 namespace {
-SystemZoneReport Report(int answer, long bias, long standardBias, long daylightBias, const char* key)
+const std::int64_t kJune2024 = 1718452800;   // 2024-06-15 12:00 UTC
+
+SystemZoneReport Report(int answer, long bias, long standardBias, long daylightBias, const char* key,
+                        const char* territory = "")
 {
     SystemZoneReport report;
     std::memset(&report, 0, sizeof report);
@@ -17,6 +20,7 @@ SystemZoneReport Report(int answer, long bias, long standardBias, long daylightB
     report.standardBias = standardBias;
     report.daylightBias = daylightBias;
     std::strncpy(report.keyName, key, sizeof report.keyName - 1);
+    std::strncpy(report.territory, territory, sizeof report.territory - 1);
     return report;
 }
 }  // namespace
@@ -44,7 +48,7 @@ TEST(ReadSystemZone, OffsetKeepsTheMinutesAndSummerTimeCounts)
     };
     for (const Case& c : cases) {
         SystemZone zone = {0, false, nullptr};
-        ASSERT_TRUE(ReadSystemZone(c.report, &zone)) << c.what;
+        ASSERT_TRUE(ReadSystemZone(c.report, nullptr, kJune2024, &zone)) << c.what;
         EXPECT_EQ(zone.offsetMinutes, c.offsetMinutes) << c.what;
         EXPECT_EQ(zone.daylight, c.daylight) << c.what;
         if (c.zone == nullptr) {
@@ -55,10 +59,75 @@ TEST(ReadSystemZone, OffsetKeepsTheMinutesAndSummerTimeCounts)
     }
 }
 
+// Of the zones CLDR lists for the Windows zone: the one already chosen, else the user's
+// country's, else the Windows zone's own.
+TEST(ReadSystemZone, TheKeptZoneThenTheCountrysThenTheWholeZones)
+{
+    struct Case {
+        const char* what;
+        const char* key;
+        const char* territory;
+        const char* kept;
+        const char* zone;
+    } cases[] = {
+        {"Croatia", "Central European Standard Time", "HR", nullptr, "Europe/Zagreb"},
+        {"Bosnia", "Central European Standard Time", "BA", "", "Europe/Sarajevo"},
+        {"a country the Windows zone does not cover", "Central European Standard Time", "US", nullptr, "Europe/Warsaw"},
+        {"no country", "Central European Standard Time", "", nullptr, "Europe/Warsaw"},
+        {"Zagreb kept, though the user's country is Poland", "Central European Standard Time", "PL", "Europe/Zagreb",
+         "Europe/Zagreb"},
+        {"a kept zone the Windows zone does not list", "Central European Standard Time", "HR", "Asia/Kolkata",
+         "Europe/Zagreb"},
+        {"the country's second zone kept", "Central Standard Time", "US", "America/Indiana/Knox",
+         "America/Indiana/Knox"},
+        {"the country's first zone", "Central Standard Time", "US", nullptr, "America/Chicago"},
+    };
+    for (const Case& c : cases) {
+        SystemZone zone = {0, false, nullptr};
+        ASSERT_TRUE(ReadSystemZone(Report(kSystemZoneStandard, -60, 0, -60, c.key, c.territory), c.kept, kJune2024, &zone))
+            << c.what;
+        ASSERT_NE(zone.zoneName, nullptr) << c.what;
+        EXPECT_STREQ(zone.zoneName, c.zone) << c.what;
+    }
+    EXPECT_TRUE(WindowsZoneListsTzZone("Central European Standard Time", "Europe/Skopje"));
+    EXPECT_FALSE(WindowsZoneListsTzZone("Central European Standard Time", "Europe/Skop"));
+    EXPECT_FALSE(WindowsZoneListsTzZone("Nowhere Standard Time", "Europe/Zagreb"));
+    EXPECT_STREQ(TzZoneOfWindowsZoneIn("India Standard Time", "IN"), "Asia/Kolkata");
+}
+
+// Windows may name another zone of the same rules (Wine calls Zagreb "Central Europe
+// Standard Time", CLDR's Budapest): a kept zone on the same clock stays.
+TEST(ReadSystemZone, AKeptZoneOnWindowsClockStays)
+{
+    struct Case {
+        const char* what;
+        SystemZoneReport report;
+        const char* kept;
+        const char* zone;
+    } cases[] = {
+        {"Zagreb in summer", Report(kSystemZoneDaylight, -60, 0, -60, "Central Europe Standard Time"), "Europe/Zagreb",
+         "Europe/Zagreb"},
+        {"Kolkata is not on Central Europe's clock", Report(kSystemZoneDaylight, -60, 0, -60, "Central Europe Standard Time"),
+         "Asia/Kolkata", "Europe/Budapest"},
+        {"Lagos: +1 now, but no summer time", Report(kSystemZoneDaylight, -60, 0, -60, "Central Europe Standard Time"),
+         "Africa/Lagos", "Europe/Budapest"},
+        {"Chennai's zone for India", Report(kSystemZoneNoRule, -330, 0, 0, "India Standard Time"), "Asia/Kolkata",
+         "Asia/Kolkata"},
+        {"Colombo: +5:30 all year too", Report(kSystemZoneNoRule, -330, 0, 0, "India Standard Time"), "Asia/Colombo",
+         "Asia/Colombo"},
+    };
+    for (const Case& c : cases) {
+        SystemZone zone = {0, false, nullptr};
+        ASSERT_TRUE(ReadSystemZone(c.report, c.kept, kJune2024, &zone)) << c.what;
+        ASSERT_NE(zone.zoneName, nullptr) << c.what;
+        EXPECT_STREQ(zone.zoneName, c.zone) << c.what;
+    }
+}
+
 TEST(ReadSystemZone, AnInvalidAnswerLeavesTheZone)
 {
     SystemZone zone = {77, true, "Asia/Kolkata"};
-    EXPECT_FALSE(ReadSystemZone(Report(kSystemZoneInvalid, -330, 0, 0, "India Standard Time"), &zone));
+    EXPECT_FALSE(ReadSystemZone(Report(kSystemZoneInvalid, -330, 0, 0, "India Standard Time"), nullptr, kJune2024, &zone));
     EXPECT_EQ(zone.offsetMinutes, 77);
     EXPECT_TRUE(zone.daylight);
     EXPECT_STRNE(kSystemZoneUnknownMessage, "");
