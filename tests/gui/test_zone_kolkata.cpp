@@ -124,7 +124,43 @@ static void ZoneAndMinutesOutliveARestart()
     CHECK(CloseProgram(&options.program));
 }
 
+// "Save this Town info" writes the zone chosen as the line's fourth field; the town
+// chosen again on the next start brings it back.
+static void ASavedTownKeepsItsZone()
+{
+    ZonePage options;
+    REQUIRE(OpenOptions(&options));
+    HWND zones = GetDlgItem(options.page, IDC_ZONE);
+    TypeInZoneBox(options.page, "kolk");
+    CHECK(WaitFor([&] { return ComboCount(zones) == 1; }));
+    ChooseComboItem(zones, 0);
+    SetText(GetDlgItem(options.page, IDC_TOWN_NAME), "Riverbank");
+    SetText(GetDlgItem(options.page, IDC_LATITUDE), "13.08");
+    SetText(GetDlgItem(options.page, IDC_LONGITUDE), "80.27");
+    CHECK_STREQ(BoxText(options.page, IDC_ZONE).c_str(), "Asia/Kolkata (UTC+05:30)");   // coordinates keep it
+    CHECK(ClickHandled(GetDlgItem(options.page, IDC_SAVE_TOWN)));   // no message: saved
+    std::string list = FileOf(options.program.directory, "ptdata.txt");
+    const std::string line = "\r\nRiverbank;13.08;80.27;Asia/Kolkata;\r\n";
+    CHECK(list.size() > line.size() && list.compare(list.size() - line.size(), line.size(), line) == 0);
+    // A plain offset made the one in use: the next start chooses the town, which brings
+    // its zone.
+    SetText(GetDlgItem(options.page, IDC_TIME_ZONE), "2");
+    CreateReport(&options);
+    CHECK(CloseProgram(&options.program));
+
+    REQUIRE(ReopenOptions(&options));
+    CHECK_STREQ(BoxText(options.page, IDC_ZONE).c_str(), "");
+    HWND towns = GetDlgItem(options.page, IDC_TOWN_LIST);
+    int riverbank = FindTown(towns, "Riverbank");
+    REQUIRE(riverbank >= 0);
+    ChooseComboItem(towns, riverbank);
+    CHECK(WaitFor([&] { return BoxText(options.page, IDC_ZONE) == "Asia/Kolkata (UTC+05:30)"; }));
+    CHECK_STREQ(BoxText(options.page, IDC_TIME_ZONE).c_str(), "5:30");
+    CHECK(CloseProgram(&options.program));
+}
+
 static const GuiTest kTests[] = {
+    {"ASavedTownKeepsItsZone", ASavedTownKeepsItsZone},
     {"NewDelhiFromTheTownListIsOnFiveThirty", NewDelhiFromTheTownListIsOnFiveThirty},
     {"GetKeepsTheHalfHourAndNamesTheZone", GetKeepsTheHalfHourAndNamesTheZone},
     {"TheListFollowsWhatIsTyped", TheListFollowsWhatIsTyped},
