@@ -11,6 +11,7 @@
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/town_list.h"
 #include "dovenar/shell/zone_choice.h"
+#include "dovenar/shell/zone_settings.h"
 
 #include <commctrl.h>
 #include <stdio.h>
@@ -31,7 +32,6 @@ static const int kReportTabIndex = 1;            // "Praying times view"
 static const int kCoordinateTextLength = 32;     // longest coordinate text taken
 static const int kTimeZoneTextLength = 8;        // longest time-zone text taken
 static const int kMessageSize = 400;
-static const int kMinutesPerHour = 60;
 static const int kListedZones = 600;              // more than the tz database has
 static const int kVisibleZones = 10;              // lines of the open list, at most
 
@@ -121,30 +121,14 @@ static void ShowCoordinate(HWND page, int id, double value)
     SetDlgItemTextA(page, id, text);
 }
 
-// The settings block's minutes, when it keeps some that agree with the record's whole
-// hours (an older version may have changed the hours since and dropped the block).
-static bool KeptOffsetMinutes(int* offsetMinutes)
-{
-    const SettingsBlock& block = CurrentSettingsBlock;
-    if (!block.hasOffsetMinutes || block.offsetMinutes / kMinutesPerHour != CurrentLocation.timeZone) return false;
-    *offsetMinutes = block.offsetMinutes;
-    return true;
-}
-
-// Keeps an offset in the place record (whole hours cut toward zero, as older versions
-// read it) and, when it has minutes, in the settings block.
 static void KeepOffset(int offsetMinutes)
 {
-    CurrentLocation.timeZone = offsetMinutes / kMinutesPerHour;
-    CurrentSettingsBlock.hasOffsetMinutes = offsetMinutes % kMinutesPerHour != 0;
-    CurrentSettingsBlock.offsetMinutes = CurrentSettingsBlock.hasOffsetMinutes ? offsetMinutes : 0;
+    KeepOffsetInSettings(offsetMinutes, &CurrentLocation, &CurrentSettingsBlock);
 }
 
 static void KeepZone(int zone)
 {
-    SettingsBlock& block = CurrentSettingsBlock;
-    memset(block.zoneName, 0, sizeof block.zoneName);
-    if (zone >= 0) strncpy(block.zoneName, ZoneName(zone), sizeof block.zoneName - 1);
+    KeepZoneInSettings(zone >= 0 ? ZoneName(zone) : nullptr, &CurrentSettingsBlock);
 }
 
 static void SetBoxText(HWND page, int id, const char* text)
@@ -166,7 +150,7 @@ static void ShowOffset(HWND page, int offsetMinutes)
 static void ShowTimeZone(HWND page)
 {
     int minutes = 0;
-    if (KeptOffsetMinutes(&minutes)) {
+    if (KeptOffsetMinutes(CurrentLocation, CurrentSettingsBlock, &minutes)) {
         ShowOffset(page, minutes);
         return;
     }
@@ -178,11 +162,7 @@ static void ShowTimeZone(HWND page)
 static void ShowZoneStatus(HWND page, int zone)
 {
     char text[kZoneStatusSize];
-    if (zone == kUnknownZoneText) {
-        snprintf(text, sizeof text, "Type a part of the zone's name and choose it from the list.");
-    } else {
-        FormatZoneStatus(zone, SystemUtcSeconds(), text, sizeof text);
-    }
+    FormatZoneStatus(zone, SystemUtcSeconds(), text, sizeof text);
     SetDlgItemTextA(page, IDC_ZONE_STATUS, text);
 }
 

@@ -115,6 +115,10 @@ static const std::int64_t kHalfYearSeconds = 183LL * 24 * 3600;
 
 void FormatZoneStatus(int zone, std::int64_t utcSeconds, char* text, std::size_t size)
 {
+    if (zone == kUnknownZoneText) {
+        std::snprintf(text, size, "Type a part of the zone's name and choose it from the list.");
+        return;
+    }
     if (zone < 0) {
         std::snprintf(text, size, "No zone chosen: the offset above holds all month.");
         return;

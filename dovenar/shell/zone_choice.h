@@ -35,7 +35,8 @@ int ZoneOfChooserText(const char* text);
 // The status line under the chooser at the instant: "Summer time is in force now
 // (UTC+02:00)." / "Standard time now (UTC+01:00); summer time in other months." /
 // "No summer time (UTC+05:30)." / for kNoZoneChosen "No zone chosen: the offset above
-// holds all month."
+// holds all month." / for kUnknownZoneText "Type a part of the zone's name and choose it
+// from the list."
 void FormatZoneStatus(int zone, std::int64_t utcSeconds, char* text, std::size_t size);
 
 // The message shown when the chooser's text names no zone.

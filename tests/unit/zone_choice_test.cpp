@@ -133,4 +133,6 @@ TEST(FormatZoneStatus, SummerTimeNowOrNotOrNever)
     EXPECT_STREQ(text, "No summer time (UTC+05:30).");
     FormatZoneStatus(kNoZoneChosen, kJune2024, text, sizeof text);
     EXPECT_STREQ(text, "No zone chosen: the offset above holds all month.");
+    FormatZoneStatus(kUnknownZoneText, kJune2024, text, sizeof text);
+    EXPECT_STREQ(text, "Type a part of the zone's name and choose it from the list.");
 }
