@@ -366,8 +366,11 @@ static bool StartNative(char* line)
         std::printf("  cannot run %s (error %lu)\n", line, GetLastError());
         return false;
     }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    // Its thread handle then is none of ours to close (closing it closes another).
+    if (process.hProcess != NULL) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
     return true;
 }
 

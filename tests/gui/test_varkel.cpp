@@ -129,8 +129,13 @@ static bool StartHostProgram(const std::string& commandLine)
         std::printf("  cannot start %s (error %lu)\n", line.data(), GetLastError());
         return false;
     }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    // For a host program Wine gives no process handle, and its thread handle is none of
+    // ours to close: closing it has closed another handle of this driver (the started
+    // varkel's, which then could not be waited for).
+    if (process.hProcess != NULL) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
     return true;
 }
 
