@@ -34,8 +34,10 @@ static void CheckSettingsFile(const char* directory, const std::vector<unsigned 
     CHECK(!FileExists(temporary));
 }
 
-// The first town of the town list installed with the program: its line's three fields.
-static bool FirstListedTown(const char* directory, std::string* name, double* latitude, double* longitude)
+// The first town of the town list installed with the program: its line's first three
+// fields, and its zone (the fourth).
+static bool FirstListedTown(const char* directory, std::string* name, double* latitude, double* longitude,
+                            std::string* zone)
 {
     char path[MAX_PATH];
     std::vector<unsigned char> bytes;
@@ -47,12 +49,16 @@ static bool FirstListedTown(const char* directory, std::string* name, double* la
     *name = line.substr(0, first);
     *latitude = std::strtod(line.c_str() + first + 1, nullptr);
     *longitude = std::strtod(line.c_str() + second + 1, nullptr);
+    size_t third = line.find(';', second + 1), fourth = line.find(';', third + 1);
+    if (third == std::string::npos || fourth == std::string::npos) return false;
+    *zone = line.substr(third + 1, fourth - third - 1);
     return true;
 }
 
 // Starts dovenar on a settings file, chooses the first town of the list (which changes
-// the place but saves nothing yet) and closes it with the given action: the file then
-// holds the chosen town with the time zone it had.
+// the place and, as its line names one, the zone, but saves nothing yet) and closes it
+// with the given action: the file then holds the chosen town, the zone's whole hours in
+// the record and the zone in the block after it.
 static void SettingsSurviveAClose(void (*close)(const TestProgram&))
 {
     TestProgram program;
@@ -63,9 +69,10 @@ static void SettingsSurviveAClose(void (*close)(const TestProgram&))
     JoinPath(exe, program.directory, "dovenar.exe");
     const std::vector<unsigned char> settings = TestvilleSettings();
     REQUIRE(WriteFileBytes(path, settings.data(), settings.size()));
-    std::string town;
+    std::string town, zone;
     double latitude = 0, longitude = 0;
-    REQUIRE(FirstListedTown(program.directory, &town, &latitude, &longitude));
+    REQUIRE(FirstListedTown(program.directory, &town, &latitude, &longitude, &zone));
+    REQUIRE(zone == "Asia/Riyadh");   // UTC+3 all year
     REQUIRE(StartProgram(&program, exe, program.directory, "Dovenar", "Dovenar"));
     HWND page = FindPage(GetDlgItem(program.window, kTabControlId));
     REQUIRE(page != nullptr);
@@ -77,9 +84,11 @@ static void SettingsSurviveAClose(void (*close)(const TestProgram&))
     CHECK(WaitForExit(&program, kWindowTimeoutMs, &exitCode));
     CHECK_EQ(exitCode, 0);
     std::vector<unsigned char> saved;
-    CHECK(ReadFileBytes(path, &saved) && saved.size() == 280 && saved[276] == 0xFB && saved[277] == 0xFF &&
-          saved[278] == 0xFF && saved[279] == 0xFF);
-    CheckSettingsFile(program.directory, SettingsBytes(latitude, longitude, town.c_str(), -5));
+    REQUIRE(ReadFileBytes(path, &saved) && saved.size() > 280);
+    std::vector<unsigned char> record(saved.begin(), saved.begin() + 280);
+    CHECK(record == SettingsBytes(latitude, longitude, town.c_str(), 3));
+    std::string block(saved.begin() + 280, saved.end());
+    CHECK(block.compare(0, 4, "DVB1") == 0 && block.find("Asia/Riyadh") != std::string::npos);
 }
 
 static void EscapeSavesTheSettings()
