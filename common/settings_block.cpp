@@ -1,31 +1,8 @@
 #include "common/settings_block.h"
+#include "common/settings_block_tags.h"
 
 #include <cmath>
 #include <cstring>
-
-static const unsigned char kBlockMagic[4] = {'D', 'V', 'B', '1'};
-static const std::uint16_t kFramingVersion = 1;
-static const std::size_t kHeaderSize = 10;   // magic, version, payload length
-static const std::size_t kChecksumSize = 4;
-static const std::size_t kEntryHeaderSize = 4;
-
-// Entry tags. Numbers are never reused; a retired tag stays listed.
-enum SettingsTag : std::uint16_t {
-    kTagZoneName = 1,
-    kTagOffsetMinutes = 2,
-    kTagMethod = 16,
-    kTagAsrSchool = 17,
-    kTagHighLatitude = 18,
-    kTagAdjustMinutes = 19,
-    kTagElevation = 20,
-    kTagReminderPrayers = 32,
-    kTagReminderMinutesBefore = 33,
-    kTagReminderSound = 34,
-    kTagReminderSoundFile = 35,
-    kTagKeepRunningInTray = 36,
-    kTagHijriAdjust = 48,
-    kTagCalendarOtherDay = 49,
-};
 
 // What a stored value may be; anything else is ignored as damaged.
 static const std::int32_t kMaxOffsetMinutes = 14 * 60;     // UTC+14:00, the furthest east
@@ -60,7 +37,7 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
 }
 
 // CRC-32 as in zip and PNG (reflected polynomial 0xEDB88320), bitwise: the block is small.
-static std::uint32_t Crc32(const unsigned char* bytes, std::size_t length)
+std::uint32_t SettingsBlockCrc32(const unsigned char* bytes, std::size_t length)
 {
     const std::uint32_t kPolynomial = 0xEDB88320u;
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -71,37 +48,11 @@ static std::uint32_t Crc32(const unsigned char* bytes, std::size_t length)
     return crc ^ 0xFFFFFFFFu;
 }
 
-static void PutLittle(std::vector<unsigned char>* out, std::uint64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) out->push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
 static std::uint64_t GetLittle(const unsigned char* in, int bytes)
 {
     std::uint64_t value = 0;
     for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(in[i]) << (8 * i);
     return value;
-}
-
-static void PutEntry(std::vector<unsigned char>* out, std::uint16_t tag, const void* value,
-                     std::size_t length)
-{
-    PutLittle(out, tag, 2);
-    PutLittle(out, length, 2);
-    const unsigned char* bytes = static_cast<const unsigned char*>(value);
-    out->insert(out->end(), bytes, bytes + length);
-}
-
-static void PutInt32Entry(std::vector<unsigned char>* out, std::uint16_t tag, std::int32_t value)
-{
-    unsigned char bytes[4];
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(value) >> (8 * i));
-    PutEntry(out, tag, bytes, sizeof bytes);
-}
-
-static void PutTextEntry(std::vector<unsigned char>* out, std::uint16_t tag, const char* text)
-{
-    if (text[0]) PutEntry(out, tag, text, std::strlen(text));
 }
 
 static std::int32_t Int32At(const unsigned char* in)
@@ -110,61 +61,6 @@ static std::int32_t Int32At(const unsigned char* in)
     std::int32_t value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
-}
-
-void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>* out)
-{
-    if (SettingsBlockIsDefault(block)) return;
-    SettingsBlock defaults;
-    SetDefaultSettingsBlock(&defaults);
-
-    std::vector<unsigned char> payload;
-    PutTextEntry(&payload, kTagZoneName, block.zoneName);
-    if (block.hasOffsetMinutes) PutInt32Entry(&payload, kTagOffsetMinutes, block.offsetMinutes);
-    PutTextEntry(&payload, kTagMethod, block.method);
-    PutTextEntry(&payload, kTagAsrSchool, block.asrSchool);
-    PutTextEntry(&payload, kTagHighLatitude, block.highLatitude);
-    bool anyAdjustment = false;
-    for (int i = 0; i < kAdjustedPrayerCount; ++i) anyAdjustment |= block.adjustMinutes[i] != 0;
-    if (anyAdjustment) {
-        unsigned char bytes[4 * kAdjustedPrayerCount];
-        for (int i = 0; i < kAdjustedPrayerCount; ++i)
-            for (int b = 0; b < 4; ++b)
-                bytes[4 * i + b] = static_cast<unsigned char>(static_cast<std::uint32_t>(block.adjustMinutes[i]) >> (8 * b));
-        PutEntry(&payload, kTagAdjustMinutes, bytes, sizeof bytes);
-    }
-    if (block.hasElevation) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &block.elevationMetres, sizeof bits);
-        unsigned char bytes[8];
-        for (int b = 0; b < 8; ++b) bytes[b] = static_cast<unsigned char>(bits >> (8 * b));
-        PutEntry(&payload, kTagElevation, bytes, sizeof bytes);
-    }
-    if (block.reminderPrayers != defaults.reminderPrayers)
-        PutInt32Entry(&payload, kTagReminderPrayers, static_cast<std::int32_t>(block.reminderPrayers));
-    if (block.reminderMinutesBefore != defaults.reminderMinutesBefore)
-        PutInt32Entry(&payload, kTagReminderMinutesBefore, block.reminderMinutesBefore);
-    if (block.reminderSound != defaults.reminderSound) PutEntry(&payload, kTagReminderSound, &block.reminderSound, 1);
-    PutTextEntry(&payload, kTagReminderSoundFile, block.reminderSoundFile);
-    if (block.keepRunningInTray) {
-        unsigned char on = 1;
-        PutEntry(&payload, kTagKeepRunningInTray, &on, 1);
-    }
-    if (block.hijriAdjustDays != defaults.hijriAdjustDays)
-        PutInt32Entry(&payload, kTagHijriAdjust, block.hijriAdjustDays);
-    if (block.calendarShowsOtherDay) {
-        unsigned char on = 1;
-        PutEntry(&payload, kTagCalendarOtherDay, &on, 1);
-    }
-    std::size_t unknown = block.unknownLength <= kUnknownEntriesSize ? block.unknownLength : 0;
-    payload.insert(payload.end(), block.unknownEntries, block.unknownEntries + unknown);
-
-    std::size_t start = out->size();
-    out->insert(out->end(), kBlockMagic, kBlockMagic + sizeof kBlockMagic);
-    PutLittle(out, kFramingVersion, 2);
-    PutLittle(out, payload.size(), 4);
-    out->insert(out->end(), payload.begin(), payload.end());
-    PutLittle(out, Crc32(out->data() + start, out->size() - start), 4);
 }
 
 // A stored text: no control characters, shorter than its field. (A path may hold
@@ -278,7 +174,7 @@ bool DecodeSettingsBlock(const unsigned char* bytes, std::size_t length, Setting
     std::uint64_t payloadLength = GetLittle(bytes + 6, 4);
     if (payloadLength > kMaxSettingsPayload || kHeaderSize + payloadLength + kChecksumSize > length) return false;
     std::size_t checked = kHeaderSize + static_cast<std::size_t>(payloadLength);
-    if (GetLittle(bytes + checked, 4) != Crc32(bytes, checked)) return false;
+    if (GetLittle(bytes + checked, 4) != SettingsBlockCrc32(bytes, checked)) return false;
 
     SettingsBlock read;
     SetDefaultSettingsBlock(&read);

@@ -1,7 +1,6 @@
 #include "common/settings_block_file.h"
 
 #include <cstdio>
-#include <vector>
 
 bool ReadSettingsBlockOfFile(const char* path, SettingsBlock* block)
 {
@@ -10,9 +9,11 @@ bool ReadSettingsBlockOfFile(const char* path, SettingsBlock* block)
     if (file == nullptr) return false;
     // A block is at most its framing and the largest payload; more bytes are no block.
     static const std::size_t kLargestBlock = 10 + kMaxSettingsPayload + 4;
-    std::vector<unsigned char> bytes(kPlaceRecordBytes + kLargestBlock);
-    std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);
+    // A buffer of the stack, not a vector: the companion has no other use for the heap,
+    // and a vector here brings the C++ runtime's exception support into its program.
+    unsigned char bytes[kPlaceRecordBytes + kLargestBlock];
+    std::size_t length = std::fread(bytes, 1, sizeof bytes, file);
     std::fclose(file);
     if (length <= kPlaceRecordBytes) return false;
-    return DecodeSettingsBlock(bytes.data() + kPlaceRecordBytes, length - kPlaceRecordBytes, block);
+    return DecodeSettingsBlock(bytes + kPlaceRecordBytes, length - kPlaceRecordBytes, block);
 }
