@@ -1,12 +1,14 @@
 // dovenar-cli report: the monthly report's bytes on stdout, or into a file replaced as a
 // whole (--out). Without a place it reports the current month of the local clock for
 // the place of "varkel.cfg" in the current directory, else for the built-in default.
+// --town NAME gives the place of a town of the town list in place of --lat and --lon.
 #include "common/cli_args.h"
 #include "common/safe_file.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/shell/location.h"
 #include "dovenar/shell/place_input.h"
 #include "dovenar/shell/settings_file.h"
+#include "tools/towns/town_option.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cmath>
@@ -14,8 +16,6 @@
 #include <ctime>
 
 static const char* const kCommand = "report";
-static const double kLatitudeLimit = 90.0;    // degrees
-static const double kLongitudeLimit = 180.0;  // degrees
 static const double kZoneLimit = 14.0;        // hours
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
@@ -69,21 +69,21 @@ int RunReportCommand(int argc, char** argv)
 {
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr},
-        {"--year", false, nullptr}, {"--month", false, nullptr}, {"--out", false, nullptr},
+        {"--year", false, nullptr}, {"--month", false, nullptr}, {"--town", false, nullptr},
+        {"--out", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
-    const int placeOptions = 5;   // all but --out
+    const int placeOptions = 6;   // all but --out
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
 
     bool placeGiven = false;
     for (int i = 0; i < placeOptions; ++i) placeGiven = placeGiven || options[i].value != nullptr;
     ReportRequest request;
+    ShippedTown town;
     if (!placeGiven) {
         if (!DefaultRequest(&request)) return kFileError;
-    } else if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, kCommand,
-                                    &request.latitude) ||
-               !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kDovenarCliName, kCommand,
-                                    &request.longitude) ||
+    } else if (!RequirePlaceOptions(options, count, kDovenarCliName, kCommand, &request.latitude,
+                                    &request.longitude, &town) ||
                !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, kCommand,
                                     &request.timeZone) ||
                !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, kDovenarCliName,

@@ -2,6 +2,7 @@
 // per entry "INDEX dawn sunrise noon afternoon sunset night", each as printf "%.9g" (the
 // 32-bit values exactly), with the settings the input dialog's "Create Times" uses.
 #include "common/cli_args.h"
+#include "tools/towns/town_option.h"
 #include "tools/varkel-cli/commands.h"
 #include "varkel/companion_engine.h"
 #include "varkel/degrees_minutes.h"
@@ -9,8 +10,6 @@
 #include <cstdio>
 
 static const char* const kCommand = "table";
-static const double kLatitudeLimit = 90.0;    // degrees
-static const double kLongitudeLimit = 180.0;  // degrees
 static const double kTimeZoneLimit = 14.0;    // hours
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
@@ -20,15 +19,15 @@ int RunTableCommand(int argc, char** argv)
     CliOption options[] = {
         {"--lat", false, nullptr},   {"--lon", false, nullptr},  {"--tz", false, nullptr},
         {"--year", false, nullptr},  {"--first", false, nullptr}, {"--end", false, nullptr},
-        {"--no-dst", true, nullptr},
+        {"--no-dst", true, nullptr}, {"--town", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kVarkelCliName, kCommand)) return kUsageError;
 
     double latitude, longitude, timeZone;
     long year, first, end;
-    if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kVarkelCliName, kCommand, &latitude) ||
-        !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kVarkelCliName, kCommand, &longitude) ||
+    ShippedTown town;
+    if (!RequirePlaceOptions(options, count, kVarkelCliName, kCommand, &latitude, &longitude, &town) ||
         !RequireNumberOption(options, count, "--tz", kTimeZoneLimit, kVarkelCliName, kCommand, &timeZone) ||
         !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, kVarkelCliName, kCommand,
                               &year) ||
