@@ -13,3 +13,9 @@ int RunTimetableCommand(int argc, char** argv);
 int RunChartCommand(int argc, char** argv);
 int RunTodayCommand(int argc, char** argv);
 int RunNextCommand(int argc, char** argv);
+
+// The notes "--help" prints under the commands.
+extern const char kHelpNotes[];
+
+// The paragraphs that "COMMAND --help" prints under the usage line ("" for none).
+const char* CommandHelp(const char* command);
