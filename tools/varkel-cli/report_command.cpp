@@ -48,14 +48,15 @@ static bool ParseAngleArg(const char* text, char firstLetter, char secondLetter,
     return true;
 }
 
-static const double kMinutesPerDegree = 60.0;
+static const long kMinutesPerDegree = 60;
 
-// Degrees as the window's typed degrees, minutes and hemisphere (*first 1 for north or east).
+// Degrees as the window's typed degrees, minutes and hemisphere (*first 1 for north or
+// east), to the nearest minute.
 static void TypeAngle(double value, TypedInteger* degrees, TypedInteger* minutes, int* first)
 {
-    long total = std::lround(std::fabs(value) * kMinutesPerDegree);
-    *degrees = TypedInteger{total / 60, 1};
-    *minutes = TypedInteger{total % 60, 1};
+    long total = std::lround(std::fabs(value) * (double)kMinutesPerDegree);
+    *degrees = TypedInteger{total / kMinutesPerDegree, 1};
+    *minutes = TypedInteger{total % kMinutesPerDegree, 1};
     *first = value >= 0.0 ? 1 : 0;
 }
 
