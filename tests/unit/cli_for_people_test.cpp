@@ -41,6 +41,10 @@ TEST(CliForPeople, TownGivesTheListedPlace)
          kDovenar + " timetable --lat 48.87 --lon 2.33 --tz 1 --year 2024 --month 6 --format json"},
         {kDovenar + " chart --town Paris --tz 1 --year 2024 --title Paris",
          kDovenar + " chart --lat 48.87 --lon 2.33 --tz 1 --year 2024 --title Paris"},
+        {kDovenar + " today --town 'Mecca' --tz 3 --at 2024-03-11T12:00",
+         "printf 'Mecca, Saudi Arabia\\n'; " + kDovenar + " today --lat 21.43 --lon 39.83 --tz 3 --at 2024-03-11T12:00"},
+        {kDovenar + " next --town mecca --tz 3 --at 2024-03-11T12:00",
+         kDovenar + " next --lat 21.43 --lon 39.83 --tz 3 --at 2024-03-11T12:00"},
         {kVarkel + " table --town Reykjavik --tz 0 --year 2024 --first 170 --end 175 --no-dst",
          kVarkel + " table --lat 64.15 --lon -21.95 --tz 0 --year 2024 --first 170 --end 175 --no-dst"},
         {kVarkel + " qiblah --town jakarta", kVarkel + " qiblah --lat -6.17 --lon 106.83"},
@@ -148,7 +152,7 @@ TEST(CliForPeople, DayWithoutDateIsTodayAtThePlace)
 TEST(CliForPeople, HelpOnStdoutUsageErrorsOnStderr)
 {
     struct Tool { std::string path, name; std::vector<std::string> commands; } tools[] = {
-        {kDovenar, "dovenar-cli", {"day", "hijri", "gregorian", "report", "steps", "timetable", "chart"}},
+        {kDovenar, "dovenar-cli", {"day", "hijri", "gregorian", "report", "steps", "timetable", "today", "next", "chart"}},
         {kVarkel, "varkel-cli", {"table", "qiblah", "hijri", "report"}},
     };
     for (const Tool& tool : tools) {

@@ -51,6 +51,15 @@ static const struct {
      "Writes the month's timetable (or, without --month, the year's, one month a printed\n"
      "page) as a self-contained HTML page to print, or the month as CSV, JSON or\n"
      "iCalendar. The title is --title, else the name of the --town as listed.\n"},
+    {"today",
+     "Prints today's date in both calendars and the day's six times in hours and minutes on\n"
+     "the place's clock, headed by the town's name when the place has one. --at takes that\n"
+     "moment on the place's clock instead of now. Without a place: the place saved in\n"
+     "varkel.cfg in the current directory, else the built-in place.\n"},
+    {"next",
+     "Prints the next prayer after now (or --at), its time and the time left until it, as\n"
+     "\"Dhuhr 12:31 in 0:32\" (hours:minutes left). A place without any prayer time in the\n"
+     "next day exits with status 1.\n"},
     {"chart",
      "Writes the year's six times plotted over the twelve months as an SVG picture. The\n"
      "title is --title, else the name of the --town as listed.\n"},

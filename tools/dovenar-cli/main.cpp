@@ -15,9 +15,10 @@ static const CliCommand kCommands[] = {
     {"timetable", RunTimetableCommand,
      "timetable {--lat DEG --lon DEG | --town NAME} --tz H --year Y [--month M] [--title TEXT]\n"
      "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE]"},
-    {"today", RunTodayCommand, "today [--lat DEG --lon DEG --tz H] [--at YYYY-MM-DDTHH:MM]"},
-    {"next", RunNextCommand, "next [--lat DEG --lon DEG --tz H] [--at YYYY-MM-DDTHH:MM]"},
-    {"chart", RunChartCommand, "chart {--lat DEG --lon DEG | --town NAME} --tz H --year Y [--title TEXT] [--out FILE.svg]"},
+    {"today", RunTodayCommand, "today [{--lat DEG --lon DEG | --town NAME} --tz H] [--at YYYY-MM-DDTHH:MM]"},
+    {"next", RunNextCommand, "next [{--lat DEG --lon DEG | --town NAME} --tz H] [--at YYYY-MM-DDTHH:MM]"},
+    {"chart", RunChartCommand,
+     "chart {--lat DEG --lon DEG | --town NAME} --tz H --year Y [--title TEXT] [--out FILE.svg]"},
 };
 
 static const char* const kConventions =
