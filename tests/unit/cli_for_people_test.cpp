@@ -148,7 +148,7 @@ TEST(CliForPeople, DayWithoutDateIsTodayAtThePlace)
 }
 
 // --help on stdout with status 0, for the tool and for each command; the tool without
-// a command prints the same usage on stderr with status 2.
+// a command prints a line of usage on stderr with status 2.
 TEST(CliForPeople, HelpOnStdoutUsageErrorsOnStderr)
 {
     struct Tool { std::string path, name; std::vector<std::string> commands; } tools[] = {
@@ -168,7 +168,7 @@ TEST(CliForPeople, HelpOnStdoutUsageErrorsOnStderr)
         ToolRun bare = RunTool(tool.path);
         EXPECT_EQ(bare.status, 2);
         EXPECT_EQ(bare.out, "");
-        EXPECT_EQ(bare.err, help.out);
+        EXPECT_EQ(bare.err, "Usage: " + tool.name + " COMMAND [ARGUMENTS]; " + tool.name + " --help lists the commands\n");
 
         for (const std::string& command : tool.commands) {
             SCOPED_TRACE(command);
