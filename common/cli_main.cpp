@@ -12,6 +12,16 @@ static void PrintHelp(const CliTool& tool)
         std::printf("  %s %s\n", tool.name, tool.commands[i].usage);
     std::printf("\n%s\n", tool.conventions);
     std::printf("  %s --help | --version\n", tool.name);
+    std::fputs(tool.notes, stdout);
+}
+
+// "--help" or "-h" anywhere after the command's name, as people add it to a line they
+// are typing.
+static bool AsksForHelp(int argc, char** argv)
+{
+    for (int a = 2; a < argc; ++a)
+        if (std::strcmp(argv[a], "--help") == 0 || std::strcmp(argv[a], "-h") == 0) return true;
+    return false;
 }
 
 int RunCliTool(const CliTool& tool, int argc, char** argv)
@@ -28,8 +38,8 @@ int RunCliTool(const CliTool& tool, int argc, char** argv)
     for (std::size_t i = 0; i < tool.commandCount; ++i) {
         const CliCommand& command = tool.commands[i];
         if (std::strcmp(argv[1], command.name) == 0) {
-            if (argc >= 3 && std::strcmp(argv[2], "--help") == 0) {
-                std::printf("Usage: %s %s\n", tool.name, command.usage);
+            if (AsksForHelp(argc, argv)) {
+                std::printf("Usage: %s %s\n\n%s", tool.name, command.usage, tool.commandHelp(command.name));
                 return 0;
             }
             return command.run(argc - 1, argv + 1);

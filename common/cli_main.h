@@ -17,17 +17,21 @@ struct CliTool {
     const CliCommand* commands;
     std::size_t commandCount;
     const char* conventions;       // one line under the commands in the help
+    const char* notes;             // paragraphs after it, each line ended by '\n'
+    const char* (*commandHelp)(const char* command);   // a command's paragraphs
 };
 
 template <std::size_t N>
 constexpr CliTool MakeCliTool(const char* name, const char* version,
-                              const CliCommand (&commands)[N], const char* conventions)
+                              const CliCommand (&commands)[N], const char* conventions,
+                              const char* notes, const char* (*commandHelp)(const char* command))
 {
-    return CliTool{name, version, commands, N, conventions};
+    return CliTool{name, version, commands, N, conventions, notes, commandHelp};
 }
 
-// Runs the tool on its command line: "--help" or "-h" prints the help (status 0), no
-// words print a line of usage on stderr (status kUsageError), "--version" prints "TOOL
-// VERSION", "COMMAND --help" prints that command's usage; any other word that names no
-// command is refused on stderr, quoted, with kUsageError.
+// Runs the tool on its command line: "--help" or "-h" prints the help (status 0); no
+// words print a line of usage on stderr (status kUsageError); "--version" prints "TOOL
+// VERSION"; "COMMAND --help" (or -h anywhere after the command) prints that command's
+// usage line and what it does; any other word that names no command is refused on
+// stderr, quoted, with kUsageError.
 int RunCliTool(const CliTool& tool, int argc, char** argv);

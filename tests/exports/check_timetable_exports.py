@@ -79,7 +79,7 @@ def report_times(case):
 def check_month(case):
     name, lat, lon, tz, year, month = case
     expected = report_times(case)
-    base = place_args(case) + ["--town", name]
+    base = place_args(case) + ["--title", name]
 
     rows = list(csv.DictReader(io.StringIO(run("timetable", *base, "--format", "csv").decode("utf-8"), newline="")))
     check(len(rows) == len(expected), f"{name}: {len(rows)} CSV rows")
@@ -144,9 +144,9 @@ with tempfile.TemporaryDirectory() as work:
     month_html = os.path.join(work, "month.html")
     year_html = os.path.join(work, "year.html")
     with open(month_html, "wb") as f:
-        f.write(run("timetable", *place_args(CASES[0]), "--town", "London, United Kingdom"))
+        f.write(run("timetable", *place_args(CASES[0]), "--title", "London, United Kingdom"))
     with open(year_html, "wb") as f:
-        f.write(run("timetable", "--lat", 51.51, "--lon", -0.13, "--tz", 0, "--year", 2024, "--town", "London"))
+        f.write(run("timetable", "--town", "London", "--tz", 0, "--year", 2024))
     check(tidy_ok(month_html), "the month's HTML is not valid")
     check(tidy_ok(year_html), "the year's HTML is not valid")
     svg = run("chart", "--lat", 51.51, "--lon", -0.13, "--tz", 0, "--year", 2024)

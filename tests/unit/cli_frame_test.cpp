@@ -55,7 +55,8 @@ TEST(CliFrame, HelpVersionAndUnknownCommands)
     }
 }
 
-// "COMMAND --help" prints that command's line of the help as "Usage: TOOL ...".
+// "COMMAND --help" prints that command's line of the help as "Usage: TOOL ...", then
+// what the command does.
 TEST(CliFrame, EveryCommandPrintsItsUsage)
 {
     for (const Tool& tool : Tools()) {
@@ -64,7 +65,7 @@ TEST(CliFrame, EveryCommandPrintsItsUsage)
             const std::string prefix = std::string("Usage: ") + tool.name + " " + command;
             EXPECT_EQ(run.status, 0) << tool.name << " " << command;
             ASSERT_EQ(run.out.compare(0, prefix.size(), prefix), 0) << run.out;
-            std::string line = "  " + run.out.substr(7);
+            std::string line = "  " + run.out.substr(7, run.out.find("\n\n") - 6);
             EXPECT_NE(tool.help.find(line), std::string::npos) << line;
         }
     }

@@ -53,7 +53,6 @@ TEST(DayCommand, RefusesBadArguments)
 {
     const char* const kGood = " --lat 45 --lon 15 --tz 1 --date 2013-06-21";
     struct Case { const char* arguments; const char* mentions; } cases[] = {
-        {" --lat 45 --lon 15 --tz 1", "--date"},
         {" --lat 45 --lon 15 --date 2013-06-21", "--tz"},
         {" --lon 15 --tz 1 --date 2013-06-21", "--lat"},
         {" --lat 45 --lon 15 --tz 1 --date 2013-02-29", "2013-02-29"},
@@ -91,7 +90,7 @@ TEST(DayCommand, HelpAndVersion)
 {
     ToolRun help = RunTool(kTool + " day --help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--lat DEG --lon DEG --tz H --date YYYY-MM-DD"), std::string::npos);
+    EXPECT_NE(help.out.find("{--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} [--date YYYY-MM-DD]"), std::string::npos);
     ToolRun version = RunTool(kTool + " --version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.compare(0, 12, "dovenar-cli "), 0);

@@ -15,3 +15,9 @@ int RunTodayCommand(int argc, char** argv);
 int RunNextCommand(int argc, char** argv);
 int RunZoneCommand(int argc, char** argv);
 int RunZonesCommand(int argc, char** argv);
+
+// The notes "--help" prints under the commands.
+extern const char kHelpNotes[];
+
+// The paragraphs that "COMMAND --help" prints under the usage line ("" for none).
+const char* CommandHelp(const char* command);

@@ -6,18 +6,19 @@ const char* const kDovenarCliName = "dovenar-cli";
 static const char* const kVersion = "1.10";
 
 static const CliCommand kCommands[] = {
-    {"day", RunDayCommand, "day --lat DEG --lon DEG --tz H --date YYYY-MM-DD (--zone ZONE in place of --tz)"},
+    {"day", RunDayCommand, "day {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} [--date YYYY-MM-DD]"},
     {"hijri", RunHijriCommand, "hijri [YYYY-MM-DD] [--format numbers|iso|label] [--hijri-adjust N]"},
     {"gregorian", RunGregorianCommand, "gregorian HY HM HD [--format numbers|iso|label] [--hijri-adjust N]"},
     {"report", RunReportCommand,
-     "report [--lat DEG --lon DEG --tz H --year Y --month M] [--out FILE] (--zone ZONE in place of --tz)"},
+     "report [{--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y --month M] [--out FILE]"},
     {"steps", RunStepsCommand, "steps ROW [--text]"},
     {"timetable", RunTimetableCommand,
-     "timetable --lat DEG --lon DEG --tz H --year Y [--month M] [--town NAME] [--format html|csv|json|ics]\n"
-     "            [--hijri-adjust N] [--out FILE]"},
-    {"today", RunTodayCommand, "today [--lat DEG --lon DEG --tz H] [--at YYYY-MM-DDTHH:MM]"},
-    {"next", RunNextCommand, "next [--lat DEG --lon DEG --tz H] [--at YYYY-MM-DDTHH:MM]"},
-    {"chart", RunChartCommand, "chart --lat DEG --lon DEG --tz H --year Y [--town NAME] [--out FILE.svg]"},
+     "timetable {--lat DEG --lon DEG | --town NAME} --tz H --year Y [--month M] [--title TEXT]\n"
+     "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE]"},
+    {"today", RunTodayCommand, "today [{--lat DEG --lon DEG | --town NAME} --tz H] [--at YYYY-MM-DDTHH:MM]"},
+    {"next", RunNextCommand, "next [{--lat DEG --lon DEG | --town NAME} --tz H] [--at YYYY-MM-DDTHH:MM]"},
+    {"chart", RunChartCommand,
+     "chart {--lat DEG --lon DEG | --town NAME} --tz H --year Y [--title TEXT] [--out FILE.svg]"},
     {"zone", RunZoneCommand, "zone ZONE --date YYYY-MM-DD"},
     {"zones", RunZonesCommand, "zones"},
 };
@@ -28,5 +29,6 @@ static const char* const kConventions =
 
 int main(int argc, char** argv)
 {
-    return RunCliTool(MakeCliTool(kDovenarCliName, kVersion, kCommands, kConventions), argc, argv);
+    return RunCliTool(MakeCliTool(kDovenarCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
+                      argv);
 }

@@ -2,7 +2,8 @@
 // whole (--out). Without a place it reports the current month of the local clock for
 // the place of "varkel.cfg" in the current directory, else for the built-in default.
 // With --zone in place of --tz, the month is on that zone's clock, as the program writes
-// it for a chosen zone.
+// it for a chosen zone. --town NAME gives the place of a town of the town list in place
+// of --lat and --lon, and its zone when neither --tz nor --zone is given.
 #include "common/cli_args.h"
 #include "common/safe_file.h"
 #include "common/settings_block.h"
@@ -11,6 +12,7 @@
 #include "dovenar/shell/location.h"
 #include "dovenar/shell/place_input.h"
 #include "dovenar/shell/settings_file.h"
+#include "tools/towns/town_option.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cmath>
@@ -18,8 +20,6 @@
 #include <ctime>
 
 static const char* const kCommand = "report";
-static const double kLatitudeLimit = 90.0;    // degrees
-static const double kLongitudeLimit = 180.0;  // degrees
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
 static const int kFileError = 1;
@@ -78,32 +78,32 @@ int RunReportCommand(int argc, char** argv)
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr},
         {"--year", false, nullptr}, {"--month", false, nullptr}, {"--zone", false, nullptr},
-        {"--out", false, nullptr},
+        {"--town", false, nullptr}, {"--out", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
-    const int placeOptions = 6;   // all but --out
+    const int placeOptions = 7;   // all but --out
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
 
     bool placeGiven = false;
     for (int i = 0; i < placeOptions; ++i) placeGiven = placeGiven || options[i].value != nullptr;
     ReportRequest request;
     request.zone = -1;
-    bool byZone = OptionValue(options, count, "--zone") != nullptr;
-    if (byZone && OptionValue(options, count, "--tz") != nullptr)
-        return UsageError(kDovenarCliName, kCommand, "--tz and --zone exclude each other");
+    ShippedTown town;
+    ClockChoice clock;
     if (!placeGiven) {
         if (!DefaultRequest(&request)) return kFileError;
-    } else if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, kCommand,
-                                    &request.latitude) ||
-               !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kDovenarCliName, kCommand,
-                                    &request.longitude) ||
-               (byZone ? !RequireZoneOption(options, count, "--zone", kDovenarCliName, kCommand, &request.zone)
-                       : !RequireOffsetOption(options, count, "--tz", kDovenarCliName, kCommand, &request.timeZone)) ||
+    } else if (!RequirePlaceOptions(options, count, kDovenarCliName, kCommand, &request.latitude,
+                                    &request.longitude, &town) ||
+               !RequireClockOptions(options, count, kDovenarCliName, kCommand, town, &clock) ||
                !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, kDovenarCliName,
                                      kCommand, &request.year) ||
                !RequireIntegerOption(options, count, "--month", 1, 12, kDovenarCliName, kCommand,
                                      &request.month)) {
         return kUsageError;
+    }
+    if (placeGiven) {
+        request.zone = clock.zone;
+        request.timeZone = clock.offsetHours;
     }
 
     static ReportText text;

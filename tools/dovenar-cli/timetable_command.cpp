@@ -1,11 +1,14 @@
 // dovenar-cli timetable and chart: a month's or a year's times as a printable HTML
-// timetable, CSV, JSON or iCalendar, and the year's times as an SVG chart.
+// timetable, CSV, JSON or iCalendar, and the year's times as an SVG chart. The place is
+// --lat and --lon, or --town, whose name as listed is then the title; --title gives
+// another title (or one to a place given by its coordinates).
 #include "dovenar/report/exports.h"
 #include "dovenar/report/month_times.h"
 #include "dovenar/report/timetable_files.h"
 #include "common/safe_file.h"
 #include "engine/hijri_adjustment.h"
 #include "common/cli_args.h"
+#include "tools/towns/town_option.h"
 #include "tools/dovenar-cli/commands.h"
 
 #include <cmath>
@@ -14,8 +17,6 @@
 #include <ctime>
 #include <string>
 
-static const double kLatitudeLimit = 90.0;    // degrees
-static const double kLongitudeLimit = 180.0;  // degrees
 static const double kZoneLimit = 14.0;        // hours
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
@@ -25,7 +26,8 @@ enum TimetableFormat { kFormatHtml, kFormatCsv, kFormatJson, kFormatIcs };
 
 struct TimetableOptions {
     double latitude, longitude, timeZone;
-    const char* town;
+    ShippedTown town;     // its name "" for a place given by coordinates
+    const char* title;
     int year, month;   // month 0: the whole year
     int hijriAdjust;
     TimetableFormat format;
@@ -49,8 +51,8 @@ static bool ReadRequest(const CliOption* options, int count, const char* command
                         TimetableOptions* request)
 {
     char message[200];
-    if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, command, &request->latitude) ||
-        !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kDovenarCliName, command, &request->longitude) ||
+    if (!RequirePlaceOptions(options, count, kDovenarCliName, command, &request->latitude, &request->longitude,
+                             &request->town) ||
         !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, command, &request->timeZone))
         return false;
     long value = 0;
@@ -79,8 +81,8 @@ static bool ReadRequest(const CliOption* options, int count, const char* command
         }
         request->hijriAdjust = (int)value;
     }
-    const char* town = OptionValue(options, count, "--town");
-    request->town = town != nullptr ? town : "";
+    const char* title = OptionValue(options, count, "--title");
+    request->title = title != nullptr ? title : request->town.name;
     request->format = kFormatHtml;
     return true;
 }
@@ -94,7 +96,7 @@ static std::int32_t OffsetMinutes(const TimetableOptions& request)
 static TimetableRequest MakeRequest(const TimetableOptions& options, TimetableToday today)
 {
     TimetableRequest request;
-    request.town = options.town;
+    request.town = options.title;
     request.latitude = options.latitude;
     request.longitude = options.longitude;
     request.offsetMinutes = OffsetMinutes(options);
@@ -136,6 +138,7 @@ int RunTimetableCommand(int argc, char** argv)
         {"--lat", false, nullptr},  {"--lon", false, nullptr},    {"--tz", false, nullptr},
         {"--year", false, nullptr}, {"--month", false, nullptr},  {"--town", false, nullptr},
         {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr}, {"--out", false, nullptr},
+        {"--title", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
@@ -160,6 +163,7 @@ int RunChartCommand(int argc, char** argv)
     CliOption options[] = {
         {"--lat", false, nullptr},  {"--lon", false, nullptr}, {"--tz", false, nullptr},
         {"--year", false, nullptr}, {"--town", false, nullptr}, {"--out", false, nullptr},
+        {"--title", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;

@@ -1,6 +1,7 @@
 // dovenar-cli today and next: today's date in both calendars and its six times, and the
 // next prayer with the time left, for people at a shell. Without place options the place
-// is that of "varkel.cfg" in the current directory, else the built-in one, as for report.
+// is that of "varkel.cfg" in the current directory, else the built-in one, as for report;
+// --town NAME takes a town of the town list (its name then heads today's lines).
 // --at YYYY-MM-DDTHH:MM takes that moment on the place's clock instead of now.
 #include "dovenar/shell/location.h"
 #include "dovenar/shell/next_prayer.h"
@@ -9,6 +10,7 @@
 #include "engine/gregorian_calendar.h"
 #include "common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
+#include "tools/towns/town_option.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,8 +18,6 @@
 #include <cstring>
 #include <ctime>
 
-static const double kLatitudeLimit = 90.0;    // degrees
-static const double kLongitudeLimit = 180.0;  // degrees
 static const double kZoneLimit = 14.0;        // hours
 static const double kUnixEpochJulianDay = 2440587.5;
 
@@ -53,19 +53,20 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
 {
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr}, {"--at", false, nullptr},
+        {"--town", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, command)) return false;
-    bool placeGiven = options[0].value || options[1].value || options[2].value;
+    bool placeGiven = options[0].value || options[1].value || options[2].value || options[4].value;
     if (placeGiven) {
         double zone;
-        if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kDovenarCliName, command, &moment->latitude) ||
-            !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kDovenarCliName, command,
-                                 &moment->longitude) ||
+        ShippedTown town;
+        if (!RequirePlaceOptions(options, count, kDovenarCliName, command, &moment->latitude, &moment->longitude,
+                                 &town) ||
             !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, command, &zone))
             return false;
         moment->offsetMinutes = (std::int32_t)std::lround(zone * 60.0);
-        moment->town[0] = '\0';
+        std::snprintf(moment->town, sizeof moment->town, "%s", town.name);
     } else {
         Location location;
         SettingsBlock block;

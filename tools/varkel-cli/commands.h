@@ -8,3 +8,9 @@ int RunTableCommand(int argc, char** argv);
 int RunQiblahCommand(int argc, char** argv);
 int RunCompanionHijriCommand(int argc, char** argv);
 int RunCompanionReportCommand(int argc, char** argv);
+
+// The notes "--help" prints under the commands.
+extern const char kHelpNotes[];
+
+// The paragraphs that "COMMAND --help" prints under the usage line ("" for none).
+const char* CommandHelp(const char* command);

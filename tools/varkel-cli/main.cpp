@@ -7,11 +7,12 @@ static const char* const kVersion = "1.10";
 
 static const CliCommand kCommands[] = {
     {"table", RunTableCommand,
-     "table --lat DEG --lon DEG --tz H --year Y --first N --end N [--no-dst | --zone ZONE]"},
-    {"qiblah", RunQiblahCommand, "qiblah --lat DEG --lon DEG"},
+     "table {--lat DEG --lon DEG | --town NAME} --tz H --year Y --first N --end N [--no-dst | --zone ZONE]"},
+    {"qiblah", RunQiblahCommand, "qiblah {--lat DEG --lon DEG | --town NAME}"},
     {"hijri", RunCompanionHijriCommand, "hijri [YYYY-MM-DD]"},
     {"report", RunCompanionReportCommand,
-     "report --town NAME --lat D:MM{N|S} --lon D:MM{E|W} --tz H --date YYYY-MM-DD [--no-dst | --zone ZONE] [--out FILE]"},
+     "report --town NAME [--lat D:MM{N|S} --lon D:MM{E|W}] --tz H --date YYYY-MM-DD [--no-dst | --zone ZONE]\n"
+     "         [--out FILE]"},
 };
 
 static const char* const kConventions =
@@ -19,5 +20,6 @@ static const char* const kConventions =
 
 int main(int argc, char** argv)
 {
-    return RunCliTool(MakeCliTool(kVarkelCliName, kVersion, kCommands, kConventions), argc, argv);
+    return RunCliTool(MakeCliTool(kVarkelCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
+                      argv);
 }

@@ -1,16 +1,20 @@
 // varkel-cli report: the bytes of "ptimes.dat" for the month of --date at a place, as
 // the companion tool's "Create Times" writes them, on stdout or into --out FILE. With
 // --zone ZONE the daylight saving is that zone's (on the days whose local noon is in
-// daylight time) in place of the fixed rule.
+// daylight time) in place of the fixed rule. --town names the place in the report; given
+// without --lat and --lon, the town is looked up in the town list and its coordinates
+// taken to the nearest minute, as a person would type them into the companion's window.
 #include "common/cli_args.h"
 #include "common/safe_file.h"
 #include "common/time_zone.h"
+#include "tools/towns/town_option.h"
 #include "tools/varkel-cli/commands.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_report.h"
 #include "varkel/zone_daylight.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +52,18 @@ static bool ParseAngleArg(const char* text, char firstLetter, char secondLetter,
     return true;
 }
 
+static const long kMinutesPerDegree = 60;
+
+// Degrees as the window's typed degrees, minutes and hemisphere (*first 1 for north or
+// east), to the nearest minute.
+static void TypeAngle(double value, TypedInteger* degrees, TypedInteger* minutes, int* first)
+{
+    long total = std::lround(std::fabs(value) * (double)kMinutesPerDegree);
+    *degrees = TypedInteger{total / kMinutesPerDegree, 1};
+    *minutes = TypedInteger{total % kMinutesPerDegree, 1};
+    *first = value >= 0.0 ? 1 : 0;
+}
+
 // The dialog's warning as one line of stderr.
 static int InputError(const char* warning)
 {
@@ -68,8 +84,12 @@ int RunCompanionReportCommand(int argc, char** argv)
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kVarkelCliName, kCommand)) return kUsageError;
+    // --town alone gives the place; with coordinates it only names it.
+    bool lookUp = OptionValue(options, count, "--town") != nullptr && OptionValue(options, count, "--lat") == nullptr &&
+                  OptionValue(options, count, "--lon") == nullptr;
     for (const char* required : {"--town", "--lat", "--lon", "--tz", "--date"}) {
-        if (OptionValue(options, count, required) == nullptr) {
+        bool coordinate = std::strcmp(required, "--lat") == 0 || std::strcmp(required, "--lon") == 0;
+        if (OptionValue(options, count, required) == nullptr && !(lookUp && coordinate)) {
             char message[64];
             std::snprintf(message, sizeof message, "%s is required", required);
             return UsageError(kVarkelCliName, kCommand, message);
@@ -82,15 +102,24 @@ int RunCompanionReportCommand(int argc, char** argv)
     if (HasControlCharacter(town))
         return UsageError(kVarkelCliName, kCommand, "--town must not hold control characters (line breaks, tabs, ESC)");
     CompanionTypedInputs typed = {};
-    std::size_t townLength = Utf8PrefixLength(town, sizeof typed.townName - 1);
-    std::memcpy(typed.townName, town, townLength);
-    typed.townName[townLength] = '\0';
-    if (!ParseAngleArg(OptionValue(options, count, "--lat"), 'N', 'S', &typed.latitudeDegrees,
-                       &typed.latitudeMinutes, &typed.north))
-        return UsageError(kVarkelCliName, kCommand, "--lat must be D:MM followed by N or S");
-    if (!ParseAngleArg(OptionValue(options, count, "--lon"), 'E', 'W', &typed.longitudeDegrees,
-                       &typed.longitudeMinutes, &typed.east))
-        return UsageError(kVarkelCliName, kCommand, "--lon must be D:MM followed by E or W");
+    if (lookUp) {
+        ShippedTown listed;
+        if (!FindTownOption(town, kVarkelCliName, kCommand, &listed)) return kUsageError;
+        std::size_t length = Utf8PrefixLength(listed.name, sizeof typed.townName - 1);
+        std::memcpy(typed.townName, listed.name, length);
+        TypeAngle(listed.latitude, &typed.latitudeDegrees, &typed.latitudeMinutes, &typed.north);
+        TypeAngle(listed.longitude, &typed.longitudeDegrees, &typed.longitudeMinutes, &typed.east);
+    } else {
+        std::size_t townLength = Utf8PrefixLength(town, sizeof typed.townName - 1);
+        std::memcpy(typed.townName, town, townLength);
+        typed.townName[townLength] = '\0';
+        if (!ParseAngleArg(OptionValue(options, count, "--lat"), 'N', 'S', &typed.latitudeDegrees,
+                           &typed.latitudeMinutes, &typed.north))
+            return UsageError(kVarkelCliName, kCommand, "--lat must be D:MM followed by N or S");
+        if (!ParseAngleArg(OptionValue(options, count, "--lon"), 'E', 'W', &typed.longitudeDegrees,
+                           &typed.longitudeMinutes, &typed.east))
+            return UsageError(kVarkelCliName, kCommand, "--lon must be D:MM followed by E or W");
+    }
     std::int32_t offsetMinutes = 0;
     if (ParseOffsetText(OptionValue(options, count, "--tz"), &offsetMinutes)) {
         typed.timeZone = offsetMinutes / 60.0;

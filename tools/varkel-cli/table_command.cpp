@@ -4,6 +4,7 @@
 // With --zone ZONE the daylight saving is that zone's (on the days whose local noon is
 // in daylight time) in place of the fixed rule.
 #include "common/cli_args.h"
+#include "tools/towns/town_option.h"
 #include "tools/varkel-cli/commands.h"
 #include "varkel/companion_engine.h"
 #include "varkel/degrees_minutes.h"
@@ -12,8 +13,6 @@
 #include <cstdio>
 
 static const char* const kCommand = "table";
-static const double kLatitudeLimit = 90.0;    // degrees
-static const double kLongitudeLimit = 180.0;  // degrees
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
 
@@ -22,15 +21,15 @@ int RunTableCommand(int argc, char** argv)
     CliOption options[] = {
         {"--lat", false, nullptr},   {"--lon", false, nullptr},  {"--tz", false, nullptr},
         {"--year", false, nullptr},  {"--first", false, nullptr}, {"--end", false, nullptr},
-        {"--no-dst", true, nullptr}, {"--zone", false, nullptr},
+        {"--no-dst", true, nullptr}, {"--zone", false, nullptr}, {"--town", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kVarkelCliName, kCommand)) return kUsageError;
 
     double latitude, longitude, timeZone;
     long year, first, end;
-    if (!RequireNumberOption(options, count, "--lat", kLatitudeLimit, kVarkelCliName, kCommand, &latitude) ||
-        !RequireNumberOption(options, count, "--lon", kLongitudeLimit, kVarkelCliName, kCommand, &longitude) ||
+    ShippedTown town;
+    if (!RequirePlaceOptions(options, count, kVarkelCliName, kCommand, &latitude, &longitude, &town) ||
         !RequireOffsetOption(options, count, "--tz", kVarkelCliName, kCommand, &timeZone) ||
         !RequireIntegerOption(options, count, "--year", kFirstYear, kLastYear, kVarkelCliName, kCommand,
                               &year) ||

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# check_install_cli.sh SOURCE_DIR WORK_DIR: scripts/install-cli into a fresh prefix puts
+# both tools and both manual pages where a user and man look for them, and the installed
+# tools find a town with no data file anywhere near them.
+set -eu
+top=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/empty"
+fail() { echo "install-cli: $*" >&2; exit 1; }
+
+INSTALL_CLI_BUILD="$work/build" JOBS=2 "$top/scripts/install-cli" "$work/prefix" >"$work/log" 2>&1 ||
+  { cat "$work/log"; fail "the script failed"; }
+for tool in dovenar-cli varkel-cli; do
+  [ -x "$work/prefix/bin/$tool" ] || fail "no bin/$tool"
+  cmp -s "$top/man/$tool.1" "$work/prefix/share/man/man1/$tool.1" || fail "share/man/man1/$tool.1 is not man/$tool.1"
+  [ "$(MANPATH="$work/prefix/share/man" man -w "$tool")" = "$work/prefix/share/man/man1/$tool.1" ] ||
+    fail "man does not find $tool"
+done
+
+cd "$work/empty"
+[ "$("$work/prefix/bin/dovenar-cli" day --town london --tz 0 --date 2024-06-21 | head -n 1)" = \
+  "fajr 1.2357069724478813" ] || fail "dovenar-cli day --town london gives other times"
+[ "$("$work/prefix/bin/varkel-cli" qiblah --town 'mecca')" = "$("$work/prefix/bin/varkel-cli" qiblah --lat 21.43 --lon 39.83)" ] ||
+  fail "varkel-cli qiblah --town mecca is not Mecca's"
+echo "install-cli: both tools and their pages installed and working"

@@ -1,0 +1,81 @@
+// What "dovenar-cli COMMAND --help" says under the usage line. The manual page is made
+// from this text too (scripts/make-man), so it is plain prose in paragraphs.
+#include "tools/dovenar-cli/commands.h"
+
+#include <cstring>
+
+// The notes under the commands in "--help".
+const char kHelpNotes[] =
+    "\n--town NAME, in place of --lat and --lon: a town of the town list built into the tool.\n"
+    "Case does not matter and a beginning of the name that only one town has is enough; a\n"
+    "name that is not one town lists the towns it might mean. A listed town carries its\n"
+    "time zone, which is the clock when neither --tz nor --zone is given.\n"
+    "\n"
+    "--tz H: a fixed offset east of Greenwich (\"1\", \"5.5\", \"5:30\", \"-3:30\").\n"
+    "--zone ZONE: a zone of the tz database (\"Asia/Kolkata\"), its daylight saving day by day.\n"
+    "\n"
+    "Exit status: 0 done; 1 the answer lies outside the tables or a file could not be\n"
+    "written; 2 the arguments were refused, with the reason on stderr.\n"
+    "\n"
+    "dovenar-cli COMMAND --help says what a command does.\n";
+
+static const struct {
+    const char* command;
+    const char* text;
+} kCommandHelp[] = {
+    {"day",
+     "Prints one day's prayer times with the monthly report's settings: nine lines \"NAME VALUE\"\n"
+     "(fajr, shorooq, dhuhr, asr, maghrib, isha, fajrVariant, ishaVariant,\n"
+     "morningAltitudeTime), each value in hours on the place's clock, printed with\n"
+     "17 significant digits. Without --date the day is today on the place's clock.\n"},
+    {"hijri",
+     "Prints the Hijri date of a Gregorian day (today on the computer's clock without one)\n"
+     "from the Umm al-Qura month-length table, as \"YEAR MONTH DAY WEEKDAY\" (weekday 0 is\n"
+     "Sunday). --format iso prints \"1445-09-10\", --format label \"10 RamaDHaan 1445 AH\".\n"
+     "--hijri-adjust N (-2..2) shifts the Hijri date as the program's setting does. A day\n"
+     "outside the table exits with status 1, a date that does not exist with status 2.\n"},
+    {"gregorian",
+     "Prints the Gregorian date of a Hijri date of the table as \"HY HM HD GY GM GD\n"
+     "WEEKDAY\". A day or month past the end of its month or year is read as the date it\n"
+     "runs into, and stderr says how it was read (\"1448-13-01 read as 1449-01-01\").\n"
+     "--format iso prints \"2027-06-06\", --format label \"Sunday 6 June 2027\";\n"
+     "--hijri-adjust N takes the Hijri date as the adjusted calendar shows it. A year\n"
+     "outside the table exits with status 1.\n"},
+    {"report",
+     "Prints the monthly report (the bytes of VivadezAvizu.txt as the program writes it),\n"
+     "or writes it into FILE, replacing the file as a whole. Without a place it reports\n"
+     "this month for the place saved in varkel.cfg in the current directory, else for the\n"
+     "built-in place.\n"},
+    {"steps",
+     "Plays the prayer of list row ROW (0..11) as the animation page does and prints the\n"
+     "state after every step: one line of numbers \"STEP PHASE LEFT MAN WOMAN WAIT RAKATS\n"
+     "FIRSTTEXT TEXTCOUNT\", or with --text the postures and recitations by name.\n"},
+    {"timetable",
+     "Writes the month's timetable (or, without --month, the year's, one month a printed\n"
+     "page) as a self-contained HTML page to print, or the month as CSV, JSON or\n"
+     "iCalendar. The title is --title, else the name of the --town as listed.\n"},
+    {"today",
+     "Prints today's date in both calendars and the day's six times in hours and minutes on\n"
+     "the place's clock, headed by the town's name when the place has one. --at takes that\n"
+     "moment on the place's clock instead of now. Without a place: the place saved in\n"
+     "varkel.cfg in the current directory, else the built-in place.\n"},
+    {"next",
+     "Prints the next prayer after now (or --at), its time and the time left until it, as\n"
+     "\"Dhuhr 12:31 in 0:32\" (hours:minutes left). A place without any prayer time in the\n"
+     "next day exits with status 1.\n"},
+    {"zone",
+     "Prints the offset of ZONE in force at 12:00 local time of the day, and whether it is\n"
+     "standard or daylight (summer) time: \"+01:00 standard\".\n"},
+    {"zones",
+     "Lists the names of the zones of the tz database that --zone takes, one a line.\n"},
+    {"chart",
+     "Writes the year's six times plotted over the twelve months as an SVG picture. The\n"
+     "title is --title, else the name of the --town as listed.\n"},
+};
+
+const char* CommandHelp(const char* command)
+{
+    for (const auto& help : kCommandHelp)
+        if (std::strcmp(help.command, command) == 0) return help.text;
+    return "";
+}
