@@ -1,5 +1,7 @@
 #include "dovenar/report/month_times.h"
 
+#include "common/time_zone.h"
+#include "dovenar/report/monthly_report.h"
 #include "dovenar/report/report_parameters.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_adjustment.h"
@@ -17,8 +19,8 @@ static const int kMinutesPerDay = 24 * 60;
 static const double kSecondsPerDay = 86400.0;
 static const double kUnixEpochJulianDay = 2440587.5;   // 1970-01-01 0h
 
-void ComputeClassicDay(double latitude, double longitude, std::int32_t offsetMinutes, int year, int month,
-                       int day, int hijriAdjustDays, DayTimes* out)
+void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock, int year, int month, int day,
+                     int hijriAdjustDays, DayTimes* out)
 {
     std::memset(out, 0, sizeof *out);
     out->year = year;
@@ -26,21 +28,34 @@ void ComputeClassicDay(double latitude, double longitude, std::int32_t offsetMin
     out->day = day;
     GregorianToAdjustedHijri(year, month, day, hijriAdjustDays, &out->hijriYear, &out->hijriMonth,
                              &out->hijriDay, &out->weekday);
+    bool byZone = clock.zone >= 0 && clock.zone < ZoneCount();
+    double dayOffset = byZone ? ZoneDayOffsetHours(clock.zone, year, month, day) : clock.offsetMinutes / kMinutesPerHour;
     PrayerParameters parameters;
-    FillReportPrayerParameters(latitude, longitude, offsetMinutes / kMinutesPerHour, &parameters);
+    FillReportPrayerParameters(latitude, longitude, dayOffset, &parameters);
     PrayerTimesOfDay times;
     std::memset(&times, 0, sizeof times);
     ComputePrayerTimes(year, month, day, &parameters, &times);
     const double slots[kTimesPerDay] = {times.fajr, times.shorooq, times.dhuhr, times.asr, times.maghrib, times.isha};
+    std::int32_t noonMinutes = (std::int32_t)std::lround(dayOffset * kMinutesPerHour);
     for (int i = 0; i < kTimesPerDay; ++i) {
-        out->times[i] = slots[i];
-        out->offsetMinutes[i] = offsetMinutes;
+        double shown = byZone ? OnZoneClockInForce(clock.zone, year, month, day, dayOffset, slots[i]) : slots[i];
+        out->times[i] = shown;
+        // A time moved past a change is on the clock after it.
+        double moved = std::isfinite(shown) && std::isfinite(slots[i]) ? shown - slots[i] : 0.0;
+        out->offsetMinutes[i] = noonMinutes + (std::int32_t)std::lround(moved * kMinutesPerHour);
     }
-    out->noonOffsetMinutes = offsetMinutes;
+    out->noonOffsetMinutes = noonMinutes;
+    if (byZone) {
+        // The clocks change on this day when its midnight and the next one are on different offsets.
+        int nextYear = year, nextMonth = month, nextDay = day + 1;
+        NormalizeGregorianDate(&nextYear, &nextMonth, &nextDay);
+        out->clockChanges = ZoneOffsetAtLocalTime(clock.zone, year, month, day, 0.0).offsetMinutes !=
+                            ZoneOffsetAtLocalTime(clock.zone, nextYear, nextMonth, nextDay, 0.0).offsetMinutes;
+    }
 }
 
-bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t offsetMinutes, int year,
-                              int month, int hijriAdjustDays, MonthTimes* out)
+bool ComputeMonthTimes(double latitude, double longitude, const TimesClock& clock, int year, int month,
+                       int hijriAdjustDays, MonthTimes* out)
 {
     std::memset(out, 0, sizeof *out);
     if (month < 1 || month > 12) return false;
@@ -48,8 +63,22 @@ bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t of
     out->month = month;
     out->dayCount = GregorianMonthLength(year, month);
     for (int d = 1; d <= out->dayCount; ++d)
-        ComputeClassicDay(latitude, longitude, offsetMinutes, year, month, d, hijriAdjustDays, &out->days[d - 1]);
+        ComputeDayTimes(latitude, longitude, clock, year, month, d, hijriAdjustDays, &out->days[d - 1]);
     return true;
+}
+
+void ComputeClassicDay(double latitude, double longitude, std::int32_t offsetMinutes, int year, int month,
+                       int day, int hijriAdjustDays, DayTimes* out)
+{
+    TimesClock clock = {-1, offsetMinutes};
+    ComputeDayTimes(latitude, longitude, clock, year, month, day, hijriAdjustDays, out);
+}
+
+bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t offsetMinutes, int year,
+                              int month, int hijriAdjustDays, MonthTimes* out)
+{
+    TimesClock clock = {-1, offsetMinutes};
+    return ComputeMonthTimes(latitude, longitude, clock, year, month, hijriAdjustDays, out);
 }
 
 void ClassicTimetableLabels(const char* town, double latitude, double longitude, TimetableLabels* labels)
@@ -92,4 +121,12 @@ bool TimeInstant(const DayTimes& day, int slot, std::int64_t* utcSeconds)
                           std::floor(hours * 3600.0 + 1e-7);
     *utcSeconds = (std::int64_t)localSeconds - (std::int64_t)day.offsetMinutes[slot] * 60;
     return true;
+}
+
+void ClockTimetableLabels(const char* town, double latitude, double longitude, const TimesClock& clock,
+                          TimetableLabels* labels)
+{
+    ClassicTimetableLabels(town, latitude, longitude, labels);
+    if (clock.zone >= 0 && clock.zone < ZoneCount())
+        std::snprintf(labels->zone, sizeof labels->zone, "%s", ZoneName(clock.zone));
 }

@@ -39,6 +39,23 @@ struct MonthTimes {
     DayTimes days[kMaxMonthDays];
 };
 
+// The clock the times are on: a zone of common/time_zone.h (zone >= 0), each day on the
+// offset in force at its local noon and a time past that day's clock change moved to the
+// new clock, as the monthly report has it; or (zone -1) a fixed offset, minutes east.
+struct TimesClock {
+    int zone;
+    std::int32_t offsetMinutes;
+};
+
+// One day of the classic convention on a clock, the Hijri date shifted by the user's
+// adjustment.
+void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock, int year, int month, int day,
+                     int hijriAdjustDays, DayTimes* out);
+
+// The month of them. False for a month outside 1..12.
+bool ComputeMonthTimes(double latitude, double longitude, const TimesClock& clock, int year, int month,
+                       int hijriAdjustDays, MonthTimes* out);
+
 // The month as the classic convention gives it on a plain offset (minutes east), the
 // Hijri dates shifted by the user's adjustment. False for a month outside 1..12.
 bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t offsetMinutes, int year,
@@ -50,6 +67,10 @@ void ComputeClassicDay(double latitude, double longitude, std::int32_t offsetMin
 
 // The labels of the classic convention for a place on a plain offset.
 void ClassicTimetableLabels(const char* town, double latitude, double longitude, TimetableLabels* labels);
+
+// The same on a clock: the zone's name in the labels when it is a zone.
+void ClockTimetableLabels(const char* town, double latitude, double longitude, const TimesClock& clock,
+                          TimetableLabels* labels);
 
 // A time as the report prints it, hours and minutes cut toward zero, wrapped into the
 // day (a night at 24:40 is "00:40"); false where the time does not exist.

@@ -12,12 +12,13 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
     static MonthTimes months[12];
     bool wholeYear = kind == kTimetableYearHtml || kind == kTimetableYearSvg;
     if (!wholeYear && (request.month < 1 || request.month > 12)) return false;
+    TimesClock clock = {request.zone, request.offsetMinutes};
     for (int m = 1; m <= 12; ++m)
         if (wholeYear || m == request.month)
-            ComputeClassicMonthTimes(request.latitude, request.longitude, request.offsetMinutes, request.year, m,
-                                     request.hijriAdjustDays, &months[m - 1]);
+            ComputeMonthTimes(request.latitude, request.longitude, clock, request.year, m, request.hijriAdjustDays,
+                              &months[m - 1]);
     TimetableLabels labels;
-    ClassicTimetableLabels(request.town, request.latitude, request.longitude, &labels);
+    ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, &labels);
     const MonthTimes& month = months[wholeYear ? 0 : request.month - 1];
     switch (kind) {
     case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out); break;

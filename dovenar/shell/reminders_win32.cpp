@@ -3,6 +3,7 @@
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/today_view.h"
+#include "dovenar/shell/zone_settings.h"
 
 #include <mmsystem.h>
 #include <shellapi.h>
@@ -34,17 +35,22 @@ static std::int64_t UtcNow()
     return (std::int64_t)((ticks - kFileTimeOf1970) / kFileTicksPerSecond);
 }
 
-static std::int32_t PlaceOffsetMinutes()
+static TimesClock PlaceClock()
 {
-    return CurrentSettingsBlock.hasOffsetMinutes ? CurrentSettingsBlock.offsetMinutes : CurrentLocation.timeZone * 60;
+    TimesClock clock;
+    int offsetMinutes;
+    ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &clock.zone, &offsetMinutes);
+    clock.offsetMinutes = offsetMinutes;
+    return clock;
 }
 
 // The three days around the place's today at `now`.
 static void DaysAround(std::int64_t now, DayTimes days[3])
 {
     int year, month, day;
-    CivilDateAt(now, PlaceOffsetMinutes(), &year, &month, &day);
-    ComputeDaysAround(CurrentLocation.latitude, CurrentLocation.longitude, PlaceOffsetMinutes(), year, month, day,
+    TimesClock clock = PlaceClock();
+    CivilDateOnClock(now, clock, &year, &month, &day);
+    ComputeDaysAround(CurrentLocation.latitude, CurrentLocation.longitude, clock, year, month, day,
                       CurrentSettingsBlock.hijriAdjustDays, days);
 }
 

@@ -8,6 +8,7 @@
 #include "dovenar/shell/report_view.h"
 #include "common/safe_file.h"
 #include "dovenar/shell/shell_state_win32.h"
+#include "dovenar/shell/zone_settings.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -54,8 +55,10 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
     request->town = CurrentLocation.townName;
     request->latitude = CurrentLocation.latitude;
     request->longitude = CurrentLocation.longitude;
-    request->offsetMinutes = CurrentSettingsBlock.hasOffsetMinutes ? CurrentSettingsBlock.offsetMinutes
-                                                                   : CurrentLocation.timeZone * 60;
+    int zone, offsetMinutes;
+    ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &zone, &offsetMinutes);
+    request->zone = zone;
+    request->offsetMinutes = offsetMinutes;
     request->year = year;
     request->month = month;
     request->hijriAdjustDays = CurrentSettingsBlock.hijriAdjustDays;

@@ -1,8 +1,10 @@
 #include "dovenar/shell/today_view.h"
 
 #include "common/calendar_names.h"
+#include "common/time_zone.h"
 #include "engine/gregorian_calendar.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -17,14 +19,29 @@ void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year,
     JulianDayToGregorian(kUnixEpochJulianDay + (double)days, year, month, day);
 }
 
-void ComputeDaysAround(double latitude, double longitude, std::int32_t offsetMinutes, int year, int month,
-                       int day, int hijriAdjustDays, DayTimes days[3])
+void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day)
+{
+    std::int32_t offset = clock.zone >= 0 ? ZoneOffsetAtInstant(clock.zone, utcSeconds).offsetMinutes : clock.offsetMinutes;
+    CivilDateAt(utcSeconds, offset, year, month, day);
+}
+
+std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int day, double hours)
+{
+    std::int32_t offset =
+        clock.zone >= 0 ? ZoneOffsetAtLocalTime(clock.zone, year, month, day, hours).offsetMinutes : clock.offsetMinutes;
+    double days = GregorianToJulianDay(year, month, day) - kUnixEpochJulianDay;
+    return (std::int64_t)std::llround(days) * kSecondsPerDay + (std::int64_t)std::llround(hours * 3600.0) -
+           (std::int64_t)offset * 60;
+}
+
+void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, int year, int month, int day,
+                       int hijriAdjustDays, DayTimes days[3])
 {
     double today = GregorianToJulianDay(year, month, day);
     for (int i = 0; i < 3; ++i) {
         int y, m, d;
         JulianDayToGregorian(today + (i - 1), &y, &m, &d);
-        ComputeClassicDay(latitude, longitude, offsetMinutes, y, m, d, hijriAdjustDays, &days[i]);
+        ComputeDayTimes(latitude, longitude, clock, y, m, d, hijriAdjustDays, &days[i]);
     }
 }
 

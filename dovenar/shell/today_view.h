@@ -8,12 +8,19 @@
 #include <cstdint>
 
 // Yesterday, today and tomorrow of a civil date (the days the next prayer and the
-// reminders look at), for a place on a plain offset in minutes east.
-void ComputeDaysAround(double latitude, double longitude, std::int32_t offsetMinutes, int year, int month,
-                       int day, int hijriAdjustDays, DayTimes days[3]);
+// reminders look at), for a place on a clock (a zone, or a plain offset in minutes east).
+void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, int year, int month, int day,
+                       int hijriAdjustDays, DayTimes days[3]);
 
 // The civil date on a clock `offsetMinutes` east at a UTC instant.
 void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year, int* month, int* day);
+
+// The same on a clock: a zone's offset in force at that instant, or the plain one.
+void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day);
+
+// The UTC instant of a wall-clock time (hours from local midnight) of a civil date on a
+// clock: a time a clock change skips or repeats takes the offset from before the change.
+std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int day, double hours);
 
 struct TodayTexts {
     char gregorianDate[64];            // "Wednesday 20 March 2024"

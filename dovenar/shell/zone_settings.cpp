@@ -1,5 +1,7 @@
 #include "dovenar/shell/zone_settings.h"
 
+#include "common/time_zone.h"
+
 #include <cstring>
 
 static const int kMinutesPerHour = 60;
@@ -22,4 +24,10 @@ void KeepZoneInSettings(const char* zoneName, SettingsBlock* block)
 {
     std::memset(block->zoneName, 0, sizeof block->zoneName);
     if (zoneName != nullptr) std::strncpy(block->zoneName, zoneName, sizeof block->zoneName - 1);
+}
+
+void ClockOfSettings(const Location& location, const SettingsBlock& block, int* zone, int* offsetMinutes)
+{
+    *zone = block.zoneName[0] != '\0' ? FindZone(block.zoneName) : -1;
+    if (!KeptOffsetMinutes(location, block, offsetMinutes)) *offsetMinutes = location.timeZone * kMinutesPerHour;
 }

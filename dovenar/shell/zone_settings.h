@@ -17,3 +17,8 @@ bool KeptOffsetMinutes(const Location& location, const SettingsBlock& block, int
 
 // Keeps the zone's name (null or "" for none) in the block.
 void KeepZoneInSettings(const char* zoneName, SettingsBlock* block);
+
+// The clock the settings name: the zone chosen (an index of common/time_zone.h, -1 for
+// none or a name the data does not know) and the offset in minutes east that holds
+// without a zone (the block's minutes when they are kept, else the record's hours).
+void ClockOfSettings(const Location& location, const SettingsBlock& block, int* zone, int* offsetMinutes);

@@ -32,6 +32,8 @@ CASES = [
     ("Reykjavik", 64.15, -21.94, 0, 2024, 6),      # nights past midnight
     ("Cape Town", -33.92, 18.42, 2, 2025, 2),
     ("Kathmandu", 27.70, 85.32, 5.75, 2024, 12),    # a zone of 45 minutes
+    ("London", 51.51, -0.13, "Europe/London", 2024, 3),     # the clocks go forward on the 31st
+    ("Zagreb", 45.81, 15.98, "Europe/Zagreb", 2024, 10),     # and back on the 27th
 ]
 
 
@@ -50,7 +52,8 @@ def run(*args):
 
 def place_args(case):
     name, lat, lon, tz, year, month = case
-    return ["--lat", lat, "--lon", lon, "--tz", tz, "--year", year, "--month", month]
+    clock = ["--zone", tz] if isinstance(tz, str) else ["--tz", tz]
+    return ["--lat", lat, "--lon", lon, *clock, "--year", year, "--month", month]
 
 
 def report_times(case):
@@ -98,7 +101,8 @@ def check_month(case):
                 check(value is None, f"{name} {item['date']} {key}: {value} where the report has none")
                 continue
             moment = datetime.datetime.fromisoformat(value)
-            check(moment.utcoffset() == datetime.timedelta(hours=tz), f"{name} {key}: offset of {value}")
+            if not isinstance(tz, str):
+                check(moment.utcoffset() == datetime.timedelta(hours=tz), f"{name} {key}: offset of {value}")
             check(moment.strftime("%H:%M") == want, f"{name} {item['date']} {key}: JSON {value}, report {want}")
 
     calendar = icalendar.Calendar.from_ical(run("timetable", *base, "--format", "ics"))
@@ -106,9 +110,18 @@ def check_month(case):
     uids = {str(e["UID"]) for e in events}
     wanted = sum(1 for times in expected.values() for t in times if t is not None)
     check(len(events) == wanted and len(uids) == wanted, f"{name}: {len(events)} events, {len(uids)} UIDs")
+    offsets = {}   # the offset of each local time the JSON gave, for a zone's clock
+    for item in days:
+        for key in KEYS:
+            if item["times"][key]:
+                moment = datetime.datetime.fromisoformat(item["times"][key])
+                offsets[(int(item["date"][8:]), key)] = moment.utcoffset()
     for event in events:
         start = event.decoded("DTSTART")
-        local = start.astimezone(datetime.timezone(datetime.timedelta(hours=tz)))
+        uid = str(event["UID"])
+        key_of = {"Fajr": "fajr", "Sunrise": "sunrise", "Dhuhr": "dhuhr", "Asr": "asr", "Maghrib": "maghrib", "Isha": "isha"}
+        offset = offsets[(int(uid[6:8]), key_of[str(event["SUMMARY"])])] if isinstance(tz, str) else datetime.timedelta(hours=tz)
+        local = start.astimezone(datetime.timezone(offset))
         key = KEYS[[k.capitalize() if k != "sunrise" else "Sunrise" for k in KEYS].index(str(event["SUMMARY"]))]
         uid = str(event["UID"])
         day = int(uid[6:8])

@@ -2,6 +2,7 @@
 // The next prayer and the reminders at the prayer times: around midnight, across a change
 // of the clocks, with a time that does not exist, and after the computer slept.
 #include "common/settings_block.h"
+#include "common/time_zone.h"
 #include "dovenar/shell/next_prayer.h"
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/today_view.h"
@@ -171,7 +172,7 @@ TEST(Reminders, MinutesBeforeAndTheChoiceOfTimes)
 TEST(TodayTexts, TheDatesTheTimesAndTheNextPrayer)
 {
     DayTimes days[3];
-    ComputeDaysAround(51.51, -0.13, 0, 2024, 3, 1, 0, days);
+    ComputeDaysAround(51.51, -0.13, TimesClock{-1, 0}, 2024, 3, 1, 0, days);
     EXPECT_EQ(days[0].month, 2);
     EXPECT_EQ(days[0].day, 29);
     EXPECT_EQ(days[2].day, 2);
@@ -196,4 +197,29 @@ TEST(TodayTexts, TheDatesTheTimesAndTheNextPrayer)
     CivilDateAt(Utc(61, 0.5), -60, &y, &m, &d);
     EXPECT_EQ(m, 2);
     EXPECT_EQ(d, 29);
+}
+
+// On London's own zone, the day the clocks go forward (31 March 2024, 01:00 UTC): the
+// morning's times are on summer time, the day says the clocks change, and a wall time of
+// the day names the right instant.
+TEST(TodayTexts, OnAZoneAcrossItsClockChange)
+{
+    TimesClock london = {FindZone("Europe/London"), 0};
+    ASSERT_GE(london.zone, 0);
+    DayTimes days[3];
+    ComputeDaysAround(51.51, -0.13, london, 2024, 3, 31, 0, days);
+    EXPECT_FALSE(days[0].clockChanges);
+    EXPECT_TRUE(days[1].clockChanges);
+    EXPECT_EQ(days[0].noonOffsetMinutes, 0);
+    EXPECT_EQ(days[1].noonOffsetMinutes, 60);
+    for (int i = 0; i < kTimesPerDay; ++i) EXPECT_EQ(days[1].offsetMinutes[i], 60) << i;
+    // Dawn is an hour later on the clock than the day before's, less a few minutes.
+    EXPECT_GT(days[1].times[0] - days[0].times[0], 0.9);
+    EXPECT_LT(days[1].times[0] - days[0].times[0], 1.0);
+    EXPECT_EQ(InstantOnClock(london, 2024, 3, 31, 12.0), Utc(kMarch30 + 1, 11.0));
+    EXPECT_EQ(InstantOnClock(london, 2024, 3, 30, 12.0), Utc(kMarch30, 12.0));
+    int y, m, d;
+    CivilDateOnClock(Utc(kMarch30 + 1, 23.5), london, &y, &m, &d);
+    EXPECT_EQ(m, 4) << "half past eleven UTC is half past midnight on 1 April in summer time";
+    EXPECT_EQ(d, 1);
 }

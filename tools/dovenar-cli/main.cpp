@@ -13,12 +13,12 @@ static const CliCommand kCommands[] = {
      "report [{--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y --month M] [--out FILE]"},
     {"steps", RunStepsCommand, "steps ROW [--text]"},
     {"timetable", RunTimetableCommand,
-     "timetable {--lat DEG --lon DEG | --town NAME} --tz H --year Y [--month M] [--title TEXT]\n"
+     "timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--month M] [--title TEXT]\n"
      "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE]"},
     {"today", RunTodayCommand, "today [{--lat DEG --lon DEG | --town NAME} --tz H] [--at YYYY-MM-DDTHH:MM]"},
     {"next", RunNextCommand, "next [{--lat DEG --lon DEG | --town NAME} --tz H] [--at YYYY-MM-DDTHH:MM]"},
     {"chart", RunChartCommand,
-     "chart {--lat DEG --lon DEG | --town NAME} --tz H --year Y [--title TEXT] [--out FILE.svg]"},
+     "chart {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--title TEXT] [--out FILE.svg]"},
     {"zone", RunZoneCommand, "zone ZONE --date YYYY-MM-DD"},
     {"zones", RunZonesCommand, "zones"},
 };

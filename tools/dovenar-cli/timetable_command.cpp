@@ -17,7 +17,6 @@
 #include <ctime>
 #include <string>
 
-static const double kZoneLimit = 14.0;        // hours
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
 static const int kFileError = 1;
@@ -25,7 +24,8 @@ static const int kFileError = 1;
 enum TimetableFormat { kFormatHtml, kFormatCsv, kFormatJson, kFormatIcs };
 
 struct TimetableOptions {
-    double latitude, longitude, timeZone;
+    double latitude, longitude;
+    ClockChoice clock;    // --zone, --tz or the town's zone
     ShippedTown town;     // its name "" for a place given by coordinates
     const char* title;
     int year, month;   // month 0: the whole year
@@ -53,7 +53,7 @@ static bool ReadRequest(const CliOption* options, int count, const char* command
     char message[200];
     if (!RequirePlaceOptions(options, count, kDovenarCliName, command, &request->latitude, &request->longitude,
                              &request->town) ||
-        !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, command, &request->timeZone))
+        !RequireClockOptions(options, count, kDovenarCliName, command, request->town, &request->clock))
         return false;
     long value = 0;
     const char* year = OptionValue(options, count, "--year");
@@ -87,10 +87,10 @@ static bool ReadRequest(const CliOption* options, int count, const char* command
     return true;
 }
 
-// The offset of the request in minutes east, from its hours.
+// The fixed offset of the request in minutes east, from its hours.
 static std::int32_t OffsetMinutes(const TimetableOptions& request)
 {
-    return (std::int32_t)std::lround(request.timeZone * 60.0);
+    return (std::int32_t)std::lround(request.clock.offsetHours * 60.0);
 }
 
 static TimetableRequest MakeRequest(const TimetableOptions& options, TimetableToday today)
@@ -99,6 +99,7 @@ static TimetableRequest MakeRequest(const TimetableOptions& options, TimetableTo
     request.town = options.title;
     request.latitude = options.latitude;
     request.longitude = options.longitude;
+    request.zone = options.clock.zone;
     request.offsetMinutes = OffsetMinutes(options);
     request.year = options.year;
     request.month = options.month;
@@ -138,7 +139,7 @@ int RunTimetableCommand(int argc, char** argv)
         {"--lat", false, nullptr},  {"--lon", false, nullptr},    {"--tz", false, nullptr},
         {"--year", false, nullptr}, {"--month", false, nullptr},  {"--town", false, nullptr},
         {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr}, {"--out", false, nullptr},
-        {"--title", false, nullptr},
+        {"--title", false, nullptr}, {"--zone", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
@@ -163,7 +164,7 @@ int RunChartCommand(int argc, char** argv)
     CliOption options[] = {
         {"--lat", false, nullptr},  {"--lon", false, nullptr}, {"--tz", false, nullptr},
         {"--year", false, nullptr}, {"--town", false, nullptr}, {"--out", false, nullptr},
-        {"--title", false, nullptr},
+        {"--title", false, nullptr}, {"--zone", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;

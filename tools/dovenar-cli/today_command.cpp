@@ -7,6 +7,7 @@
 #include "dovenar/shell/next_prayer.h"
 #include "dovenar/shell/settings_file.h"
 #include "dovenar/shell/today_view.h"
+#include "dovenar/shell/zone_settings.h"
 #include "engine/gregorian_calendar.h"
 #include "common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
@@ -18,18 +19,16 @@
 #include <cstring>
 #include <ctime>
 
-static const double kZoneLimit = 14.0;        // hours
-static const double kUnixEpochJulianDay = 2440587.5;
 
 struct Moment {
     double latitude, longitude;
-    std::int32_t offsetMinutes;
+    TimesClock clock;
     std::int64_t now;          // seconds of UTC
     char town[kTownNameSize];
 };
 
-// "2024-03-20T15:28" on a clock `offsetMinutes` east, as seconds of UTC.
-static bool ParseLocalMoment(const char* text, std::int32_t offsetMinutes, std::int64_t* utc)
+// "2024-03-20T15:28" on the place's clock, as seconds of UTC.
+static bool ParseLocalMoment(const char* text, const TimesClock& clock, std::int64_t* utc)
 {
     int year, month, day;
     char date[11];
@@ -43,9 +42,7 @@ static bool ParseLocalMoment(const char* text, std::int32_t offsetMinutes, std::
     part[0] = text[14];
     part[1] = text[15];
     if (!ParseIntegerArg(part, 0, 59, &minutes)) return false;
-    // Days since 1970 from the Julian day of the date's midnight.
-    double days = GregorianToJulianDay(year, month, day) - kUnixEpochJulianDay;
-    *utc = (std::int64_t)std::llround(days) * 86400 + hours * 3600 + minutes * 60 - (std::int64_t)offsetMinutes * 60;
+    *utc = InstantOnClock(clock, year, month, day, hours + minutes / 60.0);
     return true;
 }
 
@@ -53,19 +50,20 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
 {
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr}, {"--at", false, nullptr},
-        {"--town", false, nullptr},
+        {"--town", false, nullptr}, {"--zone", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, command)) return false;
-    bool placeGiven = options[0].value || options[1].value || options[2].value || options[4].value;
+    bool placeGiven = options[0].value || options[1].value || options[2].value || options[4].value || options[5].value;
     if (placeGiven) {
-        double zone;
         ShippedTown town;
+        ClockChoice clock;
         if (!RequirePlaceOptions(options, count, kDovenarCliName, command, &moment->latitude, &moment->longitude,
                                  &town) ||
-            !RequireNumberOption(options, count, "--tz", kZoneLimit, kDovenarCliName, command, &zone))
+            !RequireClockOptions(options, count, kDovenarCliName, command, town, &clock))
             return false;
-        moment->offsetMinutes = (std::int32_t)std::lround(zone * 60.0);
+        moment->clock.zone = clock.zone;
+        moment->clock.offsetMinutes = (std::int32_t)std::lround(clock.offsetHours * 60.0);
         std::snprintf(moment->town, sizeof moment->town, "%s", town.name);
     } else {
         Location location;
@@ -75,13 +73,15 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
         ReadSettingsWithBlock(kSettingsFileName, &location, &block);   // a missing file leaves the default
         moment->latitude = location.latitude;
         moment->longitude = location.longitude;
-        moment->offsetMinutes = block.hasOffsetMinutes ? block.offsetMinutes : location.timeZone * 60;
+        int offsetMinutes;
+        ClockOfSettings(location, block, &moment->clock.zone, &offsetMinutes);
+        moment->clock.offsetMinutes = offsetMinutes;
         std::snprintf(moment->town, sizeof moment->town, "%s", location.townName);
     }
     const char* at = OptionValue(options, count, "--at");
     if (at == nullptr) {
         moment->now = (std::int64_t)std::time(nullptr);
-    } else if (!ParseLocalMoment(at, moment->offsetMinutes, &moment->now)) {
+    } else if (!ParseLocalMoment(at, moment->clock, &moment->now)) {
         UsageError(kDovenarCliName, command, "--at must be YYYY-MM-DDTHH:MM on the place's clock");
         return false;
     }
@@ -91,8 +91,8 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
 static void DaysOfMoment(const Moment& moment, DayTimes days[3])
 {
     int year, month, day;
-    CivilDateAt(moment.now, moment.offsetMinutes, &year, &month, &day);
-    ComputeDaysAround(moment.latitude, moment.longitude, moment.offsetMinutes, year, month, day, 0, days);
+    CivilDateOnClock(moment.now, moment.clock, &year, &month, &day);
+    ComputeDaysAround(moment.latitude, moment.longitude, moment.clock, year, month, day, 0, days);
 }
 
 int RunTodayCommand(int argc, char** argv)
