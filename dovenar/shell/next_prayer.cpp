@@ -19,7 +19,10 @@ NextPrayer FindNextPrayer(const DayTimes days[3], std::int64_t now)
             std::int64_t instant;
             if (!IsPrayerSlot(slot) || !TimeInstant(days[d], slot, &instant) || instant <= now) continue;
             if (next.found && instant >= next.instant) continue;
-            next = {true, slot, d, instant, instant - now};
+            // Counted to the start of the minute the time is shown as, so that the time and
+            // the time left read alike ("13:05 in 7:05" at 06:00).
+            std::int64_t shownMinute = instant - ((instant % kSecondsPerMinute) + kSecondsPerMinute) % kSecondsPerMinute;
+            next = {true, slot, d, instant, shownMinute > now ? shownMinute - now : 0};
         }
     }
     return next;

@@ -15,7 +15,7 @@ struct NextPrayer {
     int slot;                  // 0 fajr .. 5 isha
     int dayIndex;              // 0 yesterday, 1 today, 2 tomorrow: whose list it is in
     std::int64_t instant;      // when it is due
-    std::int64_t secondsLeft;  // from now, at least 1
+    std::int64_t secondsLeft;  // from now to the start of the minute it is shown as (0 within it)
 };
 
 // The first prayer due strictly after `now` among the three days' times (a night after

@@ -15,8 +15,9 @@ static const CliCommand kCommands[] = {
     {"timetable", RunTimetableCommand,
      "timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--month M] [--title TEXT]\n"
      "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE]"},
-    {"today", RunTodayCommand, "today [{--lat DEG --lon DEG | --town NAME} --tz H] [--at YYYY-MM-DDTHH:MM]"},
-    {"next", RunNextCommand, "next [{--lat DEG --lon DEG | --town NAME} --tz H] [--at YYYY-MM-DDTHH:MM]"},
+    {"today", RunTodayCommand,
+     "today [{--lat DEG --lon DEG | --town NAME} [--tz H | --zone ZONE]] [--at YYYY-MM-DDTHH:MM] [--hijri-adjust N]"},
+    {"next", RunNextCommand, "next [{--lat DEG --lon DEG | --town NAME} [--tz H | --zone ZONE]] [--at YYYY-MM-DDTHH:MM]"},
     {"chart", RunChartCommand,
      "chart {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--title TEXT] [--out FILE.svg]"},
     {"zone", RunZoneCommand, "zone ZONE --date YYYY-MM-DD"},

@@ -9,6 +9,7 @@
 #include "dovenar/shell/today_view.h"
 #include "dovenar/shell/zone_settings.h"
 #include "engine/gregorian_calendar.h"
+#include "engine/hijri_adjustment.h"
 #include "common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
 #include "tools/towns/town_option.h"
@@ -25,6 +26,7 @@ struct Moment {
     TimesClock clock;
     std::int64_t now;          // seconds of UTC
     char town[kTownNameSize];
+    int hijriAdjustDays;       // --hijri-adjust, else the saved setting
 };
 
 // "2024-03-20T15:28" on the place's clock, as seconds of UTC.
@@ -50,11 +52,12 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
 {
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr}, {"--at", false, nullptr},
-        {"--town", false, nullptr}, {"--zone", false, nullptr},
+        {"--town", false, nullptr}, {"--zone", false, nullptr}, {"--hijri-adjust", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, command)) return false;
     bool placeGiven = options[0].value || options[1].value || options[2].value || options[4].value || options[5].value;
+    moment->hijriAdjustDays = 0;
     if (placeGiven) {
         ShippedTown town;
         ClockChoice clock;
@@ -76,7 +79,17 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
         int offsetMinutes;
         ClockOfSettings(location, block, &moment->clock.zone, &offsetMinutes);
         moment->clock.offsetMinutes = offsetMinutes;
+        moment->hijriAdjustDays = block.hijriAdjustDays;
         std::snprintf(moment->town, sizeof moment->town, "%s", location.townName);
+    }
+    const char* adjust = OptionValue(options, count, "--hijri-adjust");
+    long days = 0;
+    if (adjust != nullptr) {
+        if (!ParseIntegerArg(adjust, kMinHijriAdjustment, kMaxHijriAdjustment, &days)) {
+            UsageError(kDovenarCliName, command, "--hijri-adjust must be a whole number in -2..2");
+            return false;
+        }
+        moment->hijriAdjustDays = (int)days;
     }
     const char* at = OptionValue(options, count, "--at");
     if (at == nullptr) {
@@ -92,7 +105,7 @@ static void DaysOfMoment(const Moment& moment, DayTimes days[3])
 {
     int year, month, day;
     CivilDateOnClock(moment.now, moment.clock, &year, &month, &day);
-    ComputeDaysAround(moment.latitude, moment.longitude, moment.clock, year, month, day, 0, days);
+    ComputeDaysAround(moment.latitude, moment.longitude, moment.clock, year, month, day, moment.hijriAdjustDays, days);
 }
 
 int RunTodayCommand(int argc, char** argv)
