@@ -114,7 +114,7 @@ static double OnTheClockInForce(const ReportClock& clock, int year, int month, i
 }
 
 static bool FormatReportOnClock(ReportText* text, const ReportClock& clock, double longitude, double latitude,
-                                int year, int month)
+                                int year, int month, const ConventionChoice* convention)
 {
     text->length = 0;
     text->overflowed = false;
@@ -142,7 +142,12 @@ static bool FormatReportOnClock(ReportText* text, const ReportClock& clock, doub
         int weekday = WeekdayOfDate(runningYear, runningMonth, runningDay);
         double dayOffset = DayOffsetHours(clock, runningYear, runningMonth, runningDay);
         parameters.timeZone = dayOffset;
-        ComputePrayerTimes(runningYear, runningMonth, runningDay, &parameters, &times);
+        if (convention == nullptr) {
+            ComputePrayerTimes(runningYear, runningMonth, runningDay, &parameters, &times);
+        } else {
+            ComputeConventionTimes(runningYear, runningMonth, runningDay, latitude, longitude, dayOffset, convention,
+                                   &times);
+        }
         Append(text, "%2d   %3s      ", runningDay, WeekdayAbbreviations[weekday]);
         const double shown[] = {times.fajr, times.shorooq, times.dhuhr, times.asr, times.maghrib, times.isha};
         for (double t : shown)
@@ -153,32 +158,33 @@ static bool FormatReportOnClock(ReportText* text, const ReportClock& clock, doub
 }
 
 bool FormatMonthlyReport(ReportText* text, double timeZone, double longitude, double latitude,
-                         int year, int month)
+                         int year, int month, const ConventionChoice* convention)
 {
     ReportClock clock = {-1, timeZone};
-    return FormatReportOnClock(text, clock, longitude, latitude, year, month);
+    return FormatReportOnClock(text, clock, longitude, latitude, year, month, convention);
 }
 
 bool FormatMonthlyReportInZone(ReportText* text, int zone, std::int32_t offsetMinutes, double longitude,
-                               double latitude, int year, int month)
+                               double latitude, int year, int month, const ConventionChoice* convention)
 {
     ReportClock clock = {zone >= 0 && zone < ZoneCount() ? zone : -1, offsetMinutes / kMinutesPerHour};
-    return FormatReportOnClock(text, clock, longitude, latitude, year, month);
+    return FormatReportOnClock(text, clock, longitude, latitude, year, month, convention);
 }
 
 bool WriteMonthlyReport(const char* path, double timeZone, double longitude, double latitude,
-                        int year, int month)
+                        int year, int month, const ConventionChoice* convention)
 {
     ReportText text;
-    if (!FormatMonthlyReport(&text, timeZone, longitude, latitude, year, month)) return false;
+    if (!FormatMonthlyReport(&text, timeZone, longitude, latitude, year, month, convention)) return false;
     return WriteFileReplacing(path, text.bytes, text.length);
 }
 
 bool WriteMonthlyReportForPlace(const char* path, const Location& location, int zone, std::int32_t offsetMinutes,
-                                int year, int month)
+                                int year, int month, const ConventionChoice* convention)
 {
     ReportText text;
-    if (!FormatMonthlyReportInZone(&text, zone, offsetMinutes, location.longitude, location.latitude, year, month))
+    if (!FormatMonthlyReportInZone(&text, zone, offsetMinutes, location.longitude, location.latitude, year, month,
+                                   convention))
         return false;
     return WriteFileReplacing(path, text.bytes, text.length);
 }

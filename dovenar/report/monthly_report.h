@@ -14,6 +14,7 @@
 #pragma once
 
 #include "dovenar/shell/location.h"
+#include "engine/convention_times.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,9 +36,10 @@ void WriteReportTime(ReportText* text, double t);
 
 // Builds the whole report for a place (degrees, north and east positive), a time zone
 // (hours east of Greenwich) and a Gregorian month (1..12). Returns false, with an empty
-// text, for a month outside 1..12.
+// text, for a month outside 1..12. Every writer here takes the report's own classic
+// parameters or, when `convention` is given, the user's convention.
 bool FormatMonthlyReport(ReportText* text, double timeZone, double longitude, double latitude,
-                         int year, int month);
+                         int year, int month, const ConventionChoice* convention = nullptr);
 
 // A zone's offset at 12:00 local time of a day, in hours: the day's times are computed
 // with it. A time t of that day on this offset whose moment lies on the other side of a
@@ -52,14 +54,14 @@ double OnZoneClockInForce(int zone, int year, int month, int day, double dayOffs
 // two offsets. With zone -1 (or unknown) the fixed offset offsetMinutes holds all month;
 // whole hours then give exactly the bytes of FormatMonthlyReport.
 bool FormatMonthlyReportInZone(ReportText* text, int zone, std::int32_t offsetMinutes, double longitude,
-                               double latitude, int year, int month);
+                               double latitude, int year, int month, const ConventionChoice* convention = nullptr);
 
 // Writes the report to `path`, replacing the file as a whole: the bytes go to a
 // temporary file in the same directory that is then renamed into place, so a failed
 // open or write leaves no half-written report. Returns whether the report is in place.
 bool WriteMonthlyReport(const char* path, double timeZone, double longitude, double latitude,
-                        int year, int month);
+                        int year, int month, const ConventionChoice* convention = nullptr);
 
 // Writes the report of the place, on the zone's clock or the fixed offset, as above.
 bool WriteMonthlyReportForPlace(const char* path, const Location& location, int zone, std::int32_t offsetMinutes,
-                                int year, int month);
+                                int year, int month, const ConventionChoice* convention = nullptr);

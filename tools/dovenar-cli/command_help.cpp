@@ -14,6 +14,13 @@ const char kHelpNotes[] =
     "--tz H: a fixed offset east of Greenwich (\"1\", \"5.5\", \"5:30\", \"-3:30\").\n"
     "--zone ZONE: a zone of the tz database (\"Asia/Kolkata\"), its daylight saving day by day.\n"
     "\n"
+    "CONVENTION, for day and report: [--method NAME] [--asr standard|hanafi]\n"
+    "[--high-lat reference|middle|seventh|angle]\n"
+    "[--adjust fajr=M,sunrise=M,dhuhr=M,asr=M,maghrib=M,isha=M] [--elevation METRES].\n"
+    "NAME: classic, mwl, isna, egypt, makkah, karachi, tehran, jafari, dubai, kuwait, qatar,\n"
+    "singapore, turkey, france, russia (prayer-times.html gives their angles and sources).\n"
+    "Without them the times are the classic ones of the monthly report.\n"
+    "\n"
     "Exit status: 0 done; 1 the answer lies outside the tables or a file could not be\n"
     "written; 2 the arguments were refused, with the reason on stderr.\n"
     "\n"
@@ -27,7 +34,12 @@ static const struct {
      "Prints one day's prayer times with the monthly report's settings: nine lines \"NAME VALUE\"\n"
      "(fajr, shorooq, dhuhr, asr, maghrib, isha, fajrVariant, ishaVariant,\n"
      "morningAltitudeTime), each value in hours on the place's clock, printed with\n"
-     "17 significant digits. Without --date the day is today on the place's clock.\n"},
+     "17 significant digits. Without --date the day is today on the place's clock.\n"
+     "The convention options compute the day by another method, Asr school, high-latitude\n"
+     "rule, minute adjustments or elevation. --format json prints one object instead: the\n"
+     "date, the place, the zone (its name, or the offset), the method, the Asr school, the\n"
+     "high-latitude rule and the six times (fajr, sunrise, dhuhr, asr, maghrib, isha) as\n"
+     "local date-times with their offset, or null where a time does not exist.\n"},
     {"hijri",
      "Prints the Hijri date of a Gregorian day (today on the computer's clock without one)\n"
      "from the Umm al-Qura month-length table, as \"YEAR MONTH DAY WEEKDAY\" (weekday 0 is\n"
@@ -45,7 +57,7 @@ static const struct {
      "Prints the monthly report (the bytes of VivadezAvizu.txt as the program writes it),\n"
      "or writes it into FILE, replacing the file as a whole. Without a place it reports\n"
      "this month for the place saved in varkel.cfg in the current directory, else for the\n"
-     "built-in place.\n"},
+     "built-in place. The convention options make it by another method; the layout stays.\n"},
     {"steps",
      "Plays the prayer of list row ROW (0..11) as the animation page does and prints the\n"
      "state after every step: one line of numbers \"STEP PHASE LEFT MAN WOMAN WAIT RAKATS\n"

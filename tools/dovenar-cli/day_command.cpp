@@ -1,21 +1,83 @@
-// dovenar-cli day: the nine slots of one day's prayer times with the monthly report's
-// parameters, one "NAME VALUE" line each, VALUE printed with "%.17g" so that other
-// programs can compare the exact doubles. The place is --lat and --lon, or --town; the
-// clock --tz, or --zone (then the day is on that zone's clock as the monthly report has
-// it), or the town's zone; the day is --date, else today on the place's clock.
+// dovenar-cli day: the nine slots of one day's prayer times, one "NAME VALUE" line each,
+// VALUE printed with "%.17g" so that other programs can compare the exact doubles; by
+// default with the monthly report's parameters, else by the convention options. The
+// place is --lat and --lon, or --town; the clock --tz, or --zone (then the day is on that
+// zone's clock as the monthly report has it), or the town's zone; the day is --date, else
+// today on the place's clock. With --format json: one object with the six times as local
+// ISO 8601 date-times.
 #include "common/cli_args.h"
 #include "common/time_zone.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/report/report_parameters.h"
+#include "engine/convention_times.h"
+#include "engine/gregorian_calendar.h"
 #include "engine/prayer_times.h"
 #include "tools/towns/town_option.h"
 #include "tools/dovenar-cli/commands.h"
+#include "tools/dovenar-cli/convention_options.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 static const double kSecondsPerHour = 3600.0;
+static const long long kSecondsPerDay = 86400;
+static const int kMinutesPerHour = 60;
+// Times further than this from the date (hours) are not shown as a date-time.
+static const double kFarestHours = 24.0 * 366.0;
+
+// "+HH:MM" of an offset in hours east, to the nearest minute.
+static void FormatOffset(double hours, char* text, size_t size)
+{
+    long minutes = std::lround(hours * kMinutesPerHour);
+    char sign = minutes < 0 ? '-' : '+';
+    if (minutes < 0) minutes = -minutes;
+    std::snprintf(text, size, "%c%02ld:%02ld", sign, minutes / kMinutesPerHour, minutes % kMinutesPerHour);
+}
+
+// A time of the date (local clock hours, possibly before 0 or after 24) on a clock
+// `offsetHours` east, as a quoted ISO 8601 date-time to the nearest second, or null.
+static void PrintDateTime(int year, int month, int day, double hours, double offsetHours)
+{
+    if (!(std::fabs(hours) < kFarestHours)) {
+        std::printf("null");
+        return;
+    }
+    char offset[32];
+    FormatOffset(offsetHours, offset, sizeof offset);
+    long long seconds = std::llround(hours * kSecondsPerHour);
+    long long days = seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+    seconds -= days * kSecondsPerDay;
+    int y = year, m = month, d = day + (int)days;
+    NormalizeGregorianDate(&y, &m, &d);
+    std::printf("\"%04d-%02d-%02dT%02lld:%02lld:%02lld%s\"", y, m, d, seconds / 3600, seconds / 60 % 60,
+                seconds % 60, offset);
+}
+
+// The object: the date, the place, the zone's name (or the plain offset), the convention
+// and the six times, each with the offset of the clock in force at it.
+static void PrintJson(int year, int month, int day, double latitude, double longitude, const ClockChoice& clock,
+                      double dayOffset, const ConventionChoice* choice, const double* shown, const double* offsets)
+{
+    char zone[80];
+    if (clock.zone >= 0) {
+        std::snprintf(zone, sizeof zone, "%s", ZoneName(clock.zone));
+    } else {
+        FormatOffset(dayOffset, zone, sizeof zone);
+    }
+    std::printf("{\"date\":\"%04d-%02d-%02d\",\"latitude\":%.10g,\"longitude\":%.10g,\"zone\":\"%s\","
+                "\"method\":\"%s\",\"asr\":\"%s\",\"highLatitude\":\"%s\",\"times\":{",
+                year, month, day, latitude, longitude, zone, choice->convention->name,
+                kAsrSchools[choice->asrSchool].name,
+                kHighLatitudeRuleNames[EffectiveHighLatitudeRule(choice, latitude)]);
+    static const char* const kNames[kAdjustedTimes] = {"fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"};
+    for (int i = 0; i < kAdjustedTimes; ++i) {
+        std::printf("%s\"%s\":", i ? "," : "", kNames[i]);
+        PrintDateTime(year, month, day, shown[i], offsets[i]);
+    }
+    std::printf("}}\n");
+}
 
 // Today's date on the place's clock: a zone's offset at this instant, or the fixed one.
 static void TodayOnClock(const ClockChoice& clock, int* year, int* month, int* day)
@@ -36,7 +98,7 @@ int RunDayCommand(int argc, char** argv)
     static const char* const kCommand = "day";
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr}, {"--date", false, nullptr},
-        {"--town", false, nullptr}, {"--zone", false, nullptr},
+        {"--town", false, nullptr}, {"--zone", false, nullptr}, {"--format", false, nullptr}, CONVENTION_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
@@ -58,12 +120,27 @@ int RunDayCommand(int argc, char** argv)
         std::snprintf(message, sizeof message, "--date %s is not an existing date YYYY-MM-DD", QuoteArg(dateText, quoted, sizeof quoted));
         return UsageError(kDovenarCliName, kCommand, message);
     }
+    const char* format = OptionValue(options, count, "--format");
+    bool json = format != nullptr && std::strcmp(format, "json") == 0;
+    if (format != nullptr && !json && std::strcmp(format, "text") != 0) {
+        char message[kQuotedArgSize + 100];
+        char quoted[kQuotedArgSize];
+        std::snprintf(message, sizeof message, "--format %s is not text or json", QuoteArg(format, quoted, sizeof quoted));
+        return UsageError(kDovenarCliName, kCommand, message);
+    }
+    ConventionChoice choice;
+    bool conventionGiven = false;
+    if (!ReadConventionOptions(options, count, kCommand, &choice, &conventionGiven)) return kUsageError;
 
     double offset = clock.zone >= 0 ? ZoneDayOffsetHours(clock.zone, year, month, day) : clock.offsetHours;
-    PrayerParameters parameters;
-    FillReportPrayerParameters(latitude, longitude, offset, &parameters);
     PrayerTimesOfDay times = {};
-    ComputePrayerTimes(year, month, day, &parameters, &times);
+    if (conventionGiven) {
+        ComputeConventionTimes(year, month, day, latitude, longitude, offset, &choice, &times);
+    } else {
+        PrayerParameters parameters;
+        FillReportPrayerParameters(latitude, longitude, offset, &parameters);
+        ComputePrayerTimes(year, month, day, &parameters, &times);
+    }
 
     struct Slot { const char* name; double value; } slots[] = {
         {"fajr", times.fajr}, {"shorooq", times.shorooq}, {"dhuhr", times.dhuhr},
@@ -71,10 +148,18 @@ int RunDayCommand(int argc, char** argv)
         {"fajrVariant", times.fajrVariant}, {"ishaVariant", times.ishaVariant},
         {"morningAltitudeTime", times.morningAltitudeTime},
     };
-    for (const Slot& slot : slots) {
-        double value =
-            clock.zone >= 0 ? OnZoneClockInForce(clock.zone, year, month, day, offset, slot.value) : slot.value;
-        std::printf("%s %.17g\n", slot.name, value);
+    // Each time on the clock in force at its moment (only a zone's clock changes).
+    const int kSlots = sizeof slots / sizeof slots[0];
+    double shown[kSlots], offsets[kSlots];
+    for (int i = 0; i < kSlots; ++i) {
+        shown[i] = clock.zone >= 0 ? OnZoneClockInForce(clock.zone, year, month, day, offset, slots[i].value)
+                                   : slots[i].value;
+        offsets[i] = offset + (shown[i] == slots[i].value ? 0.0 : shown[i] - slots[i].value);
     }
+    if (json) {
+        PrintJson(year, month, day, latitude, longitude, clock, offset, &choice, shown, offsets);
+        return 0;
+    }
+    for (int i = 0; i < kSlots; ++i) std::printf("%s %.17g\n", slots[i].name, shown[i]);
     return 0;
 }

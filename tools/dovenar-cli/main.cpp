@@ -6,11 +6,14 @@ const char* const kDovenarCliName = "dovenar-cli";
 static const char* const kVersion = "1.10";
 
 static const CliCommand kCommands[] = {
-    {"day", RunDayCommand, "day {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} [--date YYYY-MM-DD]"},
+    {"day", RunDayCommand,
+     "day {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} [--date YYYY-MM-DD]\n"
+     "            [--format text|json] [CONVENTION]"},
     {"hijri", RunHijriCommand, "hijri [YYYY-MM-DD] [--format numbers|iso|label] [--hijri-adjust N]"},
     {"gregorian", RunGregorianCommand, "gregorian HY HM HD [--format numbers|iso|label] [--hijri-adjust N]"},
     {"report", RunReportCommand,
-     "report [{--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y --month M] [--out FILE]"},
+     "report [{--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y --month M] [--out FILE]\n"
+     "            [CONVENTION]"},
     {"steps", RunStepsCommand, "steps ROW [--text]"},
     {"timetable", RunTimetableCommand,
      "timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--month M] [--title TEXT]\n"

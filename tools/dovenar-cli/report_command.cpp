@@ -14,6 +14,7 @@
 #include "dovenar/shell/settings_file.h"
 #include "tools/towns/town_option.h"
 #include "tools/dovenar-cli/commands.h"
+#include "tools/dovenar-cli/convention_options.h"
 
 #include <cmath>
 #include <cstdio>
@@ -78,11 +79,15 @@ int RunReportCommand(int argc, char** argv)
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr},
         {"--year", false, nullptr}, {"--month", false, nullptr}, {"--zone", false, nullptr},
-        {"--town", false, nullptr}, {"--out", false, nullptr},
+        {"--town", false, nullptr}, {"--out", false, nullptr}, CONVENTION_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
-    const int placeOptions = 7;   // all but --out
+    const int placeOptions = 7;   // the first seven
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
+    ConventionChoice choice;
+    bool conventionGiven = false;
+    if (!ReadConventionOptions(options, count, kCommand, &choice, &conventionGiven)) return kUsageError;
+    const ConventionChoice* convention = conventionGiven ? &choice : nullptr;
 
     bool placeGiven = false;
     for (int i = 0; i < placeOptions; ++i) placeGiven = placeGiven || options[i].value != nullptr;
@@ -108,9 +113,10 @@ int RunReportCommand(int argc, char** argv)
 
     static ReportText text;
     bool made = request.zone >= 0 ? FormatMonthlyReportInZone(&text, request.zone, 0, request.longitude,
-                                                              request.latitude, request.year, request.month)
+                                                              request.latitude, request.year, request.month,
+                                                              convention)
                        : FormatMonthlyReport(&text, request.timeZone, request.longitude, request.latitude,
-                                             request.year, request.month);
+                                             request.year, request.month, convention);
     if (!made) {
         return UsageError(kDovenarCliName, kCommand, "the report does not fit its buffer");
     }

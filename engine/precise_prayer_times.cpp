@@ -1,0 +1,308 @@
+#include "engine/precise_prayer_times.h"
+
+#include "engine/arc_functions.h"
+#include "engine/gregorian_calendar.h"
+#include "engine/solar_position.h"
+
+#include <cmath>
+#include <limits>
+
+static const double kRadiansToHours = 3.819718634205488;   // 12 / pi, hour angle to hours
+static const double kRadiansToDegrees = 57.29577951308232;
+static const double kHoursPerDay = 24.0;
+static const double kNoonHour = 12.0;
+static const double kDegreesPerHour = 15.0;
+static const double kNotATime = std::numeric_limits<double>::quiet_NaN();
+
+// The sun's declination and equation of time over one civil day, as quadratics in
+// x = (clock hour - 12) / 12 through its values at 0h, 12h and 24h of the local clock.
+// The sun's place changes so smoothly that this is exact to well under a second of
+// time from the evening before to the morning after.
+struct SunDay {
+    double zone;             // hours east of Greenwich
+    double longitudeHours;   // east longitude / 15 degrees
+    double declination[3];   // constant, linear and square coefficients
+    double equationOfTime[3];
+};
+
+static const double kSampleHours[3] = {0.0, 12.0, 24.0};
+static const double kHalfDayHours = 12.0;
+
+static void FitQuadratic(const double at0, const double at12, const double at24, double* coefficients)
+{
+    coefficients[0] = at12;
+    coefficients[1] = 0.5 * (at24 - at0);
+    coefficients[2] = 0.5 * (at24 - 2.0 * at12 + at0);
+}
+
+static void MakeSunDay(int year, int month, int day, double longitude, double zone, SunDay* sun)
+{
+    double midnightUt = GregorianToJulianDay(year, month, (double)day);   // 0h UT of the date
+    SolarPosition samples[3];
+    for (int i = 0; i < 3; ++i) SolarPositionAt(midnightUt + (kSampleHours[i] - zone) / kHoursPerDay, &samples[i]);
+    sun->zone = zone;
+    sun->longitudeHours = longitude * kRadiansToHours;
+    FitQuadratic(samples[0].declination, samples[1].declination, samples[2].declination, sun->declination);
+    FitQuadratic(samples[0].equationOfTime, samples[1].equationOfTime, samples[2].equationOfTime,
+                 sun->equationOfTime);
+}
+
+static double Evaluate(const double* coefficients, double hour)
+{
+    double x = (hour - kNoonHour) / kHalfDayHours;
+    return coefficients[0] + x * (coefficients[1] + x * coefficients[2]);
+}
+
+// Clock hour at which the sun's hour angle is `hourAngleHours`, with the equation of
+// time taken at `hour`.
+static double ClockOfHourAngle(const SunDay& sun, double hour, double hourAngleHours)
+{
+    return kNoonHour + sun.zone - sun.longitudeHours - Evaluate(sun.equationOfTime, hour) + hourAngleHours;
+}
+
+// A pass that moves a time by less than this (hours, one second) is the last; no more
+// passes than kMostPasses are made (two or three are the rule).
+static const double kConvergedHours = 1.0 / 3600.0;
+static const int kMostPasses = 12;
+
+struct Observer {
+    double latitude;   // radians
+    double sinLatitude;
+    double cosLatitude;
+};
+
+static Observer MakeObserver(double latitude)
+{
+    Observer o = {latitude, std::sin(latitude), std::cos(latitude)};
+    return o;
+}
+
+static double Transit(const SunDay& sun)
+{
+    double t = ClockOfHourAngle(sun, kNoonHour, 0.0);
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        double next = ClockOfHourAngle(sun, t, 0.0);
+        bool done = std::fabs(next - t) < kConvergedHours;
+        t = next;
+        if (done) break;
+    }
+    return t;
+}
+
+// Hour-angle cosine of an altitude (radians) for a declination; beyond -1..1 the sun
+// does not reach that altitude that day.
+static double HourAngleCosine(const Observer& o, double declination, double altitude)
+{
+    return (std::sin(altitude) - o.sinLatitude * std::sin(declination)) /
+           (o.cosLatitude * std::cos(declination));
+}
+
+// The moment the sun stands at `altitude` before (side -1) or after (side +1) the
+// transit, NaN when it does not get there; *cosine is the hour-angle cosine of the
+// last pass.
+static double TimeOfAltitude(const SunDay& sun, const Observer& o, double transit, double altitude, int side,
+                             double* cosine)
+{
+    double t = transit;
+    double result = kNotATime;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        double c = HourAngleCosine(o, Evaluate(sun.declination, t), altitude);
+        *cosine = c;
+        if (!(std::fabs(c) <= 1.0)) return kNotATime;
+        double next = ClockOfHourAngle(sun, t, side * kRadiansToHours * ArcCosine(c));
+        bool done = pass > 0 && std::fabs(next - t) < kConvergedHours;
+        t = next;
+        result = t;
+        if (done) break;
+    }
+    return result;
+}
+
+// The sun's centre at sunrise and sunset from the ground (refraction and semidiameter,
+// radians, -0.8333 deg), lowered by the dip of the horizon seen from a height.
+static const double kStandardAltitude = -0.014544352255644346;
+static const double kEarthRadius = 6378140.0;   // metres
+
+static double RisingAltitude(double height)
+{
+    if (height <= 0.0) return kStandardAltitude;
+    return kStandardAltitude - ArcCosine(kEarthRadius / (kEarthRadius + height));
+}
+
+// The times of one day by the angles alone, before any rule and offset.
+struct AngleTimes {
+    double transit, sunrise, sunset, dawn, nightfall, maghrib, asr, morning;
+    double dawnCosine, nightCosine;
+};
+
+static void ComputeAngleTimes(const SunDay& sun, const Observer& o, const PrayerParameters* p,
+                              const PreciseRules* rules, AngleTimes* a)
+{
+    double c = 0.0;
+    a->transit = Transit(sun);
+    a->sunrise = TimeOfAltitude(sun, o, a->transit, RisingAltitude(p->sunriseHeight), -1, &c);
+    a->sunset = TimeOfAltitude(sun, o, a->transit, RisingAltitude(p->sunsetHeight), +1, &c);
+    a->dawn = TimeOfAltitude(sun, o, a->transit, -p->fajrAngle, -1, &a->dawnCosine);
+    a->nightCosine = 0.0;
+    a->nightfall = p->ishaAngle != 0.0 ? TimeOfAltitude(sun, o, a->transit, -p->ishaAngle, +1, &a->nightCosine)
+                                       : kNotATime;
+    a->maghrib = rules->maghribAngle != 0.0 ? TimeOfAltitude(sun, o, a->transit, -rules->maghribAngle, +1, &c)
+                                            : a->sunset;
+    // Afternoon: the shadow has grown by asrShadowFactor lengths beyond its length at noon.
+    double noonDeclination = Evaluate(sun.declination, a->transit);
+    double shadow = std::tan(std::fabs(o.latitude - noonDeclination)) + p->asrShadowFactor;
+    a->asr = TimeOfAltitude(sun, o, a->transit, std::atan(1.0 / shadow), +1, &c);
+    a->morning = TimeOfAltitude(sun, o, a->transit, p->morningAltitude, -1, &c);
+}
+
+static bool IsTime(double t)
+{
+    return t == t;
+}
+
+// Night length (hours): sunset to the next sunrise, taken as today's sunrise a day later.
+static double NightLength(const AngleTimes& a)
+{
+    return kHoursPerDay - a.sunset + a.sunrise;
+}
+
+// The portion of the night (hours) allowed between dawn and sunrise for an angle
+// (radians), or between sunset and night; infinite where the rule sets no bound.
+static double NightPortion(int rule, double night, double angle)
+{
+    static const double kMiddleShare = 0.5;
+    static const double kSeventhShare = 1.0 / 7.0;
+    static const double kDegreesPerShare = 60.0;
+    switch (rule) {
+    case kHighLatitudeMiddle: return night * kMiddleShare;
+    case kHighLatitudeSeventh: return night * kSeventhShare;
+    default:
+        if (angle == 0.0) return std::numeric_limits<double>::infinity();
+        return night * angle * kRadiansToDegrees / kDegreesPerShare;
+    }
+}
+
+// Day lengths (hours) outside which the reference rule takes the reference latitude.
+static const double kShortestDay = 1.0;
+static const double kLongestDay = 23.0;
+// From this latitude (radians, 48 deg) on, the reference rule puts a shallow angle by
+// the night share; shallow is |cos hour angle| above 0.45 + 1.3369 x fajrAngle.
+static const double kNightShareLatitude = 0.83776;
+static const double kNightShareThresholdBase = 0.45;
+static const double kNightShareThresholdSlope = 1.3369;
+static const int kNorthernSolsticeMonth = 6;
+static const int kSouthernSolsticeMonth = 12;
+static const int kSolsticeDay = 21;
+// A share of the night where even the reference latitude misses the angle: to midnight.
+static const double kMissedShare = 0.5;
+// Morning time where the sun does not reach its altitude: hours after sunrise.
+static const double kMorningFallbackHours = 0.25;
+
+static double SignedReferenceLatitude(const PrayerParameters* p)
+{
+    double size = std::fabs(p->referenceLatitude);
+    return p->latitude >= 0.0 ? size : -size;
+}
+
+// Night before a possible interval: the angle's time, or Maghrib plus the interval.
+static double NightByDefinition(const PrayerParameters* p, const AngleTimes& a)
+{
+    return p->ishaAngle != 0.0 ? a.nightfall : a.maghrib + p->ishaInterval;
+}
+
+struct Shares {
+    double fajr, isha;
+};
+
+static void SolsticeShares(int year, const PrayerParameters* p, const PreciseRules* rules, Shares* shares)
+{
+    int month = p->latitude >= 0.0 ? kNorthernSolsticeMonth : kSouthernSolsticeMonth;
+    SunDay sun;
+    MakeSunDay(year, month, kSolsticeDay, p->longitude, p->timeZone, &sun);
+    AngleTimes a;
+    ComputeAngleTimes(sun, MakeObserver(SignedReferenceLatitude(p)), p, rules, &a);
+    double night = NightLength(a);
+    double nightfall = NightByDefinition(p, a);
+    shares->fajr = IsTime(a.dawn) ? (a.sunrise - a.dawn) / night : kMissedShare;
+    shares->isha = IsTime(nightfall) ? (nightfall - a.sunset) / night : kMissedShare;
+}
+
+static void ApplyReferenceRule(int year, const SunDay& sun, const PrayerParameters* p, const PreciseRules* rules,
+                               AngleTimes* a, double* fajr, double* isha)
+{
+    double day = a->sunset - a->sunrise;
+    if (!(kShortestDay < day && day < kLongestDay)) {   // NaN too: no sunrise or sunset
+        ComputeAngleTimes(sun, MakeObserver(SignedReferenceLatitude(p)), p, rules, a);
+    }
+    double night = NightLength(*a);
+    bool shareLatitude = std::fabs(p->latitude) >= kNightShareLatitude;
+    double threshold = kNightShareThresholdBase + kNightShareThresholdSlope * p->fajrAngle;
+    bool shares = false;
+    Shares solstice = {0.0, 0.0};
+
+    bool dawnReached = IsTime(a->dawn);
+    bool dawnShallow = !dawnReached || (shareLatitude && std::fabs(a->dawnCosine) > threshold);
+    *fajr = a->dawn;
+    if (dawnShallow) {
+        SolsticeShares(year, p, rules, &solstice);
+        shares = true;
+        *fajr = a->sunrise - night * solstice.fajr;
+    }
+
+    *isha = NightByDefinition(p, *a);
+    if (p->ishaAngle != 0.0) {
+        bool nightReached = IsTime(a->nightfall);
+        // The threshold is that of the dawn angle, also for the night.
+        if (!nightReached || (shareLatitude && std::fabs(a->nightCosine) > threshold)) {
+            if (!shares) SolsticeShares(year, p, rules, &solstice);
+            *isha = a->sunset + night * solstice.isha;
+        }
+    }
+}
+
+static void ApplyPortionRule(const PrayerParameters* p, const PreciseRules* rules, AngleTimes* a, double* fajr,
+                             double* isha)
+{
+    double night = NightLength(*a);
+    // A Maghrib angle the sun does not reach: that angle's portion of the night after sunset.
+    if (IsTime(night) && !IsTime(a->maghrib)) {
+        a->maghrib = a->sunset + NightPortion(kHighLatitudeAngle, night, rules->maghribAngle);
+    }
+    double nightfall = NightByDefinition(p, *a);
+    *fajr = a->dawn;
+    *isha = nightfall;
+    if (!IsTime(night)) return;   // no sunrise or sunset: the angles' times alone
+    double dawnBound = a->sunrise - NightPortion(rules->highLatitudeRule, night, p->fajrAngle);
+    *fajr = IsTime(a->dawn) && a->dawn > dawnBound ? a->dawn : dawnBound;
+    double nightBound = a->sunset + NightPortion(rules->highLatitudeRule, night, p->ishaAngle);
+    *isha = IsTime(nightfall) && nightfall < nightBound ? nightfall : nightBound;
+}
+
+int ComputePrayerTimesPrecise(int year, int month, int day, const PrayerParameters* p, const PreciseRules* rules,
+                              PrayerTimesOfDay* times)
+{
+    SunDay sun;
+    MakeSunDay(year, month, day, p->longitude, p->timeZone, &sun);
+    AngleTimes a;
+    ComputeAngleTimes(sun, MakeObserver(p->latitude), p, rules, &a);
+
+    double fajr, isha;
+    if (rules->highLatitudeRule == kHighLatitudeReference) {
+        ApplyReferenceRule(year, sun, p, rules, &a, &fajr, &isha);
+    } else {
+        ApplyPortionRule(p, rules, &a, &fajr, &isha);
+    }
+
+    double offset = p->offsetHours;
+    times->fajr = fajr + offset;
+    times->shorooq = a.sunrise;
+    times->dhuhr = a.transit + offset;
+    times->asr = a.asr + offset;
+    times->maghrib = a.maghrib + offset;
+    times->isha = isha + offset;
+    times->fajrVariant = IsTime(a.dawn) ? a.dawn + offset : times->fajr;
+    double nightfall = NightByDefinition(p, a);
+    times->ishaVariant = IsTime(nightfall) ? nightfall + offset : times->isha;
+    times->morningAltitudeTime = IsTime(a.morning) ? a.morning + offset : a.sunrise + kMorningFallbackHours;
+    return IsTime(a.asr) ? kPrayerTimesExact : kAfternoonFallback;
+}

@@ -1,0 +1,16 @@
+// The calculation-convention options shared by "day" and "report": --method, --asr,
+// --high-lat, --adjust and --elevation. Absent options leave the classic defaults.
+#pragma once
+
+#include "engine/convention_times.h"
+#include "common/cli_args.h"
+
+// Their CliOption entries, appended to a command's table by the caller.
+#define CONVENTION_CLI_OPTIONS                                                                             \
+    {"--method", false, nullptr}, {"--asr", false, nullptr}, {"--high-lat", false, nullptr},               \
+        {"--adjust", false, nullptr}, {"--elevation", false, nullptr}
+
+// Fills *choice from the options; *given tells whether any of them was present. A bad
+// value prints one line on stderr and returns false.
+bool ReadConventionOptions(const CliOption* options, int count, const char* command, ConventionChoice* choice,
+                           bool* given);
