@@ -97,25 +97,61 @@ static double HourAngleCosine(const Observer& o, double declination, double alti
            (o.cosLatitude * std::cos(declination));
 }
 
+// Sine of the sun's altitude at a clock hour, from the interpolated sun.
+static double SineOfAltitude(const SunDay& sun, const Observer& o, double hour)
+{
+    double hourAngle = (hour - ClockOfHourAngle(sun, hour, 0.0)) / kRadiansToHours;
+    double declination = Evaluate(sun.declination, hour);
+    return o.sinLatitude * std::sin(declination) + o.cosLatitude * std::cos(declination) * std::cos(hourAngle);
+}
+
+// Halvings of the search between the transit and the lower transit: 12 hours / 2^32 is
+// far below a second.
+static const int kHalvings = 32;
+
+// The slow and sure way, for an altitude the sun only just reaches (near the lower
+// transit, where the hour angle's fixed point converges slowly or not at all): halving
+// the interval between the transit and the lower transit on the altitude itself.
+static double SearchAltitude(const SunDay& sun, const Observer& o, double transit, double altitude, int side)
+{
+    double target = std::sin(altitude);
+    double near = transit;
+    double far = transit + side * kHalfDayHours;
+    if (SineOfAltitude(sun, o, near) < target || SineOfAltitude(sun, o, far) > target) return kNotATime;
+    for (int i = 0; i < kHalvings; ++i) {
+        double middle = 0.5 * (near + far);
+        if (SineOfAltitude(sun, o, middle) >= target) {
+            near = middle;
+        } else {
+            far = middle;
+        }
+    }
+    return 0.5 * (near + far);
+}
+
 // The moment the sun stands at `altitude` before (side -1) or after (side +1) the
 // transit, NaN when it does not get there; *cosine is the hour-angle cosine of the
-// last pass.
+// last pass. The hour angle is iterated with the sun at the moment found; where that
+// does not settle within a few passes, or meets an angle the sun does not reach at its
+// moment, the interval is halved instead.
+static const int kFixedPointPasses = 6;
+
 static double TimeOfAltitude(const SunDay& sun, const Observer& o, double transit, double altitude, int side,
                              double* cosine)
 {
     double t = transit;
-    double result = kNotATime;
-    for (int pass = 0; pass < kMostPasses; ++pass) {
+    for (int pass = 0; pass < kFixedPointPasses; ++pass) {
         double c = HourAngleCosine(o, Evaluate(sun.declination, t), altitude);
         *cosine = c;
-        if (!(std::fabs(c) <= 1.0)) return kNotATime;
+        if (!(std::fabs(c) <= 1.0)) break;
         double next = ClockOfHourAngle(sun, t, side * kRadiansToHours * ArcCosine(c));
         bool done = pass > 0 && std::fabs(next - t) < kConvergedHours;
         t = next;
-        result = t;
-        if (done) break;
+        if (done) return t;
     }
-    return result;
+    double found = SearchAltitude(sun, o, transit, altitude, side);
+    if (found == found) *cosine = HourAngleCosine(o, Evaluate(sun.declination, found), altitude);
+    return found;
 }
 
 // The sun's centre at sunrise and sunset from the ground (refraction and semidiameter,
