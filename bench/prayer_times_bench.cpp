@@ -1,8 +1,9 @@
 // links: engine dovenar_report
-// ComputePrayerTimes over 1,000 fixed (place, date) pairs mixing low (below 30 deg),
+// ComputePrayerTimes (and the precise engine of the other conventions) over 1,000 fixed (place, date) pairs mixing low (below 30 deg),
 // middle (30 to 48 deg) and high (48 to 72 deg, polar days and nights included)
 // latitudes of both hemispheres; items per second are days per second.
 #include "dovenar/report/report_parameters.h"
+#include "engine/convention_times.h"
 #include "engine/prayer_times.h"
 
 #include <benchmark/benchmark.h>
@@ -56,6 +57,37 @@ void BM_ComputePrayerTimes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (int64_t)cases.size());
 }
 
+// The same days by the Muslim World League's convention: the sun at each time's own
+// moment, the middle or seventh rule by latitude.
+void BM_ComputePrayerTimesPrecise(benchmark::State& state)
+{
+    const std::vector<DayCase> cases = MakeCases();
+    std::vector<PrayerParameters> parameters;
+    std::vector<PreciseRules> rules;
+    ConventionChoice choice;
+    SetDefaultConventionChoice(&choice);
+    choice.convention = FindConvention("mwl");
+    for (const DayCase& c : cases) {
+        PrayerParameters p;
+        PreciseRules r;
+        double latitude = c.parameters.latitude / 0.017453292519943295;
+        double longitude = c.parameters.longitude / 0.017453292519943295;
+        FillConventionParameters(&choice, latitude, longitude, c.parameters.timeZone, c.year, c.month, c.day, &p, &r);
+        parameters.push_back(p);
+        rules.push_back(r);
+    }
+    PrayerTimesOfDay times = {};
+    for (auto _ : state) {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const DayCase& c = cases[i];
+            ComputePrayerTimesPrecise(c.year, c.month, c.day, &parameters[i], &rules[i], &times);
+            benchmark::DoNotOptimize(times);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * (int64_t)cases.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_ComputePrayerTimes);
+BENCHMARK(BM_ComputePrayerTimesPrecise);
