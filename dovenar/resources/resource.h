@@ -26,6 +26,19 @@
 #define IDC_SAVE_TOWN 112
 #define IDC_ZONE 1200            // the tz zone chooser, an editable combo box
 #define IDC_ZONE_STATUS 1201     // whether summer time is in force now
+// The calculation convention, on the options page and in its "More..." dialog
+// (IDD_PT_CONVENTION).
+#define IDC_METHOD 1220
+#define IDC_ASR_SCHOOL 1221
+#define IDC_CONVENTION_MORE 1222
+#define IDC_HIGH_LATITUDE 1223
+#define IDC_ADJUST_FAJR 1224
+#define IDC_ADJUST_SUNRISE 1225
+#define IDC_ADJUST_DHUHR 1226
+#define IDC_ADJUST_ASR 1227
+#define IDC_ADJUST_MAGHRIB 1228
+#define IDC_ADJUST_ISHA 1229
+#define IDC_ELEVATION 1230
 
 // View page (IDD_PT_TEXT)
 #define IDC_REPORT_TEXT 99

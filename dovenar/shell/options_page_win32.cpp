@@ -5,6 +5,7 @@
 #include "common/time_zone.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/resources/resource.h"
+#include "dovenar/shell/convention_controls_win32.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/place_input.h"
@@ -431,6 +432,7 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     ShowChosenZone(page, CurrentSettingsBlock.zoneName[0] != '\0' ? FindZone(CurrentSettingsBlock.zoneName)
                                                                   : kNoZoneChosen);
     ShowTimeZone(page);   // the offset kept, even when the zone's has changed since
+    FillConventionBoxes(page);
     return 1;
 }
 
@@ -474,10 +476,12 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     SetTownName(name);
     TakeChosenMonth(page);
     if (!DataPathFits(page, ReportPath, "VivadezAvizu.txt")) return 1;
+    ConventionChoice convention;
+    CurrentConventionChoice(&convention);
 
     // With a zone, each day on the clock in force that day; else the offset all month.
     if (!WriteMonthlyReportForPlace(ReportPath, CurrentLocation, zone, place.offsetMinutes, ReportDate.year,
-                                    ReportDate.month)) {
+                                    ReportDate.month, &convention)) {
         char message[kMessageSize];
         snprintf(message, sizeof message, "Can not open file: %s", ReportPath);
         ShowError(page, message);
@@ -563,6 +567,9 @@ static const CommandHandler kCommands[] = {
     {IDC_SAVE_TOWN, OnSaveTown},
     {IDC_ZONE, OnZoneBox},
     {IDC_TIME_ZONE, OnOffsetBox},
+    {IDC_METHOD, OnMethodBox},
+    {IDC_ASR_SCHOOL, OnAsrBox},
+    {IDC_CONVENTION_MORE, OnConventionMore},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

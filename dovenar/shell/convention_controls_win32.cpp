@@ -1,0 +1,200 @@
+#include "dovenar/shell/convention_controls_win32.h"
+
+#include "common/dispatch_win32.h"
+#include "dovenar/resources/resource.h"
+#include "dovenar/shell/convention_settings.h"
+#include "dovenar/shell/shell_state_win32.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+static const char kConventionDialog[] = "IDD_PT_CONVENTION";
+static const int kAdjustmentTextLength = 4;   // "-120"
+static const int kElevationTextLength = 8;
+static const long kMostAdjustMinutes = 120;
+static const double kHighestElevation = 9000.0;
+
+void CurrentConventionChoice(ConventionChoice* choice)
+{
+    ConventionChoiceFromSettings(CurrentSettingsBlock, choice);
+}
+
+static void StoreChoice(const ConventionChoice& choice)
+{
+    StoreConventionChoice(choice, &CurrentSettingsBlock);
+}
+
+static void AddItem(HWND box, const char* text, int itemData)
+{
+    LRESULT item = SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    if (item >= 0) SendMessageA(box, CB_SETITEMDATA, item, itemData);
+}
+
+static int ChosenData(HWND box)
+{
+    LRESULT item = SendMessageA(box, CB_GETCURSEL, 0, 0);
+    if (item == CB_ERR) return -1;
+    LRESULT data = SendMessageA(box, CB_GETITEMDATA, item, 0);
+    return data == CB_ERR ? -1 : (int)data;
+}
+
+static const char* const kAsrTitles[] = {"Standard (Shafi'i, Maliki, Hanbali)", "Hanafi"};
+
+void FillConventionBoxes(HWND page)
+{
+    ConventionChoice choice;
+    CurrentConventionChoice(&choice);
+    HWND methods = GetDlgItem(page, IDC_METHOD);
+    for (int i = 0; i < kConventionCount; ++i) AddItem(methods, kConventions[i].title, i);
+    SendMessageA(methods, CB_SETCURSEL, choice.convention - kConventions, 0);
+    HWND schools = GetDlgItem(page, IDC_ASR_SCHOOL);
+    for (int i = 0; i < kAsrSchoolCount; ++i) AddItem(schools, kAsrTitles[i], i);
+    SendMessageA(schools, CB_SETCURSEL, choice.asrSchool, 0);
+}
+
+LRESULT OnMethodBox(HWND, WORD notifyCode, HWND control)
+{
+    if (notifyCode != CBN_SELENDOK) return 0;
+    int index = ChosenData(control);
+    if (index < 0 || index >= kConventionCount) return 1;
+    ConventionChoice choice;
+    CurrentConventionChoice(&choice);
+    choice.convention = &kConventions[index];
+    StoreChoice(choice);
+    return 1;
+}
+
+LRESULT OnAsrBox(HWND, WORD notifyCode, HWND control)
+{
+    if (notifyCode != CBN_SELENDOK) return 0;
+    int index = ChosenData(control);
+    if (index < 0 || index >= kAsrSchoolCount) return 1;
+    ConventionChoice choice;
+    CurrentConventionChoice(&choice);
+    choice.asrSchool = index;
+    StoreChoice(choice);
+    return 1;
+}
+
+// ---- The "More..." dialog -------------------------------------------------------------
+
+static const int kAdjustBoxes[kAdjustedTimes] = {IDC_ADJUST_FAJR, IDC_ADJUST_SUNRISE, IDC_ADJUST_DHUHR,
+                                                 IDC_ADJUST_ASR, IDC_ADJUST_MAGHRIB, IDC_ADJUST_ISHA};
+static const char* const kAdjustNames[kAdjustedTimes] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha"};
+// Items of the rule box: the method's own rule first (item data -1), then each rule.
+static const char* const kRuleTitles[] = {
+    "Reference latitude (45 degrees)", "Middle of the night", "One seventh of the night", "Angle-based",
+};
+static const char kOwnRuleTitle[] = "The method's own rule";
+
+static LRESULT OnDialogInit(HWND dialog, WPARAM, LPARAM)
+{
+    ConventionChoice choice;
+    CurrentConventionChoice(&choice);
+    HWND rules = GetDlgItem(dialog, IDC_HIGH_LATITUDE);
+    AddItem(rules, kOwnRuleTitle, kConventionHighLatitudeRule);
+    for (int i = 0; i < kHighLatitudeRuleCount; ++i) AddItem(rules, kRuleTitles[i], i);
+    SendMessageA(rules, CB_SETCURSEL, choice.highLatitudeRule + 1, 0);
+    for (int i = 0; i < kAdjustedTimes; ++i) {
+        char text[16];
+        snprintf(text, sizeof text, "%d", (int)choice.adjustMinutes[i]);
+        SendDlgItemMessageA(dialog, kAdjustBoxes[i], EM_LIMITTEXT, kAdjustmentTextLength, 0);
+        SetDlgItemTextA(dialog, kAdjustBoxes[i], text);
+    }
+    char elevation[32] = "";
+    if (choice.hasElevation) snprintf(elevation, sizeof elevation, "%g", choice.elevationMetres);
+    SendDlgItemMessageA(dialog, IDC_ELEVATION, EM_LIMITTEXT, kElevationTextLength, 0);
+    SetDlgItemTextA(dialog, IDC_ELEVATION, elevation);
+    return 1;
+}
+
+static void Refuse(HWND dialog, int box, const char* message)
+{
+    MessageBoxA(dialog, message, ProductName, MB_OK | MB_ICONERROR);
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, box)), TRUE);
+}
+
+// The whole text is a whole number (an empty box is 0).
+static bool ReadWholeNumber(const char* text, long* value)
+{
+    if (text[0] == '\0') {
+        *value = 0;
+        return true;
+    }
+    char* end = nullptr;
+    *value = strtol(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+static LRESULT OnDialogOk(HWND dialog, WORD, HWND)
+{
+    ConventionChoice choice;
+    CurrentConventionChoice(&choice);
+    char text[32];
+    for (int i = 0; i < kAdjustedTimes; ++i) {
+        GetDlgItemTextA(dialog, kAdjustBoxes[i], text, sizeof text);
+        long minutes = 0;
+        if (!ReadWholeNumber(text, &minutes) || minutes < -kMostAdjustMinutes || minutes > kMostAdjustMinutes) {
+            char message[160];
+            snprintf(message, sizeof message, "%s: type whole minutes from -120 to 120.", kAdjustNames[i]);
+            Refuse(dialog, kAdjustBoxes[i], message);
+            return 1;
+        }
+        choice.adjustMinutes[i] = (double)minutes;
+    }
+    GetDlgItemTextA(dialog, IDC_ELEVATION, text, sizeof text);
+    if (text[0] == '\0') {
+        choice.hasElevation = false;
+        choice.elevationMetres = 0.0;
+    } else {
+        char* end = nullptr;
+        double metres = strtod(text, &end);
+        if (end == text || *end != '\0' || !(metres >= 0.0 && metres <= kHighestElevation)) {
+            Refuse(dialog, IDC_ELEVATION, "Elevation: type metres from 0 to 9000, or leave it empty.");
+            return 1;
+        }
+        choice.hasElevation = true;
+        choice.elevationMetres = metres;
+    }
+    int rule = ChosenData(GetDlgItem(dialog, IDC_HIGH_LATITUDE));
+    if (rule >= kConventionHighLatitudeRule && rule < kHighLatitudeRuleCount) choice.highLatitudeRule = rule;
+    StoreChoice(choice);
+    EndDialog(dialog, IDOK);
+    return 1;
+}
+
+static LRESULT OnDialogCancel(HWND dialog, WORD, HWND)
+{
+    EndDialog(dialog, IDCANCEL);
+    return 1;
+}
+
+static LRESULT OnDialogClose(HWND dialog, WPARAM, LPARAM)
+{
+    EndDialog(dialog, IDCANCEL);
+    return 1;
+}
+
+static const MessageHandler kDialogMessages[] = {
+    {WM_INITDIALOG, OnDialogInit},
+    {WM_CLOSE, OnDialogClose},
+};
+static const CommandHandler kDialogCommands[] = {
+    {IDOK, OnDialogOk},
+    {IDCANCEL, OnDialogCancel},
+};
+static const DispatchTables kDialogTables = MakeDispatchTables(kDialogMessages, kDialogCommands);
+
+static INT_PTR CALLBACK ConventionDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!DispatchByTables(kDialogTables, dialog, message, wParam, lParam, &result)) return FALSE;
+    return (INT_PTR)result;
+}
+
+LRESULT OnConventionMore(HWND page, WORD, HWND)
+{
+    DialogBoxParamA(GetModuleHandleA(nullptr), kConventionDialog, page, ConventionDialogProc, 0);
+    return 1;
+}
