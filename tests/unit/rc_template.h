@@ -95,6 +95,8 @@ inline RcTemplate ReadRcTemplate(const std::string& rcPath, const std::string& n
                                  const std::string& definesPath)
 {
     std::map<std::string, int> defines = ReadDefines(definesPath);
+    defines["IDOK"] = 1;       // the dialog button identifiers of windows.h
+    defines["IDCANCEL"] = 2;
     std::string text = ReadSourceText(rcPath);
     RcTemplate t;
     size_t begin = text.find(name + " DIALOGEX");

@@ -161,6 +161,40 @@ TEST(OptionsPageTemplate, ControlsLabelsAndStyles)
     }
 }
 
+// The convention's controls sit in the right column under "Save this Town info", in
+// x 216..412 and y 141..182 (a drop-down box by its closed height), and the "More..."
+// dialog has its rule box, six minute boxes, the elevation, OK and Cancel.
+TEST(OptionsPageTemplate, ConventionControls)
+{
+    Template t = ReadTemplate("page_options.rc", "IDD_PT_OPTIONS");
+    CheckControls(t, {
+        {1220, "COMBOBOX", "", {"CBS_DROPDOWNLIST", "WS_TABSTOP"}, {"CBS_SORT"}},
+        {1221, "COMBOBOX", "", {"CBS_DROPDOWNLIST", "WS_TABSTOP"}, {"CBS_SORT"}},
+        {1222, "PUSHBUTTON", "More...", {}, {}},
+    });
+    const int kClosedComboHeight = 12;
+    int inRegion = 0;
+    for (const Control& c : t.controls) {
+        bool convention = (c.id >= 1220 && c.id <= 1249) || c.text == "Method" || c.text == "Asr";
+        if (!convention) {
+            EXPECT_FALSE(c.x >= 216 && c.y >= 141) << c.kind << " " << c.id << " lies in the convention's region";
+            continue;
+        }
+        ++inRegion;
+        int height = c.kind == "COMBOBOX" ? kClosedComboHeight : c.height;
+        EXPECT_TRUE(c.x >= 216 && c.x + c.width <= 412 && c.y >= 141 && c.y + height <= 182) << c.id << " " << c.text;
+    }
+    EXPECT_EQ(inRegion, 5);
+
+    Template more = ReadTemplate("page_options.rc", "IDD_PT_CONVENTION");
+    CheckControls(more, {
+        {1223, "COMBOBOX", "", {"CBS_DROPDOWNLIST"}, {"CBS_SORT"}},
+        {1224, "EDITTEXT", "", {}, {}}, {1225, "EDITTEXT", "", {}, {}}, {1226, "EDITTEXT", "", {}, {}},
+        {1227, "EDITTEXT", "", {}, {}}, {1228, "EDITTEXT", "", {}, {}}, {1229, "EDITTEXT", "", {}, {}},
+        {1230, "EDITTEXT", "", {}, {}}, {1, "DEFPUSHBUTTON", "OK", {}, {}}, {2, "PUSHBUTTON", "Cancel", {}, {}},
+    });
+}
+
 TEST(ViewPageTemplate, OneReadOnlyBoxThatScrollsAndDoesNotWrap)
 {
     Template t = ReadTemplate("page_text.rc", "IDD_PT_TEXT");
