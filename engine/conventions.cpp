@@ -13,7 +13,7 @@ static const double kRamadanMinutes = 120.0;
 
 // Angles as each authority publishes them (see prayer-times.html for the sources).
 const CalculationConvention kConventions[] = {
-    {"classic", "Classic (Dovenar's own)", 19.0, 0.0, kNinetyMinutes, 0.0, 0.0, kClassicOffsetHours,
+    {"classic", "Classic, Dovenar's own", 19.0, 0.0, kNinetyMinutes, 0.0, 0.0, kClassicOffsetHours,
      kClassicElevation},
     {"mwl", "Muslim World League", 18.0, 17.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     {"isna", "Islamic Society of North America", 15.0, 15.0, 0.0, 0.0, 0.0, 0.0, 0.0},
@@ -25,9 +25,9 @@ const CalculationConvention kConventions[] = {
     {"dubai", "Dubai", 18.2, 18.2, 0.0, 0.0, 0.0, 0.0, 0.0},
     {"kuwait", "Kuwait", 18.0, 17.5, 0.0, 0.0, 0.0, 0.0, 0.0},
     {"qatar", "Qatar", 18.0, 0.0, kNinetyMinutes, 0.0, 0.0, 0.0, 0.0},
-    {"singapore", "Majlis Ugama Islam Singapura (MUIS)", 20.0, 18.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    {"singapore", "Majlis Ugama Islam Singapura, MUIS", 20.0, 18.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     {"turkey", "Diyanet, Turkey", 18.0, 17.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-    {"france", "Union des Organisations Islamiques de France (UOIF)", 12.0, 12.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    {"france", "Union des Organisations Islamiques de France, UOIF", 12.0, 12.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     {"russia", "Spiritual Administration of Muslims of Russia", 16.0, 15.0, 0.0, 0.0, 0.0, 0.0, 0.0},
 };
 const int kConventionCount = sizeof kConventions / sizeof kConventions[0];
