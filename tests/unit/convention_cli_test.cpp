@@ -37,8 +37,8 @@ TEST(ConventionCli, DayAsJson)
     std::smatch match;
     ASSERT_TRUE(std::regex_match(run.out, match, shape)) << run.out;
     reference::Day day(2024, 6, 1, 51.5074, -0.1278, 1);
-    reference::Convention mwl = {18, 17, 0, 0, 1, 2, 0};
-    reference::Times expected = reference::Compute(day, mwl);
+    reference::Convention mwl = {18, 17, 0, 0, 1, 2, 0, 0};
+    reference::Times expected = reference::Compute(2024, day, mwl);
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(SecondsOf(match[i + 1], 1), expected.t[i] * 3600.0, 60.0) << i;
 }
 

@@ -2,7 +2,8 @@
 // Every convention but classic, at the 40 places of the ephemeris table, on every day of
 // 2026: the six times within 60 s of the independent computation of their definitions
 // (reference_prayer_times.h), with the conventions' own high-latitude rules and the
-// standard Asr, and the Hanafi Asr and the other rules on every fifth day.
+// standard Asr, and on every fifth day the Hanafi Asr with each of the four rules in
+// turn; classic itself with the middle, seventh and angle rules (its 300 m and margin).
 //
 // DOVENAR_WRITE_CASES=FILE writes the case table of convention_times_test.cpp from the
 // independent computation instead.
@@ -36,8 +37,9 @@ reference::Convention Definition(const ConventionChoice& c, double latitude, boo
     d.ishaMinutes = ramadan && k->ramadanIshaMinutes != 0 ? k->ramadanIshaMinutes : k->ishaMinutes;
     d.maghrib = k->maghribDegrees;
     d.shadow = c.asrSchool == kHanafiAsrSchool ? 2.0 : 1.0;
-    d.rule = c.highLatitudeRule >= 0 ? c.highLatitudeRule : (std::fabs(latitude) < 48.0 ? 1 : 2);
-    d.elevation = 0.0;
+    d.rule = EffectiveHighLatitudeRule(&c, latitude);
+    d.elevation = c.hasElevation ? c.elevationMetres : k->elevationMetres;
+    d.offset = k->offsetHours;
     return d;
 }
 
@@ -46,14 +48,21 @@ struct Worst {
     std::string where;
 };
 
+int compared = 0, atSwitch = 0;
+
 void Check(const EphemerisDay& e, reference::Day& day, const ConventionChoice& c, Worst* worst, int* failures)
 {
     PrayerTimesOfDay t = {};
     ComputeConventionTimes(e.year, e.month, e.day, e.latitude, e.longitude, e.zone, &c, &t);
-    reference::Times r = reference::Compute(day, Definition(c, e.latitude, IsRamadan(e.year, e.month, e.day)));
+    reference::Times r = reference::Compute(e.year, day, Definition(c, e.latitude, IsRamadan(e.year, e.month, e.day)));
     const double* got = &t.fajr;
     for (int i = 0; i < 6; ++i) {
         bool bothMissing = got[i] != got[i] && r.t[i] != r.t[i];
+        if (r.atSwitch[i]) {
+            ++atSwitch;
+            continue;
+        }
+        ++compared;
         double seconds = bothMissing ? 0.0 : std::fabs(got[i] - r.t[i]) * 3600.0;
         if (!(seconds <= 60.0)) {
             if (++*failures <= 20)
@@ -90,7 +99,7 @@ void WriteCases(const char* path, const std::vector<EphemerisDay>& days)
             const char* place = places[(k + p * 3) % 8];
             Date date = dates[(k + p) % 5];
             const char* asr = (k + p) % 4 == 0 ? "hanafi" : "standard";
-            const char* rule = (k + p) % 3 == 0 ? kHighLatitudeRuleNames[1 + (k / 3) % 3] : nullptr;
+            const char* rule = (k + p) % 3 == 0 ? kHighLatitudeRuleNames[(k / 3) % 4] : nullptr;
             if ((k + p) % 5 == 0) rule = "angle";
             for (const EphemerisDay& e : days) {
                 if (e.place != place || e.month != date.month || e.day != date.day) continue;
@@ -101,7 +110,7 @@ void WriteCases(const char* path, const std::vector<EphemerisDay>& days)
                 if (rule) c.highLatitudeRule = FindHighLatitudeRule(rule);
                 reference::Day day(e.year, e.month, e.day, e.latitude, e.longitude, e.zone);
                 reference::Times r =
-                    reference::Compute(day, Definition(c, e.latitude, IsRamadan(e.year, e.month, e.day)));
+                    reference::Compute(e.year, day, Definition(c, e.latitude, IsRamadan(e.year, e.month, e.day)));
                 std::fprintf(out, "{\"%s\", \"%s\", %s%s%s, %.2f, %.2f, %g, %d, %d, %d, {", c.convention->name, asr,
                              rule ? "\"" : "", rule ? rule : "nullptr", rule ? "\"" : "", e.latitude, e.longitude,
                              e.zone, e.year, e.month, e.day);
@@ -140,12 +149,19 @@ TEST(ConventionSweep, EveryConventionEveryDayFortyPlaces)
             Check(e, day, c, &worst, &failures);
             if (index % 5 == k % 5) {
                 c.asrSchool = kHanafiAsrSchool;
-                c.highLatitudeRule = 1 + (index / 5 + k) % 3;   // middle, seventh, angle in turn
+                c.highLatitudeRule = (index / 5 + k) % 4;   // reference, middle, seventh, angle in turn
                 Check(e, day, c, &worst, &failures);
             }
+        }
+        if (index % 3 == 0) {
+            ConventionChoice classic;
+            SetDefaultConventionChoice(&classic);
+            classic.highLatitudeRule = 1 + index / 3 % 3;
+            Check(e, day, classic, &worst, &failures);
         }
         ++index;
     }
     EXPECT_EQ(failures, 0);
-    std::printf("largest difference within the bar: %.1f s (%s)\n", worst.seconds, worst.where.c_str());
+    std::printf("%d times compared (%d at the reference rule's switch left out); largest difference %.1f s (%s)\n",
+                compared, atSwitch, worst.seconds, worst.where.c_str());
 }

@@ -137,53 +137,116 @@ struct Day {
 struct Convention {
     double fajr, isha, ishaMinutes, maghrib;   // degrees below the horizon; minutes
     double shadow;                             // Asr shadow factor
-    int rule;                                  // 1 middle, 2 seventh, 3 angle
+    int rule;                                  // 0 reference, 1 middle, 2 seventh, 3 angle
     double elevation;                          // metres
+    double offset;                             // hours added to every time but sunrise
 };
 
 struct Times {
-    double t[6];   // fajr, sunrise, dhuhr, asr, maghrib, isha
+    double t[6];         // fajr, sunrise, dhuhr, asr, maghrib, isha
+    bool atSwitch[6];    // the reference rule's switch lies within kSwitchMargin: either side is right
+};
+// How near (in the hour angle's cosine) the reference rule's threshold a time must lie
+// for both of its sides to count: the two computations' suns differ by far less.
+const double kSwitchMargin = 1e-4;
+
+// The times by the angles alone, at one latitude.
+struct AngleTimes {
+    double noon, sunrise, sunset, dawn, dawnCosine, maghrib, nightfall, nightCosine, asr;
 };
 
-inline Times Compute(Day& day, const Convention& c)
+inline AngleTimes FindAngleTimes(Day& day, const Convention& c)
 {
     const double kStandard = -50.0 / 60.0;
     const double kEarthRadius = 6378140.0;
     double dip = c.elevation > 0 ? std::acos(kEarthRadius / (kEarthRadius + c.elevation)) / kRad : 0.0;
-    Times out;
-    double noon = day.Transit();
-    double sunrise = day.AtAltitude(kStandard - dip, -1);
-    double sunset = day.AtAltitude(kStandard - dip, +1);
-    double dawn = day.AtAltitude(-c.fajr, -1);
-    double maghrib = c.maghrib != 0 ? day.AtAltitude(-c.maghrib, +1) : sunset;
-    double nightfall = c.isha != 0 ? day.AtAltitude(-c.isha, +1) : maghrib + c.ishaMinutes / 60.0;
-    double noonDeclination = day.Declination(noon);
+    AngleTimes a;
+    a.noon = day.Transit();
+    a.sunrise = day.AtAltitude(kStandard - dip, -1);
+    a.sunset = day.AtAltitude(kStandard - dip, +1);
+    a.dawn = day.AtAltitude(-c.fajr, -1);
+    a.dawnCosine = std::cos(day.HourAngle(a.dawn) * kRad);
+    a.maghrib = c.maghrib != 0 ? day.AtAltitude(-c.maghrib, +1) : a.sunset;
+    a.nightfall = c.isha != 0 ? day.AtAltitude(-c.isha, +1) : a.maghrib + c.ishaMinutes / 60.0;
+    a.nightCosine = c.isha != 0 ? std::cos(day.HourAngle(a.nightfall) * kRad) : 0.0;
+    double noonDeclination = day.Declination(a.noon);
     double asrAltitude = std::atan(1.0 / (c.shadow + std::tan(std::fabs(day.latitude - noonDeclination) * kRad))) / kRad;
-    double asr = day.AtAltitude(asrAltitude, +1);
+    a.asr = day.AtAltitude(asrAltitude, +1);
+    return a;
+}
 
-    double night = 24.0 - (sunset - sunrise);
-    auto portion = [&](double angle) {
-        if (c.rule == 1) return night / 2;
-        if (c.rule == 2) return night / 7;
-        return angle == 0 ? std::numeric_limits<double>::infinity() : night * angle / 60.0;
-    };
-    double fajr = dawn, isha = nightfall;
-    if (night == night) {
-        if (maghrib != maghrib) {
-            maghrib = sunset + night * c.maghrib / 60.0;
-            if (c.isha == 0) nightfall = maghrib + c.ishaMinutes / 60.0;
-        }
-        double earliest = sunrise - portion(c.fajr);
-        fajr = (dawn == dawn && dawn > earliest) ? dawn : earliest;
-        double latest = sunset + portion(c.isha);
-        isha = (nightfall == nightfall && nightfall < latest) ? nightfall : latest;
+// The reference rule: a day of 1 hour or less, 23 hours or more, or none at all is taken
+// at 45 degrees (the place's hemisphere); from 48 degrees on a dawn or night whose hour
+// angle's cosine exceeds 0.45 + 1.3369 x the dawn angle (radians) in size, and anywhere
+// one the sun does not reach, lies the share of the night that it takes at 45 degrees on
+// 21 June (north) or 21 December (south).
+inline void ReferenceRule(int year, Day& day, const Convention& c, AngleTimes* a, double* fajr, double* isha,
+                          bool* fajrAtSwitch, bool* ishaAtSwitch)
+{
+    double reference = day.latitude >= 0 ? 45.0 : -45.0;
+    double length = a->sunset - a->sunrise;
+    if (!(length > 1.0 && length < 23.0)) {
+        Day there = day;
+        there.latitude = reference;
+        there.found.clear();
+        *a = FindAngleTimes(there, c);
     }
-    out.t[0] = fajr;
-    out.t[1] = sunrise;
-    out.t[2] = noon;
-    out.t[3] = asr;
-    out.t[4] = maghrib;
-    out.t[5] = isha;
+    double night = 24.0 - (a->sunset - a->sunrise);
+    double threshold = 0.45 + 1.3369 * c.fajr * kRad;
+    bool shareLatitude = std::fabs(day.latitude) >= 48.0;
+    auto solstice = [&](double* fajrShare, double* ishaShare) {
+        Day there(year, reference > 0 ? 6 : 12, 21, reference, day.longitude, day.zone);
+        AngleTimes s = FindAngleTimes(there, c);
+        double n = 24.0 - (s.sunset - s.sunrise);
+        *fajrShare = s.dawn == s.dawn ? (s.sunrise - s.dawn) / n : 0.5;
+        *ishaShare = s.nightfall == s.nightfall ? (s.nightfall - s.sunset) / n : 0.5;
+    };
+    double fajrShare, ishaShare;
+    *fajrAtSwitch = shareLatitude && std::fabs(std::fabs(a->dawnCosine) - threshold) < kSwitchMargin;
+    *ishaAtSwitch = shareLatitude && c.isha != 0 && std::fabs(std::fabs(a->nightCosine) - threshold) < kSwitchMargin;
+    *fajr = a->dawn;
+    if (a->dawn != a->dawn || (shareLatitude && std::fabs(a->dawnCosine) > threshold)) {
+        solstice(&fajrShare, &ishaShare);
+        *fajr = a->sunrise - night * fajrShare;
+    }
+    *isha = a->nightfall;
+    if (c.isha != 0 && (a->nightfall != a->nightfall || (shareLatitude && std::fabs(a->nightCosine) > threshold))) {
+        solstice(&fajrShare, &ishaShare);
+        *isha = a->sunset + night * ishaShare;
+    }
+}
+
+inline Times Compute(int year, Day& day, const Convention& c)
+{
+    AngleTimes a = FindAngleTimes(day, c);
+    double fajr = a.dawn, isha = a.nightfall;
+    Times out = {};
+    if (c.rule == 0) {
+        ReferenceRule(year, day, c, &a, &fajr, &isha, &out.atSwitch[0], &out.atSwitch[5]);
+    } else {
+        double night = 24.0 - (a.sunset - a.sunrise);
+        auto portion = [&](double angle) {
+            if (c.rule == 1) return night / 2;
+            if (c.rule == 2) return night / 7;
+            return angle == 0 ? std::numeric_limits<double>::infinity() : night * angle / 60.0;
+        };
+        if (night == night) {
+            if (a.maghrib != a.maghrib) {
+                a.maghrib = a.sunset + night * c.maghrib / 60.0;
+                if (c.isha == 0) a.nightfall = a.maghrib + c.ishaMinutes / 60.0;
+            }
+            double earliest = a.sunrise - portion(c.fajr);
+            fajr = (a.dawn == a.dawn && a.dawn > earliest) ? a.dawn : earliest;
+            double latest = a.sunset + portion(c.isha);
+            isha = (a.nightfall == a.nightfall && a.nightfall < latest) ? a.nightfall : latest;
+        }
+    }
+    out.t[0] = fajr + c.offset;
+    out.t[1] = a.sunrise;
+    out.t[2] = a.noon + c.offset;
+    out.t[3] = a.asr + c.offset;
+    out.t[4] = a.maghrib + c.offset;
+    out.t[5] = isha + c.offset;
     return out;
 }
 
