@@ -195,3 +195,32 @@ TEST(Conventions, SunriseAndSunsetAgreeWithTheEphemeris)
     std::printf("worst sunrise/sunset difference to the ephemeris: engine %.1f s, independent %.1f s\n",
                 worstEngine, worstReference);
 }
+
+// Far places and dates: every convention and rule gives each time as a number near its
+// day or as NaN, never anything else, and returns (the searches are bounded).
+TEST(Conventions, ExtremePlacesAndDates)
+{
+    const double latitudes[] = {90.0, -90.0, 89.99, 78.22, 66.56, -66.56, 0.0, -0.0};
+    const double longitudes[] = {180.0, -180.0, 0.0};
+    struct Date { int year, month, day; } dates[] = {{1, 1, 1}, {2026, 6, 21}, {2026, 12, 21}, {9999, 12, 31}};
+    for (int k = 0; k < kConventionCount; ++k) {
+        for (int rule = -1; rule < kHighLatitudeRuleCount; ++rule) {
+            ConventionChoice c;
+            SetDefaultConventionChoice(&c);
+            c.convention = &kConventions[k];
+            c.highLatitudeRule = rule;
+            for (double latitude : latitudes)
+                for (double longitude : longitudes)
+                    for (const Date& d : dates) {
+                        PrayerTimesOfDay t = {};
+                        ComputeConventionTimes(d.year, d.month, d.day, latitude, longitude, -14.0, &c, &t);
+                        for (int i = 0; i < 9; ++i) {
+                            double v = Slots(t)[i];
+                            EXPECT_TRUE(v != v || (v > -72.0 && v < 96.0))
+                                << kConventions[k].name << " rule " << rule << " " << latitude << " " << d.year
+                                << " slot " << i << " " << v;
+                        }
+                    }
+        }
+    }
+}
