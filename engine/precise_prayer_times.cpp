@@ -11,7 +11,6 @@ static const double kRadiansToHours = 3.819718634205488;   // 12 / pi, hour angl
 static const double kRadiansToDegrees = 57.29577951308232;
 static const double kHoursPerDay = 24.0;
 static const double kNoonHour = 12.0;
-static const double kDegreesPerHour = 15.0;
 static const double kNotATime = std::numeric_limits<double>::quiet_NaN();
 
 // The sun's declination and equation of time over one civil day, as quadratics in
