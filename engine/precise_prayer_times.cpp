@@ -12,6 +12,7 @@ static const double kRadiansToDegrees = 57.29577951308232;
 static const double kHoursPerDay = 24.0;
 static const double kNoonHour = 12.0;
 static const double kNotATime = std::numeric_limits<double>::quiet_NaN();
+static const double kRightAngle = 1.5707963267948966;   // radians
 
 // The sun's declination and equation of time over one civil day, as quadratics in
 // x = (clock hour - 12) / 12 through its values at 0h, 12h and 24h of the local clock.
@@ -184,9 +185,12 @@ static void ComputeAngleTimes(const SunDay& sun, const Observer& o, const Prayer
     a->maghrib = rules->maghribAngle != 0.0 ? TimeOfAltitude(sun, o, a->transit, -rules->maghribAngle, +1, &c)
                                             : a->sunset;
     // Afternoon: the shadow has grown by asrShadowFactor lengths beyond its length at noon.
+    // With the sun below the horizon at noon (polar night) there is no shadow and no Asr.
     double noonDeclination = Evaluate(sun.declination, a->transit);
-    double shadow = std::tan(std::fabs(o.latitude - noonDeclination)) + p->asrShadowFactor;
-    a->asr = TimeOfAltitude(sun, o, a->transit, std::atan(1.0 / shadow), +1, &c);
+    double zenithDistance = std::fabs(o.latitude - noonDeclination);
+    double shadow = std::tan(zenithDistance) + p->asrShadowFactor;
+    a->asr = zenithDistance < kRightAngle ? TimeOfAltitude(sun, o, a->transit, std::atan(1.0 / shadow), +1, &c)
+                                          : kNotATime;
     a->morning = TimeOfAltitude(sun, o, a->transit, p->morningAltitude, -1, &c);
 }
 
@@ -327,6 +331,9 @@ int ComputePrayerTimesPrecise(int year, int month, int day, const PrayerParamete
     } else {
         ApplyPortionRule(p, rules, &a, &fajr, &isha);
     }
+    // A bound or share may put night before a Maghrib taken below the horizon (at high
+    // latitudes in summer): night never comes before Maghrib.
+    if (isha < a.maghrib) isha = a.maghrib;
 
     double offset = p->offsetHours;
     times->fajr = fajr + offset;

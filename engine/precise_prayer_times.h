@@ -33,6 +33,8 @@ enum HighLatitudeRule {
     kHighLatitudeSeventh = 2,   // a seventh of the night
     kHighLatitudeAngle = 3,     // angle / 60 of the night (degrees); an interval night is not bounded
 };
+// With every rule, night never comes before Maghrib (a Maghrib angle below the horizon
+// can lie later than the bound of the night at high latitudes in summer).
 
 struct PreciseRules {
     double maghribAngle;   // radians below the horizon for sunset (Maghrib); 0 = at sunset itself

@@ -59,6 +59,14 @@ TEST(ConventionCli, JsonDatesNullsAndDefaults)
     EXPECT_NE(polar.out.find("\"maghrib\":null"), std::string::npos) << polar.out;
     EXPECT_NE(polar.out.find("\"dhuhr\":\"2026-06-21T1"), std::string::npos) << polar.out;
 
+    // Polar night: no sunrise, no shadow for Asr, no sunset; dawn and night by the angles.
+    ToolRun dark = RunTool(kTool + " day --lat 78.22 --lon 15.65 --tz 1 --date 2026-12-21 --method mwl --format json");
+    ASSERT_EQ(dark.status, 0);
+    for (const char* none : {"\"sunrise\":null", "\"asr\":null", "\"maghrib\":null"})
+        EXPECT_NE(dark.out.find(none), std::string::npos) << none << " " << dark.out;
+    EXPECT_NE(dark.out.find("\"fajr\":\"2026-12-21T"), std::string::npos) << dark.out;
+    EXPECT_NE(dark.out.find("\"isha\":\"2026-12-21T"), std::string::npos) << dark.out;
+
     ToolRun tehran = RunTool(kTool + " day --lat 35.69 --lon 51.39 --tz 3.5 --date 2026-01-10 --method tehran "
                                      "--asr hanafi --format json");
     ASSERT_EQ(tehran.status, 0);

@@ -171,7 +171,7 @@ inline AngleTimes FindAngleTimes(Day& day, const Convention& c)
     a.nightCosine = c.isha != 0 ? std::cos(day.HourAngle(a.nightfall) * kRad) : 0.0;
     double noonDeclination = day.Declination(a.noon);
     double asrAltitude = std::atan(1.0 / (c.shadow + std::tan(std::fabs(day.latitude - noonDeclination) * kRad))) / kRad;
-    a.asr = day.AtAltitude(asrAltitude, +1);
+    a.asr = std::fabs(day.latitude - noonDeclination) < 90.0 ? day.AtAltitude(asrAltitude, +1) : kNaN;
     return a;
 }
 
@@ -241,6 +241,7 @@ inline Times Compute(int year, Day& day, const Convention& c)
             isha = (a.nightfall == a.nightfall && a.nightfall < latest) ? a.nightfall : latest;
         }
     }
+    if (isha < a.maghrib) isha = a.maghrib;   // night never before Maghrib
     out.t[0] = fajr + c.offset;
     out.t[1] = a.sunrise;
     out.t[2] = a.noon + c.offset;
