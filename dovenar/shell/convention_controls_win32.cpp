@@ -39,7 +39,9 @@ static int ChosenData(HWND box)
     return data == CB_ERR ? -1 : (int)data;
 }
 
-static const char* const kAsrTitles[] = {"Standard (Shafi'i, Maliki, Hanbali)", "Hanafi"};
+static const char* const kAsrTitles[] = {"Standard (Shafi'i)", "Hanafi"};
+// The longest method's name does not fit the closed box: its list opens wider (pixels).
+static const int kMethodListWidth = 330;
 
 void FillConventionBoxes(HWND page)
 {
@@ -47,6 +49,7 @@ void FillConventionBoxes(HWND page)
     CurrentConventionChoice(&choice);
     HWND methods = GetDlgItem(page, IDC_METHOD);
     for (int i = 0; i < kConventionCount; ++i) AddItem(methods, kConventions[i].title, i);
+    SendMessageA(methods, CB_SETDROPPEDWIDTH, kMethodListWidth, 0);
     SendMessageA(methods, CB_SETCURSEL, choice.convention - kConventions, 0);
     HWND schools = GetDlgItem(page, IDC_ASR_SCHOOL);
     for (int i = 0; i < kAsrSchoolCount; ++i) AddItem(schools, kAsrTitles[i], i);
