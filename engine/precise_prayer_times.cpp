@@ -21,6 +21,7 @@ static const double kRightAngle = 1.5707963267948966;   // radians
 struct SunDay {
     double zone;             // hours east of Greenwich
     double longitudeHours;   // east longitude / 15 degrees
+    double clockShift;       // whole days (hours) that bring the date's transit into 0..24
     double declination[3];   // constant, linear and square coefficients
     double equationOfTime[3];
 };
@@ -45,6 +46,10 @@ static void MakeSunDay(int year, int month, int day, double longitude, double zo
     FitQuadratic(samples[0].declination, samples[1].declination, samples[2].declination, sun->declination);
     FitQuadratic(samples[0].equationOfTime, samples[1].equationOfTime, samples[2].equationOfTime,
                  sun->equationOfTime);
+    // A zone far from the longitude (+14 at 157 W, -12 at 180) puts the mean noon of the
+    // formula outside the date; the sun's day of the date is the one whose noon lies in it.
+    double meanNoon = kNoonHour + zone - sun->longitudeHours - samples[1].equationOfTime;
+    sun->clockShift = -kHoursPerDay * std::floor(meanNoon / kHoursPerDay);
 }
 
 static double Evaluate(const double* coefficients, double hour)
@@ -57,7 +62,8 @@ static double Evaluate(const double* coefficients, double hour)
 // time taken at `hour`.
 static double ClockOfHourAngle(const SunDay& sun, double hour, double hourAngleHours)
 {
-    return kNoonHour + sun.zone - sun.longitudeHours - Evaluate(sun.equationOfTime, hour) + hourAngleHours;
+    return kNoonHour + sun.zone - sun.longitudeHours + sun.clockShift - Evaluate(sun.equationOfTime, hour) +
+           hourAngleHours;
 }
 
 // A pass that moves a time by less than this (hours, one second) is the last; no more

@@ -224,3 +224,32 @@ TEST(Conventions, ExtremePlacesAndDates)
         }
     }
 }
+
+// Where the zone lies a day away from the longitude's mean time (Kiritimati at +14 and
+// 157 W, Samoa at +13 and 171 W, a -12 zone at 180 degrees) the times are those of the
+// date's own solar day, as the independent computation finds them.
+TEST(Conventions, FarZonesKeepTheDate)
+{
+    struct Place { double latitude, longitude, zone; } places[] = {
+        {1.87, -157.4, 14}, {-13.83, -171.76, 13}, {0.0, 180.0, -12}, {51.0, 179.0, 12},
+    };
+    ConventionChoice c = Choice("isna");
+    for (const Place& place : places) {
+        for (int dayOfYear = 1; dayOfYear <= 365; dayOfYear += 4) {
+            int y = 2026, m = 1, d = dayOfYear;
+            NormalizeGregorianDate(&y, &m, &d);
+            while (d > GregorianMonthLength(y, m)) {
+                d -= GregorianMonthLength(y, m);
+                ++m;
+            }
+            PrayerTimesOfDay t = {};
+            ComputeConventionTimes(y, m, d, place.latitude, place.longitude, place.zone, &c, &t);
+            EXPECT_TRUE(t.dhuhr > 0.0 && t.dhuhr < 24.0) << place.longitude << " " << m << "-" << d;
+            reference::Day day(y, m, d, place.latitude, place.longitude, place.zone);
+            reference::Convention isna = {15, 15, 0, 0, 1, place.latitude < 48 ? 1 : 2, 0, 0};
+            reference::Times r = reference::Compute(y, day, isna);
+            for (int i = 0; i < 6; ++i)
+                EXPECT_NEAR(Slots(t)[i] * 3600.0, r.t[i] * 3600.0, 60.0) << place.longitude << " " << kTimeNames[i];
+        }
+    }
+}

@@ -103,6 +103,7 @@ struct Day {
         auto it = found.find(key);
         if (it != found.end()) return it->second;
         double guess = 12.0 + zone - longitude / 15.0;
+        guess -= 24.0 * std::floor(guess / 24.0);   // the transit that lies in the date
         double lo = guess - 1.0, hi = guess + 1.0;
         for (int i = 0; i < 50; ++i) {
             double mid = 0.5 * (lo + hi);
