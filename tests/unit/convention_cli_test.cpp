@@ -5,6 +5,7 @@
 #include "tool_run.h"
 
 #include "dovenar/report/report_parameters.h"
+#include "engine/conventions.h"
 #include "engine/prayer_times.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +154,20 @@ TEST(ConventionCli, ReportByConvention)
     };
     EXPECT_NEAR(minutes(line17, 5) - minutes(line17, 4), 90, 1);
     EXPECT_NEAR(minutes(line18, 5) - minutes(line18, 4), 120, 1);
+}
+
+// The help names the options and every method the engine has.
+TEST(ConventionCli, HelpNamesEveryMethod)
+{
+    ToolRun help = RunTool(kTool + " --help");
+    ASSERT_EQ(help.status, 0);
+    for (const char* option : {"--method NAME", "--asr standard|hanafi", "--high-lat reference|middle|seventh|angle",
+                               "--adjust fajr=M,", "--elevation METRES", "--format text|json"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    size_t names = help.out.find("NAME: ");
+    ASSERT_NE(names, std::string::npos);
+    for (int i = 0; i < kConventionCount; ++i) {
+        std::string name = kConventions[i].name;
+        EXPECT_NE(help.out.find(" " + name + (i + 1 < kConventionCount ? "," : " "), names), std::string::npos) << name;
+    }
 }

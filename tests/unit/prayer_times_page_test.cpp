@@ -45,10 +45,12 @@ TEST(PrayerTimesPage, ListsEveryConventionAsTheEngineHasIt)
         } else {
             EXPECT_NE(row.find(std::to_string((int)c.ishaMinutes) + " minutes after Maghrib"), std::string::npos);
         }
-        if (c.ramadanIshaMinutes != 0)
+        if (c.ramadanIshaMinutes != 0) {
             EXPECT_NE(row.find(std::to_string((int)c.ramadanIshaMinutes) + " minutes in Ramadan"), std::string::npos);
-        if (c.maghribDegrees != 0)
+        }
+        if (c.maghribDegrees != 0) {
             EXPECT_NE(row.find(Degrees(c.maghribDegrees) + " below the horizon"), std::string::npos);
+        }
     }
     for (int i = 0; i < kAsrSchoolCount; ++i)
         EXPECT_NE(page.find(std::string("(<code>") + kAsrSchools[i].name + "</code>)"), std::string::npos);
