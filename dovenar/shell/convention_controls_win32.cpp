@@ -56,9 +56,17 @@ void FillConventionBoxes(HWND page)
     SendMessageA(schools, CB_SETCURSEL, choice.asrSchool, 0);
 }
 
+// Whatever box notification may follow a change of what the box shows: a choice with the
+// mouse or the keys (open or closed), or a browse that was cancelled and put back. The
+// box's selection is taken as it now stands.
+static bool ShownChoiceMayHaveChanged(WORD notifyCode)
+{
+    return notifyCode == CBN_SELCHANGE || notifyCode == CBN_SELENDOK || notifyCode == CBN_SELENDCANCEL;
+}
+
 LRESULT OnMethodBox(HWND, WORD notifyCode, HWND control)
 {
-    if (notifyCode != CBN_SELENDOK) return 0;
+    if (!ShownChoiceMayHaveChanged(notifyCode)) return 0;
     int index = ChosenData(control);
     if (index < 0 || index >= kConventionCount) return 1;
     ConventionChoice choice;
@@ -70,7 +78,7 @@ LRESULT OnMethodBox(HWND, WORD notifyCode, HWND control)
 
 LRESULT OnAsrBox(HWND, WORD notifyCode, HWND control)
 {
-    if (notifyCode != CBN_SELENDOK) return 0;
+    if (!ShownChoiceMayHaveChanged(notifyCode)) return 0;
     int index = ChosenData(control);
     if (index < 0 || index >= kAsrSchoolCount) return 1;
     ConventionChoice choice;

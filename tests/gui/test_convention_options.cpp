@@ -173,7 +173,31 @@ static void ClassicKeepsTheOldFile()
     CHECK_EQ(FileText(program.directory, "varkel.cfg").size(), 280u);
 }
 
+// The arrow keys on the closed Method box choose as well: the next start shows the choice.
+static void ArrowKeysChooseTheMethod()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenPage(&program);
+    REQUIRE(page != nullptr);
+    HWND method = GetDlgItem(page, kMethod);
+    PostKey(method, VK_DOWN);
+    PostKey(method, VK_DOWN);
+    CHECK(WaitFor([&] { return SelectedItem(method) == 2; }));
+    CHECK(CloseProgram(&program));
+    std::string settings = FileText(program.directory, "varkel.cfg");
+    CHECK(settings.size() > 280 && settings.find("isna") != std::string::npos);
+    char exe[MAX_PATH];
+    JoinPath(exe, program.directory, "dovenar.exe");
+    REQUIRE(StartProgram(&program, exe, program.directory, "Dovenar", "Dovenar"));
+    page = OpenPage(&program);
+    REQUIRE(page != nullptr);
+    CHECK_EQ(SelectedItem(GetDlgItem(page, kMethod)), 2);
+    CHECK(CloseProgram(&program));
+}
+
 static const GuiTest kTests[] = {
+    {"ArrowKeysChooseTheMethod", ArrowKeysChooseTheMethod},
     {"ChosenConventionMakesTheTableAndIsKept", ChosenConventionMakesTheTableAndIsKept},
     {"ClassicKeepsTheOldFile", ClassicKeepsTheOldFile},
 };
