@@ -115,6 +115,7 @@ TEST(ConventionCli, RefusesBadConventionInput)
         {" --adjust dawn=2", "dawn=2"}, {" --adjust fajr=2,fajr=3", "twice"}, {" --adjust fajr=121", "fajr=121"},
         {" --adjust ''", "--adjust"}, {" --elevation -1", "-1"}, {" --elevation 9000.5", "9000.5"},
         {" --elevation high", "high"}, {" --format xml", "xml"}, {" --method", "--method"},
+        {" --method 'x\ny'", "--method 'x"}, {" --adjust 'fajr=1\n'", "--adjust 'fajr=1"},
     };
     for (const Case& c : cases) {
         for (const char* command : {" day", " report"}) {

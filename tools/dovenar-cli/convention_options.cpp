@@ -19,7 +19,7 @@ static bool Refuse(const char* command, const char* message)
 // "fajr=2,isha=-3": each named time at most once, whole minutes within the limit.
 static bool ReadAdjustments(const char* text, const char* command, double* minutes)
 {
-    char message[300];
+    char message[kQuotedArgSize + 200];
     bool seen[kAdjustedTimes] = {};
     std::string all(text);
     size_t start = 0;
@@ -36,10 +36,11 @@ static bool ReadAdjustments(const char* text, const char* command, double* minut
         }
         long value = 0;
         if (which < 0 || !ParseIntegerArg(item.c_str() + equals + 1, -kMostAdjustMinutes, kMostAdjustMinutes, &value)) {
+            char quoted[kQuotedArgSize];
             std::snprintf(message, sizeof message,
-                          "--adjust '%.100s' is not NAME=MINUTES (fajr, sunrise, dhuhr, asr, maghrib, isha; "
+                          "--adjust %s is not NAME=MINUTES (fajr, sunrise, dhuhr, asr, maghrib, isha; "
                           "whole minutes in -%ld..%ld)",
-                          item.c_str(), kMostAdjustMinutes, kMostAdjustMinutes);
+                          QuoteArg(item.c_str(), quoted, sizeof quoted), kMostAdjustMinutes, kMostAdjustMinutes);
             return Refuse(command, message);
         }
         if (seen[which]) {
@@ -57,7 +58,8 @@ static bool ReadAdjustments(const char* text, const char* command, double* minut
 bool ReadConventionOptions(const CliOption* options, int count, const char* command, ConventionChoice* choice,
                            bool* given)
 {
-    char message[300];
+    char message[kQuotedArgSize + 200];
+    char quoted[kQuotedArgSize];
     SetDefaultConventionChoice(choice);
     const char* method = OptionValue(options, count, "--method");
     const char* asr = OptionValue(options, count, "--asr");
@@ -71,22 +73,24 @@ bool ReadConventionOptions(const CliOption* options, int count, const char* comm
         if (choice->convention == nullptr) {
             std::string names;
             for (int i = 0; i < kConventionCount; ++i) names += std::string(i ? ", " : "") + kConventions[i].name;
-            std::snprintf(message, sizeof message, "--method '%.60s' is not one of %s", method, names.c_str());
+            std::snprintf(message, sizeof message, "--method %s is not one of %s",
+                          QuoteArg(method, quoted, sizeof quoted), names.c_str());
             return Refuse(command, message);
         }
     }
     if (asr != nullptr) {
         choice->asrSchool = FindAsrSchool(asr);
         if (choice->asrSchool < 0) {
-            std::snprintf(message, sizeof message, "--asr '%.60s' is not standard or hanafi", asr);
+            std::snprintf(message, sizeof message, "--asr %s is not standard or hanafi",
+                          QuoteArg(asr, quoted, sizeof quoted));
             return Refuse(command, message);
         }
     }
     if (rule != nullptr) {
         choice->highLatitudeRule = FindHighLatitudeRule(rule);
         if (choice->highLatitudeRule < 0) {
-            std::snprintf(message, sizeof message,
-                          "--high-lat '%.60s' is not reference, middle, seventh or angle", rule);
+            std::snprintf(message, sizeof message, "--high-lat %s is not reference, middle, seventh or angle",
+                          QuoteArg(rule, quoted, sizeof quoted));
             return Refuse(command, message);
         }
     }
@@ -94,8 +98,8 @@ bool ReadConventionOptions(const CliOption* options, int count, const char* comm
     if (elevation != nullptr) {
         double metres = 0.0;
         if (!ParseNumberArg(elevation, &metres) || metres < 0.0 || metres > kHighestElevation) {
-            std::snprintf(message, sizeof message, "--elevation '%.60s' is not a number of metres in 0..%g",
-                          elevation, kHighestElevation);
+            std::snprintf(message, sizeof message, "--elevation %s is not a number of metres in 0..%g",
+                          QuoteArg(elevation, quoted, sizeof quoted), kHighestElevation);
             return Refuse(command, message);
         }
         choice->hasElevation = true;
