@@ -172,3 +172,29 @@ TEST(ConventionCli, HelpNamesEveryMethod)
         EXPECT_NE(help.out.find(" " + name + (i + 1 < kConventionCount ? "," : " "), names), std::string::npos) << name;
     }
 }
+
+// With --zone the object names the zone, and each time carries the offset of the clock
+// in force then: London's summer and winter, India's half hour.
+TEST(ConventionCli, JsonOnAZonesClock)
+{
+    struct Case { const char* arguments; const char* zone; const char* offset; } cases[] = {
+        {" --lat 51.5 --lon -0.13 --zone Europe/London --date 2026-07-01", "Europe/London", "+01:00\""},
+        {" --lat 51.5 --lon -0.13 --zone Europe/London --date 2026-12-01", "Europe/London", "+00:00\""},
+        {" --lat 28.61 --lon 77.21 --zone Asia/Kolkata --date 2026-12-01", "Asia/Kolkata", "+05:30\""},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = RunTool(kTool + " day" + c.arguments + " --method karachi --asr hanafi --format json");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("\"zone\":\"") + c.zone + "\""), std::string::npos) << run.out;
+        size_t times = run.out.find("\"times\":{");
+        ASSERT_NE(times, std::string::npos);
+        int found = 0;
+        for (size_t at = run.out.find(c.offset, times); at != std::string::npos; at = run.out.find(c.offset, at + 1))
+            ++found;
+        EXPECT_EQ(found, 6) << run.out;
+    }
+    // The same day on the zone's clock and on its offset typed: the same times.
+    ToolRun zone = RunTool(kTool + " day --lat 51.5 --lon -0.13 --zone Europe/London --date 2026-07-01 --method mwl");
+    ToolRun offset = RunTool(kTool + " day --lat 51.5 --lon -0.13 --tz 1 --date 2026-07-01 --method mwl");
+    EXPECT_EQ(zone.out, offset.out);
+}
