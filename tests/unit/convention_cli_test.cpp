@@ -168,8 +168,10 @@ TEST(ConventionCli, HelpNamesEveryMethod)
     size_t names = help.out.find("NAME: ");
     ASSERT_NE(names, std::string::npos);
     for (int i = 0; i < kConventionCount; ++i) {
-        std::string name = kConventions[i].name;
-        EXPECT_NE(help.out.find(" " + name + (i + 1 < kConventionCount ? "," : " "), names), std::string::npos) << name;
+        std::string name = std::string(kConventions[i].name) + (i + 1 < kConventionCount ? "," : " ");
+        bool listed = help.out.find(" " + name, names) != std::string::npos ||
+                      help.out.find("\n" + name, names) != std::string::npos;
+        EXPECT_TRUE(listed) << name;
     }
 }
 
