@@ -19,8 +19,8 @@ static const int kMinutesPerDay = 24 * 60;
 static const double kSecondsPerDay = 86400.0;
 static const double kUnixEpochJulianDay = 2440587.5;   // 1970-01-01 0h
 
-void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock, int year, int month, int day,
-                     int hijriAdjustDays, DayTimes* out)
+void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
+                     int year, int month, int day, int hijriAdjustDays, DayTimes* out)
 {
     std::memset(out, 0, sizeof *out);
     out->year = year;
@@ -30,11 +30,15 @@ void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock,
                              &out->hijriDay, &out->weekday);
     bool byZone = clock.zone >= 0 && clock.zone < ZoneCount();
     double dayOffset = byZone ? ZoneDayOffsetHours(clock.zone, year, month, day) : clock.offsetMinutes / kMinutesPerHour;
-    PrayerParameters parameters;
-    FillReportPrayerParameters(latitude, longitude, dayOffset, &parameters);
     PrayerTimesOfDay times;
     std::memset(&times, 0, sizeof times);
-    ComputePrayerTimes(year, month, day, &parameters, &times);
+    if (convention != nullptr) {
+        ComputeConventionTimes(year, month, day, latitude, longitude, dayOffset, convention, &times);
+    } else {
+        PrayerParameters parameters;
+        FillReportPrayerParameters(latitude, longitude, dayOffset, &parameters);
+        ComputePrayerTimes(year, month, day, &parameters, &times);
+    }
     const double slots[kTimesPerDay] = {times.fajr, times.shorooq, times.dhuhr, times.asr, times.maghrib, times.isha};
     std::int32_t noonMinutes = (std::int32_t)std::lround(dayOffset * kMinutesPerHour);
     for (int i = 0; i < kTimesPerDay; ++i) {
@@ -54,8 +58,8 @@ void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock,
     }
 }
 
-bool ComputeMonthTimes(double latitude, double longitude, const TimesClock& clock, int year, int month,
-                       int hijriAdjustDays, MonthTimes* out)
+bool ComputeMonthTimes(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
+                       int year, int month, int hijriAdjustDays, MonthTimes* out)
 {
     std::memset(out, 0, sizeof *out);
     if (month < 1 || month > 12) return false;
@@ -63,7 +67,7 @@ bool ComputeMonthTimes(double latitude, double longitude, const TimesClock& cloc
     out->month = month;
     out->dayCount = GregorianMonthLength(year, month);
     for (int d = 1; d <= out->dayCount; ++d)
-        ComputeDayTimes(latitude, longitude, clock, year, month, d, hijriAdjustDays, &out->days[d - 1]);
+        ComputeDayTimes(latitude, longitude, clock, convention, year, month, d, hijriAdjustDays, &out->days[d - 1]);
     return true;
 }
 
@@ -71,14 +75,14 @@ void ComputeClassicDay(double latitude, double longitude, std::int32_t offsetMin
                        int day, int hijriAdjustDays, DayTimes* out)
 {
     TimesClock clock = {-1, offsetMinutes};
-    ComputeDayTimes(latitude, longitude, clock, year, month, day, hijriAdjustDays, out);
+    ComputeDayTimes(latitude, longitude, clock, nullptr, year, month, day, hijriAdjustDays, out);
 }
 
 bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t offsetMinutes, int year,
                               int month, int hijriAdjustDays, MonthTimes* out)
 {
     TimesClock clock = {-1, offsetMinutes};
-    return ComputeMonthTimes(latitude, longitude, clock, year, month, hijriAdjustDays, out);
+    return ComputeMonthTimes(latitude, longitude, clock, nullptr, year, month, hijriAdjustDays, out);
 }
 
 void ClassicTimetableLabels(const char* town, double latitude, double longitude, TimetableLabels* labels)
@@ -124,9 +128,20 @@ bool TimeInstant(const DayTimes& day, int slot, std::int64_t* utcSeconds)
 }
 
 void ClockTimetableLabels(const char* town, double latitude, double longitude, const TimesClock& clock,
-                          TimetableLabels* labels)
+                          const ConventionChoice* convention, TimetableLabels* labels)
 {
     ClassicTimetableLabels(town, latitude, longitude, labels);
+    if (convention != nullptr && convention->convention != &kConventions[kClassicConvention]) {
+        std::snprintf(labels->method, sizeof labels->method, "%s", convention->convention->name);
+        std::snprintf(labels->methodTitle, sizeof labels->methodTitle, "%s", convention->convention->title);
+    }
+    if (convention != nullptr) {
+        if (convention->asrSchool >= 0 && convention->asrSchool < kAsrSchoolCount)
+            std::snprintf(labels->asr, sizeof labels->asr, "%s", kAsrSchools[convention->asrSchool].name);
+        int rule = EffectiveHighLatitudeRule(convention, latitude);
+        if (rule >= 0 && rule < kHighLatitudeRuleCount)
+            std::snprintf(labels->highLatitude, sizeof labels->highLatitude, "%s", kHighLatitudeRuleNames[rule]);
+    }
     if (clock.zone >= 0 && clock.zone < ZoneCount())
         std::snprintf(labels->zone, sizeof labels->zone, "%s", ZoneName(clock.zone));
 }

@@ -3,6 +3,8 @@
 // on, and what to say of the place and the way the times were computed.
 #pragma once
 
+#include "engine/convention_times.h"
+
 #include <cstdint>
 
 static const int kTimesPerDay = 6;   // dawn, sunrise, noon, afternoon, sunset, night
@@ -47,14 +49,14 @@ struct TimesClock {
     std::int32_t offsetMinutes;
 };
 
-// One day of the classic convention on a clock, the Hijri date shifted by the user's
-// adjustment.
-void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock, int year, int month, int day,
-                     int hijriAdjustDays, DayTimes* out);
+// One day by the user's convention (null: classic) on a clock, the Hijri date shifted by
+// the user's adjustment.
+void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
+                     int year, int month, int day, int hijriAdjustDays, DayTimes* out);
 
 // The month of them. False for a month outside 1..12.
-bool ComputeMonthTimes(double latitude, double longitude, const TimesClock& clock, int year, int month,
-                       int hijriAdjustDays, MonthTimes* out);
+bool ComputeMonthTimes(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
+                       int year, int month, int hijriAdjustDays, MonthTimes* out);
 
 // The month as the classic convention gives it on a plain offset (minutes east), the
 // Hijri dates shifted by the user's adjustment. False for a month outside 1..12.
@@ -68,9 +70,11 @@ void ComputeClassicDay(double latitude, double longitude, std::int32_t offsetMin
 // The labels of the classic convention for a place on a plain offset.
 void ClassicTimetableLabels(const char* town, double latitude, double longitude, TimetableLabels* labels);
 
-// The same on a clock: the zone's name in the labels when it is a zone.
+// The labels of a place on a clock by a convention (null: classic): the zone's name when
+// it is a zone; the convention's name and title, its Asr school and the high-latitude
+// rule that applies at the latitude.
 void ClockTimetableLabels(const char* town, double latitude, double longitude, const TimesClock& clock,
-                          TimetableLabels* labels);
+                          const ConventionChoice* convention, TimetableLabels* labels);
 
 // A time as the report prints it, hours and minutes cut toward zero, wrapped into the
 // day (a night at 24:40 is "00:40"); false where the time does not exist.

@@ -15,10 +15,10 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
     TimesClock clock = {request.zone, request.offsetMinutes};
     for (int m = 1; m <= 12; ++m)
         if (wholeYear || m == request.month)
-            ComputeMonthTimes(request.latitude, request.longitude, clock, request.year, m, request.hijriAdjustDays,
-                              &months[m - 1]);
+            ComputeMonthTimes(request.latitude, request.longitude, clock, request.convention, request.year, m,
+                              request.hijriAdjustDays, &months[m - 1]);
     TimetableLabels labels;
-    ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, &labels);
+    ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
     const MonthTimes& month = months[wholeYear ? 0 : request.month - 1];
     switch (kind) {
     case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out); break;

@@ -21,6 +21,7 @@ struct TimetableRequest {
     double latitude, longitude;   // degrees, north and east positive
     int zone;                     // the clock: a zone of common/time_zone.h, or -1 for
     std::int32_t offsetMinutes;   // a fixed offset, minutes east of Greenwich
+    const ConventionChoice* convention;   // the user's convention; null: classic
     int year, month;              // month 1..12; the year's kinds ignore it
     int hijriAdjustDays;          // -2 .. 2
     TimetableToday today;         // the row marked as today, 0, 0, 0 for none

@@ -1,5 +1,6 @@
 #include "dovenar/shell/reminders_win32.h"
 
+#include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/today_view.h"
@@ -50,7 +51,9 @@ static void DaysAround(std::int64_t now, DayTimes days[3])
     int year, month, day;
     TimesClock clock = PlaceClock();
     CivilDateOnClock(now, clock, &year, &month, &day);
-    ComputeDaysAround(CurrentLocation.latitude, CurrentLocation.longitude, clock, year, month, day,
+    ConventionChoice convention;
+    ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
+    ComputeDaysAround(CurrentLocation.latitude, CurrentLocation.longitude, clock, &convention, year, month, day,
                       CurrentSettingsBlock.hijriAdjustDays, days);
 }
 

@@ -9,6 +9,7 @@
 #include "common/safe_file.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/zone_settings.h"
+#include "dovenar/shell/convention_settings.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -38,6 +39,8 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 
 // The month of the report on disk, for the place in use; false, after telling the user,
 // when there is no report to go by.
+static ConventionChoice UserConvention;   // what a timetable request points to
+
 static bool TimetableOfReport(HWND page, TimetableRequest* request)
 {
     bool cut = false;
@@ -59,6 +62,8 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
     ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &zone, &offsetMinutes);
     request->zone = zone;
     request->offsetMinutes = offsetMinutes;
+    ConventionChoiceFromSettings(CurrentSettingsBlock, &UserConvention);
+    request->convention = &UserConvention;
     request->year = year;
     request->month = month;
     request->hijriAdjustDays = CurrentSettingsBlock.hijriAdjustDays;

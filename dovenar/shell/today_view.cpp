@@ -34,14 +34,14 @@ std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int da
            (std::int64_t)offset * 60;
 }
 
-void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, int year, int month, int day,
-                       int hijriAdjustDays, DayTimes days[3])
+void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
+                       int year, int month, int day, int hijriAdjustDays, DayTimes days[3])
 {
     double today = GregorianToJulianDay(year, month, day);
     for (int i = 0; i < 3; ++i) {
         int y, m, d;
         JulianDayToGregorian(today + (i - 1), &y, &m, &d);
-        ComputeDayTimes(latitude, longitude, clock, y, m, d, hijriAdjustDays, &days[i]);
+        ComputeDayTimes(latitude, longitude, clock, convention, y, m, d, hijriAdjustDays, &days[i]);
     }
 }
 

@@ -8,9 +8,10 @@
 #include <cstdint>
 
 // Yesterday, today and tomorrow of a civil date (the days the next prayer and the
-// reminders look at), for a place on a clock (a zone, or a plain offset in minutes east).
-void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, int year, int month, int day,
-                       int hijriAdjustDays, DayTimes days[3]);
+// reminders look at), for a place on a clock (a zone, or a plain offset in minutes east),
+// by the user's convention (null: classic).
+void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
+                       int year, int month, int day, int hijriAdjustDays, DayTimes days[3]);
 
 // The civil date on a clock `offsetMinutes` east at a UTC instant.
 void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year, int* month, int* day);

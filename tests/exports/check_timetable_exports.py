@@ -34,6 +34,7 @@ CASES = [
     ("Kathmandu", 27.70, 85.32, 5.75, 2024, 12),    # a zone of 45 minutes
     ("London", 51.51, -0.13, "Europe/London", 2024, 3),     # the clocks go forward on the 31st
     ("Zagreb", 45.81, 15.98, "Europe/Zagreb", 2024, 10),     # and back on the 27th
+    ("London", 51.51, -0.13, "Europe/London", 2024, 6, ["--method", "mwl", "--asr", "hanafi"]),  # a convention
 ]
 
 
@@ -51,9 +52,9 @@ def run(*args):
 
 
 def place_args(case):
-    name, lat, lon, tz, year, month = case
+    name, lat, lon, tz, year, month = case[:6]
     clock = ["--zone", tz] if isinstance(tz, str) else ["--tz", tz]
-    return ["--lat", lat, "--lon", lon, *clock, "--year", year, "--month", month]
+    return ["--lat", lat, "--lon", lon, *clock, "--year", year, "--month", month, *(case[6] if len(case) > 6 else [])]
 
 
 def report_times(case):
@@ -80,11 +81,13 @@ def report_times(case):
 
 
 def check_month(case):
-    name, lat, lon, tz, year, month = case
+    name, lat, lon, tz, year, month = case[:6]
     expected = report_times(case)
     base = place_args(case) + ["--title", name]
 
     rows = list(csv.DictReader(io.StringIO(run("timetable", *base, "--format", "csv").decode("utf-8"), newline="")))
+    check(run("report", *place_args(case), "--format", "csv") == run("timetable", *place_args(case), "--format", "csv"),
+          f"{name}: report --format csv differs from timetable --format csv")
     check(len(rows) == len(expected), f"{name}: {len(rows)} CSV rows")
     for row in rows:
         day = int(row["date"][8:])

@@ -172,7 +172,7 @@ TEST(Reminders, MinutesBeforeAndTheChoiceOfTimes)
 TEST(TodayTexts, TheDatesTheTimesAndTheNextPrayer)
 {
     DayTimes days[3];
-    ComputeDaysAround(51.51, -0.13, TimesClock{-1, 0}, 2024, 3, 1, 0, days);
+    ComputeDaysAround(51.51, -0.13, TimesClock{-1, 0}, nullptr, 2024, 3, 1, 0, days);
     EXPECT_EQ(days[0].month, 2);
     EXPECT_EQ(days[0].day, 29);
     EXPECT_EQ(days[2].day, 2);
@@ -207,7 +207,7 @@ TEST(TodayTexts, OnAZoneAcrossItsClockChange)
     TimesClock london = {FindZone("Europe/London"), 0};
     ASSERT_GE(london.zone, 0);
     DayTimes days[3];
-    ComputeDaysAround(51.51, -0.13, london, 2024, 3, 31, 0, days);
+    ComputeDaysAround(51.51, -0.13, london, nullptr, 2024, 3, 31, 0, days);
     EXPECT_FALSE(days[0].clockChanges);
     EXPECT_TRUE(days[1].clockChanges);
     EXPECT_EQ(days[0].noonOffsetMinutes, 0);

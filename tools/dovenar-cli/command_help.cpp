@@ -14,7 +14,7 @@ const char kHelpNotes[] =
     "--tz H: a fixed offset east of Greenwich (\"1\", \"5.5\", \"5:30\", \"-3:30\").\n"
     "--zone ZONE: a zone of the tz database (\"Asia/Kolkata\"), its daylight saving day by day.\n"
     "\n"
-    "CONVENTION, for day and report: [--method NAME] [--asr standard|hanafi]\n"
+    "CONVENTION, for day, report, timetable, chart, today and next: [--method NAME] [--asr standard|hanafi]\n"
     "[--high-lat reference|middle|seventh|angle]\n"
     "[--adjust fajr=M,sunrise=M,dhuhr=M,asr=M,maghrib=M,isha=M] [--elevation METRES].\n"
     "NAME: classic, mwl, isna, egypt, makkah, karachi, tehran, jafari, dubai, kuwait, qatar,\n"

@@ -13,16 +13,19 @@ static const CliCommand kCommands[] = {
     {"gregorian", RunGregorianCommand, "gregorian HY HM HD [--format numbers|iso|label] [--hijri-adjust N]"},
     {"report", RunReportCommand,
      "report [{--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y --month M] [--out FILE]\n"
-     "            [CONVENTION]"},
+     "            [--format text|csv|json|ics|html] [--hijri-adjust N] [CONVENTION]"},
     {"steps", RunStepsCommand, "steps ROW [--text]"},
     {"timetable", RunTimetableCommand,
      "timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--month M] [--title TEXT]\n"
-     "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE]"},
+     "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE] [CONVENTION]"},
     {"today", RunTodayCommand,
-     "today [{--lat DEG --lon DEG | --town NAME} [--tz H | --zone ZONE]] [--at YYYY-MM-DDTHH:MM] [--hijri-adjust N]"},
-    {"next", RunNextCommand, "next [{--lat DEG --lon DEG | --town NAME} [--tz H | --zone ZONE]] [--at YYYY-MM-DDTHH:MM]"},
+     "today [{--lat DEG --lon DEG | --town NAME} [--tz H | --zone ZONE]] [--at YYYY-MM-DDTHH:MM]\n"
+     "            [--hijri-adjust N] [CONVENTION]"},
+    {"next", RunNextCommand,
+     "next [{--lat DEG --lon DEG | --town NAME} [--tz H | --zone ZONE]] [--at YYYY-MM-DDTHH:MM] [CONVENTION]"},
     {"chart", RunChartCommand,
-     "chart {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--title TEXT] [--out FILE.svg]"},
+     "chart {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--title TEXT] [--out FILE.svg]\n"
+     "            [CONVENTION]"},
     {"zone", RunZoneCommand, "zone ZONE --date YYYY-MM-DD"},
     {"zones", RunZonesCommand, "zones"},
 };

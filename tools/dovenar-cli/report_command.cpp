@@ -3,12 +3,18 @@
 // the place of "varkel.cfg" in the current directory, else for the built-in default.
 // With --zone in place of --tz, the month is on that zone's clock, as the program writes
 // it for a chosen zone. --town NAME gives the place of a town of the town list in place
-// of --lat and --lon, and its zone when neither --tz nor --zone is given.
+// of --lat and --lon, and its zone when neither --tz nor --zone is given. Without a
+// place and without convention options, the settings' convention and Hijri adjustment
+// hold too. --format csv|json|ics|html gives the month in another format (text, the
+// report's own bytes, is the default).
 #include "common/cli_args.h"
 #include "common/safe_file.h"
 #include "common/settings_block.h"
 #include "common/time_zone.h"
+#include "engine/hijri_adjustment.h"
 #include "dovenar/report/monthly_report.h"
+#include "dovenar/report/timetable_files.h"
+#include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/location.h"
 #include "dovenar/shell/place_input.h"
 #include "dovenar/shell/settings_file.h"
@@ -18,7 +24,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 static const char* const kCommand = "report";
 static const long kFirstYear = 1;
@@ -29,6 +37,8 @@ struct ReportRequest {
     double latitude, longitude, timeZone;
     int zone;  // -1: the fixed offset timeZone
     long year, month;   // checked to lie within 1..9999 and 1..12
+    char town[kTownNameSize];
+    SettingsBlock block;   // the settings file's block, for a report without a place
 };
 
 // The place of a settings file is held to the ranges the options page allows. False,
@@ -65,6 +75,8 @@ static bool DefaultRequest(ReportRequest* request)
     if (!CheckSettingsPlace(location)) return false;
     request->latitude = location.latitude;
     request->longitude = location.longitude;
+    std::snprintf(request->town, sizeof request->town, "%s", location.townName);
+    request->block = block;
     request->timeZone = block.hasOffsetMinutes ? block.offsetMinutes / 60.0 : location.timeZone;
     request->zone = block.zoneName[0] != '\0' ? FindZone(block.zoneName) : -1;
     std::time_t now = std::time(nullptr);
@@ -74,12 +86,66 @@ static bool DefaultRequest(ReportRequest* request)
     return true;
 }
 
+// Whether the block holds no convention of its own (the classic default).
+static bool ConventionIsDefault(const SettingsBlock& block)
+{
+    for (int i = 0; i < kAdjustedPrayerCount; ++i)
+        if (block.adjustMinutes[i] != 0) return false;
+    return !block.method[0] && !block.asrSchool[0] && !block.highLatitude[0] && !block.hasElevation;
+}
+
+// The month as a timetable, CSV, JSON or iCalendar (as `timetable` makes them).
+static int RunReportInFormat(const CliOption* options, int count, const char* format, const ReportRequest& report,
+                             const ConventionChoice* convention)
+{
+    static const struct { const char* name; TimetableFileKind kind; } kFormats[] = {
+        {"csv", kTimetableCsv}, {"json", kTimetableJson}, {"ics", kTimetableIcs}, {"html", kTimetableMonthHtml},
+    };
+    const TimetableFileKind* kind = nullptr;
+    for (const auto& known : kFormats)
+        if (std::strcmp(format, known.name) == 0) kind = &known.kind;
+    if (kind == nullptr) return UsageError(kDovenarCliName, kCommand, "--format must be text, csv, json, ics or html");
+    long adjust = report.block.hijriAdjustDays;
+    const char* adjustText = OptionValue(options, count, "--hijri-adjust");
+    if (adjustText != nullptr && !ParseIntegerArg(adjustText, kMinHijriAdjustment, kMaxHijriAdjustment, &adjust))
+        return UsageError(kDovenarCliName, kCommand, "--hijri-adjust must be a whole number in -2..2");
+    TimetableRequest request;
+    request.town = report.town;
+    request.latitude = report.latitude;
+    request.longitude = report.longitude;
+    request.zone = report.zone;
+    request.offsetMinutes = (std::int32_t)std::lround(report.timeZone * 60.0);
+    request.convention = convention;
+    request.year = (int)report.year;
+    request.month = (int)report.month;
+    request.hijriAdjustDays = (int)adjust;
+    std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    request.today = local != nullptr ? TimetableToday{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday}
+                                     : TimetableToday{0, 0, 0};
+    request.stampUtc = (std::int64_t)now;
+    std::string bytes;
+    MakeTimetableFile(*kind, request, &bytes);
+    const char* out = OptionValue(options, count, "--out");
+    if (out == nullptr) {
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : kFileError;
+    }
+    SafeFileStatus status = ReplaceFileSafely(out, bytes.data(), bytes.size());
+    if (status == kSafeFileWritten) return 0;
+    char quoted[kQuotedArgSize];
+    std::fprintf(stderr, "%s %s: Can not write file %s: %s\n", kDovenarCliName, kCommand,
+                 QuoteArg(out, quoted, sizeof quoted), SafeFileStatusText(status));
+    return kFileError;
+}
+
 int RunReportCommand(int argc, char** argv)
 {
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr},
         {"--year", false, nullptr}, {"--month", false, nullptr}, {"--zone", false, nullptr},
         {"--town", false, nullptr}, {"--out", false, nullptr}, CONVENTION_CLI_OPTIONS,
+        {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     const int placeOptions = 7;   // the first seven
@@ -91,8 +157,9 @@ int RunReportCommand(int argc, char** argv)
 
     bool placeGiven = false;
     for (int i = 0; i < placeOptions; ++i) placeGiven = placeGiven || options[i].value != nullptr;
-    ReportRequest request;
+    static ReportRequest request;
     request.zone = -1;
+    SetDefaultSettingsBlock(&request.block);
     ShippedTown town;
     ClockChoice clock;
     if (!placeGiven) {
@@ -109,7 +176,15 @@ int RunReportCommand(int argc, char** argv)
     if (placeGiven) {
         request.zone = clock.zone;
         request.timeZone = clock.offsetHours;
+        std::snprintf(request.town, sizeof request.town, "%s", town.name);
+    } else if (!conventionGiven && !ConventionIsDefault(request.block)) {
+        // As the program writes it: by the convention the settings name.
+        ConventionChoiceFromSettings(request.block, &choice);
+        convention = &choice;
     }
+    const char* format = OptionValue(options, count, "--format");
+    if (format != nullptr && std::strcmp(format, "text") != 0)
+        return RunReportInFormat(options, count, format, request, convention);
 
     static ReportText text;
     bool made = request.zone >= 0 ? FormatMonthlyReportInZone(&text, request.zone, 0, request.longitude,

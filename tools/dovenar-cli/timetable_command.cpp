@@ -10,6 +10,7 @@
 #include "common/cli_args.h"
 #include "tools/towns/town_option.h"
 #include "tools/dovenar-cli/commands.h"
+#include "tools/dovenar-cli/convention_options.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,8 @@ enum TimetableFormat { kFormatHtml, kFormatCsv, kFormatJson, kFormatIcs };
 struct TimetableOptions {
     double latitude, longitude;
     ClockChoice clock;    // --zone, --tz or the town's zone
+    ConventionChoice convention;
+    bool conventionGiven;   // else classic
     ShippedTown town;     // its name "" for a place given by coordinates
     const char* title;
     int year, month;   // month 0: the whole year
@@ -53,7 +56,8 @@ static bool ReadRequest(const CliOption* options, int count, const char* command
     char message[200];
     if (!RequirePlaceOptions(options, count, kDovenarCliName, command, &request->latitude, &request->longitude,
                              &request->town) ||
-        !RequireClockOptions(options, count, kDovenarCliName, command, request->town, &request->clock))
+        !RequireClockOptions(options, count, kDovenarCliName, command, request->town, &request->clock) ||
+        !ReadConventionOptions(options, count, command, &request->convention, &request->conventionGiven))
         return false;
     long value = 0;
     const char* year = OptionValue(options, count, "--year");
@@ -100,6 +104,7 @@ static TimetableRequest MakeRequest(const TimetableOptions& options, TimetableTo
     request.latitude = options.latitude;
     request.longitude = options.longitude;
     request.zone = options.clock.zone;
+    request.convention = options.conventionGiven ? &options.convention : nullptr;
     request.offsetMinutes = OffsetMinutes(options);
     request.year = options.year;
     request.month = options.month;
@@ -139,7 +144,7 @@ int RunTimetableCommand(int argc, char** argv)
         {"--lat", false, nullptr},  {"--lon", false, nullptr},    {"--tz", false, nullptr},
         {"--year", false, nullptr}, {"--month", false, nullptr},  {"--town", false, nullptr},
         {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr}, {"--out", false, nullptr},
-        {"--title", false, nullptr}, {"--zone", false, nullptr},
+        {"--title", false, nullptr}, {"--zone", false, nullptr}, CONVENTION_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
@@ -164,7 +169,7 @@ int RunChartCommand(int argc, char** argv)
     CliOption options[] = {
         {"--lat", false, nullptr},  {"--lon", false, nullptr}, {"--tz", false, nullptr},
         {"--year", false, nullptr}, {"--town", false, nullptr}, {"--out", false, nullptr},
-        {"--title", false, nullptr}, {"--zone", false, nullptr},
+        {"--title", false, nullptr}, {"--zone", false, nullptr}, CONVENTION_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;

@@ -12,6 +12,8 @@
 #include "engine/hijri_adjustment.h"
 #include "common/cli_args.h"
 #include "tools/dovenar-cli/commands.h"
+#include "tools/dovenar-cli/convention_options.h"
+#include "dovenar/shell/convention_settings.h"
 #include "tools/towns/town_option.h"
 
 #include <cmath>
@@ -27,6 +29,7 @@ struct Moment {
     std::int64_t now;          // seconds of UTC
     char town[kTownNameSize];
     int hijriAdjustDays;       // --hijri-adjust, else the saved setting
+    ConventionChoice convention;   // the options', else the saved one
 };
 
 // "2024-03-20T15:28" on the place's clock, as seconds of UTC.
@@ -53,11 +56,14 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr}, {"--at", false, nullptr},
         {"--town", false, nullptr}, {"--zone", false, nullptr}, {"--hijri-adjust", false, nullptr},
+        CONVENTION_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, command)) return false;
     bool placeGiven = options[0].value || options[1].value || options[2].value || options[4].value || options[5].value;
     moment->hijriAdjustDays = 0;
+    bool conventionGiven = false;
+    if (!ReadConventionOptions(options, count, command, &moment->convention, &conventionGiven)) return false;
     if (placeGiven) {
         ShippedTown town;
         ClockChoice clock;
@@ -80,6 +86,7 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
         ClockOfSettings(location, block, &moment->clock.zone, &offsetMinutes);
         moment->clock.offsetMinutes = offsetMinutes;
         moment->hijriAdjustDays = block.hijriAdjustDays;
+        if (!conventionGiven) ConventionChoiceFromSettings(block, &moment->convention);
         std::snprintf(moment->town, sizeof moment->town, "%s", location.townName);
     }
     const char* adjust = OptionValue(options, count, "--hijri-adjust");
@@ -105,7 +112,8 @@ static void DaysOfMoment(const Moment& moment, DayTimes days[3])
 {
     int year, month, day;
     CivilDateOnClock(moment.now, moment.clock, &year, &month, &day);
-    ComputeDaysAround(moment.latitude, moment.longitude, moment.clock, year, month, day, moment.hijriAdjustDays, days);
+    ComputeDaysAround(moment.latitude, moment.longitude, moment.clock, &moment.convention, year, month, day,
+                      moment.hijriAdjustDays, days);
 }
 
 int RunTodayCommand(int argc, char** argv)
