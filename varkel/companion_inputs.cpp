@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-const char kLatitudeWarning[] = "Illegal data for geographical latitude!\nMust be beetwen[0-90][0-59]";
-const char kLongitudeWarning[] = "Illegal data for geographical longitude!\nMust be beetwen[0-180][0-59]";
+const char kLatitudeWarning[] = "Illegal data for geographical latitude!\nMust be between 0 and 90 degrees and 0 and 59 minutes";
+const char kLongitudeWarning[] = "Illegal data for geographical longitude!\nMust be between 0 and 180 degrees and 0 and 59 minutes";
 const char kTimeZoneWarning[] = "Illegal data for time zone!\nMust be a number between -12 and 14";
 const char kHijriDateBoxCaption[] = "Ambrel - Hijri Date";
 

@@ -105,8 +105,8 @@ static void WriteHeading(const CompanionLocationRecord& location, const Companio
     char line[kHeadingLineCapacity];
     FormatTimeZoneLine(location.timeZone, line, sizeof line);
     Append(report, "%s", line);
-    FormatQiblahLine(RadiansToDegrees(QiblahDirection(settings.latitude, settings.westLongitude)), line,
-                     sizeof line);
+    report->qiblahDegrees = RadiansToDegrees(QiblahDirection(settings.latitude, settings.westLongitude));
+    FormatQiblahLine(report->qiblahDegrees, line, sizeof line);
     Append(report, "%s", line);
 }
 
@@ -160,12 +160,24 @@ void WriteCompanionReportWithDaylight(const CompanionLocationRecord& location, c
     }
 }
 
-void FormatReportSavedMessage(const char* path, char* text, std::size_t capacity)
+static const char kDegreeSignUtf8[] = "\xC2\xB0";
+
+void FormatQiblahBearing(double bearingDegrees, char* text, std::size_t capacity)
 {
-    std::snprintf(text, capacity, "Praying times data was successfully saved in file:\n%s", path);
+    int degrees, minutes;
+    SplitDegreesMinutes(bearingDegrees, &degrees, &minutes);
+    std::snprintf(text, capacity, "%d%s %02d' %c of north", degrees, kDegreeSignUtf8, minutes,
+                  bearingDegrees >= 0.0 ? kHemisphereLetters[0] : kHemisphereLetters[1]);
+}
+
+void FormatReportSavedMessage(const char* path, double qiblahDegrees, char* text, std::size_t capacity)
+{
+    char bearing[64];
+    FormatQiblahBearing(qiblahDegrees, bearing, sizeof bearing);
+    std::snprintf(text, capacity, "Written to %s. Qiblah: %s.", path, bearing);
 }
 
 void FormatReportNotSavedMessage(const char* path, char* text, std::size_t capacity)
 {
-    std::snprintf(text, capacity, "Praying times data could not be saved in file:\n%s", path);
+    std::snprintf(text, capacity, "The praying times could not be saved in the file:\n%s", path);
 }

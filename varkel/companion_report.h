@@ -14,6 +14,7 @@ struct CompanionReportText {
     char bytes[kCompanionReportCapacity];
     int length;
     int overflow;   // 1 when something did not fit (never for a real month)
+    double qiblahDegrees;   // the heading's Qiblah bearing, degrees east of north
 };
 
 // WriteCompanionReport: computes the month of `date` at `location` and writes the report
@@ -40,6 +41,13 @@ static const int kHeadingLineCapacity = 64;
 void FormatTimeZoneLine(double timeZone, char* line, std::size_t capacity);
 void FormatQiblahLine(double bearingDegrees, char* line, std::size_t capacity);
 
-// The success and failure messages of a report saved to `path`.
-void FormatReportSavedMessage(const char* path, char* text, std::size_t capacity);
+// The Qiblah bearing as the confirmation says it, in UTF-8: "132° 26' E of north",
+// "10° 15' W of north" for a negative bearing (the same degrees and minutes as the
+// heading's Qiblah line).
+void FormatQiblahBearing(double bearingDegrees, char* text, std::size_t capacity);
+
+// The success and failure messages of a report saved to `path`. The success message,
+// in UTF-8 (`path` is taken as UTF-8 too): "Written to C:\work\ptimes.dat. Qiblah:
+// 132° 26' E of north." with the report's Qiblah bearing.
+void FormatReportSavedMessage(const char* path, double qiblahDegrees, char* text, std::size_t capacity);
 void FormatReportNotSavedMessage(const char* path, char* text, std::size_t capacity);

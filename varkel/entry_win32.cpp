@@ -55,7 +55,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
     MainWindow = CreateWindowExA(0, kWindowClassName, kWindowTitle, WS_OVERLAPPEDWINDOW, 0, 0,
                                  kWindowWidth, kWindowHeight, nullptr, nullptr, instance, nullptr);
     if (MainWindow == nullptr) {
-        MessageBoxA(nullptr, "Could not crate a window", nullptr, MB_OK);
+        MessageBoxA(nullptr, "Could not create the window", nullptr, MB_OK);
         return 0;
     }
     for (const ButtonPlace& button : kButtons) {

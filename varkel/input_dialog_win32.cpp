@@ -1,5 +1,6 @@
 // The input dialog IDD_PTIMES: set-up from CompanionLocation, "Get" for the system's
-// time zone, and "Create Times", which checks the inputs and writes "ptimes.dat".
+// time zone, "Create Times", which checks the inputs and writes "ptimes.dat", and "Help",
+// which opens the manual.
 #include "common/dispatch_win32.h"
 #include "common/safe_file.h"
 #include "common/settings_block_file.h"
@@ -12,9 +13,16 @@
 #include "varkel/varkel_state_win32.h"
 #include "varkel/zone_daylight.h"
 
+#include <shellapi.h>
+
 #include <cstdio>
 #include <cstring>
 
+static const char kCaption[] = "Varkel";
+static const wchar_t kWideCaption[] = L"Varkel";
+static const char kManualFileName[] = "manual.html";
+static const int kShellExecuteFailure = 32;   // ShellExecute results up to this are errors
+static const int kShellNoAssociation = 31;    // SE_ERR_NOASSOC: no program opens the file
 static const int kYearsListed = 20;
 static const int kMonthsPerYear = 12;
 
@@ -51,11 +59,16 @@ static void FillNumberList(HWND dialog, int id, int first, int count, int select
     SendDlgItemMessageA(dialog, id, CB_SETCURSEL, (WPARAM)selected, 0);
 }
 
+static void PathIn(const char* directory, const char* name, char* path, std::size_t capacity)
+{
+    std::size_t length = std::strlen(directory);
+    const char* separator = length > 0 && directory[length - 1] == '\\' ? "" : "\\";
+    std::snprintf(path, capacity, "%s%s%s", directory, separator, name);
+}
+
 static void StartDirectoryFile(const char* name, char* path, std::size_t capacity)
 {
-    std::size_t length = std::strlen(StartDirectory);
-    const char* separator = length > 0 && StartDirectory[length - 1] == '\\' ? "" : "\\";
-    std::snprintf(path, capacity, "%s%s%s", StartDirectory, separator, name);
+    PathIn(StartDirectory, name, path, capacity);
 }
 
 // Whose summer-time rules the box applies: the zone the main program keeps in its
@@ -180,6 +193,23 @@ static void ReportPath(char* path, std::size_t capacity)
     StartDirectoryFile(kCompanionReportFileName, path, capacity);
 }
 
+// The confirmation of a written report: its text is UTF-8 (the degree sign), the path
+// comes in the system's code page.
+static void ConfirmReport(HWND dialog, const char* path, double qiblahDegrees)
+{
+    wchar_t widePath[kStartDirectorySize + 32];
+    char utf8Path[sizeof widePath / sizeof widePath[0] * 3];
+    char text[sizeof utf8Path + 96];
+    wchar_t wideText[sizeof text];
+    if (!MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, sizeof widePath / sizeof widePath[0]) ||
+        !WideCharToMultiByte(CP_UTF8, 0, widePath, -1, utf8Path, sizeof utf8Path, nullptr, nullptr))
+        utf8Path[0] = '\0';
+    FormatReportSavedMessage(utf8Path, qiblahDegrees, text, sizeof text);
+    if (!MultiByteToWideChar(CP_UTF8, 0, text, -1, wideText, sizeof wideText / sizeof wideText[0]))
+        wideText[0] = L'\0';
+    MessageBoxW(dialog, wideText, kWideCaption, MB_OK | MB_ICONINFORMATION);
+}
+
 bool ApplyDialogInputs(HWND dialog)
 {
     CompanionTypedInputs typed;
@@ -219,11 +249,10 @@ bool ApplyDialogInputs(HWND dialog)
     ReportPath(path, sizeof path);
     char message[sizeof path + 96];
     if (!report.overflow && WriteFileReplacing(path, report.bytes, (std::size_t)report.length)) {
-        FormatReportSavedMessage(path, message, sizeof message);
-        MessageBoxA(dialog, message, nullptr, MB_OK);
+        ConfirmReport(dialog, path, report.qiblahDegrees);
     } else {
         FormatReportNotSavedMessage(path, message, sizeof message);
-        MessageBoxA(dialog, message, nullptr, MB_OK | MB_ICONERROR);
+        MessageBoxA(dialog, message, kCaption, MB_OK | MB_ICONERROR);
     }
     return true;
 }
@@ -246,6 +275,44 @@ static LRESULT OnDaylightBox(HWND dialog, WORD notifyCode, HWND)
     return TRUE;
 }
 
+// The manual in the start directory (an installation starts the tool in its data
+// directory, where the manual lies), else beside the program.
+static bool FindManual(char* path, std::size_t capacity)
+{
+    StartDirectoryFile(kManualFileName, path, capacity);
+    if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return true;
+    char program[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, program, sizeof program);
+    if (length == 0 || length >= sizeof program) return false;
+    char* lastSeparator = std::strrchr(program, '\\');
+    if (lastSeparator == nullptr) return false;
+    *lastSeparator = '\0';
+    PathIn(program, kManualFileName, path, capacity);
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// "Help": the manual in the default browser (its part on this tool is "Using the
+// companion tool"); the dialog stays open with what was typed.
+static LRESULT OnHelp(HWND dialog, WORD, HWND)
+{
+    char path[kStartDirectorySize + 32];
+    bool found = FindManual(path, sizeof path);
+    INT_PTR result = 0;
+    if (found) {
+        result = reinterpret_cast<INT_PTR>(ShellExecuteA(dialog, "open", path, nullptr, nullptr, SW_SHOWNORMAL));
+        if (result > kShellExecuteFailure) return TRUE;
+    }
+    char message[sizeof path + 96];
+    if (!found)
+        std::snprintf(message, sizeof message, "The manual (%s) is not beside the program.", kManualFileName);
+    else if (result == kShellNoAssociation)
+        std::snprintf(message, sizeof message, "Cannot open the manual %s: no program is set to open web pages.", path);
+    else
+        std::snprintf(message, sizeof message, "Cannot open the manual %s", path);
+    MessageBoxA(dialog, message, kCaption, MB_OK | MB_ICONERROR);
+    return TRUE;
+}
+
 // "Get": the computer's standard offset, minutes kept (the box adds the summer hour).
 static LRESULT OnGetTimeZone(HWND dialog, WORD, HWND)
 {
@@ -262,7 +329,7 @@ static const MessageHandler kMessages[] = {
 static const CommandHandler kCommands[] = {
     {IDC_CREATE_TIMES, OnCreateTimes},
     {IDC_CANCEL, OnCancel},
-    {IDC_HELP_BUTTON, OnCancel},   // no help is shown
+    {IDC_HELP_BUTTON, OnHelp},
     {IDC_GET_TIME_ZONE, OnGetTimeZone},
     {IDC_DAYLIGHT, OnDaylightBox},
 };

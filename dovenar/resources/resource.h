@@ -39,6 +39,7 @@
 #define IDC_ADJUST_MAGHRIB 1228
 #define IDC_ADJUST_ISHA 1229
 #define IDC_ELEVATION 1230
+#define IDC_SAVED_TOWN 1250      // "Saved: NAME" once a town was added
 
 // View page (IDD_PT_TEXT)
 #define IDC_REPORT_TEXT 99

@@ -48,12 +48,12 @@ static void FillSuiteList(HWND list)
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
     column.fmt = LVCFMT_LEFT;
     column.cx = kColumnWidthPixels;
-    column.pszText = const_cast<char*>("Other Author softwares");
+    column.pszText = const_cast<char*>("Parts of the Dovenar suite");
     SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
 
     HIMAGELIST images = ImageList_Create(kIconSide, kIconSide, ILC_MASK | ILC_COLOR4, 0, 0);
     if (images == nullptr) {
-        MessageBoxA(MainWindow, "Can't create image list", "", MB_OK | MB_ICONERROR);
+        MessageBoxA(MainWindow, "Cannot create the list's icons", "", MB_OK | MB_ICONERROR);
         return;
     }
     HICON icon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "IDI_APPICON",

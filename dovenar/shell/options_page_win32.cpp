@@ -10,6 +10,7 @@
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/place_input.h"
 #include "dovenar/shell/shell_state_win32.h"
+#include "dovenar/shell/town_box_win32.h"
 #include "dovenar/shell/town_list.h"
 #include "dovenar/shell/zone_choice.h"
 #include "dovenar/shell/zone_settings.h"
@@ -18,15 +19,16 @@
 #include <stdio.h>
 #include <string.h>
 
-// The month the report is made for: the local clock's when the page is created, then
-// what the month and year boxes choose.
+// The month the report is made for: the local clock's when the page is first created,
+// then what the month and year boxes choose; kept for the run of the program.
 struct ReportMonth {
     int year;
     int month;
 };
 static ReportMonth ReportDate;
-// The year of the first item of the year box (the local clock's year at creation).
+// The year of the first item of the year box (the local clock's year at first creation).
 static int FirstListedYear;
+static bool ReportDateTaken;
 
 static const int kListedYears = 20;              // items of the year box
 static const int kReportTabIndex = 1;            // "Praying times view"
@@ -40,6 +42,8 @@ static const int kVisibleZones = 10;              // lines of the open list, at 
 static int ChosenZone = kNoZoneChosen;
 // While the page itself sets a box's text, the box's change notices are not the user's.
 static bool SettingTexts = false;
+// Posted to the page after the town list was closed without a choice.
+static const UINT kRestoreTownBoxMessage = WM_APP + 1;
 
 // ---- Reading the boxes ------------------------------------------------------------
 
@@ -191,22 +195,11 @@ static void ShowTown(HWND page)
 
 // ---- The town box -------------------------------------------------------------------
 
-// Adds one town of the file to the box; the item remembers the town's line.
-static bool AddTownItem(const TownEntry& entry, void* context)
-{
-    HWND box = static_cast<HWND>(context);
-    LRESULT item = SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.name));
-    if (item >= 0) SendMessageA(box, CB_SETITEMDATA, item, entry.lineIndex);
-    return true;
-}
-
 // Fills the town box from the town list file and returns the box position of the last
 // town equal to CurrentLocation, or -1 when none is.
 static int LoadTownList(HWND townBox)
 {
-    if (!ReadTownList(TownListPath, AddTownItem, townBox)) return -1;
-    return FindLastEqualTown(TownListPath, CurrentLocation.townName, CurrentLocation.latitude,
-                             CurrentLocation.longitude);
+    return FillTownBox(townBox, CurrentLocation.townName, CurrentLocation.latitude, CurrentLocation.longitude);
 }
 
 // Takes the town of the chosen box item (its file line) into CurrentLocation; *zone is
@@ -231,7 +224,7 @@ static bool DataPathFits(HWND page, const char* path, const char* fileName)
     if (path[0] != '\0') return true;
     char message[kMessageSize + kShellPathSize];
     snprintf(message, sizeof message,
-             "Can not use the file %s in the folder %s: its path would be longer than %d characters.",
+             "Cannot use the file %s in the folder %s: its path would be longer than %d characters.",
              fileName, ProgramDirectory, kShellPathSize - 1);
     ShowError(page, message);
     return false;
@@ -245,22 +238,27 @@ static void AppendTown(HWND page, int zone)
     SafeFileStatus status = kSafeFileWritten;
     switch (AppendTownLineWithZone(TownListPath, CurrentLocation.townName, CurrentLocation.latitude,
                                    CurrentLocation.longitude, zone >= 0 ? ZoneName(zone) : nullptr, &status)) {
-    case kTownAppended:
+    case kTownAppended: {
+        HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
+        SendMessageA(townBox, CB_SETCURSEL, LoadTownList(townBox), 0);
+        snprintf(message, sizeof message, "Saved: %s", CurrentLocation.townName);
+        SetDlgItemTextA(page, IDC_SAVED_TOWN, message);
         break;
+    }
     case kTownAlreadyListed:
-        ShowError(page, "This Town information already exist");
+        ShowError(page, "This town is already in the list");
         break;
     case kTownNameRefused:
         ShowError(page, TownNameMessage(CheckTownName(CurrentLocation.townName)));
         break;
     case kTownListBusy:
         snprintf(message, sizeof message,
-                 "Can not save the town in the file %s: another program is changing it. Try again in a moment.",
+                 "Cannot save the town in the file %s: another program is changing it. Try again in a moment.",
                  TownListPath);
         ShowError(page, message);
         break;
     case kTownWriteFailed:
-        snprintf(message, sizeof message, "Can not save the town in the file %s: %s", TownListPath,
+        snprintf(message, sizeof message, "Cannot save the town in the file %s: %s", TownListPath,
                  SafeFileStatusText(status));
         ShowError(page, message);
         break;
@@ -384,7 +382,7 @@ static void FillMonthAndYear(HWND page)
 
     HWND yearBox = GetDlgItem(page, IDC_YEAR);
     for (int i = 0; i < kListedYears; ++i) AddNumberItem(yearBox, FirstListedYear + i, i);
-    SendMessageA(yearBox, CB_SETCURSEL, 0, 0);
+    SendMessageA(yearBox, CB_SETCURSEL, ReportDate.year - FirstListedYear, 0);
 }
 
 // The item data of the chosen item of a box, or -1 when none is chosen.
@@ -411,15 +409,19 @@ static void TakeChosenMonth(HWND page)
 static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 {
     PlacePage(page);
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    ReportDate.year = now.wYear;
-    ReportDate.month = now.wMonth;
-    FirstListedYear = now.wYear;
+    if (!ReportDateTaken) {
+        SYSTEMTIME now;
+        GetLocalTime(&now);
+        ReportDate.year = now.wYear;
+        ReportDate.month = now.wMonth;
+        FirstListedYear = now.wYear;
+        ReportDateTaken = true;
+    }
     FillMonthAndYear(page);
 
     HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
     SendMessageA(townBox, CB_SETCURSEL, LoadTownList(townBox), 0);
+    AttachTownTyping(townBox);
 
     SendDlgItemMessageA(page, IDC_LATITUDE, EM_LIMITTEXT, kCoordinateTextLength, 0);
     SendDlgItemMessageA(page, IDC_LONGITUDE, EM_LIMITTEXT, kCoordinateTextLength, 0);
@@ -483,7 +485,7 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     if (!WriteMonthlyReportForPlace(ReportPath, CurrentLocation, zone, place.offsetMinutes, ReportDate.year,
                                     ReportDate.month, &convention)) {
         char message[kMessageSize];
-        snprintf(message, sizeof message, "Can not open file: %s", ReportPath);
+        snprintf(message, sizeof message, "Cannot write the file %s", ReportPath);
         ShowError(page, message);
         return 1;
     }
@@ -498,9 +500,14 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     return 1;
 }
 
-// A town chosen in the town box (only a real choice, CBN_SELENDOK, counts).
+// A town chosen in the town box (only a real choice, CBN_SELENDOK, counts). A list
+// closed without a choice is set back once it has closed (see OnRestoreTownBox).
 static LRESULT OnTownBox(HWND page, WORD notifyCode, HWND control)
 {
+    if (notifyCode == CBN_SELENDCANCEL) {
+        PostMessageA(page, kRestoreTownBoxMessage, 0, 0);
+        return 1;
+    }
     if (notifyCode != CBN_SELENDOK) return 0;
     int position = (int)SendMessageA(control, CB_GETCURSEL, 0, 0);
     int zone = kNoZoneChosen;
@@ -540,6 +547,28 @@ static LRESULT OnOffsetBox(HWND page, WORD notifyCode, HWND)
     return 1;
 }
 
+// The town box shows the town of the name and coordinate boxes, or nothing.
+static LRESULT OnRestoreTownBox(HWND page, WPARAM, LPARAM)
+{
+    char name[kTownNameSize], latitude[kCoordinateTextLength + 1], longitude[kCoordinateTextLength + 1];
+    int line = -1;
+    if (ReadBoxText(page, IDC_TOWN_NAME, name, sizeof name) &&
+        ReadBoxText(page, IDC_LATITUDE, latitude, sizeof latitude) &&
+        ReadBoxText(page, IDC_LONGITUDE, longitude, sizeof longitude))
+        line = LineOfListedTown(name, latitude, longitude);
+    HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
+    SendMessageA(townBox, CB_SETCURSEL, TownBoxItemOfLine(townBox, line), 0);
+    return 1;
+}
+
+// A month or year chosen: kept for the report and for the next visit of the page.
+static LRESULT OnMonthOrYear(HWND page, WORD notifyCode, HWND)
+{
+    if (notifyCode != CBN_SELCHANGE && notifyCode != CBN_SELENDOK) return 0;
+    TakeChosenMonth(page);
+    return 1;
+}
+
 // "Save this Town info": the typed town and its zone, when one is chosen (not its
 // offset), into the town list.
 static LRESULT OnSaveTown(HWND page, WORD, HWND)
@@ -552,6 +581,7 @@ static LRESULT OnSaveTown(HWND page, WORD, HWND)
     CurrentLocation.latitude = place.latitude;
     CurrentLocation.longitude = place.longitude;
     SetTownName(name);
+    SetDlgItemTextA(page, IDC_SAVED_TOWN, "");
     AppendTown(page, zone);
     return 1;
 }
@@ -559,11 +589,14 @@ static LRESULT OnSaveTown(HWND page, WORD, HWND)
 static const MessageHandler kMessages[] = {
     {WM_INITDIALOG, OnInitDialog},
     {WM_CLOSE, OnPageClose},
+    {kRestoreTownBoxMessage, OnRestoreTownBox},
 };
 static const CommandHandler kCommands[] = {
     {IDC_GET_TIME_ZONE, OnGetTimeZone},
     {IDC_CREATE_REPORT, OnCreateReport},
     {IDC_TOWN_LIST, OnTownBox},
+    {IDC_MONTH, OnMonthOrYear},
+    {IDC_YEAR, OnMonthOrYear},
     {IDC_SAVE_TOWN, OnSaveTown},
     {IDC_ZONE, OnZoneBox},
     {IDC_TIME_ZONE, OnOffsetBox},

@@ -113,7 +113,7 @@ const char* PlaceFieldMessage(PlaceField field)
                "for example 42.45.";
     case kPlaceFieldLongitude:
         return "The longitude must be a number of degrees from -180 to 180 (east positive), "
-               "for example 42.45.";
+               "for example 151.21.";
     case kPlaceFieldTimeZone:
         return "The time zone must be an offset of -12 to 14 hours (east of Greenwich "
                "positive): whole hours (5), decimals (5.5) or hours and minutes (5:30, -3:30).";

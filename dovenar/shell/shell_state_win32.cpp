@@ -1,5 +1,7 @@
 #include "dovenar/shell/shell_state_win32.h"
 
+#include "dovenar/calendar/readable_ink.h"
+
 #include <cstring>
 
 char ProgramDirectory[kShellPathSize];
@@ -48,7 +50,11 @@ void InitSharedColors()
     LightColor = IsWindowsNT4 ? kNT4LightColor : GetSysColor(COLOR_3DLIGHT);
     MenuColor = GetSysColor(COLOR_MENU);
     HighlightColor = IsWindowsNT4 ? kNT4HighlightColor : GetSysColor(COLOR_3DHIGHLIGHT);
+    // The day numbers are drawn in it on the light body of the calendar's grids: some
+    // schemes (Wine's among them) give too little contrast there, so it is darkened
+    // just enough to read.
     DarkShadowColor = IsWindowsNT4 ? kNT4DarkShadowColor : GetSysColor(COLOR_3DDKSHADOW);
+    DarkShadowColor = ReadableInk(DarkShadowColor, LightColor, kReadableTextContrast);
     if (LightBrush) DeleteObject(LightBrush);
     LightBrush = CreateSolidBrush(LightColor);
 }

@@ -1,5 +1,6 @@
 // The calendar page: Hijri first, the Gregorian button, the choice kept across visits,
-// today's month and day picked out, and a day outside the Hijri table.
+// today's month and day picked out, readable day numbers, and a day outside the Hijri
+// table.
 // clock: 2024-03-20 10:00:00 Europe/Zagreb
 #include "tests/gui/calendar_grids.h"
 #include "tests/gui/gui_driver_win32.h"
@@ -7,7 +8,9 @@
 
 #include "dovenar/resources/resource.h"
 
+#include <cmath>
 #include <cstdio>
+#include <map>
 
 // 20 March 2024 is 10 Ramadan (month 9) 1445.
 
@@ -129,7 +132,7 @@ static void FirstVisitShowsHijriThenGregorian()
     CHECK(IsChecked(page, IDC_CALENDAR_HIJRI));
     CHECK(!IsChecked(page, IDC_CALENDAR_GREGORIAN));
     GetText(GetDlgItem(page, IDC_CALENDAR_HIJRI), text, sizeof text);
-    CHECK_STREQ(text, "Hirji");
+    CHECK_STREQ(text, "Hijri");
     CheckTitles(page, kHijriTitles);
     GetText(GetDlgItem(page, IDC_CALENDAR_HIJRI_YEAR), text, sizeof text);
     CHECK_STREQ(text, "1445");
@@ -261,7 +264,60 @@ static void ControlsStandWhereTheTemplatePutsThem()
     CHECK(CloseProgram(&program));
 }
 
+// The relative luminance of an sRGB colour and the contrast ratio of two colours, as the
+// accessibility guidelines define them.
+static double Luminance(COLORREF colour)
+{
+    auto linear = [](int value) {
+        double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) + 0.0722 * linear(GetBValue(colour));
+}
+
+static double Contrast(COLORREF a, COLORREF b)
+{
+    double la = Luminance(a), lb = Luminance(b);
+    return la > lb ? (la + 0.05) / (lb + 0.05) : (lb + 0.05) / (la + 0.05);
+}
+
+// The day numbers (the colour most of the ink in the grid body has, today's red aside)
+// stand out from the grid at least 4.5:1; the grid keeps the system's colours, and a
+// grey ink stays grey.
+static void DayNumbersAreReadable()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenCalendarPage(program.window);
+    REQUIRE(page != nullptr);
+    Capture capture;
+    CHECK(WaitForYear(program.window, page, kHijri1445, 9, 10, &capture));
+    COLORREF body = GetSysColor(COLOR_3DLIGHT), line = GetSysColor(COLOR_MENU);
+    std::map<COLORREF, int> inks;
+    SIZE size = GridSize(page, 1);
+    RECT rect = GridRect(program.window, page, 1, 0, 18, size.cx, size.cy);
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) {
+            COLORREF pixel = PixelAt(capture, x, y);
+            if (pixel != body && pixel != line && pixel != kRed) ++inks[pixel];
+        }
+    REQUIRE(!inks.empty());
+    COLORREF ink = inks.begin()->first;
+    for (const auto& seen : inks)
+        if (seen.second > inks[ink]) ink = seen.first;
+    double ratio = Contrast(ink, body);
+    std::printf("  day numbers RGB(%d, %d, %d) on RGB(%d, %d, %d): %.2f:1 (the system's dark shadow %.2f:1)\n",
+                GetRValue(ink), GetGValue(ink), GetBValue(ink), GetRValue(body), GetGValue(body), GetBValue(body),
+                ratio, Contrast(GetSysColor(COLOR_3DDKSHADOW), body));
+    CHECK(ratio >= 4.5);
+    COLORREF shadow = GetSysColor(COLOR_3DDKSHADOW);
+    if (GetRValue(shadow) == GetGValue(shadow) && GetGValue(shadow) == GetBValue(shadow))
+        CHECK(GetRValue(ink) == GetGValue(ink) && GetGValue(ink) == GetBValue(ink));
+    CHECK(CloseProgram(&program));
+}
+
 static const GuiTest kTests[] = {
+    {"DayNumbersAreReadable", DayNumbersAreReadable},
     {"FirstVisitShowsHijriThenGregorian", FirstVisitShowsHijriThenGregorian},
     {"LeavingAndComingBackKeepsTheChoice", LeavingAndComingBackKeepsTheChoice},
     {"TodayOutsideTheHijriTable", TodayOutsideTheHijriTable},

@@ -227,11 +227,11 @@ static void FullDiskIsReportedAndLosesNothing()
         HWND page = OptionsPage(dovenar);
         TypePlace(dovenar, "FullTown", "1.5", "2.5");
         CHECK_STREQ(MessageAfter(&dovenar, GetDlgItem(page, kSaveTown)).c_str(),
-                    ("Can not save the town in the file " + PathIn(directory, "ptdata.txt") + ": the disk is full")
+                    ("Cannot save the town in the file " + PathIn(directory, "ptdata.txt") + ": the disk is full")
                         .c_str());
         Type(dovenar, kTimeZone, "4");
         CHECK_STREQ(MessageAfter(&dovenar, GetDlgItem(page, kCreate)).c_str(),
-                    ("Can not open file: " + PathIn(directory, "VivadezAvizu.txt")).c_str());
+                    ("Cannot write the file " + PathIn(directory, "VivadezAvizu.txt")).c_str());
         CHECK(SaveScreenshot(dovenar.program.window, "full_disk_options_page"));
         // The place changed in this run: closing tries to save it, and says it could not.
         PostMessageA(dovenar.program.window, WM_CLOSE, 0, 0);
@@ -278,7 +278,7 @@ static void PathTooLongNamesTheFolder()
     Dovenar dovenar;
     REQUIRE(Start(&dovenar, exe.c_str(), folder.c_str()));
     std::string message = MessageAfter(&dovenar, GetDlgItem(OptionsPage(dovenar), kCreate));
-    CHECK_STREQ(message.c_str(), ("Can not use the file VivadezAvizu.txt in the folder " + folder +
+    CHECK_STREQ(message.c_str(), ("Cannot use the file VivadezAvizu.txt in the folder " + folder +
                                   ": its path would be longer than 259 characters.").c_str());
     CHECK_EQ(SelectedTab(dovenar.tab), 0);
     CloseNormally(&dovenar);

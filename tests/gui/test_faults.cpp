@@ -226,12 +226,12 @@ static void ReadOnlyProgramDirectoryLosesNothing()
         CHECK_STREQ(Text(dovenar.page, kTownName).c_str(), "Testville");
         SetText(GetDlgItem(dovenar.page, kTownName), "Newtown");
         std::string refused = ClickForMessage(&dovenar, kSaveTown);
-        CHECK_STREQ(refused.c_str(), ("Can not save the town in the file " + PathIn(directory, "ptdata.txt") +
+        CHECK_STREQ(refused.c_str(), ("Cannot save the town in the file " + PathIn(directory, "ptdata.txt") +
                                       ": the file or its folder may not be written (no permission, or read-only)")
                                          .c_str());
         SetText(GetDlgItem(dovenar.page, kTownName), "Testville");
         std::string message = ClickForMessage(&dovenar, kCreate);
-        CHECK_STREQ(message.c_str(), ("Can not open file: " + PathIn(directory, "VivadezAvizu.txt")).c_str());
+        CHECK_STREQ(message.c_str(), ("Cannot write the file " + PathIn(directory, "VivadezAvizu.txt")).c_str());
         CHECK_EQ(SelectedTab(dovenar.tab), 0);
         CHECK(StillRunning(dovenar));
         CHECK(SaveScreenshot(dovenar.program.window, "faults_read_only_directory"));
@@ -303,15 +303,15 @@ static std::string NumberedTown(int i)
     return line;
 }
 
-// 100,000 towns: all are listed, the last one is chosen from its own line, and a
-// duplicate of it is found at the end of the file.
+// 100,000 towns, written last name first: all are listed by name, the last one is
+// chosen from its own line (the file's first), and a duplicate of it is found.
 static void HundredThousandTowns()
 {
     const int kTowns = 100000;
     char directory[MAX_PATH];
     REQUIRE(Install("program", directory));
     std::string list;
-    for (int i = 0; i < kTowns; ++i) list += NumberedTown(i);
+    for (int i = kTowns - 1; i >= 0; --i) list += NumberedTown(i);
     REQUIRE(WriteText(directory, "ptdata.txt", list));
 
     Dovenar dovenar;
@@ -324,7 +324,7 @@ static void HundredThousandTowns()
     CHECK(WaitFor([&] { return Text(dovenar.page, kTownName) == "Town099999"; }));
     CHECK_STREQ(Text(dovenar.page, kLatitude).c_str(), "9.99");
     CHECK_STREQ(Text(dovenar.page, kLongitude).c_str(), "99.99");
-    CHECK_STREQ(ClickForMessage(&dovenar, kSaveTown).c_str(), "This Town information already exist");
+    CHECK_STREQ(ClickForMessage(&dovenar, kSaveTown).c_str(), "This town is already in the list");
     CHECK(SaveScreenshot(dovenar.program.window, "faults_hundred_thousand_towns"));
     CloseNormally(&dovenar);
     CHECK(FileText(directory, "ptdata.txt") == list);
@@ -367,7 +367,7 @@ static void LockedReport()
     Dovenar dovenar;
     if (Start(&dovenar, directory)) {
         std::string message = ClickForMessage(&dovenar, kCreate);
-        CHECK_STREQ(message.c_str(), ("Can not open file: " + report).c_str());
+        CHECK_STREQ(message.c_str(), ("Cannot write the file " + report).c_str());
         CHECK_EQ(SelectedTab(dovenar.tab), 0);
         CHECK(StillRunning(dovenar));
         ShowTab(&dovenar, kViewTab);
@@ -404,7 +404,7 @@ static void ReportNameTakenByAFolder()
     ShowTab(&dovenar, kViewTab);
     CHECK_STREQ(Text(dovenar.page, kReportText).c_str(), "");
     ShowTab(&dovenar, 0);
-    CHECK_STREQ(ClickForMessage(&dovenar, kCreate).c_str(), ("Can not open file: " + report).c_str());
+    CHECK_STREQ(ClickForMessage(&dovenar, kCreate).c_str(), ("Cannot write the file " + report).c_str());
     CHECK(StillRunning(dovenar));
     CloseNormally(&dovenar);
     DWORD attributes = GetFileAttributesA(report.c_str());
@@ -509,7 +509,7 @@ static void LockedCompanionReport()
         if (CHECK(box != nullptr)) {
             char text[1024];
             GetMessageBoxText(box, text, sizeof text);
-            CHECK_STREQ(text, ("Praying times data could not be saved in file:\n" + report).c_str());
+            CHECK_STREQ(text, ("The praying times could not be saved in the file:\n" + report).c_str());
             DismissMessageBox(box);
             CHECK(WaitFor([&] { return !IsWindow(box); }));
         }

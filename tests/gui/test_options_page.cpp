@@ -1,5 +1,6 @@
-// The options page: the month and year boxes, the town list (choose, save, duplicates,
-// refused names), "Get", "Create Praying Times" and the checks of the typed place.
+// The options page: the month and year boxes (kept for the run), the town list (choose,
+// find by typing, Escape, save, duplicates, refused names), "Get", "Create Praying
+// Times" and the checks of the typed place.
 // clock: 2031-03-15 10:00:00 Europe/Zagreb
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
@@ -17,6 +18,7 @@ static const int kTabControlId = IDC_TAB;
 static const int kLatitude = IDC_LATITUDE, kLongitude = IDC_LONGITUDE, kMonth = IDC_MONTH, kYear = IDC_YEAR;
 static const int kGet = IDC_GET_TIME_ZONE, kTimeZone = IDC_TIME_ZONE, kCreate = IDC_CREATE_REPORT;
 static const int kTownName = IDC_TOWN_NAME, kTownList = IDC_TOWN_LIST, kSaveTown = IDC_SAVE_TOWN;
+static const int kSavedTown = IDC_SAVED_TOWN;
 static const int kReportText = IDC_REPORT_TEXT;
 static const int kZone = IDC_ZONE, kZoneStatus = IDC_ZONE_STATUS;
 
@@ -216,14 +218,14 @@ static void ChoosingATownFillsItAndBringsItsZone()
     CHECK(CloseProgram(&options.program));
 }
 
-// Hand-edited lines that are no towns are left out of the box, and each item still
-// reads its own line.
+// Hand-edited lines that are no towns are left out of the box, the towns are listed by
+// name whatever their order in the file, and each item still reads its own line.
 static void SkippedLinesDoNotShiftTheChoice()
 {
     char directory[MAX_PATH];
     REQUIRE(MakeFreshDirectory("program", directory));
     REQUIRE(InstallProgram("dovenar", directory));
-    REQUIRE(WriteText(directory, "ptdata.txt", "Alpha;1;2;\r\nthis line is broken\r\nGamma;-5.25;6;\r\n"));
+    REQUIRE(WriteText(directory, "ptdata.txt", "Gamma;-5.25;6;\r\nthis line is broken\r\nalpha;1;2;\r\n"));
     OptionsPage options;
     char exe[MAX_PATH];
     JoinPath(exe, directory, "dovenar.exe");
@@ -239,6 +241,9 @@ static void SkippedLinesDoNotShiftTheChoice()
     // A line without a zone leaves the offset and the (empty) zone as they were.
     CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "1");
     CHECK_STREQ(Text(options.page, kZone).c_str(), "");
+    ChooseComboItem(towns, 0);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "alpha"; }));
+    CHECK_STREQ(Text(options.page, kLatitude).c_str(), "1");
     CHECK(CloseProgram(&options.program));
 }
 
@@ -282,13 +287,27 @@ static void SavingATownTwiceAddsOneLine()
     SetBox(options.page, kLatitude, "45.49");
     SetBox(options.page, kLongitude, "-73.56");
     SetBox(options.page, kTimeZone, "not read by the save");
+    CHECK_STREQ(Text(options.page, kSavedTown).c_str(), "");
     CHECK(ClickWithoutMessage(GetDlgItem(options.page, kSaveTown)));
     std::string once = FileText(options.program.directory, "ptdata.txt");
     CHECK(once == before + "Riverton;45.49;-73.56;\r\n");
 
+    // The page says so, and the town box lists the new town at once, in its place by
+    // name and chosen; the item reads its own line.
+    CHECK_STREQ(Text(options.page, kSavedTown).c_str(), "Saved: Riverton");
+    HWND towns = GetDlgItem(options.page, kTownList);
+    int riverton = FindComboItem(towns, "Riverton");
+    CHECK(riverton > 0 && riverton == FindComboItem(towns, "Riyadh, Saudi Arabia") - 1);
+    CHECK_EQ(SelectedItem(towns), riverton);
+    CHECK(SaveScreenshot(options.program.window, "options_page_saved"));
+    SetBox(options.page, kTownName, "typed over");
+    ChooseComboItem(towns, riverton);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Riverton"; }));
+    CHECK_STREQ(Text(options.page, kLongitude).c_str(), "-73.56");
+
     SetBox(options.page, kTownName, "RIVERTON");
     CHECK_STREQ(ClickForMessage(&options, GetDlgItem(options.page, kSaveTown)).c_str(),
-                "This Town information already exist");
+                "This town is already in the list");
     CHECK(FileText(options.program.directory, "ptdata.txt") == once);
     CHECK(CloseProgram(&options.program));
 }
@@ -482,7 +501,7 @@ static void UnwritableReportIsReported()
     options.page = FindPage(options.tab);
     REQUIRE(options.page != nullptr);
     std::string message = ClickForMessage(&options, GetDlgItem(options.page, kCreate));
-    CHECK_STREQ(message.c_str(), (std::string("Can not open file: ") + blocked).c_str());
+    CHECK_STREQ(message.c_str(), (std::string("Cannot write the file ") + blocked).c_str());
     CHECK_EQ(SelectedTab(options.tab), 0);
     CHECK(WaitForSingleObject(options.program.process.hProcess, 0) == WAIT_TIMEOUT);
     CHECK(CloseProgram(&options.program));
@@ -490,7 +509,109 @@ static void UnwritableReportIsReported()
     CHECK(ReadSettings(directory, &saved));
 }
 
+// The month and year chosen stay chosen when the page is left and shown again, and the
+// report is made for them.
+static void TheChosenMonthIsKeptForTheRun()
+{
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    ChooseComboItem(GetDlgItem(options.page, kMonth), 10);   // November
+    ChooseComboItem(GetDlgItem(options.page, kYear), 3);     // 2034
+    SelectTab(options.tab, 2);
+    CHECK(WaitFor([&] { return FindPage(options.tab) != options.page; }));
+    SelectTab(options.tab, 0);
+    CHECK(WaitFor([&] {
+        options.page = FindPage(options.tab);
+        return options.page != nullptr && GetDlgItem(options.page, kYear) != nullptr;
+    }));
+    REQUIRE(options.page != nullptr);
+    HWND month = GetDlgItem(options.page, kMonth), year = GetDlgItem(options.page, kYear);
+    char text[16];
+    CHECK(GetComboText(month, SelectedItem(month), text, sizeof text));
+    CHECK_STREQ(text, "11");
+    CHECK(GetComboText(year, SelectedItem(year), text, sizeof text));
+    CHECK_STREQ(text, "2034");
+    CHECK(GetComboText(year, 0, text, sizeof text));   // the list still starts at the clock's year
+    CHECK_STREQ(text, "2031");
+    CHECK(ClickWithoutMessage(GetDlgItem(options.page, kCreate)));
+    std::string report = FileText(options.program.directory, "VivadezAvizu.txt");
+    CHECK(Contains(report.substr(0, 80), "November  2034"));
+    CHECK(CloseProgram(&options.program));
+}
+
+static void TypeInto(HWND box, const char* letters)
+{
+    for (const char* c = letters; *c; ++c) PostMessageA(box, WM_CHAR, static_cast<WPARAM>(*c), 1);
+}
+
+// Letters typed in quick succession select the first town that begins with them and
+// fill in its place; after a pause the next letter starts a new search.
+static void TypedLettersFindTheTown()
+{
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    HWND towns = GetDlgItem(options.page, kTownList);
+    int london = FindComboItem(towns, "London, United Kingdom");
+    REQUIRE(london > 0);
+    SetBox(options.page, kTimeZone, "3");
+    TypeInto(towns, "Lon");
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "London, United Kingdom"; }));
+    CHECK_EQ(SelectedItem(towns), london);
+    CHECK_STREQ(Text(options.page, kLatitude).c_str(), "51.5");
+    CHECK_STREQ(Text(options.page, kLongitude).c_str(), "-0.12");
+    CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "3");
+
+    // Small letters find the same; "los" goes on to the next town.
+    Sleep(1200);   // longer than the pause that ends a search
+    TypeInto(towns, "los");
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Los Angeles, United States"; }));
+    Sleep(1200);
+    TypeInto(towns, "Pari");
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Paris, France"; }));
+
+    // In the open list the letters only move the highlight; Enter takes the town.
+    Sleep(1200);
+    SendMessageA(towns, CB_SHOWDROPDOWN, TRUE, 0);
+    TypeInto(towns, "Rom");
+    CHECK(WaitFor([&] { return SelectedItem(towns) == FindComboItem(towns, "Rome, Italy"); }));
+    CHECK_STREQ(Text(options.page, kTownName).c_str(), "Paris, France");
+    PostKey(towns, VK_RETURN);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Rome, Italy"; }));
+    CHECK(CloseProgram(&options.program));
+}
+
+// A town highlighted in the open list and left with Escape: the box shows the town of
+// the fields again, or nothing when the fields hold no listed town.
+static void EscapeShowsTheTownOfTheFields()
+{
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    HWND towns = GetDlgItem(options.page, kTownList);
+    int mecca = FindComboItem(towns, "Mecca, Saudi Arabia");
+    REQUIRE(mecca > 0);
+    ChooseComboItem(towns, mecca);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Mecca, Saudi Arabia"; }));
+
+    struct Case { const char* name; int shown; } cases[] = {
+        {"Mecca, Saudi Arabia", mecca}, {"Somewhere else", -1},
+    };
+    for (const Case& c : cases) {
+        SetBox(options.page, kTownName, c.name);
+        SendMessageA(towns, CB_SHOWDROPDOWN, TRUE, 0);
+        SendMessageA(towns, CB_SETCURSEL, 0, 0);   // "Abha" highlighted
+        PostKey(towns, VK_ESCAPE);
+        CHECK(WaitFor([&] { return !SendMessageA(towns, CB_GETDROPPEDSTATE, 0, 0) && SelectedItem(towns) == c.shown; }));
+        if (SelectedItem(towns) != c.shown) std::printf("  %s: the box shows item %d\n", c.name, SelectedItem(towns));
+        CHECK_STREQ(Text(options.page, kTownName).c_str(), c.name);
+        CHECK_STREQ(Text(options.page, kLatitude).c_str(), "21.43");
+    }
+    CHECK(CloseProgram(&options.program));
+}
+
 static const GuiTest kTests[] = {
+    {"TheChosenMonthIsKeptForTheRun", TheChosenMonthIsKeptForTheRun},
+    {"TypedLettersFindTheTown", TypedLettersFindTheTown},
+    {"EscapeShowsTheTownOfTheFields", EscapeShowsTheTownOfTheFields},
     {"OpensWithTheMonthAndYearOfTheClock", OpensWithTheMonthAndYearOfTheClock},
     {"ChoosingATownFillsItAndBringsItsZone", ChoosingATownFillsItAndBringsItsZone},
     {"SkippedLinesDoNotShiftTheChoice", SkippedLinesDoNotShiftTheChoice},

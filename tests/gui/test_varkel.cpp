@@ -26,8 +26,8 @@ static const int kLatDegrees = IDC_LATITUDE_DEGREES, kLatMinutes = IDC_LATITUDE_
 static const int kLonDegrees = IDC_LONGITUDE_DEGREES, kLonMinutes = IDC_LONGITUDE_MINUTES;
 static const int kDaylight = IDC_DAYLIGHT, kGet = IDC_GET_TIME_ZONE;
 
-static const char kLatitudeWarning[] = "Illegal data for geographical latitude!\nMust be beetwen[0-90][0-59]";
-static const char kLongitudeWarning[] = "Illegal data for geographical longitude!\nMust be beetwen[0-180][0-59]";
+static const char kLatitudeWarning[] = "Illegal data for geographical latitude!\nMust be between 0 and 90 degrees and 0 and 59 minutes";
+static const char kLongitudeWarning[] = "Illegal data for geographical longitude!\nMust be between 0 and 180 degrees and 0 and 59 minutes";
 
 // ---- Helpers -------------------------------------------------------------------------
 
@@ -77,18 +77,69 @@ static bool Gone(HWND window)
     return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); });
 }
 
+// The text of a window of another process in UTF-8 (read in UTF-16: the ANSI form
+// would turn the degree sign into the code page of this test).
+static std::string Utf8Text(HWND window)
+{
+    wchar_t wide[1024];
+    wide[0] = L'\0';
+    SendMessageW(window, WM_GETTEXT, sizeof wide / sizeof wide[0], reinterpret_cast<LPARAM>(wide));
+    char text[3 * 1024];
+    if (!WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr)) return "";
+    return text;
+}
+
+struct MessageSeen {
+    std::string caption;
+    bool icon;   // the box shows an icon
+    int informationPixels, errorPixels;   // blue of the information icon, red of the error icon
+};
+
 // Presses "Create Times" and returns the text of the box that follows (owned by the
-// dialog), dismissed; "" when none came.
-static std::string CreateTimes(TestProgram* program, HWND dialog)
+// dialog), dismissed; "" when none came. *seen (when given) gets its caption and icon.
+static std::string CreateTimes(TestProgram* program, HWND dialog, MessageSeen* seen = nullptr)
 {
     PostClick(GetDlgItem(dialog, kCreateTimes));
     HWND box = WaitForOwnedBox(program, dialog);
     if (!box) return "";
-    char text[1024];
-    GetMessageBoxText(box, text, sizeof text);
+    std::string text = Utf8Text(GetDlgItem(box, 0xFFFF));
+    if (seen) {
+        seen->caption = Utf8Text(box);
+        HWND icon = nullptr;   // the message box's icon: a visible static of the icon kind
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (IsWindowVisible(child) && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) icon = child;
+        seen->icon = icon != nullptr;
+        seen->informationPixels = seen->errorPixels = 0;
+        Capture capture;
+        RECT place, frame;
+        if (seen->icon && GetWindowRect(icon, &place) && GetWindowRect(box, &frame) && CaptureWindow(box, &capture)) {
+            for (int y = place.top; y < place.bottom; ++y)
+                for (int x = place.left; x < place.right; ++x) {
+                    COLORREF c = PixelAt(capture, x - frame.left, y - frame.top);
+                    seen->informationPixels += GetBValue(c) > GetRValue(c) + 80;
+                    seen->errorPixels += GetRValue(c) > GetBValue(c) + 80 && GetRValue(c) > GetGValue(c) + 80;
+                }
+        }
+        SaveCapturePng(capture, "varkel_report_written");
+    }
     DismissMessageBox(box);
     Gone(box);
     return text;
+}
+
+// The confirmation of a report: where it was written and its Qiblah line's direction.
+static std::string Confirmation(const std::string& path)
+{
+    std::vector<unsigned char> bytes;
+    std::string report = ReadFileBytes(path.c_str(), &bytes) ? std::string(bytes.begin(), bytes.end()) : "";
+    size_t at = report.find("Qiblah = ");
+    if (at == std::string::npos) return "<no Qiblah line>";
+    int degrees = 0, minutes = 0;
+    char side = '?';
+    std::sscanf(report.c_str() + at, "Qiblah = %d %d' %c", &degrees, &minutes, &side);
+    char text[64];
+    std::snprintf(text, sizeof text, ". Qiblah: %d\xC2\xB0 %02d' %c of north.", degrees, minutes, side);
+    return "Written to " + path + text;
 }
 
 static std::string ReadText(const char* path)
@@ -259,9 +310,16 @@ static void DialogShowsTheBuiltInPlaceThenTheLastInputs()
     Type(dialog, kTown, "Cape Town");
     Click(GetDlgItem(dialog, kDaylight));
     std::string path = ReportPathOf(program);
-    CHECK_STREQ(CreateTimes(&program, dialog).c_str(),
-                ("Praying times data was successfully saved in file:\n" + path).c_str());
+    MessageSeen seen;
+    std::string message = CreateTimes(&program, dialog, &seen);
     CHECK(Gone(dialog));
+    // A confirmation, not an error: where the file went and the Qiblah.
+    CHECK_STREQ(message.c_str(), Confirmation(path).c_str());
+    CHECK(message.find(" E of north.") != std::string::npos);   // from Cape Town
+    CHECK_STREQ(seen.caption.c_str(), "Varkel");
+    CHECK(seen.icon);
+    if (!CHECK(seen.informationPixels > 20 && seen.errorPixels == 0))
+        std::printf("  icon: %d blue pixels, %d red\n", seen.informationPixels, seen.errorPixels);
     std::string written = ReadText(path.c_str());
     CHECK(written == CliReport("--town \"Cape Town\" --lat 33:55S --lon 18:25E --tz -10 --date 2024-06-15 --no-dst"));
     std::string heading = "For: Cape Town at June 15, 2024\r\n";
@@ -288,7 +346,7 @@ static void DialogShowsTheBuiltInPlaceThenTheLastInputs()
     REQUIRE(dialog != nullptr);
     CHECK_STREQ(Text(dialog, kLatDegrees).c_str(), "45");
     CHECK_STREQ(Text(dialog, kTown).c_str(), "Sampletown");
-    PostClick(GetDlgItem(dialog, kHelp));   // Help closes the dialog as Cancel does
+    PostClick(GetDlgItem(dialog, kCancel));
     CHECK(Gone(dialog));
     CHECK(!FileExists(ReportPathOf(program).c_str()));
     CHECK(CloseProgram(&program));
@@ -323,7 +381,7 @@ static void OutOfRangeInputWarnsAndWritesNothing()
     // Corrected, the same dialog writes the report; 120 degrees east is a longitude.
     Type(dialog, kTimeZone, "8");
     Type(dialog, kLonDegrees, "120");
-    CHECK(CreateTimes(&program, dialog).find("successfully saved") != std::string::npos);
+    CHECK(CreateTimes(&program, dialog).find("Written to ") == 0);
     std::string written = ReadText(path.c_str());
     CHECK(written.find("Longitude = 120 59' E\r\n") != std::string::npos);
     CHECK(written == CliReport("--town Sampletown --lat 45:49N --lon 120:59E --tz 8 --date 2024-06-15"));
@@ -365,7 +423,7 @@ static void JustAfterLocalMidnightTheUtcDateCounts()
     HWND dialog = OpenDialog(&program);
     REQUIRE(dialog != nullptr);
     CHECK_EQ(SendMessageA(GetDlgItem(dialog, kMonthList), CB_GETCURSEL, 0, 0), 2);
-    CHECK(CreateTimes(&program, dialog).find("successfully saved") != std::string::npos);
+    CHECK(CreateTimes(&program, dialog).find("Written to ") == 0);
     std::string written = ReadText(ReportPathOf(program).c_str());
     std::string heading = "For: Sampletown at March 11, 2024\r\n"
                           "Gregorian/Hijri date: Monday 30 SHa`baan 1445 A.H.\r\n";
@@ -387,7 +445,7 @@ static void ListsChooseTheReportMonth()
     ChooseComboItem(GetDlgItem(dialog, kMonthList), 1);   // February
     ChooseComboItem(GetDlgItem(dialog, kYearList), 1);    // 2025
     WaitFor([&] { return SendMessageA(GetDlgItem(dialog, kYearList), CB_GETCURSEL, 0, 0) == 1; });
-    CHECK(CreateTimes(&program, dialog).find("successfully saved") != std::string::npos);
+    CHECK(CreateTimes(&program, dialog).find("Written to ") == 0);
     std::string written = ReadText(ReportPathOf(program).c_str());
     CHECK(written == CliReport("--town Sampletown --lat 45:49N --lon 15:59E --tz 1 --date 2025-02-28"));
     std::string heading = "For: Sampletown at February 28, 2025\r\n";
@@ -411,7 +469,7 @@ static void NightsAfterMidnightStayInTheEveningColumn()
     Type(dialog, kLonMinutes, "21");
     Type(dialog, kTimeZone, "1");
     Type(dialog, kTown, "Paris");
-    CHECK(CreateTimes(&program, dialog).find("successfully saved") != std::string::npos);
+    CHECK(CreateTimes(&program, dialog).find("Written to ") == 0);
     std::string written = ReadText(ReportPathOf(program).c_str());
     CHECK(written == CliReport("--town Paris --lat 48:51N --lon 2:21E --tz 1 --date 2024-06-15"));
     std::string line = written.substr(written.find("\r\n 3   Mon") + 2, 68);
@@ -427,7 +485,7 @@ static void UnwritableStartDirectoryGivesAnError()
     HWND dialog = OpenDialog(&program);
     REQUIRE(dialog != nullptr);
     std::string text = CreateTimes(&program, dialog);
-    CHECK_STREQ(text.c_str(), "Praying times data could not be saved in file:\nZ:\\proc\\ptimes.dat");
+    CHECK_STREQ(text.c_str(), "The praying times could not be saved in the file:\nZ:\\proc\\ptimes.dat");
     CHECK(Gone(dialog));
     CHECK(WaitForOwnedBox(&program, dialog, 300) == nullptr);   // and no success message
     CHECK(CloseProgram(&program));

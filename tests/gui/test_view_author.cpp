@@ -205,7 +205,7 @@ static void AuthorPageListsTheSuite()
     HWND page = OpenAuthorPage(&program, &tab);
     REQUIRE(page != nullptr);
     HWND list = GetDlgItem(page, kSuiteList);
-    CHECK_STREQ(ColumnTitle(&program, list, 0).c_str(), "Other Author softwares");
+    CHECK_STREQ(ColumnTitle(&program, list, 0).c_str(), "Parts of the Dovenar suite");
     CHECK(!SendMessageA(list, LVM_GETCOLUMNWIDTH, 1, 0));   // one column only
     CHECK_EQ(ListViewCount(list), 9);
     char text[256];

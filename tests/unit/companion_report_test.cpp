@@ -207,8 +207,36 @@ TEST(CompanionReport, TownNameAndMessages)
     EXPECT_EQ(lines[0], "For: " + std::string(99, 'z') + " at January 31, 2024");
 
     char text[256];
-    FormatReportSavedMessage("C:\\work\\ptimes.dat", text, sizeof text);
-    EXPECT_STREQ(text, "Praying times data was successfully saved in file:\nC:\\work\\ptimes.dat");
     FormatReportNotSavedMessage("C:\\work\\ptimes.dat", text, sizeof text);
-    EXPECT_STREQ(text, "Praying times data could not be saved in file:\nC:\\work\\ptimes.dat");
+    EXPECT_STREQ(text, "The praying times could not be saved in the file:\nC:\\work\\ptimes.dat");
+}
+
+// The confirmation names the file and the Qiblah of the report it confirms, in degrees
+// (the degree sign in UTF-8) and minutes, east or west of north.
+TEST(CompanionReport, SavedMessageGivesTheQiblahOfTheReport)
+{
+    struct Case { CompanionLocationRecord place; const char* line; const char* message; } cases[] = {
+        {Place(40, 42, true, 74, 0, false, -5.5), "Qiblah =  58 29' E (From N)",
+         "Written to C:\\work\\ptimes.dat. Qiblah: 58\xC2\xB0 29' E of north."},
+        {Place(51, 30, true, 0, 6, false, 0.0), "Qiblah = 119 01' E (From N)",
+         "Written to C:\\work\\ptimes.dat. Qiblah: 119\xC2\xB0 01' E of north."},
+    };
+    for (const Case& c : cases) {
+        static CompanionReportText report;
+        WriteCompanionReport(c.place, CompanionDate{2024, 6, 1}, &report);
+        std::vector<std::string> lines = Lines(std::string(report.bytes, (size_t)report.length));
+        EXPECT_EQ(lines[5], c.line);
+        char text[256];
+        FormatReportSavedMessage("C:\\work\\ptimes.dat", report.qiblahDegrees, text, sizeof text);
+        EXPECT_STREQ(text, c.message);
+    }
+    struct Bearing { double degrees; const char* text; } bearings[] = {
+        {132.44, "132\xC2\xB0 26' E of north"}, {-10.25, "10\xC2\xB0 15' W of north"},
+        {0.0, "0\xC2\xB0 00' E of north"}, {-179.999, "180\xC2\xB0 00' W of north"},
+    };
+    for (const Bearing& b : bearings) {
+        char text[64];
+        FormatQiblahBearing(b.degrees, text, sizeof text);
+        EXPECT_STREQ(text, b.text) << b.degrees;
+    }
 }

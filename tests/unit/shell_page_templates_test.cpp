@@ -117,6 +117,8 @@ TEST(OptionsPageTemplate, ControlsLabelsAndStyles)
         // summer-time line below it.
         {1200, "COMBOBOX", "", {"CBS_DROPDOWN", "CBS_AUTOHSCROLL", "WS_TABSTOP"}, {"CBS_DROPDOWNLIST", "CBS_SORT"}},
         {1201, "LTEXT", "", {}, {}},
+        // "Saved: NAME": a name's "&" is shown as it is, a long name ends in "...".
+        {1250, "LTEXT", "", {"SS_NOPREFIX", "SS_ENDELLIPSIS"}, {}},
     });
     CheckIdentifiersAndBounds(t, 420, 187);
     // The zone controls and their label lie between the Year row and "Create Praying
@@ -131,13 +133,19 @@ TEST(OptionsPageTemplate, ControlsLabelsAndStyles)
         EXPECT_GE(c.y, 118);
         EXPECT_LE(c.y + height, 154);
     }
+    // "Saved: NAME" lies right under the button, within the right column's strip kept
+    // for it.
+    const Control* saved = FindById(t, 1250);
+    const Control* button = FindById(t, 112);
+    EXPECT_TRUE(saved->x >= 216 && saved->x + saved->width <= 412 && saved->y >= 130 && saved->y + saved->height <= 139);
+    EXPECT_GE(saved->y, button->y + button->height);
 
     struct Label { const char* text; const char* kind; } labels[] = {
         {"Geographical Latitude", "GROUPBOX"}, {"Geographical Longitude", "GROUPBOX"},
         {"Time Zone GMT", "LTEXT"}, {" Month ", "LTEXT"}, {" Year ", "LTEXT"},
         {"Town name", "LTEXT"}, {"Select Town", "LTEXT"},
-        {"Select Town from the upper combo box. If there is no your town type a new latitude, "
-         "logitude, town name and click on the button bellow.",
+        {"Select your town in the box above. If it is not in the list, enter its name, latitude "
+         "and longitude, and click the button below.",
          "LTEXT"},
     };
     for (const Label& l : labels) {
@@ -146,9 +154,9 @@ TEST(OptionsPageTemplate, ControlsLabelsAndStyles)
         EXPECT_EQ(c->kind, l.kind) << l.text;
         EXPECT_EQ(c->id, -1) << l.text;
     }
-    // Each coordinate box and an "Example: 42.45" hint sit in the group box that names it.
-    struct Group { const char* caption; int box; } groups[] = {
-        {"Geographical Latitude", 100}, {"Geographical Longitude", 101},
+    // Each coordinate box and an example of its own sit in the group box that names it.
+    struct Group { const char* caption; int box; const char* example; } groups[] = {
+        {"Geographical Latitude", 100, "Example: 42.45"}, {"Geographical Longitude", 101, "Example: 151.21"},
     };
     for (const Group& g : groups) {
         const Control* frame = FindByText(t, g.caption);
@@ -156,7 +164,7 @@ TEST(OptionsPageTemplate, ControlsLabelsAndStyles)
         EXPECT_TRUE(Inside(*FindById(t, g.box), *frame)) << g.caption;
         int hints = 0;
         for (const Control& c : t.controls)
-            if (c.text == "Example: 42.45" && Inside(c, *frame)) ++hints;
+            if (c.text == g.example && Inside(c, *frame)) ++hints;
         EXPECT_EQ(hints, 1) << g.caption;
     }
 }
