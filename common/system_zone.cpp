@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-const char kSystemZoneUnknownMessage[] = "Can not get the time zone of this computer.";
+const char kSystemZoneUnknownMessage[] = "Cannot get the time zone of this computer.";
 
 std::int32_t OffsetMinutesFromBias(long biasMinutes)
 {

@@ -1,4 +1,4 @@
-// The companion's "DayLight changes - Available" box applies the summer-time rules of a
+// The companion's "Daylight saving time" box applies the summer-time rules of a
 // real zone: the zone the main program keeps in varkel.cfg (Sydney in the south, Zagreb
 // in the north), else the computer's own; in June and in December.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
