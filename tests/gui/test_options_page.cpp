@@ -553,13 +553,12 @@ static void TypedLettersFindTheTown()
     HWND towns = GetDlgItem(options.page, kTownList);
     int london = FindComboItem(towns, "London, United Kingdom");
     REQUIRE(london > 0);
-    SetBox(options.page, kTimeZone, "3");
     TypeInto(towns, "Lon");
     CHECK(WaitFor([&] { return Text(options.page, kTownName) == "London, United Kingdom"; }));
     CHECK_EQ(SelectedItem(towns), london);
     CHECK_STREQ(Text(options.page, kLatitude).c_str(), "51.5");
     CHECK_STREQ(Text(options.page, kLongitude).c_str(), "-0.12");
-    CHECK_STREQ(Text(options.page, kTimeZone).c_str(), "3");
+    CHECK(Contains(Text(options.page, kZone), "London"));   // the town's zone comes with it
 
     // Small letters find the same; "los" goes on to the next town.
     Sleep(1200);   // longer than the pause that ends a search
