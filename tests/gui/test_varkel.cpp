@@ -112,7 +112,9 @@ static std::string CreateTimes(TestProgram* program, HWND dialog, MessageSeen* s
         seen->informationPixels = seen->errorPixels = 0;
         Capture capture;
         RECT place, frame;
-        if (seen->icon && GetWindowRect(icon, &place) && GetWindowRect(box, &frame) && CaptureWindow(box, &capture)) {
+        // In the test's own slot no other test's window can cover it.
+        if (seen->icon && MoveToScreenSlot(box) && GetWindowRect(icon, &place) && GetWindowRect(box, &frame) &&
+            CaptureWindow(box, &capture)) {
             for (int y = place.top; y < place.bottom; ++y)
                 for (int x = place.left; x < place.right; ++x) {
                     COLORREF c = PixelAt(capture, x - frame.left, y - frame.top);
