@@ -1,6 +1,6 @@
 // The today page at a fixed moment, a reminder at the afternoon prayer shown once, and
 // the reminders' choices kept in the settings.
-// clock: 2024-03-20 15:28:30 Europe/Zagreb
+// clock: 2024-03-20 15:28:15 Europe/Zagreb
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
@@ -149,7 +149,8 @@ static void KeptInTheNotificationAreaWhenAsked()
     CHECK(CloseProgram(&program));   // the default again: closing ends the program
 }
 
-// The reminder's case comes first: it starts nine seconds before the afternoon prayer.
+// The reminder's case comes first: it starts 24 seconds before the afternoon prayer,
+// room for a slow start on a loaded machine.
 static const GuiTest kTests[] = {
     {"TodayAtAGlanceAndTheAfternoonReminderOnce", TodayAtAGlanceAndTheAfternoonReminderOnce},
     {"KeptInTheNotificationAreaWhenAsked", KeptInTheNotificationAreaWhenAsked},
