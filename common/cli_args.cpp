@@ -1,5 +1,6 @@
 #include "common/cli_args.h"
 
+#include "common/safe_file.h"
 #include "common/time_zone.h"
 
 #include <cerrno>
@@ -274,4 +275,19 @@ bool RequireZoneOption(const CliOption* options, int count, const char* name, co
                             QuoteArg(text, quoted, sizeof quoted), ZoneDataVersion());
     *zone = found;
     return true;
+}
+
+int WriteCommandOutput(const char* tool, const char* command, const void* bytes, std::size_t size, const char* out)
+{
+    static const int kWriteFailed = 1;
+    if (out == nullptr) {
+        std::fwrite(bytes, 1, size, stdout);
+        return std::fflush(stdout) == 0 ? 0 : kWriteFailed;
+    }
+    SafeFileStatus status = ReplaceFileSafely(out, bytes, size);
+    if (status == kSafeFileWritten) return 0;
+    char quoted[kQuotedArgSize];
+    std::fprintf(stderr, "%s %s: Can not write file %s: %s\n", tool, command, QuoteArg(out, quoted, sizeof quoted),
+                 SafeFileStatusText(status));
+    return kWriteFailed;
 }

@@ -79,3 +79,8 @@ bool RequireOffsetOption(const CliOption* options, int count, const char* name, 
 // zone); prints the error itself.
 bool RequireZoneOption(const CliOption* options, int count, const char* name, const char* tool,
                        const char* command, int* zone);
+
+// A command's output: on stdout, or (out not null) into that file replaced as a whole.
+// A file that cannot be written prints "TOOL COMMAND: Can not write file 'PATH': REASON"
+// on stderr. Returns the exit status: 0, or 1 when the bytes did not reach their place.
+int WriteCommandOutput(const char* tool, const char* command, const void* bytes, std::size_t size, const char* out);

@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-static const std::int64_t kSecondsPerDay = 86400;
-static const double kUnixEpochJulianDay = 2440587.5;   // 1970-01-01 0h
 
 void FormatUtcOffset(std::int32_t minutes, char text[12])
 {
@@ -19,23 +17,11 @@ void FormatUtcOffset(std::int32_t minutes, char text[12])
     std::snprintf(text, 12, "%c%02d:%02d", minutes < 0 ? '-' : '+', size / 60 % 100, size % 60);
 }
 
-static void CivilOfInstant(std::int64_t seconds, int* year, int* month, int* day, int* secondOfDay)
-{
-    std::int64_t days = seconds / kSecondsPerDay;
-    std::int64_t rest = seconds % kSecondsPerDay;
-    if (rest < 0) {
-        rest += kSecondsPerDay;
-        --days;
-    }
-    JulianDayToGregorian(kUnixEpochJulianDay + (double)days, year, month, day);
-    *secondOfDay = (int)rest;
-}
-
-void FormatLocalDateTime(std::int64_t utcSeconds, std::int32_t offsetMinutes, char text[20])
+void FormatLocalDateTime(std::int64_t utcSeconds, std::int32_t offsetMinutes, char text[32])
 {
     int year, month, day, second;
-    CivilOfInstant(utcSeconds + (std::int64_t)offsetMinutes * 60, &year, &month, &day, &second);
-    std::snprintf(text, 20, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, second / 3600,
+    CivilDateAt(utcSeconds, offsetMinutes, &year, &month, &day, &second);
+    std::snprintf(text, 32, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, second / 3600,
                   second / 60 % 60, second % 60);
 }
 
@@ -95,7 +81,7 @@ void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::strin
             out->append("null");
             continue;
         }
-        char local[20], offset[8];
+        char local[32], offset[12];
         FormatLocalDateTime(instant, day.offsetMinutes[i], local);
         FormatUtcOffset(day.offsetMinutes[i], offset);
         AppendFormat(out, "\"%s%s\"", local, offset);
@@ -151,7 +137,7 @@ static void AppendIcsLine(std::string* out, const std::string& line)
 
 static std::string IcsUtc(std::int64_t instant)
 {
-    char local[20];
+    char local[32];
     FormatLocalDateTime(instant, 0, local);
     // "2024-06-01T02:43:12" as "20240601T024312Z"
     std::string text;

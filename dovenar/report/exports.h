@@ -27,5 +27,6 @@ void WriteTimesIcs(const MonthTimes& month, const TimetableLabels& labels, std::
 // "+05:30" for 330 minutes east.
 void FormatUtcOffset(std::int32_t minutes, char text[12]);
 
-// The civil date and time of a UTC instant shifted by an offset: "2024-06-01T02:43:12".
-void FormatLocalDateTime(std::int64_t utcSeconds, std::int32_t offsetMinutes, char text[20]);
+// The civil date and time of a UTC instant shifted by an offset: "2024-06-01T02:43:12"
+// (text: at least 20 bytes; 32 leave room for any year).
+void FormatLocalDateTime(std::int64_t utcSeconds, std::int32_t offsetMinutes, char text[32]);

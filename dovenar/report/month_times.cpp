@@ -1,6 +1,7 @@
 #include "dovenar/report/month_times.h"
 
 #include "common/time_zone.h"
+#include "common/zone_rule.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/report/report_parameters.h"
 #include "engine/gregorian_calendar.h"
@@ -16,8 +17,7 @@ const char* const kTimeTitles[kTimesPerDay] = {"Fajr", "Sunrise", "Dhuhr", "Asr"
 
 static const double kMinutesPerHour = 60.0;
 static const int kMinutesPerDay = 24 * 60;
-static const double kSecondsPerDay = 86400.0;
-static const double kUnixEpochJulianDay = 2440587.5;   // 1970-01-01 0h
+static const std::int64_t kSecondsPerDay = 86400;
 
 void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                      int year, int month, int day, int hijriAdjustDays, DayTimes* out)
@@ -120,11 +120,24 @@ bool TimeInstant(const DayTimes& day, int slot, std::int64_t* utcSeconds)
 {
     double hours = day.times[slot];
     if (!std::isfinite(hours) || std::fabs(hours) > 1000.0) return false;
-    double midnight = GregorianToJulianDay(day.year, day.month, day.day);
-    double localSeconds = std::floor((midnight - kUnixEpochJulianDay) * kSecondsPerDay + 0.5) +
-                          std::floor(hours * 3600.0 + 1e-7);
-    *utcSeconds = (std::int64_t)localSeconds - (std::int64_t)day.offsetMinutes[slot] * 60;
+    std::int64_t localSeconds = DaysFromCivil(day.year, day.month, day.day) * kSecondsPerDay +
+                                (std::int64_t)std::floor(hours * 3600.0 + 1e-7);
+    *utcSeconds = localSeconds - (std::int64_t)day.offsetMinutes[slot] * 60;
     return true;
+}
+
+void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year, int* month, int* day,
+                 int* secondOfDay)
+{
+    std::int64_t local = utcSeconds + (std::int64_t)offsetMinutes * 60;
+    std::int64_t days = local / kSecondsPerDay;
+    std::int64_t rest = local % kSecondsPerDay;
+    if (rest < 0) {
+        rest += kSecondsPerDay;
+        --days;
+    }
+    CivilFromDays(days, year, month, day);
+    if (secondOfDay != nullptr) *secondOfDay = (int)rest;
 }
 
 void ClockTimetableLabels(const char* town, double latitude, double longitude, const TimesClock& clock,

@@ -80,6 +80,11 @@ void ClockTimetableLabels(const char* town, double latitude, double longitude, c
 // day (a night at 24:40 is "00:40"); false where the time does not exist.
 bool FormatClockTime(double hours, char text[6]);
 
+// The civil date on a clock `offsetMinutes` east at a UTC instant (seconds since 1970),
+// and the second of that day.
+void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year, int* month, int* day,
+                 int* secondOfDay = nullptr);
+
 // The instant of a time of a day, in seconds of UTC since 1970-01-01; false where the
 // time does not exist.
 bool TimeInstant(const DayTimes& day, int slot, std::int64_t* utcSeconds);

@@ -127,10 +127,9 @@ static const char kRemindedTitle[] = "Reminded: ";
 // Adds a reminder to the list of those shown; the oldest go when it is full.
 static void NoteReminder(const DayTimes& day, int slot, bool early)
 {
-    static const char* const kTitles[kTimesPerDay] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha"};
     char at[8], item[32];
     FormatDayTime(day, slot, at, sizeof at);
-    std::snprintf(item, sizeof item, "%s%s %s", early ? "before " : "", kTitles[slot], at);
+    std::snprintf(item, sizeof item, "%s%s %s", early ? "before " : "", kTimeTitles[slot], at);
     const char* list = RemindedText[0] ? RemindedText + sizeof kRemindedTitle - 1 : "";
     char joined[sizeof RemindedText * 2];
     std::snprintf(joined, sizeof joined, "%s%s%s", list, *list ? ", " : "", item);

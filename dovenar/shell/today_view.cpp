@@ -2,22 +2,14 @@
 
 #include "common/calendar_names.h"
 #include "common/time_zone.h"
+#include "common/zone_rule.h"
 #include "engine/gregorian_calendar.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-static const double kUnixEpochJulianDay = 2440587.5;   // 1970-01-01 0h
 static const std::int64_t kSecondsPerDay = 86400;
-
-void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year, int* month, int* day)
-{
-    std::int64_t local = utcSeconds + (std::int64_t)offsetMinutes * 60;
-    std::int64_t days = local / kSecondsPerDay;
-    if (local % kSecondsPerDay < 0) --days;
-    JulianDayToGregorian(kUnixEpochJulianDay + (double)days, year, month, day);
-}
 
 void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day)
 {
@@ -29,8 +21,7 @@ std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int da
 {
     std::int32_t offset =
         clock.zone >= 0 ? ZoneOffsetAtLocalTime(clock.zone, year, month, day, hours).offsetMinutes : clock.offsetMinutes;
-    double days = GregorianToJulianDay(year, month, day) - kUnixEpochJulianDay;
-    return (std::int64_t)std::llround(days) * kSecondsPerDay + (std::int64_t)std::llround(hours * 3600.0) -
+    return DaysFromCivil(year, month, day) * kSecondsPerDay + (std::int64_t)std::llround(hours * 3600.0) -
            (std::int64_t)offset * 60;
 }
 
@@ -45,7 +36,6 @@ void ComputeDaysAround(double latitude, double longitude, const TimesClock& cloc
     }
 }
 
-static const char* const kTitles[kTimesPerDay] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha"};
 
 void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts)
 {
@@ -68,8 +58,8 @@ void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts
     FormatDayTime(days[next.dayIndex], next.slot, at, sizeof at);
     FormatTimeLeft(next.secondsLeft, left, sizeof left);
     const char* when = next.dayIndex == 2 ? " tomorrow" : next.dayIndex == 0 ? " tonight" : "";
-    std::snprintf(texts->next, sizeof texts->next, "Next: %s at %s%s, in %s", kTitles[next.slot], at, when, left);
-    std::snprintf(texts->tip, sizeof texts->tip, "Dovenar - next: %s at %s%s", kTitles[next.slot], at, when);
+    std::snprintf(texts->next, sizeof texts->next, "Next: %s at %s%s, in %s", kTimeTitles[next.slot], at, when, left);
+    std::snprintf(texts->tip, sizeof texts->tip, "Dovenar - next: %s at %s%s", kTimeTitles[next.slot], at, when);
 }
 
 void FormatReminder(const DayTimes& day, int slot, bool early, int minutesBefore, const char* town,
@@ -77,9 +67,9 @@ void FormatReminder(const DayTimes& day, int slot, bool early, int minutesBefore
 {
     char at[8];
     FormatDayTime(day, slot, at, sizeof at);
-    std::snprintf(title, titleSize, "%s", kTitles[slot]);
+    std::snprintf(title, titleSize, "%s", kTimeTitles[slot]);
     if (early)
-        std::snprintf(text, textSize, "%s in %d minutes, at %s", kTitles[slot], minutesBefore, at);
+        std::snprintf(text, textSize, "%s in %d minutes, at %s", kTimeTitles[slot], minutesBefore, at);
     else
-        std::snprintf(text, textSize, "%s at %s in %.60s", kTitles[slot], at, town);
+        std::snprintf(text, textSize, "%s at %s in %.60s", kTimeTitles[slot], at, town);
 }

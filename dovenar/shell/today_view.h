@@ -13,10 +13,7 @@
 void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                        int year, int month, int day, int hijriAdjustDays, DayTimes days[3]);
 
-// The civil date on a clock `offsetMinutes` east at a UTC instant.
-void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year, int* month, int* day);
-
-// The same on a clock: a zone's offset in force at that instant, or the plain one.
+// The civil date at a UTC instant on a clock: a zone's offset in force at that instant, or the plain one.
 void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day);
 
 // The UTC instant of a wall-clock time (hours from local midnight) of a civil date on a

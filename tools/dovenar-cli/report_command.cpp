@@ -86,14 +86,6 @@ static bool DefaultRequest(ReportRequest* request)
     return true;
 }
 
-// Whether the block holds no convention of its own (the classic default).
-static bool ConventionIsDefault(const SettingsBlock& block)
-{
-    for (int i = 0; i < kAdjustedPrayerCount; ++i)
-        if (block.adjustMinutes[i] != 0) return false;
-    return !block.method[0] && !block.asrSchool[0] && !block.highLatitude[0] && !block.hasElevation;
-}
-
 // The month as a timetable, CSV, JSON or iCalendar (as `timetable` makes them).
 static int RunReportInFormat(const CliOption* options, int count, const char* format, const ReportRequest& report,
                              const ConventionChoice* convention)
@@ -126,17 +118,7 @@ static int RunReportInFormat(const CliOption* options, int count, const char* fo
     request.stampUtc = (std::int64_t)now;
     std::string bytes;
     MakeTimetableFile(*kind, request, &bytes);
-    const char* out = OptionValue(options, count, "--out");
-    if (out == nullptr) {
-        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : kFileError;
-    }
-    SafeFileStatus status = ReplaceFileSafely(out, bytes.data(), bytes.size());
-    if (status == kSafeFileWritten) return 0;
-    char quoted[kQuotedArgSize];
-    std::fprintf(stderr, "%s %s: Can not write file %s: %s\n", kDovenarCliName, kCommand,
-                 QuoteArg(out, quoted, sizeof quoted), SafeFileStatusText(status));
-    return kFileError;
+    return WriteCommandOutput(kDovenarCliName, kCommand, bytes.data(), bytes.size(), OptionValue(options, count, "--out"));
 }
 
 int RunReportCommand(int argc, char** argv)
@@ -177,8 +159,9 @@ int RunReportCommand(int argc, char** argv)
         request.zone = clock.zone;
         request.timeZone = clock.offsetHours;
         std::snprintf(request.town, sizeof request.town, "%s", town.name);
-    } else if (!conventionGiven && !ConventionIsDefault(request.block)) {
-        // As the program writes it: by the convention the settings name.
+    } else if (!conventionGiven) {
+        // As the program writes it: by the convention the settings name (classic, the
+        // report's own computation, when they name none).
         ConventionChoiceFromSettings(request.block, &choice);
         convention = &choice;
     }
@@ -195,17 +178,5 @@ int RunReportCommand(int argc, char** argv)
     if (!made) {
         return UsageError(kDovenarCliName, kCommand, "the report does not fit its buffer");
     }
-    const char* out = OptionValue(options, count, "--out");
-    if (out == nullptr) {
-        std::fwrite(text.bytes, 1, text.length, stdout);
-        return std::fflush(stdout) == 0 ? 0 : kFileError;
-    }
-    SafeFileStatus status = ReplaceFileSafely(out, text.bytes, text.length);
-    if (status != kSafeFileWritten) {
-        char quoted[kQuotedArgSize];
-        std::fprintf(stderr, "%s %s: Can not write file %s: %s\n", kDovenarCliName, kCommand,
-                     QuoteArg(out, quoted, sizeof quoted), SafeFileStatusText(status));
-        return kFileError;
-    }
-    return 0;
+    return WriteCommandOutput(kDovenarCliName, kCommand, text.bytes, text.length, OptionValue(options, count, "--out"));
 }

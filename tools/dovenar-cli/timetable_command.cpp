@@ -20,7 +20,6 @@
 
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
-static const int kFileError = 1;
 
 enum TimetableFormat { kFormatHtml, kFormatCsv, kFormatJson, kFormatIcs };
 
@@ -114,19 +113,6 @@ static TimetableRequest MakeRequest(const TimetableOptions& options, TimetableTo
     return request;
 }
 
-static int Deliver(const std::string& bytes, const char* out, const char* command)
-{
-    if (out == nullptr) {
-        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : kFileError;
-    }
-    if (!WriteFileReplacing(out, bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "%s %s: Can not open file: %s\n", kDovenarCliName, command, out);
-        return kFileError;
-    }
-    return 0;
-}
-
 // Today on the machine's clock, for the row marked as today.
 static TimetableToday LocalToday()
 {
@@ -160,7 +146,7 @@ int RunTimetableCommand(int argc, char** argv)
     TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
     std::string bytes;
     MakeTimetableFile(kind, MakeRequest(request, LocalToday()), &bytes);
-    return Deliver(bytes, OptionValue(options, count, "--out"), kCommand);
+    return WriteCommandOutput(kDovenarCliName, kCommand, bytes.data(), bytes.size(), OptionValue(options, count, "--out"));
 }
 
 int RunChartCommand(int argc, char** argv)
@@ -178,5 +164,5 @@ int RunChartCommand(int argc, char** argv)
     std::string bytes;
     TimetableToday none = {0, 0, 0};
     MakeTimetableFile(kTimetableYearSvg, MakeRequest(request, none), &bytes);
-    return Deliver(bytes, OptionValue(options, count, "--out"), kCommand);
+    return WriteCommandOutput(kDovenarCliName, kCommand, bytes.data(), bytes.size(), OptionValue(options, count, "--out"));
 }
