@@ -260,6 +260,17 @@ bool StartDovenar(TestProgram* program)
     return StartProgram(program, exe, program->directory, "Dovenar", "Dovenar");
 }
 
+bool StartVarkel(TestProgram* program, const char* startDirectory)
+{
+    static const char kCompanionClass[] = "VivadezAvizu";
+    if (!MakeFreshDirectory("program", program->directory) || !InstallProgram("varkel", program->directory))
+        return false;
+    char exe[MAX_PATH];
+    JoinPath(exe, program->directory, "varkel.exe");
+    return StartProgram(program, exe, startDirectory ? startDirectory : program->directory, kCompanionClass,
+                        kCompanionClass);
+}
+
 bool WaitForExit(TestProgram* program, DWORD timeoutMs, DWORD* exitCode)
 {
     HANDLE process = program->process.hProcess;
@@ -715,4 +726,25 @@ std::string RunShell(const std::string& script, const char* workDirectory)
     ReadFileBytes(output, &bytes);
     DeleteFileA(output);
     return std::string(bytes.begin(), bytes.end());
+}
+
+std::string PathIn(const char* directory, const char* name)
+{
+    char path[MAX_PATH];
+    if (!JoinPath(path, directory, name)) return "";
+    return path;
+}
+
+std::string FileText(const char* directory, const char* name)
+{
+    std::vector<unsigned char> bytes;
+    std::string path = PathIn(directory, name);
+    if (path.empty() || !ReadFileBytes(path.c_str(), &bytes)) return "<missing>";
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool WriteText(const char* directory, const char* name, const std::string& text)
+{
+    std::string path = PathIn(directory, name);
+    return !path.empty() && WriteFileBytes(path.c_str(), text.data(), text.size());
 }

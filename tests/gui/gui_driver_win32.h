@@ -29,6 +29,12 @@ bool FileExists(const char* path);
 // Whole file into bytes; false when it cannot be read.
 bool ReadFileBytes(const char* path, std::vector<unsigned char>* bytes);
 bool WriteFileBytes(const char* path, const void* data, std::size_t size);
+// DIRECTORY\NAME.
+std::string PathIn(const char* directory, const char* name);
+// The bytes of DIRECTORY\NAME as text, or "<missing>" when it cannot be read.
+std::string FileText(const char* directory, const char* name);
+// Writes the text as DIRECTORY\NAME's bytes.
+bool WriteText(const char* directory, const char* name, const std::string& text);
 
 // Runs a command line (e.g. "reg.exe add ...") and waits for it; returns its exit code,
 // or -1 when it could not be started or did not end in time.
@@ -66,6 +72,9 @@ bool StartProgram(TestProgram* program, const char* exePath, const char* working
 // The usual start: a fresh directory "program", dovenar installed into it, started there;
 // waits for the main window "Dovenar".
 bool StartDovenar(TestProgram* program);
+// The same for the companion: varkel installed into a fresh "program", started in
+// startDirectory (null: there); waits for its window "VivadezAvizu".
+bool StartVarkel(TestProgram* program, const char* startDirectory = nullptr);
 
 // Posts WM_CLOSE to the main window and waits for the process to end.
 bool CloseProgram(TestProgram* program, DWORD* exitCode = nullptr);

@@ -65,14 +65,6 @@ static void RestoreDefaultValue(const SavedValue& saved)
 
 // ---- The program and its folder -------------------------------------------------------
 
-static std::string FileText(const char* directory, const char* name)
-{
-    char path[MAX_PATH];
-    std::vector<unsigned char> bytes;
-    if (!JoinPath(path, directory, name) || !ReadFileBytes(path, &bytes)) return "<missing>";
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // dovenar installed in a fresh folder with the test's recorder and the planted program
 // beside it; started there, so the planted program lies in its current directory.
 static bool StartWithPlantedProgram(TestProgram* program, char* directory, char* recorder)

@@ -19,14 +19,6 @@ static const int kMethod = IDC_METHOD, kAsr = IDC_ASR_SCHOOL, kMore = IDC_CONVEN
 static const int kAdjustFajr = IDC_ADJUST_FAJR, kAdjustIsha = IDC_ADJUST_ISHA, kElevation = IDC_ELEVATION;
 static const char kMoreCaption[] = "More calculation settings";
 
-static std::string FileText(const char* directory, const char* name)
-{
-    char path[MAX_PATH];
-    std::vector<unsigned char> bytes;
-    if (!JoinPath(path, directory, name) || !ReadFileBytes(path, &bytes)) return "<missing>";
-    return std::string(bytes.begin(), bytes.end());
-}
-
 static std::string Text(HWND window, int id)
 {
     char text[256];

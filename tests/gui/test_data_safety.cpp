@@ -19,25 +19,6 @@ static const int kLatitude = IDC_LATITUDE, kLongitude = IDC_LONGITUDE, kTimeZone
 static const int kCreate = IDC_CREATE_REPORT, kTownName = IDC_TOWN_NAME, kSaveTown = IDC_SAVE_TOWN;
 static const int kViewTab = 1;
 
-static std::string PathIn(const char* directory, const char* name)
-{
-    char path[MAX_PATH];
-    JoinPath(path, directory, name);
-    return path;
-}
-
-static std::string FileText(const char* directory, const char* name)
-{
-    std::vector<unsigned char> bytes;
-    if (!ReadFileBytes(PathIn(directory, name).c_str(), &bytes)) return "<missing>";
-    return std::string(bytes.begin(), bytes.end());
-}
-
-static bool WriteText(const char* directory, const char* name, const std::string& text)
-{
-    return WriteFileBytes(PathIn(directory, name).c_str(), text.data(), text.size());
-}
-
 static std::vector<unsigned char> Bytes(const char* directory, const char* name)
 {
     std::vector<unsigned char> bytes;

@@ -28,26 +28,6 @@ static const int kAnimationDelay = IDC_ANIMATION_DELAY, kAnimationApplyDelay = I
 
 // ---- Files --------------------------------------------------------------------------
 
-static std::string PathIn(const char* directory, const char* name)
-{
-    char path[MAX_PATH];
-    JoinPath(path, directory, name);
-    return path;
-}
-
-// The bytes of a file, or "<missing>".
-static std::string FileText(const char* directory, const char* name)
-{
-    std::vector<unsigned char> bytes;
-    if (!ReadFileBytes(PathIn(directory, name).c_str(), &bytes)) return "<missing>";
-    return std::string(bytes.begin(), bytes.end());
-}
-
-static bool WriteText(const char* directory, const char* name, const std::string& text)
-{
-    return WriteFileBytes(PathIn(directory, name).c_str(), text.data(), text.size());
-}
-
 // Bytes that look like nothing in particular, the same in every run.
 static std::vector<unsigned char> NoiseBytes(size_t count, unsigned seed)
 {

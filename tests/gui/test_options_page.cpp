@@ -37,20 +37,6 @@ static std::string Text(HWND page, int id)
 
 static void SetBox(HWND page, int id, const char* text) { SetText(GetDlgItem(page, id), text); }
 
-static std::string FileText(const char* directory, const char* name)
-{
-    char path[MAX_PATH];
-    std::vector<unsigned char> bytes;
-    if (!JoinPath(path, directory, name) || !ReadFileBytes(path, &bytes)) return "<missing>";
-    return std::string(bytes.begin(), bytes.end());
-}
-
-static bool WriteText(const char* directory, const char* name, const std::string& text)
-{
-    char path[MAX_PATH];
-    return JoinPath(path, directory, name) && WriteFileBytes(path, text.data(), text.size());
-}
-
 static bool Open(OptionsPage* options)
 {
     if (!StartDovenar(&options->program)) return false;

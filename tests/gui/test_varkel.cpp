@@ -32,17 +32,6 @@ static const char kLongitudeWarning[] = "Illegal data for geographical longitude
 // ---- Helpers -------------------------------------------------------------------------
 
 // Starts varkel.exe installed in a fresh directory, with `startDirectory` (NULL: the
-// installation) as its current directory.
-static bool StartVarkel(TestProgram* program, const char* startDirectory = nullptr)
-{
-    if (!MakeFreshDirectory("program", program->directory) || !InstallProgram("varkel", program->directory))
-        return false;
-    char exe[MAX_PATH];
-    JoinPath(exe, program->directory, "varkel.exe");
-    return StartProgram(program, exe, startDirectory ? startDirectory : program->directory, kWindowClass,
-                        kWindowClass);
-}
-
 static HWND OpenDialog(TestProgram* program)
 {
     PostClick(GetDlgItem(program->window, kCreateButton));

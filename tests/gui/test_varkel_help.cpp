@@ -89,17 +89,6 @@ static std::string Text(HWND window)
     return text;
 }
 
-// varkel installed in a fresh directory and started in startDirectory (NULL: there).
-static bool StartVarkel(TestProgram* program, const char* startDirectory)
-{
-    if (!MakeFreshDirectory("program", program->directory) || !InstallProgram("varkel", program->directory))
-        return false;
-    char exe[MAX_PATH];
-    JoinPath(exe, program->directory, "varkel.exe");
-    return StartProgram(program, exe, startDirectory ? startDirectory : program->directory, kWindowClass,
-                        kWindowClass);
-}
-
 // Opens the dialog, types a town and presses Help; returns the dialog.
 static HWND PressHelp(TestProgram* program)
 {

@@ -18,20 +18,6 @@ static const int kViewTab = 1, kAuthorTab = 4;
 static const int kCreate = IDC_CREATE_REPORT, kReportText = IDC_REPORT_TEXT;
 static const int kSuiteList = IDC_SUITE_LIST;
 
-static std::string FileText(const char* directory, const char* name)
-{
-    char path[MAX_PATH];
-    std::vector<unsigned char> bytes;
-    if (!JoinPath(path, directory, name) || !ReadFileBytes(path, &bytes)) return "<missing>";
-    return std::string(bytes.begin(), bytes.end());
-}
-
-static bool WriteText(const char* directory, const char* name, const std::string& text)
-{
-    char path[MAX_PATH];
-    return JoinPath(path, directory, name) && WriteFileBytes(path, text.data(), text.size());
-}
-
 // dovenar, installed in directory, started there.
 static bool StartInstalled(TestProgram* program, const char* directory)
 {
