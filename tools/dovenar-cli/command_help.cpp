@@ -75,6 +75,10 @@ static const struct {
      "Prints the next prayer after now (or --at), its time and the time left until it, as\n"
      "\"Dhuhr 12:31 in 0:32\" (hours:minutes left). A place without any prayer time in the\n"
      "next day exits with status 1.\n"},
+    {"qiblah",
+     "Prints the Qiblah of the place: the direction of the Kaaba in Mecca along the great\n"
+     "circle in degrees east of north (negative toward the west) on the first line, and the\n"
+     "distance there in kilometres on the second. The companion tool gives the same direction.\n"},
     {"zone",
      "Prints the offset of ZONE in force at 12:00 local time of the day, and whether it is\n"
      "standard or daylight (summer) time: \"+01:00 standard\".\n"},

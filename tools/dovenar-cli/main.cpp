@@ -28,6 +28,7 @@ static const CliCommand kCommands[] = {
      "            [CONVENTION]"},
     {"zone", RunZoneCommand, "zone ZONE --date YYYY-MM-DD"},
     {"zones", RunZonesCommand, "zones"},
+    {"qiblah", RunQiblahCommand, "qiblah {--lat DEG --lon DEG | --town NAME}"},
 };
 
 static const char* const kConventions =
