@@ -61,6 +61,9 @@
 #define IDC_REMIND_PLAY 1336
 #define IDC_KEEP_IN_TRAY 1337
 #define IDC_TODAY_REMINDED 1338
+#define IDC_TODAY_COMPASS 1360    // the compass rose: north up, the Qiblah's needle, the sun's mark
+#define IDC_TODAY_QIBLAH 1361     // "Qiblah 119.0 deg E"
+#define IDC_TODAY_MECCA 1362      // "Mecca 4,791 km"
 
 // Author page (IDD_PT_AUTHOR)
 #define IDC_SUITE_LIST 400

@@ -1,11 +1,13 @@
 // The today page: today's dates and six times with the next prayer marked, kept current
-// by the reminders' looks at the clock, and the choices of the reminders.
+// by the reminders' looks at the clock, the Qiblah and its compass rose, and the choices
+// of the reminders.
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/reminders_win32.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/today_view.h"
+#include "dovenar/shell/today_compass_win32.h"
 
 #include <commdlg.h>
 
@@ -39,6 +41,7 @@ static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
     }
     ShowText(page, IDC_TODAY_NEXT, texts->next);
     ShowText(page, IDC_TODAY_REMINDED, RemindedText);
+    ShowQiblah(page, texts->now);
     return TRUE;
 }
 
@@ -154,6 +157,7 @@ static const MessageHandler kMessages[] = {
     {WM_INITDIALOG, OnInitDialog},
     {WM_DESTROY, OnDestroy},
     {kTodayRefreshMessage, OnRefresh},
+    {WM_DRAWITEM, OnDrawCompass},
     {WM_CLOSE, OnPageClose},
 };
 static const CommandHandler kCommands[] = {

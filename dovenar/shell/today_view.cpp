@@ -40,6 +40,7 @@ void ComputeDaysAround(double latitude, double longitude, const TimesClock& cloc
 void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts)
 {
     std::memset(texts, 0, sizeof *texts);
+    texts->now = now;
     const DayTimes& today = days[1];
     std::snprintf(texts->gregorianDate, sizeof texts->gregorianDate, "%s %d %s %d", WeekdayNames[today.weekday],
                   today.day, GregorianMonthNames[today.month], today.year);

@@ -27,6 +27,7 @@ struct TodayTexts {
     int nextSlot;                      // the slot marked as next today, -1 when it is not today's
     char next[96];                     // "Next: Asr at 15:36, in 1:23"
     char tip[128];                     // the notification area's tip: "Dovenar - Asr at 15:36"
+    std::int64_t now;                  // the UTC instant the texts are for
 };
 
 // The texts for `now`, with days[1] as today.

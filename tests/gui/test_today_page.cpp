@@ -6,6 +6,7 @@
 
 #include "dovenar/resources/resource.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -149,11 +150,75 @@ static void KeptInTheNotificationAreaWhenAsked()
     CHECK(CloseProgram(&program));   // the default again: closing ends the program
 }
 
+// The rose's box, its colours as the page draws them, and the bearings at the fixed
+// moment: the Qiblah of 45.49 N 15.59 E is 132 deg 26' E (the companion's report), the
+// sun at 14:28 UTC stands at azimuth 240.0, 26.4 deg up (the almanac's low-precision sun).
+static const COLORREF kNeedleColour = RGB(0, 100, 40);
+static const COLORREF kSunColour = RGB(230, 150, 0);
+static const double kQiblahBearing = 132.43;
+static const double kSunAzimuth = 240.0;
+
+static std::wstring WideText(HWND page, int id)
+{
+    wchar_t text[128];
+    SendMessageW(GetDlgItem(page, id), WM_GETTEXT, 128, (LPARAM)text);
+    return text;
+}
+
+// Whether `colour` is found within `slack` pixels of the point at `share` of the half
+// side from the rose box's centre toward `degrees` east of north (screen: y down).
+static bool ColourToward(const Capture& capture, const RECT& box, double degrees, double share, int slack,
+                         COLORREF colour)
+{
+    const double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+    double half = (box.right - box.left < box.bottom - box.top ? box.right - box.left : box.bottom - box.top) / 2.0;
+    int x = (box.left + box.right) / 2 + (int)std::lround(std::sin(degrees * kRadiansPerDegree) * share * half);
+    int y = (box.top + box.bottom) / 2 - (int)std::lround(std::cos(degrees * kRadiansPerDegree) * share * half);
+    for (int dy = -slack; dy <= slack; ++dy)
+        for (int dx = -slack; dx <= slack; ++dx)
+            if (PixelAt(capture, x + dx, y + dy) == colour) return true;
+    return false;
+}
+
+// The Qiblah's direction and distance beside the times, and the rose: the needle toward
+// the Kaaba (not away from it), the sun's mark where the sun stands now.
+static void TheQiblahAndItsCompassRose()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK(WideText(page, IDC_TODAY_QIBLAH) == L"Qiblah 132.4\u00b0 E");
+    CHECK(WideText(page, IDC_TODAY_MECCA) == L"Mecca 3,467 km");
+    HWND compass = GetDlgItem(page, IDC_TODAY_COMPASS);
+    REQUIRE(compass != nullptr);
+    RECT window, box;
+    GetWindowRect(program.window, &window);
+    GetWindowRect(compass, &box);
+    OffsetRect(&box, -window.left, -window.top);
+    Capture capture, again;
+    // A fresh page reaches the screen a little after it is shown: wait for two captures alike.
+    CHECK(WaitFor([&] {
+        if (!CaptureWindow(program.window, &capture)) return false;
+        Sleep(100);
+        return CaptureWindow(program.window, &again) && capture.pixels == again.pixels &&
+               ColourToward(capture, box, kQiblahBearing, 0.5, 1, kNeedleColour);
+    }));
+    CHECK(ColourToward(capture, box, kQiblahBearing, 0.65, 2, kNeedleColour));
+    CHECK(!ColourToward(capture, box, kQiblahBearing + 180.0, 0.6, 2, kNeedleColour));
+    CHECK(!ColourToward(capture, box, kQiblahBearing + 90.0, 0.5, 2, kNeedleColour));
+    CHECK(ColourToward(capture, box, kSunAzimuth, 0.78, 3, kSunColour));
+    CHECK(!ColourToward(capture, box, kSunAzimuth + 180.0, 0.78, 4, kSunColour));
+    CHECK(SaveCapturePng(capture, "today_page_qiblah"));
+    CHECK(CloseProgram(&program));
+}
+
 // The reminder's case comes first: it starts 24 seconds before the afternoon prayer,
 // room for a slow start on a loaded machine.
 static const GuiTest kTests[] = {
     {"TodayAtAGlanceAndTheAfternoonReminderOnce", TodayAtAGlanceAndTheAfternoonReminderOnce},
     {"KeptInTheNotificationAreaWhenAsked", KeptInTheNotificationAreaWhenAsked},
     {"TheChoicesAreKept", TheChoicesAreKept},
+    {"TheQiblahAndItsCompassRose", TheQiblahAndItsCompassRose},
 };
 GUI_TEST_MAIN(kTests)
