@@ -21,6 +21,11 @@ const char kHelpNotes[] =
     "singapore, turkey, france, russia (prayer-times.html gives their angles and sources).\n"
     "Without them the times are the classic ones of the monthly report.\n"
     "\n"
+    "FURTHER, with --extra (day, timetable): [--imsak MINUTES] before Fajr (10),\n"
+    "[--ishraq DEGREES] of the sun after sunrise (4.5), [--zawal MINUTES] before Dhuhr (10),\n"
+    "[--yellowing DEGREES] of the sun before sunset (4.5). The night runs from sunset to\n"
+    "the next sunrise, to the next Fajr by the tehran and jafari methods.\n"
+    "\n"
     "Exit status: 0 done; 1 the answer lies outside the tables or a file could not be\n"
     "written; 2 the arguments were refused, with the reason on stderr.\n"
     "\n"
@@ -39,7 +44,14 @@ static const struct {
      "rule, minute adjustments or elevation. --format json prints one object instead: the\n"
      "date, the place, the zone (its name, or the offset), the method, the Asr school, the\n"
      "high-latitude rule and the six times (fajr, sunrise, dhuhr, asr, maghrib, isha) as\n"
-     "local date-times with their offset, or null where a time does not exist.\n"},
+     "local date-times with their offset, or null where a time does not exist.\n"
+     "--extra adds the further times of the day: Imsak, midnight (the middle of the night),\n"
+     "lastThird (the last third of the night begins), Ishraq, and the three windows in which\n"
+     "no voluntary prayer is made, each as a start and an end: from sunrise to Ishraq, the\n"
+     "zawal before Dhuhr, and from the sun's yellowing to sunset. In text they are ten more\n"
+     "lines (imsak, midnight, lastThird, ishraq, forbiddenSunriseStart, forbiddenSunriseEnd,\n"
+     "forbiddenZawalStart, forbiddenZawalEnd, forbiddenSunsetStart, forbiddenSunsetEnd), in\n"
+     "JSON further members of the times, the windows as {\"start\", \"end\"} objects.\n"},
     {"hijri",
      "Prints the Hijri date of a Gregorian day (today on the computer's clock without one)\n"
      "from the Umm al-Qura month-length table, as \"YEAR MONTH DAY WEEKDAY\" (weekday 0 is\n"

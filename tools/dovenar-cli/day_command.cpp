@@ -7,6 +7,7 @@
 // ISO 8601 date-times.
 #include "common/cli_args.h"
 #include "common/time_zone.h"
+#include "dovenar/report/further_day_times.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/report/report_parameters.h"
 #include "engine/convention_times.h"
@@ -15,6 +16,7 @@
 #include "tools/towns/town_option.h"
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
+#include "tools/dovenar-cli/further_options.h"
 
 #include <cmath>
 #include <cstdio>
@@ -58,7 +60,8 @@ static void PrintDateTime(int year, int month, int day, double hours, double off
 // The object: the date, the place, the zone's name (or the plain offset), the convention
 // and the six times, each with the offset of the clock in force at it.
 static void PrintJson(int year, int month, int day, double latitude, double longitude, const ClockChoice& clock,
-                      double dayOffset, const ConventionChoice* choice, const double* shown, const double* offsets)
+                      double dayOffset, const ConventionChoice* choice, const double* shown, const double* offsets,
+                      const FurtherDayTimes* further)
 {
     char zone[80];
     if (clock.zone >= 0) {
@@ -75,6 +78,20 @@ static void PrintJson(int year, int month, int day, double latitude, double long
     for (int i = 0; i < kAdjustedTimes; ++i) {
         std::printf("%s\"%s\":", i ? "," : "", kNames[i]);
         PrintDateTime(year, month, day, shown[i], offsets[i]);
+    }
+    if (further != nullptr) {
+        for (int i = 0; i < kFurtherTimeCount; ++i) {
+            const double hours = further->times[i], offset = further->offsetMinutes[i] / 60.0;
+            if (i < kFurtherSingleTimes) {
+                std::printf(",\"%s\":", kFurtherTimeKeys[i]);
+            } else if ((i - kFurtherSingleTimes) % 2 == 0) {
+                std::printf(",\"%s\":{\"start\":", kFurtherWindowKeys[(i - kFurtherSingleTimes) / 2]);
+            } else {
+                std::printf(",\"end\":");
+            }
+            PrintDateTime(year, month, day, hours, offset);
+            if (i >= kFurtherSingleTimes && (i - kFurtherSingleTimes) % 2 == 1) std::printf("}");
+        }
     }
     std::printf("}}\n");
 }
@@ -99,6 +116,7 @@ int RunDayCommand(int argc, char** argv)
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr}, {"--date", false, nullptr},
         {"--town", false, nullptr}, {"--zone", false, nullptr}, {"--format", false, nullptr}, CONVENTION_CLI_OPTIONS,
+        FURTHER_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
@@ -131,6 +149,10 @@ int RunDayCommand(int argc, char** argv)
     ConventionChoice choice;
     bool conventionGiven = false;
     if (!ReadConventionOptions(options, count, kCommand, &choice, &conventionGiven)) return kUsageError;
+    bool extra = false;
+    FurtherTimesRules rules;
+    if (!ReadFurtherOptions(options, count, kCommand, conventionGiven ? &choice : nullptr, &extra, &rules))
+        return kUsageError;
 
     double offset = clock.zone >= 0 ? ZoneDayOffsetHours(clock.zone, year, month, day) : clock.offsetHours;
     PrayerTimesOfDay times = {};
@@ -156,10 +178,16 @@ int RunDayCommand(int argc, char** argv)
                                    : slots[i].value;
         offsets[i] = offset + (shown[i] == slots[i].value ? 0.0 : shown[i] - slots[i].value);
     }
+    FurtherDayTimes further;
+    if (extra) ComputeCommandFurtherTimes(latitude, longitude, clock, conventionGiven ? &choice : nullptr, &rules,
+                                          year, month, day, &further);
     if (json) {
-        PrintJson(year, month, day, latitude, longitude, clock, offset, &choice, shown, offsets);
+        PrintJson(year, month, day, latitude, longitude, clock, offset, &choice, shown, offsets,
+                  extra ? &further : nullptr);
         return 0;
     }
     for (int i = 0; i < kSlots; ++i) std::printf("%s %.17g\n", slots[i].name, shown[i]);
+    if (extra)
+        for (int i = 0; i < kFurtherTimeCount; ++i) std::printf("%s %.17g\n", kFurtherSlotKeys[i], further.times[i]);
     return 0;
 }
