@@ -135,6 +135,38 @@ def check_month(case):
     check({str(e["UID"]) for e in again.walk("VEVENT")} == uids, f"{name}: UIDs change between exports")
 
 
+FURTHER = ["imsak", "midnight", "lastThird", "ishraq"]
+WINDOWS = ["forbiddenSunrise", "forbiddenZawal", "forbiddenSunset"]
+
+
+def check_further(case):
+    """timetable --extra: its CSV columns and JSON members give back day --extra's times."""
+    name, lat, lon, tz, year, month = case[:6]
+    clock = ["--zone", tz] if isinstance(tz, str) else ["--tz", tz]
+    convention = case[6] if len(case) > 6 else []
+    plain = list(csv.DictReader(io.StringIO(run("timetable", *place_args(case), "--format", "csv").decode())))
+    rows = list(csv.DictReader(io.StringIO(run("timetable", *place_args(case), "--format", "csv", "--extra").decode())))
+    days = json.loads(run("timetable", *place_args(case), "--format", "json", "--extra"))
+    check(len(rows) == len(plain) == len(days), f"{name}: --extra gives {len(rows)} rows, {len(days)} days")
+    for row, before, item in zip(rows, plain, days):
+        check(all(row[k] == v for k, v in before.items()), f"{name} {row['date']}: --extra changes the plain columns")
+        day = json.loads(run("day", "--lat", lat, "--lon", lon, *clock, *convention, "--date", row["date"],
+                             "--extra", "--format", "json"))
+        want, got = day["times"], item["times"]
+        pairs = [(k, k, None) for k in FURTHER] + [(w + part.capitalize(), w, part)
+                                                   for w in WINDOWS for part in ("start", "end")]
+        for column, key, part in pairs:
+            value = got[key][part] if part else got[key]
+            wanted = want[key][part] if part else want[key]
+            # day prints a time to the nearest second, the timetable to the second it is in
+            apart = (datetime.datetime.fromisoformat(value) - datetime.datetime.fromisoformat(wanted)
+                     if value and wanted else None)
+            check((value is None and wanted is None) or (apart is not None and abs(apart.total_seconds()) <= 1),
+                  f"{name} {row['date']} {column}: timetable JSON {value}, day {wanted}")
+            shown = datetime.datetime.fromisoformat(value).strftime("%H:%M") if value else ""
+            check(row[column] == shown, f"{name} {row['date']} {column}: CSV {row[column]!r}, JSON {value}")
+
+
 def tidy_ok(path):
     done = subprocess.run(["tidy", "-errors", "-quiet", path], capture_output=True)
     if done.returncode != 0:
@@ -155,6 +187,8 @@ def pdf_pages(html, pdf, profile):
 
 for case in CASES:
     check_month(case)
+for case in (CASES[5], CASES[2], CASES[7], ("Tehran", 35.69, 51.39, "Asia/Tehran", 2024, 3, ["--method", "tehran"])):
+    check_further(case)
 
 with tempfile.TemporaryDirectory() as work:
     month_html = os.path.join(work, "month.html")

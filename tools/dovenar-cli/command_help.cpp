@@ -77,7 +77,10 @@ static const struct {
     {"timetable",
      "Writes the month's timetable (or, without --month, the year's, one month a printed\n"
      "page) as a self-contained HTML page to print, or the month as CSV, JSON or\n"
-     "iCalendar. The title is --title, else the name of the --town as listed.\n"},
+     "iCalendar. The title is --title, else the name of the --town as listed.\n"
+     "--extra, with --format csv or json, adds the further times of each day as day --extra\n"
+     "gives them: ten more CSV columns, \"HH:MM\" on the clock then, or further members of\n"
+     "each day's times in JSON.\n"},
     {"today",
      "Prints today's date in both calendars and the day's six times in hours and minutes on\n"
      "the place's clock, headed by the town's name when the place has one. --at takes that\n"

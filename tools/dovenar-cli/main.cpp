@@ -17,7 +17,8 @@ static const CliCommand kCommands[] = {
     {"steps", RunStepsCommand, "steps ROW [--text]"},
     {"timetable", RunTimetableCommand,
      "timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--month M] [--title TEXT]\n"
-     "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE] [CONVENTION]"},
+     "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE] [CONVENTION]\n"
+     "            [--extra [FURTHER]]"},
     {"today", RunTodayCommand,
      "today [{--lat DEG --lon DEG | --town NAME} [--tz H | --zone ZONE]] [--at YYYY-MM-DDTHH:MM]\n"
      "            [--hijri-adjust N] [CONVENTION]"},

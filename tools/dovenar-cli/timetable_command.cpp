@@ -3,6 +3,7 @@
 // --lat and --lon, or --town, whose name as listed is then the title; --title gives
 // another title (or one to a place given by its coordinates).
 #include "dovenar/report/exports.h"
+#include "dovenar/report/further_exports.h"
 #include "dovenar/report/month_times.h"
 #include "dovenar/report/timetable_files.h"
 #include "common/safe_file.h"
@@ -11,6 +12,7 @@
 #include "tools/towns/town_option.h"
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
+#include "tools/dovenar-cli/further_options.h"
 
 #include <cmath>
 #include <cstdio>
@@ -123,6 +125,25 @@ static TimetableToday LocalToday()
     return today;
 }
 
+// The month as CSV or JSON with its further times.
+static void WriteFurtherTimetable(const TimetableRequest& request, bool json, const FurtherTimesRules* rules,
+                                  std::string* bytes)
+{
+    static MonthTimes month;
+    static FurtherDayTimes further[kMaxMonthDays];
+    TimesClock clock = {request.zone, request.offsetMinutes};
+    ComputeMonthTimes(request.latitude, request.longitude, clock, request.convention, request.year, request.month,
+                      request.hijriAdjustDays, &month);
+    ComputeMonthFurtherTimes(request.latitude, request.longitude, clock, request.convention, rules, month, further);
+    if (!json) {
+        WriteFurtherTimesCsv(month, further, bytes);
+        return;
+    }
+    TimetableLabels labels;
+    ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
+    WriteFurtherTimesJson(month, labels, further, bytes);
+}
+
 int RunTimetableCommand(int argc, char** argv)
 {
     static const char kCommand[] = "timetable";
@@ -131,21 +152,34 @@ int RunTimetableCommand(int argc, char** argv)
         {"--year", false, nullptr}, {"--month", false, nullptr},  {"--town", false, nullptr},
         {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr}, {"--out", false, nullptr},
         {"--title", false, nullptr}, {"--zone", false, nullptr}, CONVENTION_CLI_OPTIONS,
+        FURTHER_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
     static TimetableOptions request;
     if (!ReadRequest(options, count, kCommand, false, &request)) return kUsageError;
+    bool extra = false;
+    FurtherTimesRules rules;
+    if (!ReadFurtherOptions(options, count, kCommand, request.conventionGiven ? &request.convention : nullptr,
+                            &extra, &rules))
+        return kUsageError;
     const char* format = OptionValue(options, count, "--format");
     if (format != nullptr && !ReadFormat(format, &request.format))
         return UsageError(kDovenarCliName, kCommand, "--format must be html, csv, json or ics");
     if (request.month == 0 && request.format != kFormatHtml)
         return UsageError(kDovenarCliName, kCommand, "--format csv, json and ics need --month");
 
+    if (extra && request.format != kFormatCsv && request.format != kFormatJson)
+        return UsageError(kDovenarCliName, kCommand, "--extra goes with --format csv or json");
+
     static const TimetableFileKind kKinds[] = {kTimetableMonthHtml, kTimetableCsv, kTimetableJson, kTimetableIcs};
     TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
     std::string bytes;
-    MakeTimetableFile(kind, MakeRequest(request, LocalToday()), &bytes);
+    if (extra) {
+        WriteFurtherTimetable(MakeRequest(request, LocalToday()), request.format == kFormatJson, &rules, &bytes);
+    } else {
+        MakeTimetableFile(kind, MakeRequest(request, LocalToday()), &bytes);
+    }
     return WriteCommandOutput(kDovenarCliName, kCommand, bytes.data(), bytes.size(), OptionValue(options, count, "--out"));
 }
 
