@@ -100,7 +100,7 @@ void WriteTimesJson(const MonthTimes& month, const TimetableLabels& labels, std:
 }
 
 // iCalendar text values: backslash, semicolon and comma escaped, line breaks as \n.
-static std::string IcsText(const char* raw)
+std::string IcsText(const char* raw)
 {
     std::string text;
     for (const char* c = raw; *c; ++c) {
@@ -120,7 +120,7 @@ static std::string IcsText(const char* raw)
 // UTF-8 character.
 static const size_t kIcsLineOctets = 75;
 
-static void AppendIcsLine(std::string* out, const std::string& line)
+void AppendIcsLine(std::string* out, const std::string& line)
 {
     size_t start = 0, limit = kIcsLineOctets;
     while (line.size() - start > limit) {
@@ -135,7 +135,7 @@ static void AppendIcsLine(std::string* out, const std::string& line)
     out->append("\r\n");
 }
 
-static std::string IcsUtc(std::int64_t instant)
+std::string IcsUtc(std::int64_t instant)
 {
     char local[32];
     FormatLocalDateTime(instant, 0, local);

@@ -30,3 +30,9 @@ void FormatUtcOffset(std::int32_t minutes, char text[12]);
 // The civil date and time of a UTC instant shifted by an offset: "2024-06-01T02:43:12"
 // (text: at least 20 bytes; 32 leave room for any year).
 void FormatLocalDateTime(std::int64_t utcSeconds, std::int32_t offsetMinutes, char text[32]);
+
+// The iCalendar pieces other calendars of the program share: a TEXT value escaped, a
+// content line folded at 75 octets with CR LF, and a UTC instant as "20240601T024312Z".
+std::string IcsText(const char* raw);
+void AppendIcsLine(std::string* out, const std::string& line);
+std::string IcsUtc(std::int64_t instant);

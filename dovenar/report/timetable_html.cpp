@@ -36,16 +36,17 @@ static const char kStyle[] =
     "svg text{font-family:'DejaVu Sans',Arial,sans-serif;font-size:11px}"
     "@media screen{section{margin-bottom:10mm}}";
 
-static void AppendHead(std::string* out, const std::string& title)
+void AppendTimetableHead(std::string* out, const std::string& title, const char* moreStyle)
 {
     out->append("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     AppendEscapedMarkup(out, title.c_str());
     out->append("</title>\n<style>");
     out->append(kStyle);
+    out->append(moreStyle);
     out->append("</style>\n</head>\n<body>\n");
 }
 
-static std::string Coordinates(const TimetableLabels& labels)
+std::string TimetableCoordinates(const TimetableLabels& labels)
 {
     char text[96];
     std::snprintf(text, sizeof text, "%.2f\xC2\xB0 %c, %.2f\xC2\xB0 %c", std::fabs(labels.latitude),
@@ -53,13 +54,13 @@ static std::string Coordinates(const TimetableLabels& labels)
     return text;
 }
 
-static const char* AsrTitle(const char* asr)
+const char* TimetableAsrTitle(const char* asr)
 {
     return std::string(asr) == "hanafi" ? "Hanafi (shadow twice the object's length)"
                                         : "standard (shadow once the object's length)";
 }
 
-static std::string ZoneText(const MonthTimes& month, const TimetableLabels& labels)
+std::string TimetableZoneText(const MonthTimes& month, const TimetableLabels& labels)
 {
     char offset[12];
     FormatUtcOffset(month.days[0].noonOffsetMinutes, offset);
@@ -86,13 +87,13 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
     out->append("<section>\n<h1>Prayer times for ");
     AppendEscapedMarkup(out, town.c_str());
     AppendFormat(out, " \xE2\x80\x94 %s %d</h1>\n<p class=\"about\">", GregorianMonthNames[month.month], month.year);
-    AppendEscapedMarkup(out, Coordinates(labels).c_str());
+    AppendEscapedMarkup(out, TimetableCoordinates(labels).c_str());
     out->append(" &middot; Time zone: ");
-    AppendEscapedMarkup(out, ZoneText(month, labels).c_str());
+    AppendEscapedMarkup(out, TimetableZoneText(month, labels).c_str());
     out->append("<br>Method: ");
     AppendEscapedMarkup(out, labels.methodTitle);
     out->append(" &middot; Asr: ");
-    AppendEscapedMarkup(out, AsrTitle(labels.asr));
+    AppendEscapedMarkup(out, TimetableAsrTitle(labels.asr));
     out->append("</p>\n<table>\n<thead><tr><th>Date</th><th>Day</th><th>Hijri date</th>");
     for (int i = 0; i < kTimesPerDay; ++i) AppendFormat(out, "<th>%s</th>", kTimeTitles[i]);
     out->append("</tr></thead>\n<tbody>\n");
@@ -138,7 +139,7 @@ void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& lab
 {
     char title[64];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %d", GregorianMonthNames[month.month], month.year);
-    AppendHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
+    AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
     AppendMonthSection(month, labels, today, out);
     out->append("</body>\n</html>\n");
 }
@@ -148,7 +149,7 @@ void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& 
 {
     char title[32];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %d", months[0].year);
-    AppendHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
+    AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
     for (int m = 0; m < 12; ++m) AppendMonthSection(months[m], labels, today, out);
     out->append("<section>\n<h1>The year ");
     AppendFormat(out, "%d at a glance</h1>\n", months[0].year);

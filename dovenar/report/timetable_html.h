@@ -27,3 +27,11 @@ void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& 
 // bottom, one line a prayer; a clock change shows as a step.
 void WriteYearChartSvg(const MonthTimes months[12], const TimetableLabels& labels, bool standalone,
                        std::string* out);
+
+// Parts of the page the Ramadan timetable shares: the document's head with the print
+// style (a month's rows fit one page) and the caller's rules after it, the place's coordinates ("51.51° N, 0.13° W"),
+// the Asr school in words, and the clock with its changes over the days of `month`.
+void AppendTimetableHead(std::string* out, const std::string& title, const char* moreStyle = "");
+std::string TimetableCoordinates(const TimetableLabels& labels);
+const char* TimetableAsrTitle(const char* asr);
+std::string TimetableZoneText(const MonthTimes& month, const TimetableLabels& labels);

@@ -167,6 +167,45 @@ def check_further(case):
             check(row[column] == shown, f"{name} {row['date']} {column}: CSV {row[column]!r}, JSON {value}")
 
 
+def check_ramadan(name, place, hijri_year):
+    """The Ramadan timetable's CSV, JSON and iCalendar give back the monthly timetable's times."""
+    base = ["timetable", *place, "--ramadan", hijri_year]
+    rows = list(csv.DictReader(io.StringIO(run(*base, "--format", "csv").decode())))
+    monthly = {}
+    for year, month in sorted({(int(r["date"][:4]), int(r["date"][5:7])) for r in rows}):
+        for row in csv.DictReader(io.StringIO(run("timetable", *place, "--year", year, "--month", month,
+                                                  "--format", "csv").decode())):
+            monthly[row["date"]] = row
+    check(rows[-1]["note"] == "Eid al-Fitr" and rows[-1]["hijri_date"].endswith("-10-01"), f"{name}: no Eid row")
+    for row in rows:
+        want = monthly[row["date"]]
+        check(all(row[k] == want[k] for k in KEYS + ["weekday"]), f"{name} {row['date']}: Ramadan {row}, month {want}")
+    ramadan = json.loads(run(*base, "--format", "json"))
+    check(ramadan["hijriYear"] == hijri_year and len(ramadan["days"]) == len(rows) - 1, f"{name}: JSON days")
+    check(ramadan["eidAlFitr"] == rows[-1]["date"], f"{name}: JSON Eid {ramadan['eidAlFitr']}")
+    by_date = {}
+    for item, row in zip(ramadan["days"], rows):
+        for key in KEYS + ["imsak"]:
+            shown = datetime.datetime.fromisoformat(item["times"][key]).strftime("%H:%M")
+            check(shown == row[key], f"{name} {item['date']} {key}: JSON {item['times'][key]}, CSV {row[key]}")
+        by_date[item["date"]] = item
+        odd = int(item["hijriDate"][8:]) in (21, 23, 25, 27, 29)
+        check(item["oddNight"] == odd and (row["note"] == "odd night") == odd, f"{name} {item['date']}: odd night")
+    calendar = icalendar.Calendar.from_ical(run(*base, "--format", "ics"))
+    events = list(calendar.walk("VEVENT"))
+    check(len(events) == 2 * (len(rows) - 1) + 1, f"{name}: {len(events)} events")
+    for event in events:
+        start = event.decoded("DTSTART")
+        if str(event["SUMMARY"]) == "Eid al-Fitr":
+            check(start == datetime.date.fromisoformat(ramadan["eidAlFitr"]), f"{name}: Eid on {start}")
+            continue
+        date = str(event["UID"])[:8]
+        item = by_date[f"{date[:4]}-{date[4:6]}-{date[6:]}"]
+        key = "imsak" if str(event["SUMMARY"]).startswith("Suhoor") else "maghrib"
+        check(start == datetime.datetime.fromisoformat(item["times"][key]),
+              f"{name} {event['UID']}: iCalendar {start}, JSON {item['times'][key]}")
+
+
 def tidy_ok(path):
     done = subprocess.run(["tidy", "-errors", "-quiet", path], capture_output=True)
     if done.returncode != 0:
@@ -187,6 +226,8 @@ def pdf_pages(html, pdf, profile):
 
 for case in CASES:
     check_month(case)
+check_ramadan("London 1445", ["--lat", 51.51, "--lon", -0.13, "--zone", "Europe/London"], 1445)
+check_ramadan("Mecca 1447", ["--lat", 21.42, "--lon", 39.83, "--tz", 3, "--method", "makkah"], 1447)
 for case in (CASES[5], CASES[2], CASES[7], ("Tehran", 35.69, 51.39, "Asia/Tehran", 2024, 3, ["--method", "tehran"])):
     check_further(case)
 
@@ -209,6 +250,21 @@ with tempfile.TemporaryDirectory() as work:
     check(pdf_pages(year_html, os.path.join(work, "year.pdf"), os.path.join(work, "p2")) == 13,
           "the year does not print a page a month and one for the chart")
     shutil.copy(month_pdf, os.path.join(OUT, "timetable-month.pdf"))
+    # The Ramadan timetable: one page on Letter (Chromium's own paper) and on A4.
+    ramadan = run("timetable", "--town", "London", "--ramadan", 1445)
+    ramadan_html = os.path.join(work, "ramadan.html")
+    with open(ramadan_html, "wb") as f:
+        f.write(ramadan)
+    check(tidy_ok(ramadan_html), "the Ramadan timetable's HTML is not valid")
+    ramadan_pdf = os.path.join(work, "ramadan.pdf")
+    check(pdf_pages(ramadan_html, ramadan_pdf, os.path.join(work, "p3")) == 1, "Ramadan does not print on one Letter page")
+    a4_html = os.path.join(work, "ramadan-a4.html")
+    with open(a4_html, "wb") as f:
+        f.write(ramadan.replace(b"@page{margin:12mm}", b"@page{size:A4;margin:12mm}"))
+    check(pdf_pages(a4_html, os.path.join(work, "ramadan-a4.pdf"), os.path.join(work, "p4")) == 1,
+          "Ramadan does not print on one A4 page")
+    shutil.copy(ramadan_pdf, os.path.join(OUT, "timetable-ramadan.pdf"))
+    subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", ramadan_pdf, os.path.join(OUT, "timetable-ramadan")])
     subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", month_pdf, os.path.join(OUT, "timetable-month")])
 
 print(f"{len(failures)} failed")

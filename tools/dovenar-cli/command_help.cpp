@@ -80,7 +80,16 @@ static const struct {
      "iCalendar. The title is --title, else the name of the --town as listed.\n"
      "--extra, with --format csv or json, adds the further times of each day as day --extra\n"
      "gives them: ten more CSV columns, \"HH:MM\" on the clock then, or further members of\n"
-     "each day's times in JSON.\n"},
+     "each day's times in JSON.\n"
+     "\n"
+     "--ramadan YEAR writes the timetable of the month of Ramadan of that Hijri year (with\n"
+     "--gregorian-year: of the Ramadan that begins in that Gregorian year, the first when two\n"
+     "do), by the Umm al-Qura calendar moved by --hijri-adjust: each day's Hijri day,\n"
+     "Gregorian date and weekday, Imsak (Suhoor ends; --imsak MINUTES before Fajr, 10),\n"
+     "the six times with Maghrib as Iftar, the odd nights of the last ten marked, and Eid\n"
+     "al-Fitr after it. HTML prints on one page; CSV has a note column (\"odd night\", \"Eid\n"
+     "al-Fitr\"); JSON is one object with the days and the date of Eid; iCalendar has\n"
+     "Suhoor's end and Iftar each day and Eid al-Fitr as a day's event.\n"},
     {"today",
      "Prints today's date in both calendars and the day's six times in hours and minutes on\n"
      "the place's clock, headed by the town's name when the place has one. --at takes that\n"

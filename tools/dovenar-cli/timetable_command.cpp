@@ -13,6 +13,7 @@
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
 #include "tools/dovenar-cli/further_options.h"
+#include "tools/dovenar-cli/ramadan_options.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,7 +24,8 @@
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
 
-enum TimetableFormat { kFormatHtml, kFormatCsv, kFormatJson, kFormatIcs };
+enum TimetableFormat { kFormatHtml = kRamadanHtml, kFormatCsv = kRamadanCsv, kFormatJson = kRamadanJson,
+                       kFormatIcs = kRamadanIcs };
 
 struct TimetableOptions {
     double latitude, longitude;
@@ -62,7 +64,10 @@ static bool ReadRequest(const CliOption* options, int count, const char* command
         return false;
     long value = 0;
     const char* year = OptionValue(options, count, "--year");
-    if (year == nullptr || !ParseIntegerArg(year, kFirstYear, kLastYear, &value)) {
+    // The Ramadan timetable is asked for by its own year.
+    if (year == nullptr && OptionValue(options, count, "--ramadan") != nullptr) {
+        value = 0;
+    } else if (year == nullptr || !ParseIntegerArg(year, kFirstYear, kLastYear, &value)) {
         std::snprintf(message, sizeof message, "--year must be a whole number in %ld..%ld", kFirstYear, kLastYear);
         UsageError(kDovenarCliName, command, message);
         return false;
@@ -152,20 +157,24 @@ int RunTimetableCommand(int argc, char** argv)
         {"--year", false, nullptr}, {"--month", false, nullptr},  {"--town", false, nullptr},
         {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr}, {"--out", false, nullptr},
         {"--title", false, nullptr}, {"--zone", false, nullptr}, CONVENTION_CLI_OPTIONS,
-        FURTHER_CLI_OPTIONS,
+        FURTHER_CLI_OPTIONS, RAMADAN_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
     static TimetableOptions request;
     if (!ReadRequest(options, count, kCommand, false, &request)) return kUsageError;
+    bool ramadan = OptionValue(options, count, "--ramadan") != nullptr ||
+                   OptionValue(options, count, "--gregorian-year") != nullptr;
     bool extra = false;
     FurtherTimesRules rules;
-    if (!ReadFurtherOptions(options, count, kCommand, request.conventionGiven ? &request.convention : nullptr,
-                            &extra, &rules))
+    if (!ramadan && !ReadFurtherOptions(options, count, kCommand,
+                                        request.conventionGiven ? &request.convention : nullptr, &extra, &rules))
         return kUsageError;
     const char* format = OptionValue(options, count, "--format");
     if (format != nullptr && !ReadFormat(format, &request.format))
         return UsageError(kDovenarCliName, kCommand, "--format must be html, csv, json or ics");
+    if (ramadan)
+        return RunRamadanTimetable(options, count, MakeRequest(request, LocalToday()), (int)request.format);
     if (request.month == 0 && request.format != kFormatHtml)
         return UsageError(kDovenarCliName, kCommand, "--format csv, json and ics need --month");
 
