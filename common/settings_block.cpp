@@ -11,6 +11,7 @@ static const std::int32_t kMaxAdjustMinutes = 120;
 static const std::int32_t kMaxMinutesBefore = 120;
 static const double kMaxElevationMetres = 9000.0;
 static const std::int32_t kMaxHijriAdjustDays = 2;
+static const std::int32_t kMaxIqamahRoundMinutes = 60;
 
 void SetDefaultSettingsBlock(SettingsBlock* block)
 {
@@ -28,6 +29,7 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.reminderSoundFile[0]) return false;
     if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray) return false;
     if (block.calendarShowsOtherDay) return false;
+    if (block.iqamahRules[0] || block.jumuahTimes[0] || block.iqamahRoundMinutes != 0) return false;
     for (int i = 0; i < kAdjustedPrayerCount; ++i)
         if (block.adjustMinutes[i] != 0) return false;
     return block.reminderPrayers == defaults.reminderPrayers &&
@@ -159,6 +161,18 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
         return true;
     case kTagCalendarOtherDay:
         ReadFlag(value, length, &block->calendarShowsOtherDay);
+        return true;
+    case kTagIqamahRules:
+        ReadText(value, length, block->iqamahRules, sizeof block->iqamahRules);
+        return true;
+    case kTagIqamahRound:
+        if (length == 4) {
+            std::int32_t minutes = Int32At(value);
+            if (minutes >= 1 && minutes <= kMaxIqamahRoundMinutes) block->iqamahRoundMinutes = minutes;
+        }
+        return true;
+    case kTagJumuahTimes:
+        ReadText(value, length, block->jumuahTimes, sizeof block->jumuahTimes);
         return true;
     default:
         return false;

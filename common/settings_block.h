@@ -21,6 +21,8 @@ const std::size_t kZoneNameSize = 64;       // tz database name, NUL included
 const std::size_t kChoiceNameSize = 16;     // a convention's CLI name ("mwl"), NUL included
 const std::size_t kSoundFileSize = 260;     // a WAV file's path, NUL included
 const std::size_t kUnknownEntriesSize = 1024;
+const std::size_t kIqamahRulesSize = 128;   // "fajr=+20,dhuhr=13:30/10,...", NUL included
+const std::size_t kJumuahTimesSize = 24;    // "13:15,14:00,15:00", NUL included
 const std::size_t kMaxSettingsPayload = 8192;
 const int kAdjustedPrayerCount = 6;         // fajr, sunrise, dhuhr, asr, maghrib, isha
 
@@ -67,6 +69,12 @@ struct SettingsBlock {
     std::int32_t hijriAdjustDays;
     // The calendar page's cells also show the other calendar's day number.
     bool calendarShowsOtherDay;
+
+    // Congregation times: the rules as dovenar-cli --iqamah spells them ("" for none),
+    // "after" times rounded up to this many minutes (1 to 60, 0 as 1), the Friday prayers.
+    char iqamahRules[kIqamahRulesSize];
+    std::int32_t iqamahRoundMinutes;
+    char jumuahTimes[kJumuahTimesSize];
 
     // Entries of tags this version does not know, as they were read.
     std::size_t unknownLength;

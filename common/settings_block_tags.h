@@ -28,6 +28,9 @@ enum SettingsTag : std::uint16_t {
     kTagKeepRunningInTray = 36,
     kTagHijriAdjust = 48,
     kTagCalendarOtherDay = 49,
+    kTagIqamahRules = 64,
+    kTagIqamahRound = 65,
+    kTagJumuahTimes = 66,
 };
 
 // CRC-32 as in zip and PNG of the given bytes.

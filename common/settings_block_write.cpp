@@ -77,6 +77,9 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         unsigned char on = 1;
         PutEntry(&payload, kTagCalendarOtherDay, &on, 1);
     }
+    PutTextEntry(&payload, kTagIqamahRules, block.iqamahRules);
+    if (block.iqamahRoundMinutes != 0) PutInt32Entry(&payload, kTagIqamahRound, block.iqamahRoundMinutes);
+    PutTextEntry(&payload, kTagJumuahTimes, block.jumuahTimes);
     std::size_t unknown = block.unknownLength <= kUnknownEntriesSize ? block.unknownLength : 0;
     payload.insert(payload.end(), block.unknownEntries, block.unknownEntries + unknown);
 

@@ -26,6 +26,13 @@ const char kHelpNotes[] =
     "[--yellowing DEGREES] of the sun before sunset (4.5). The night runs from sunset to\n"
     "the next sunrise, to the next Fajr by the tehran and jafari methods.\n"
     "\n"
+    "CONGREGATION (day, timetable): [--iqamah PRAYER=RULE,...] [--round-iqamah MINUTES]\n"
+    "[--jumuah HH:MM,...]. PRAYER: fajr, dhuhr, asr, maghrib, isha. RULE: +N, N minutes after\n"
+    "the time as shown (rounded up to --round-iqamah minutes, 1 to 60); HH:MM, a fixed time,\n"
+    "left out on a day it comes before the time begins; HH:MM/N, a fixed time never before\n"
+    "N minutes after the time (moved there, and rounded). A fixed Isha more than 12 hours\n"
+    "before the time is after midnight. --jumuah: up to three Friday prayers.\n"
+    "\n"
     "Exit status: 0 done; 1 the answer lies outside the tables or a file could not be\n"
     "written; 2 the arguments were refused, with the reason on stderr.\n"
     "\n"
@@ -51,7 +58,11 @@ static const struct {
      "zawal before Dhuhr, and from the sun's yellowing to sunset. In text they are ten more\n"
      "lines (imsak, midnight, lastThird, ishraq, forbiddenSunriseStart, forbiddenSunriseEnd,\n"
      "forbiddenZawalStart, forbiddenZawalEnd, forbiddenSunsetStart, forbiddenSunsetEnd), in\n"
-     "JSON further members of the times, the windows as {\"start\", \"end\"} objects.\n"},
+     "JSON further members of the times, the windows as {\"start\", \"end\"} objects.\n"
+     "The congregation options add the times the mosque prays: in text a line \"PRAYERIqamah\n"
+     "HOURS\" for each prayer with a rule (nan where a fixed time comes before the time\n"
+     "begins) and \"jumuah HOURS\" on Fridays; in JSON an \"iqamah\" object with the six keys\n"
+     "of the times (null where none) and, on Fridays, \"jumuah\", a list.\n"},
     {"hijri",
      "Prints the Hijri date of a Gregorian day (today on the computer's clock without one)\n"
      "from the Umm al-Qura month-length table, as \"YEAR MONTH DAY WEEKDAY\" (weekday 0 is\n"

@@ -17,6 +17,10 @@
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
 #include "tools/dovenar-cli/further_options.h"
+#include "tools/dovenar-cli/iqamah_options.h"
+#include "dovenar/report/iqamah_exports.h"
+
+#include <string>
 
 #include <cmath>
 #include <cstdio>
@@ -61,7 +65,7 @@ static void PrintDateTime(int year, int month, int day, double hours, double off
 // and the six times, each with the offset of the clock in force at it.
 static void PrintJson(int year, int month, int day, double latitude, double longitude, const ClockChoice& clock,
                       double dayOffset, const ConventionChoice* choice, const double* shown, const double* offsets,
-                      const FurtherDayTimes* further)
+                      const FurtherDayTimes* further, const IqamahDay* iqamah)
 {
     char zone[80];
     if (clock.zone >= 0) {
@@ -93,7 +97,13 @@ static void PrintJson(int year, int month, int day, double latitude, double long
             if (i >= kFurtherSingleTimes && (i - kFurtherSingleTimes) % 2 == 1) std::printf("}");
         }
     }
-    std::printf("}}\n");
+    std::printf("}");
+    if (iqamah != nullptr) {
+        std::string members;
+        AppendIqamahJson(*iqamah, &members);
+        std::fputs(members.c_str(), stdout);
+    }
+    std::printf("}\n");
 }
 
 // Today's date on the place's clock: a zone's offset at this instant, or the fixed one.
@@ -116,7 +126,7 @@ int RunDayCommand(int argc, char** argv)
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr}, {"--date", false, nullptr},
         {"--town", false, nullptr}, {"--zone", false, nullptr}, {"--format", false, nullptr}, CONVENTION_CLI_OPTIONS,
-        FURTHER_CLI_OPTIONS,
+        FURTHER_CLI_OPTIONS, IQAMAH_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
@@ -153,6 +163,9 @@ int RunDayCommand(int argc, char** argv)
     FurtherTimesRules rules;
     if (!ReadFurtherOptions(options, count, kCommand, conventionGiven ? &choice : nullptr, &extra, &rules))
         return kUsageError;
+    IqamahRules iqamahRules;
+    bool iqamahGiven = false;
+    if (!ReadIqamahOptions(options, count, kCommand, &iqamahRules, &iqamahGiven)) return kUsageError;
 
     double offset = clock.zone >= 0 ? ZoneDayOffsetHours(clock.zone, year, month, day) : clock.offsetHours;
     PrayerTimesOfDay times = {};
@@ -181,13 +194,27 @@ int RunDayCommand(int argc, char** argv)
     FurtherDayTimes further;
     if (extra) ComputeCommandFurtherTimes(latitude, longitude, clock, conventionGiven ? &choice : nullptr, &rules,
                                           year, month, day, &further);
+    DayTimes iqamahDay;
+    IqamahDay iqamah;
+    if (iqamahGiven) ComputeCommandIqamah(latitude, longitude, clock, conventionGiven ? &choice : nullptr,
+                                          iqamahRules, year, month, day, &iqamahDay, &iqamah);
     if (json) {
         PrintJson(year, month, day, latitude, longitude, clock, offset, &choice, shown, offsets,
-                  extra ? &further : nullptr);
+                  extra ? &further : nullptr, iqamahGiven ? &iqamah : nullptr);
         return 0;
     }
     for (int i = 0; i < kSlots; ++i) std::printf("%s %.17g\n", slots[i].name, shown[i]);
     if (extra)
         for (int i = 0; i < kFurtherTimeCount; ++i) std::printf("%s %.17g\n", kFurtherSlotKeys[i], further.times[i]);
+    if (iqamahGiven) {
+        // A congregation time in hours of the day on its clock; nan where a fixed time came too early.
+        for (int i = 0; i < kTimesPerDay; ++i) {
+            if (iqamahRules.prayers[i].kind == kIqamahNone) continue;
+            double hours = iqamah.has[i] ? HoursOfDay(iqamahDay, iqamah.instant[i], iqamah.offsetMinutes[i]) : NAN;
+            std::printf("%sIqamah %.17g\n", kTimeKeys[i], hours);
+        }
+        for (int i = 0; i < iqamah.jumuahCount; ++i)
+            std::printf("jumuah %.17g\n", HoursOfDay(iqamahDay, iqamah.jumuah[i], iqamah.jumuahOffsetMinutes[i]));
+    }
     return 0;
 }

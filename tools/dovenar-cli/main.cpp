@@ -8,7 +8,7 @@ static const char* const kVersion = "1.10";
 static const CliCommand kCommands[] = {
     {"day", RunDayCommand,
      "day {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} [--date YYYY-MM-DD]\n"
-     "            [--format text|json] [--extra [FURTHER]] [CONVENTION]"},
+     "            [--format text|json] [--extra [FURTHER]] [CONGREGATION] [CONVENTION]"},
     {"hijri", RunHijriCommand, "hijri [YYYY-MM-DD] [--format numbers|iso|label] [--hijri-adjust N]"},
     {"gregorian", RunGregorianCommand, "gregorian HY HM HD [--format numbers|iso|label] [--hijri-adjust N]"},
     {"report", RunReportCommand,

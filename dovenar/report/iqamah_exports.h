@@ -1,0 +1,17 @@
+// Congregation times in the exports: the JSON members of a day and the CSV columns.
+#pragma once
+
+#include "dovenar/report/iqamah.h"
+
+#include <string>
+
+// ,"iqamah":{six keys as "times", null where none} and, on a Friday with Friday prayers,
+// ,"jumuah":["...",...]; local date-times with their offset.
+void AppendIqamahJson(const IqamahDay& iqamah, std::string* out);
+
+// A local date-time of an instant on an offset: "2024-06-01T13:30:00+01:00".
+void AppendLocalDateTime(std::int64_t instant, std::int32_t offsetMinutes, std::string* out);
+
+// The hours from the date's local midnight of an instant shown on an offset (past 24 on
+// the next day).
+double HoursOfDay(const DayTimes& day, std::int64_t instant, std::int32_t offsetMinutes);
