@@ -121,7 +121,7 @@ bool ParseIqamahRules(const char* text, IqamahRules* rules, char* message, std::
 
 bool ParseJumuahTimes(const char* text, IqamahRules* rules, char* message, std::size_t size)
 {
-    int count = 0, minutes[kMaxJumuahTimes];
+    int count = 0, minutes[kMaxJumuahTimes] = {0, 0, 0};
     const char* p = text;
     while (true) {
         if (count == kMaxJumuahTimes) return Refuse(message, size, "at most three Friday prayers", p);
