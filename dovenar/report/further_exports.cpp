@@ -1,6 +1,7 @@
 #include "dovenar/report/further_exports.h"
 
 #include "dovenar/report/exports.h"
+#include "dovenar/report/iqamah_exports.h"
 #include "engine/gregorian_calendar.h"
 
 #include <cstring>
@@ -89,7 +90,7 @@ void AppendFurtherJsonMembers(const DayTimes& day, const FurtherDayTimes& furthe
 }
 
 void WriteFurtherTimesJson(const MonthTimes& month, const TimetableLabels& labels,
-                           const FurtherDayTimes further[kMaxMonthDays], std::string* out)
+                           const FurtherDayTimes* further, const IqamahDay* iqamah, std::string* out)
 {
     out->append("[\n");
     for (int d = 0; d < month.dayCount; ++d) {
@@ -98,8 +99,10 @@ void WriteFurtherTimesJson(const MonthTimes& month, const TimetableLabels& label
         // The day's object ends with its times': "}}". The further members go before.
         day.resize(day.size() - 2);
         out->append(day);
-        AppendFurtherJsonMembers(month.days[d], further[d], out);
-        out->append("}}");
+        if (further != nullptr) AppendFurtherJsonMembers(month.days[d], further[d], out);
+        out->push_back('}');
+        if (iqamah != nullptr) AppendIqamahJson(iqamah[d], out);
+        out->push_back('}');
         out->append(d + 1 < month.dayCount ? ",\n" : "\n");
     }
     out->append("]\n");

@@ -20,6 +20,8 @@ void WriteFurtherTimesCsv(const MonthTimes& month, const FurtherDayTimes further
 // The further members of one day's "times" object: ,"imsak":...,"forbiddenSunset":{...}.
 void AppendFurtherJsonMembers(const DayTimes& day, const FurtherDayTimes& further, std::string* out);
 
-// WriteTimesJson's array with those members in each day's times.
+// WriteTimesJson's array with those members in each day's times (further not null), and
+// each day's congregation times after its times (iqamah not null, iqamah_exports.h).
+struct IqamahDay;
 void WriteFurtherTimesJson(const MonthTimes& month, const TimetableLabels& labels,
-                           const FurtherDayTimes further[kMaxMonthDays], std::string* out);
+                           const FurtherDayTimes* further, const IqamahDay* iqamah, std::string* out);

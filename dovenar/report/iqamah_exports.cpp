@@ -45,3 +45,42 @@ double HoursOfDay(const DayTimes& day, std::int64_t instant, std::int32_t offset
     std::int64_t local = instant + (std::int64_t)offsetMinutes * 60;
     return (double)(local - DaysFromCivil(day.year, day.month, day.day) * kSecondsPerDay) / kSecondsPerHour;
 }
+
+static const char kCsvLineEnd[] = "\r\n";
+static const int kCongregationSlots[] = {0, 2, 3, 4, 5};
+
+static void AppendClockOf(std::int64_t instant, std::int32_t offsetMinutes, std::string* out)
+{
+    char local[32];
+    FormatLocalDateTime(instant, offsetMinutes, local);
+    out->append(local + 11, 5);   // "HH:MM" of "YYYY-MM-DDTHH:MM:SS"
+}
+
+void AppendIqamahCsvColumns(const std::string& csv, const MonthTimes& month, const IqamahDay iqamah[],
+                            std::string* out)
+{
+    size_t start = 0;
+    for (int line = 0; start < csv.size(); ++line) {
+        size_t end = csv.find(kCsvLineEnd, start);
+        if (end == std::string::npos) end = csv.size();
+        out->append(csv, start, end - start);
+        bool header = line == 0, day = line >= 1 && line <= month.dayCount;
+        for (int slot : kCongregationSlots) {
+            out->push_back(',');
+            if (header) {
+                out->append(kTimeKeys[slot]);
+                out->append("_iqamah");
+            } else if (day && iqamah[line - 1].has[slot]) {
+                AppendClockOf(iqamah[line - 1].instant[slot], iqamah[line - 1].offsetMinutes[slot], out);
+            }
+        }
+        out->push_back(',');
+        if (header) out->append("jumuah");
+        for (int i = 0; day && i < iqamah[line - 1].jumuahCount; ++i) {
+            if (i) out->push_back(' ');
+            AppendClockOf(iqamah[line - 1].jumuah[i], iqamah[line - 1].jumuahOffsetMinutes[i], out);
+        }
+        out->append(kCsvLineEnd);
+        start = end + sizeof kCsvLineEnd - 1;
+    }
+}

@@ -167,6 +167,33 @@ def check_further(case):
             check(row[column] == shown, f"{name} {row['date']} {column}: CSV {row[column]!r}, JSON {value}")
 
 
+IQAMAH = ["--iqamah", "fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=20:00/10", "--round-iqamah", 5,
+          "--jumuah", "13:15,14:00"]
+
+
+def check_iqamah(case):
+    """Congregation times in the timetable's CSV and JSON give back day --iqamah's."""
+    name, lat, lon, tz, year, month = case[:6]
+    clock = ["--zone", tz] if isinstance(tz, str) else ["--tz", tz]
+    rows = list(csv.DictReader(io.StringIO(run("timetable", *place_args(case), "--format", "csv", *IQAMAH).decode())))
+    days = json.loads(run("timetable", *place_args(case), "--format", "json", *IQAMAH))
+    check(len(rows) == len(days) > 27, f"{name}: congregation rows {len(rows)}, days {len(days)}")
+    for row, item in zip(rows, days):
+        want = json.loads(run("day", "--lat", lat, "--lon", lon, *clock, *(case[6] if len(case) > 6 else []),
+                              "--date", row["date"], "--format", "json", *IQAMAH))
+        check(item["iqamah"] == want["iqamah"] and item.get("jumuah") == want.get("jumuah"),
+              f"{name} {row['date']}: timetable {item['iqamah']} {item.get('jumuah')}, day {want['iqamah']}")
+        check(list(item["iqamah"]) == KEYS, f"{name}: iqamah keys {list(item['iqamah'])}")
+        for key in KEYS:
+            value = want["iqamah"][key]
+            shown = datetime.datetime.fromisoformat(value).strftime("%H:%M") if value else ""
+            check(key == "sunrise" or row[key + "_iqamah"] == shown,
+                  f"{name} {row['date']} {key}: CSV {row.get(key + '_iqamah')!r}, day {value}")
+        friday = datetime.date.fromisoformat(row["date"]).weekday() == 4
+        jumuah = " ".join(datetime.datetime.fromisoformat(v).strftime("%H:%M") for v in want.get("jumuah", []))
+        check(row["jumuah"] == jumuah and (jumuah == "13:15 14:00") == friday, f"{name} {row['date']}: jumuah {row['jumuah']!r}")
+
+
 def check_ramadan(name, place, hijri_year):
     """The Ramadan timetable's CSV, JSON and iCalendar give back the monthly timetable's times."""
     base = ["timetable", *place, "--ramadan", hijri_year]
@@ -226,6 +253,8 @@ def pdf_pages(html, pdf, profile):
 
 for case in CASES:
     check_month(case)
+for case in (CASES[5], CASES[6], CASES[4]):
+    check_iqamah(case)
 check_ramadan("London 1445", ["--lat", 51.51, "--lon", -0.13, "--zone", "Europe/London"], 1445)
 check_ramadan("Mecca 1447", ["--lat", 21.42, "--lon", 39.83, "--tz", 3, "--method", "makkah"], 1447)
 for case in (CASES[5], CASES[2], CASES[7], ("Tehran", 35.69, 51.39, "Asia/Tehran", 2024, 3, ["--method", "tehran"])):

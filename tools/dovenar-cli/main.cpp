@@ -18,7 +18,7 @@ static const CliCommand kCommands[] = {
     {"timetable", RunTimetableCommand,
      "timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--month M] [--title TEXT]\n"
      "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE] [CONVENTION]\n"
-     "            [--extra [FURTHER]]\n"
+     "            [--extra [FURTHER]] [CONGREGATION]\n"
      "  dovenar-cli timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --ramadan YEAR\n"
      "            [--gregorian-year] [--format html|csv|json|ics] [--hijri-adjust N] [--title TEXT] [--out FILE]\n"
      "            [--imsak MINUTES] [CONVENTION]"},

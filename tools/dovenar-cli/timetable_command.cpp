@@ -13,6 +13,8 @@
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
 #include "tools/dovenar-cli/further_options.h"
+#include "tools/dovenar-cli/iqamah_options.h"
+#include "dovenar/report/iqamah_exports.h"
 #include "tools/dovenar-cli/ramadan_options.h"
 
 #include <cmath>
@@ -130,23 +132,37 @@ static TimetableToday LocalToday()
     return today;
 }
 
-// The month as CSV or JSON with its further times.
+// The month as CSV or JSON with its further times (rules not null) and its congregation
+// times (iqamah not null).
 static void WriteFurtherTimetable(const TimetableRequest& request, bool json, const FurtherTimesRules* rules,
-                                  std::string* bytes)
+                                  const IqamahRules* iqamahRules, std::string* bytes)
 {
     static MonthTimes month;
     static FurtherDayTimes further[kMaxMonthDays];
+    static IqamahDay iqamah[kMaxMonthDays];
     TimesClock clock = {request.zone, request.offsetMinutes};
     ComputeMonthTimes(request.latitude, request.longitude, clock, request.convention, request.year, request.month,
                       request.hijriAdjustDays, &month);
-    ComputeMonthFurtherTimes(request.latitude, request.longitude, clock, request.convention, rules, month, further);
+    if (rules != nullptr)
+        ComputeMonthFurtherTimes(request.latitude, request.longitude, clock, request.convention, rules, month, further);
+    if (iqamahRules != nullptr)
+        for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *iqamahRules, &iqamah[d]);
     if (!json) {
-        WriteFurtherTimesCsv(month, further, bytes);
+        std::string csv;
+        if (rules != nullptr)
+            WriteFurtherTimesCsv(month, further, &csv);
+        else
+            WriteTimesCsv(month, &csv);
+        if (iqamahRules != nullptr)
+            AppendIqamahCsvColumns(csv, month, iqamah, bytes);
+        else
+            bytes->append(csv);
         return;
     }
     TimetableLabels labels;
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
-    WriteFurtherTimesJson(month, labels, further, bytes);
+    WriteFurtherTimesJson(month, labels, rules != nullptr ? further : nullptr,
+                          iqamahRules != nullptr ? iqamah : nullptr, bytes);
 }
 
 int RunTimetableCommand(int argc, char** argv)
@@ -157,7 +173,7 @@ int RunTimetableCommand(int argc, char** argv)
         {"--year", false, nullptr}, {"--month", false, nullptr},  {"--town", false, nullptr},
         {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr}, {"--out", false, nullptr},
         {"--title", false, nullptr}, {"--zone", false, nullptr}, CONVENTION_CLI_OPTIONS,
-        FURTHER_CLI_OPTIONS, RAMADAN_CLI_OPTIONS,
+        FURTHER_CLI_OPTIONS, RAMADAN_CLI_OPTIONS, IQAMAH_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
@@ -173,6 +189,11 @@ int RunTimetableCommand(int argc, char** argv)
     const char* format = OptionValue(options, count, "--format");
     if (format != nullptr && !ReadFormat(format, &request.format))
         return UsageError(kDovenarCliName, kCommand, "--format must be html, csv, json or ics");
+    IqamahRules iqamahRules;
+    bool iqamahGiven = false;
+    if (!ReadIqamahOptions(options, count, kCommand, &iqamahRules, &iqamahGiven)) return kUsageError;
+    if (ramadan && iqamahGiven)
+        return UsageError(kDovenarCliName, kCommand, "--ramadan does not take the congregation options yet");
     if (ramadan)
         return RunRamadanTimetable(options, count, MakeRequest(request, LocalToday()), (int)request.format);
     if (request.month == 0 && request.format != kFormatHtml)
@@ -180,12 +201,15 @@ int RunTimetableCommand(int argc, char** argv)
 
     if (extra && request.format != kFormatCsv && request.format != kFormatJson)
         return UsageError(kDovenarCliName, kCommand, "--extra goes with --format csv or json");
+    if (iqamahGiven && request.format != kFormatCsv && request.format != kFormatJson)
+        return UsageError(kDovenarCliName, kCommand, "the congregation options go with --format csv or json");
 
     static const TimetableFileKind kKinds[] = {kTimetableMonthHtml, kTimetableCsv, kTimetableJson, kTimetableIcs};
     TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
     std::string bytes;
-    if (extra) {
-        WriteFurtherTimetable(MakeRequest(request, LocalToday()), request.format == kFormatJson, &rules, &bytes);
+    if (extra || iqamahGiven) {
+        WriteFurtherTimetable(MakeRequest(request, LocalToday()), request.format == kFormatJson,
+                              extra ? &rules : nullptr, iqamahGiven ? &iqamahRules : nullptr, &bytes);
     } else {
         MakeTimetableFile(kind, MakeRequest(request, LocalToday()), &bytes);
     }
