@@ -40,6 +40,12 @@
 #define IDC_ADJUST_ISHA 1229
 #define IDC_ELEVATION 1230
 #define IDC_SAVED_TOWN 1250      // "Saved: NAME" once a town was added
+#define IDC_CONGREGATION 1380    // "Congregation..." opens IDD_PT_CONGREGATION
+
+// Congregation dialog (IDD_PT_CONGREGATION): a rule per prayer, the rounding, the Friday prayers.
+#define IDC_IQAMAH_FIRST 1381    // fajr, dhuhr, asr, maghrib, isha: IDC_IQAMAH_FIRST + 0..4
+#define IDC_IQAMAH_ROUND 1386
+#define IDC_JUMUAH_TIMES 1387
 
 // View page (IDD_PT_TEXT)
 #define IDC_REPORT_TEXT 99

@@ -5,6 +5,7 @@
 #include "common/time_zone.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/resources/resource.h"
+#include "dovenar/shell/congregation_dialog_win32.h"
 #include "dovenar/shell/convention_controls_win32.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
@@ -603,6 +604,7 @@ static const CommandHandler kCommands[] = {
     {IDC_METHOD, OnMethodBox},
     {IDC_ASR_SCHOOL, OnAsrBox},
     {IDC_CONVENTION_MORE, OnConventionMore},
+    {IDC_CONGREGATION, OnCongregation},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

@@ -198,6 +198,40 @@ TEST(Iqamah, KeptInTheSettingsBlock)
     EXPECT_EQ(back.jumuahCount, 2);
 }
 
+// The congregation dialog's boxes, read and shown again; the box at fault named.
+TEST(Iqamah, TheDialogsBoxes)
+{
+    const char* boxes[kCongregationBoxes] = {"+20", "13:30/10", "", "+5", "20:00"};
+    IqamahRules rules;
+    int bad = -1;
+    ASSERT_TRUE(IqamahRulesFromBoxes(boxes, "5", "13:15,14:00", &rules, &bad));
+    char text[128];
+    FormatIqamahRules(rules, text, sizeof text);
+    EXPECT_STREQ(text, "fajr=+20,dhuhr=13:30/10,maghrib=+5,isha=20:00");
+    EXPECT_EQ(rules.roundMinutes, 5);
+    EXPECT_EQ(rules.jumuahCount, 2);
+    for (int i = 0; i < kCongregationBoxes; ++i) {
+        FormatIqamahRuleText(rules.prayers[kCongregationBoxSlots[i]], text, sizeof text);
+        EXPECT_STREQ(text, boxes[i]);
+    }
+    const struct {
+        const char* box[kCongregationBoxes];
+        const char* round;
+        const char* jumuah;
+        int bad;
+    } wrong[] = {
+        {{"", "", "+500", "", ""}, "", "", 2},
+        {{"", "", "", "", "8pm"}, "", "", 4},
+        {{"+5", "", "", "", ""}, "7", "", kRoundBox},
+        {{"+5", "", "", "", ""}, "", "13:15;14:00", kJumuahBox},
+        {{"fajr=+5", "", "", "", ""}, "", "", 0},
+    };
+    for (const auto& w : wrong) {
+        EXPECT_FALSE(IqamahRulesFromBoxes(w.box, w.round, w.jumuah, &rules, &bad));
+        EXPECT_EQ(bad, w.bad);
+    }
+}
+
 TEST(IqamahCommand, DayJsonHasTheSixKeysAndFridayPrayers)
 {
     const std::string place = kTool + " day --lat 21.42 --lon 39.83 --tz 3 --iqamah fajr=+20,dhuhr=13:30,asr=+10,"
