@@ -3,6 +3,8 @@
 #include "common/zone_rule.h"
 #include "dovenar/report/exports.h"
 
+#include <cstdio>
+
 static const std::int64_t kSecondsPerDay = 86400;
 static const double kSecondsPerHour = 3600.0;
 
@@ -83,4 +85,34 @@ void AppendIqamahCsvColumns(const std::string& csv, const MonthTimes& month, con
         out->append(kCsvLineEnd);
         start = end + sizeof kCsvLineEnd - 1;
     }
+}
+
+bool HasIqamahColumn(const IqamahDay days[], int count, int slot)
+{
+    for (int d = 0; d < count; ++d)
+        if (days[d].has[slot] || days[d].refused[slot]) return true;
+    return false;
+}
+
+void AppendIqamahCell(const IqamahDay& day, int slot, std::string* out)
+{
+    out->append("<td>");
+    if (day.has[slot])
+        AppendClockOf(day.instant[slot], day.offsetMinutes[slot], out);
+    else
+        out->append("&ndash;");
+    out->append("</td>");
+}
+
+void AppendJumuahRow(const IqamahDay& day, int columns, std::string* out)
+{
+    if (day.jumuahCount == 0) return;
+    char open[64];
+    std::snprintf(open, sizeof open, "<tr class=\"jumuah\"><td colspan=\"%d\">Jumu'ah ", columns);
+    out->append(open);
+    for (int i = 0; i < day.jumuahCount; ++i) {
+        if (i) out->append(" &middot; ");
+        AppendClockOf(day.jumuah[i], day.jumuahOffsetMinutes[i], out);
+    }
+    out->append("</td></tr>\n");
 }

@@ -22,3 +22,10 @@ double HoursOfDay(const DayTimes& day, std::int64_t instant, std::int32_t offset
 // 14:00").
 void AppendIqamahCsvColumns(const std::string& csv, const MonthTimes& month, const IqamahDay iqamah[],
                             std::string* out);
+
+// The printed timetable's parts: whether a prayer has a congregation time on any of the
+// days, its cell ("<td>13:30</td>", a dash where none), and under a Friday with Friday
+// prayers a line of its own across the table's `columns` ("Jumu'ah 13:15 &middot; 14:00").
+bool HasIqamahColumn(const IqamahDay days[], int count, int slot);
+void AppendIqamahCell(const IqamahDay& day, int slot, std::string* out);
+void AppendJumuahRow(const IqamahDay& day, int columns, std::string* out);

@@ -1,6 +1,7 @@
 #include "dovenar/report/timetable_html.h"
 
 #include "dovenar/report/exports.h"
+#include "dovenar/report/iqamah_exports.h"
 #include "dovenar/report/text_buffer.h"
 #include "common/calendar_names.h"
 #include "engine/gregorian_calendar.h"
@@ -35,6 +36,13 @@ static const char kStyle[] =
     "svg{width:100%;height:auto}"
     "svg text{font-family:'DejaVu Sans',Arial,sans-serif;font-size:11px}"
     "@media screen{section{margin-bottom:10mm}}";
+
+// With congregation columns: narrower cells, so that a month with its Jumu'ah lines still
+// fits one page.
+static const char kJamaahStyle[] =
+    "tr.jumuah td{text-align:left;font-weight:bold;background:#edf6ed}"
+    "table.jamaah td,table.jamaah th{padding:0.3mm 0.6mm;font-size:7.5pt}table.jamaah td{white-space:nowrap}"
+    "table.jamaah tr.jumuah td{padding:0.1mm 1.2mm;font-size:7pt}";
 
 void AppendTimetableHead(std::string* out, const std::string& title, const char* moreStyle)
 {
@@ -81,7 +89,8 @@ std::string TimetableZoneText(const MonthTimes& month, const TimetableLabels& la
 }
 
 static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& labels,
-                               const TimetableToday& today, std::string* out)
+                               const TimetableToday& today, std::string* out,
+                               const IqamahDay* iqamah = nullptr)
 {
     std::string town = TextAsUtf8(labels.town);
     out->append("<section>\n<h1>Prayer times for ");
@@ -94,8 +103,15 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
     AppendEscapedMarkup(out, labels.methodTitle);
     out->append(" &middot; Asr: ");
     AppendEscapedMarkup(out, TimetableAsrTitle(labels.asr));
-    out->append("</p>\n<table>\n<thead><tr><th>Date</th><th>Day</th><th>Hijri date</th>");
-    for (int i = 0; i < kTimesPerDay; ++i) AppendFormat(out, "<th>%s</th>", kTimeTitles[i]);
+    out->append(iqamah != nullptr ? "</p>\n<table class=\"jamaah\">\n" : "</p>\n<table>\n");
+    out->append("<thead><tr><th>Date</th><th>Day</th><th>Hijri date</th>");
+    bool jamaah[kTimesPerDay] = {};
+    int columns = 3 + kTimesPerDay;   // date, day, Hijri date, the times
+    for (int i = 0; i < kTimesPerDay; ++i) {
+        jamaah[i] = iqamah != nullptr && HasIqamahColumn(iqamah, month.dayCount, i);
+        columns += jamaah[i];
+        AppendFormat(out, jamaah[i] ? "<th>%s begins</th><th>Jama'ah</th>" : "<th>%s</th>", kTimeTitles[i]);
+    }
     out->append("</tr></thead>\n<tbody>\n");
     for (int d = 0; d < month.dayCount; ++d) {
         const DayTimes& day = month.days[d];
@@ -121,8 +137,10 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
                 AppendFormat(out, "<td>%s</td>", clock);
             else
                 out->append("<td>&ndash;</td>");
+            if (jamaah[i]) AppendIqamahCell(iqamah[d], i, out);
         }
         out->append("</tr>\n");
+        if (iqamah != nullptr) AppendJumuahRow(iqamah[d], columns, out);
     }
     out->append("</tbody>\n</table>\n<p class=\"foot\">Times are computed from the sun's position for the "
                 "coordinates above and shown on the local clock, cut to the minute; Hijri dates follow the "
@@ -135,12 +153,12 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
 }
 
 void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
-                             const TimetableToday& today, std::string* out)
+                             const TimetableToday& today, std::string* out, const IqamahDay* iqamah)
 {
     char title[64];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %d", GregorianMonthNames[month.month], month.year);
-    AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
-    AppendMonthSection(month, labels, today, out);
+    AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title, iqamah != nullptr ? kJamaahStyle : "");
+    AppendMonthSection(month, labels, today, out, iqamah);
     out->append("</body>\n</html>\n");
 }
 

@@ -15,9 +15,11 @@ struct TimetableToday {
 // The program's name and version in the footer.
 extern const char kTimetableProgram[];   // "Dovenar 1.10"
 
-// One month's page.
+// One month's page; with `iqamah` (one a day, iqamah.h) a "Jama'ah" column beside each
+// prayer that has congregation times and a Jumu'ah line under each Friday that has some.
+struct IqamahDay;
 void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
-                             const TimetableToday& today, std::string* out);
+                             const TimetableToday& today, std::string* out, const IqamahDay* iqamah = nullptr);
 
 // Twelve months, one page each, then the chart of the year.
 void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& labels,

@@ -279,6 +279,22 @@ with tempfile.TemporaryDirectory() as work:
     check(pdf_pages(year_html, os.path.join(work, "year.pdf"), os.path.join(work, "p2")) == 13,
           "the year does not print a page a month and one for the chart")
     shutil.copy(month_pdf, os.path.join(OUT, "timetable-month.pdf"))
+    # A month with five Fridays, a Jama'ah column beside each prayer and a Jumu'ah line
+    # under each Friday: still one page on Letter and on A4.
+    congregation = run("timetable", *place_args(CASES[0]), "--title", "London Central Mosque",
+                       "--iqamah", "fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=+10", "--round-iqamah", 5,
+                       "--jumuah", "13:15,14:00,14:45")
+    check(congregation.count(b"<tr class=\"jumuah\">") == 5, "the month has not five Jumu'ah lines")
+    check(congregation.count(b"<th>Jama'ah</th>") == 5, "the month has not five Jama'ah columns")
+    for paper, name in ((b"", "congregation"), (b"size:A4;", "congregation-a4")):
+        page = os.path.join(work, name + ".html")
+        with open(page, "wb") as f:
+            f.write(congregation.replace(b"@page{margin:12mm}", b"@page{" + paper + b"margin:12mm}"))
+        check(tidy_ok(page), f"the {name} timetable's HTML is not valid")
+        pdf = os.path.join(work, name + ".pdf")
+        check(pdf_pages(page, pdf, os.path.join(work, "p-" + name)) == 1, f"the {name} timetable is not one page")
+    subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "congregation.pdf"),
+                    os.path.join(OUT, "timetable-congregation")])
     # The Ramadan timetable: one page on Letter (Chromium's own paper) and on A4.
     ramadan = run("timetable", "--town", "London", "--ramadan", 1445)
     ramadan_html = os.path.join(work, "ramadan.html")

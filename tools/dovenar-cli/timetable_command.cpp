@@ -134,7 +134,7 @@ static TimetableToday LocalToday()
 
 // The month as CSV or JSON with its further times (rules not null) and its congregation
 // times (iqamah not null).
-static void WriteFurtherTimetable(const TimetableRequest& request, bool json, const FurtherTimesRules* rules,
+static void WriteFurtherTimetable(const TimetableRequest& request, bool html, bool json, const FurtherTimesRules* rules,
                                   const IqamahRules* iqamahRules, std::string* bytes)
 {
     static MonthTimes month;
@@ -147,6 +147,12 @@ static void WriteFurtherTimetable(const TimetableRequest& request, bool json, co
         ComputeMonthFurtherTimes(request.latitude, request.longitude, clock, request.convention, rules, month, further);
     if (iqamahRules != nullptr)
         for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *iqamahRules, &iqamah[d]);
+    TimetableLabels labels;
+    ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
+    if (html) {
+        WriteMonthTimetableHtml(month, labels, request.today, bytes, iqamah);
+        return;
+    }
     if (!json) {
         std::string csv;
         if (rules != nullptr)
@@ -159,8 +165,6 @@ static void WriteFurtherTimetable(const TimetableRequest& request, bool json, co
             bytes->append(csv);
         return;
     }
-    TimetableLabels labels;
-    ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
     WriteFurtherTimesJson(month, labels, rules != nullptr ? further : nullptr,
                           iqamahRules != nullptr ? iqamah : nullptr, bytes);
 }
@@ -201,14 +205,15 @@ int RunTimetableCommand(int argc, char** argv)
 
     if (extra && request.format != kFormatCsv && request.format != kFormatJson)
         return UsageError(kDovenarCliName, kCommand, "--extra goes with --format csv or json");
-    if (iqamahGiven && request.format != kFormatCsv && request.format != kFormatJson)
-        return UsageError(kDovenarCliName, kCommand, "the congregation options go with --format csv or json");
+    if (iqamahGiven && (request.format == kFormatIcs || request.month == 0))
+        return UsageError(kDovenarCliName, kCommand, "the congregation options go with a month's html, csv or json");
 
     static const TimetableFileKind kKinds[] = {kTimetableMonthHtml, kTimetableCsv, kTimetableJson, kTimetableIcs};
     TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
     std::string bytes;
     if (extra || iqamahGiven) {
-        WriteFurtherTimetable(MakeRequest(request, LocalToday()), request.format == kFormatJson,
+        WriteFurtherTimetable(MakeRequest(request, LocalToday()), request.format == kFormatHtml,
+                              request.format == kFormatJson,
                               extra ? &rules : nullptr, iqamahGiven ? &iqamahRules : nullptr, &bytes);
     } else {
         MakeTimetableFile(kind, MakeRequest(request, LocalToday()), &bytes);
