@@ -146,16 +146,21 @@ std::string IcsUtc(std::int64_t instant)
     return text + "Z";
 }
 
-void WriteTimesIcs(const MonthTimes& month, const TimetableLabels& labels, std::int64_t stampUtc,
-                   std::string* out)
+void AppendIcsCalendarHead(std::string* out, const std::string& calendarName)
 {
-    std::string town = TextAsUtf8(labels.town);
     AppendIcsLine(out, "BEGIN:VCALENDAR");
     AppendIcsLine(out, "VERSION:2.0");
     AppendIcsLine(out, "PRODID:-//Dovenar//Dovenar 1.10//EN");
     AppendIcsLine(out, "CALSCALE:GREGORIAN");
     AppendIcsLine(out, "METHOD:PUBLISH");
-    AppendIcsLine(out, "X-WR-CALNAME:" + IcsText(("Prayer times, " + town).c_str()));
+    AppendIcsLine(out, "X-WR-CALNAME:" + IcsText(calendarName.c_str()));
+}
+
+void WriteTimesIcs(const MonthTimes& month, const TimetableLabels& labels, std::int64_t stampUtc,
+                   std::string* out)
+{
+    std::string town = TextAsUtf8(labels.town);
+    AppendIcsCalendarHead(out, "Prayer times, " + town);
     std::string stamp = IcsUtc(stampUtc);
     // The place in the UID as whole hundredths of a degree, as the town list keeps it.
     char place[48];

@@ -36,3 +36,5 @@ void FormatLocalDateTime(std::int64_t utcSeconds, std::int32_t offsetMinutes, ch
 std::string IcsText(const char* raw);
 void AppendIcsLine(std::string* out, const std::string& line);
 std::string IcsUtc(std::int64_t instant);
+// BEGIN:VCALENDAR and the calendar's properties, its name (UTF-8) in X-WR-CALNAME.
+void AppendIcsCalendarHead(std::string* out, const std::string& calendarName);

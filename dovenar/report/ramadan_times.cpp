@@ -231,14 +231,9 @@ void WriteRamadanIcs(const RamadanTimes& ramadan, const TimetableLabels& labels,
                      std::string* out)
 {
     std::string town = TextAsUtf8(labels.town);
-    AppendIcsLine(out, "BEGIN:VCALENDAR");
-    AppendIcsLine(out, "VERSION:2.0");
-    AppendIcsLine(out, "PRODID:-//Dovenar//Dovenar 1.10//EN");
-    AppendIcsLine(out, "CALSCALE:GREGORIAN");
-    AppendIcsLine(out, "METHOD:PUBLISH");
     char name[48];
     std::snprintf(name, sizeof name, "Ramadan %d, ", ramadan.hijriYear);
-    AppendIcsLine(out, "X-WR-CALNAME:" + IcsText((name + town).c_str()));
+    AppendIcsCalendarHead(out, name + town);
     std::string stamp = IcsUtc(stampUtc);
     char place[48];
     std::snprintf(place, sizeof place, "%+06ld%+07ld", std::lround(labels.latitude * 100.0),
