@@ -3,6 +3,7 @@
 #include "common/calendar_names.h"
 #include "dovenar/report/exports.h"
 #include "dovenar/report/further_exports.h"
+#include "dovenar/report/iqamah_exports.h"
 #include "dovenar/report/text_buffer.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_adjustment.h"
@@ -47,7 +48,7 @@ bool RamadanYearOfGregorianYear(int gregorianYear, int hijriAdjustDays, int* hij
 
 bool ComputeRamadanTimes(double latitude, double longitude, const TimesClock& clock,
                          const ConventionChoice* convention, const FurtherTimesRules* rules, int hijriYear,
-                         int hijriAdjustDays, RamadanTimes* out)
+                         int hijriAdjustDays, RamadanTimes* out, const IqamahRules* iqamahRules)
 {
     double first = AdjustedHijriToJulianDay(hijriYear, kRamadanMonth, 1, hijriAdjustDays);
     double eid = AdjustedHijriToJulianDay(hijriYear, kShawwal, 1, hijriAdjustDays);
@@ -69,6 +70,9 @@ bool ComputeRamadanTimes(double latitude, double longitude, const TimesClock& cl
         ComputeDayTimes(latitude, longitude, clock, convention, y, m, d, hijriAdjustDays, &rows.days[i]);
     }
     ComputeMonthFurtherTimes(latitude, longitude, clock, convention, rules, rows, out->further);
+    out->hasIqamah = iqamahRules != nullptr;
+    for (int i = 0; out->hasIqamah && i < rows.dayCount; ++i)
+        ComputeIqamahDay(rows.days[i], clock, *iqamahRules, &out->iqamah[i]);
     return true;
 }
 
@@ -92,6 +96,10 @@ static const char* RowNote(const RamadanTimes& ramadan, int row)
 // The page's own rules on top of the monthly timetable's print style.
 static const char kRamadanStyle[] =
     "tr.qadr td{background:#e8e4f6}tr.eid td{background:#ffe08a;font-weight:bold}td.iftar,th.iftar{font-weight:bold}";
+// With congregation columns: narrower cells, and the Jumu'ah lines small.
+static const char kRamadanJamaahStyle[] =
+    "tr.jumuah td{text-align:left;font-weight:bold;background:#edf6ed;padding:0.1mm 1.2mm;font-size:7pt}"
+    "td,th{padding:0.3mm 0.6mm;font-size:7.5pt}td{white-space:nowrap}";
 
 static void AppendDateText(const DayTimes& day, std::string* out)
 {
@@ -104,7 +112,8 @@ void WriteRamadanTimetableHtml(const RamadanTimes& ramadan, const TimetableLabel
     std::string town = TextAsUtf8(labels.town);
     char title[64];
     std::snprintf(title, sizeof title, "Ramadan %d AH", ramadan.hijriYear);
-    AppendTimetableHead(out, std::string(title) + ": " + town, kRamadanStyle);
+    AppendTimetableHead(out, std::string(title) + ": " + town,
+                        ramadan.hasIqamah ? (std::string(kRamadanStyle) + kRamadanJamaahStyle).c_str() : kRamadanStyle);
     out->append("<section>\n<h1>");
     AppendEscapedMarkup(out, title);
     out->append(" \xE2\x80\x94 ");
@@ -123,8 +132,14 @@ void WriteRamadanTimetableHtml(const RamadanTimes& ramadan, const TimetableLabel
     AppendEscapedMarkup(out, TimetableAsrTitle(labels.asr));
     out->append("</p>\n<table>\n<thead><tr><th>Ramadan</th><th>Date</th><th>Day</th><th>Imsak</th>");
     static const char* const kTitles[kTimesPerDay] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib (Iftar)", "Isha"};
-    for (int i = 0; i < kTimesPerDay; ++i)
+    bool jamaah[kTimesPerDay] = {};
+    int columns = 4 + kTimesPerDay;   // Ramadan's day, date, weekday, Imsak, the times
+    for (int i = 0; i < kTimesPerDay; ++i) {
+        jamaah[i] = ramadan.hasIqamah && HasIqamahColumn(ramadan.iqamah, rows.dayCount, i);
+        columns += jamaah[i];
         AppendFormat(out, i == 4 ? "<th class=\"iftar\">%s</th>" : "<th>%s</th>", kTitles[i]);
+        if (jamaah[i]) out->append("<th>Jama'ah</th>");
+    }
     out->append("</tr></thead>\n<tbody>\n");
     for (int r = 0; r < rows.dayCount; ++r) {
         const DayTimes& day = rows.days[r];
@@ -153,8 +168,10 @@ void WriteRamadanTimetableHtml(const RamadanTimes& ramadan, const TimetableLabel
             out->append(i == 4 ? "<td class=\"iftar\">" : "<td>");
             AppendClock(day.times[i], "&ndash;", out);
             out->append("</td>");
+            if (jamaah[i]) AppendIqamahCell(ramadan.iqamah[r], i, out);
         }
         out->append("</tr>\n");
+        if (ramadan.hasIqamah) AppendJumuahRow(ramadan.iqamah[r], columns, out);
     }
     AppendFormat(out, "</tbody>\n</table>\n<p class=\"foot\">Imsak, when Suhoor ends, is %g minutes before Fajr; "
                       "the fast is broken at Maghrib (Iftar). \xE2\x98\x85 An odd night of the last ten, when "
@@ -177,7 +194,7 @@ static void AppendHijriIsoDate(const DayTimes& day, std::string* out)
     if (day.hijriYear != 0) AppendFormat(out, "%04d-%02d-%02d", day.hijriYear, day.hijriMonth, day.hijriDay);
 }
 
-void WriteRamadanCsv(const RamadanTimes& ramadan, std::string* out)
+static void WritePlainRamadanCsv(const RamadanTimes& ramadan, std::string* out)
 {
     out->append("hijri_date,date,weekday,imsak");
     for (int i = 0; i < kTimesPerDay; ++i) AppendFormat(out, ",%s", kTimeKeys[i]);
@@ -195,6 +212,17 @@ void WriteRamadanCsv(const RamadanTimes& ramadan, std::string* out)
         }
         AppendFormat(out, ",%s\r\n", RowNote(ramadan, r));
     }
+}
+
+void WriteRamadanCsv(const RamadanTimes& ramadan, std::string* out)
+{
+    if (!ramadan.hasIqamah) {
+        WritePlainRamadanCsv(ramadan, out);
+        return;
+    }
+    std::string plain;
+    WritePlainRamadanCsv(ramadan, &plain);
+    AppendIqamahCsvColumns(plain, ramadan.rows, ramadan.iqamah, out);
 }
 
 void WriteRamadanJson(const RamadanTimes& ramadan, const TimetableLabels& labels, std::string* out)
@@ -216,7 +244,9 @@ void WriteRamadanJson(const RamadanTimes& ramadan, const TimetableLabels& labels
         } else {
             out->append("null");
         }
-        out->append("},\"hijriDate\":\"");
+        out->push_back('}');
+        if (ramadan.hasIqamah) AppendIqamahJson(ramadan.iqamah[r], out);
+        out->append(",\"hijriDate\":\"");
         AppendHijriIsoDate(day, out);
         AppendFormat(out, "\",\"weekday\":\"%s\",\"oddNight\":%s}", WeekdayNames[day.weekday],
                      IsOddNightOfTheLastTen(day.hijriDay) ? "true" : "false");

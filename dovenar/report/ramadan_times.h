@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dovenar/report/further_day_times.h"
+#include "dovenar/report/iqamah.h"
 #include "dovenar/report/month_times.h"
 #include "dovenar/report/timetable_html.h"
 
@@ -19,16 +20,20 @@ struct RamadanTimes {
     double imsakMinutes;                    // Imsak before Fajr
     MonthTimes rows;                        // the days of Ramadan, then 1 Shawwal (Eid al-Fitr)
     FurtherDayTimes further[kMaxMonthDays]; // of each row: Imsak among them
+    bool hasIqamah;                         // congregation times were asked for
+    IqamahDay iqamah[kMaxMonthDays];        // of each row
 };
 
 // The Hijri year whose Ramadan begins in a Gregorian year (the first, when two do), by
 // the adjusted calendar; false when none of the table does.
 bool RamadanYearOfGregorianYear(int gregorianYear, int hijriAdjustDays, int* hijriYear);
 
-// False when the month or the day after it lies outside the Hijri table.
+// False when the month or the day after it lies outside the Hijri table. With iqamah
+// rules (else null) each row has its congregation times, shown by every writer but the
+// iCalendar one.
 bool ComputeRamadanTimes(double latitude, double longitude, const TimesClock& clock,
                          const ConventionChoice* convention, const FurtherTimesRules* rules, int hijriYear,
-                         int hijriAdjustDays, RamadanTimes* out);
+                         int hijriAdjustDays, RamadanTimes* out, const IqamahRules* iqamahRules = nullptr);
 
 // The nights of the 21st, 23rd, 25th, 27th and 29th: the night before that Hijri day.
 bool IsOddNightOfTheLastTen(int hijriDay);

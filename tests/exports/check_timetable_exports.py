@@ -218,6 +218,19 @@ def check_ramadan(name, place, hijri_year):
         by_date[item["date"]] = item
         odd = int(item["hijriDate"][8:]) in (21, 23, 25, 27, 29)
         check(item["oddNight"] == odd and (row["note"] == "odd night") == odd, f"{name} {item['date']}: odd night")
+    # With congregation times: the monthly timetable's for the same days.
+    congregation = list(csv.DictReader(io.StringIO(run(*base, "--format", "csv", *IQAMAH).decode())))
+    monthly = {}
+    for year, month in sorted({(int(r["date"][:4]), int(r["date"][5:7])) for r in rows}):
+        for row in csv.DictReader(io.StringIO(run("timetable", *place, "--year", year, "--month", month,
+                                                  "--format", "csv", *IQAMAH).decode())):
+            monthly[row["date"]] = row
+    columns = [k + "_iqamah" for k in KEYS if k != "sunrise"] + ["jumuah"]
+    for row in congregation:
+        check(all(row[c] == monthly[row["date"]][c] for c in columns), f"{name} {row['date']}: Ramadan congregation")
+    days = json.loads(run(*base, "--format", "json", *IQAMAH))["days"]
+    check(all(d["iqamah"]["fajr"] and ("jumuah" in d) == (d["weekday"] == "Friday") for d in days),
+          f"{name}: JSON congregation times")
     calendar = icalendar.Calendar.from_ical(run(*base, "--format", "ics"))
     events = list(calendar.walk("VEVENT"))
     check(len(events) == 2 * (len(rows) - 1) + 1, f"{name}: {len(events)} events")
@@ -309,6 +322,16 @@ with tempfile.TemporaryDirectory() as work:
     check(pdf_pages(a4_html, os.path.join(work, "ramadan-a4.pdf"), os.path.join(work, "p4")) == 1,
           "Ramadan does not print on one A4 page")
     shutil.copy(ramadan_pdf, os.path.join(OUT, "timetable-ramadan.pdf"))
+    ramadan = run("timetable", "--town", "London", "--ramadan", 1445, *IQAMAH)
+    for paper, name in ((b"", "ramadan-congregation"), (b"size:A4;", "ramadan-congregation-a4")):
+        page = os.path.join(work, name + ".html")
+        with open(page, "wb") as f:
+            f.write(ramadan.replace(b"@page{margin:12mm}", b"@page{" + paper + b"margin:12mm}"))
+        check(tidy_ok(page), f"the {name} timetable's HTML is not valid")
+        check(pdf_pages(page, os.path.join(work, name + ".pdf"), os.path.join(work, "p-" + name)) == 1,
+              f"the {name} timetable is not one page")
+    subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "ramadan-congregation.pdf"),
+                    os.path.join(OUT, "timetable-ramadan-congregation")])
     subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", ramadan_pdf, os.path.join(OUT, "timetable-ramadan")])
     subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", month_pdf, os.path.join(OUT, "timetable-month")])
 

@@ -104,7 +104,8 @@ static const struct {
      "the six times with Maghrib as Iftar, the odd nights of the last ten marked, and Eid\n"
      "al-Fitr after it. HTML prints on one page; CSV has a note column (\"odd night\", \"Eid\n"
      "al-Fitr\"); JSON is one object with the days and the date of Eid; iCalendar has\n"
-     "Suhoor's end and Iftar each day and Eid al-Fitr as a day's event.\n"},
+     "Suhoor's end and Iftar each day and Eid al-Fitr as a day's event. The congregation\n"
+     "options add the congregation times as on the month's timetable (not to iCalendar).\n"},
     {"today",
      "Prints today's date in both calendars and the day's six times in hours and minutes on\n"
      "the place's clock, headed by the town's name when the place has one. --at takes that\n"

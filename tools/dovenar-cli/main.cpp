@@ -21,7 +21,7 @@ static const CliCommand kCommands[] = {
      "            [--extra [FURTHER]] [CONGREGATION]\n"
      "  dovenar-cli timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --ramadan YEAR\n"
      "            [--gregorian-year] [--format html|csv|json|ics] [--hijri-adjust N] [--title TEXT] [--out FILE]\n"
-     "            [--imsak MINUTES] [CONVENTION]"},
+     "            [--imsak MINUTES] [CONGREGATION] [CONVENTION]"},
     {"today", RunTodayCommand,
      "today [{--lat DEG --lon DEG | --town NAME} [--tz H | --zone ZONE]] [--at YYYY-MM-DDTHH:MM]\n"
      "            [--hijri-adjust N] [CONVENTION]"},

@@ -14,7 +14,8 @@ static const long kFirstGregorianYear = 1;
 static const long kLastGregorianYear = 9999;
 static const double kMostImsakMinutes = 120.0;
 
-int RunRamadanTimetable(const CliOption* options, int count, const TimetableRequest& request, int format)
+int RunRamadanTimetable(const CliOption* options, int count, const TimetableRequest& request, int format,
+                        const IqamahRules* iqamah)
 {
     const char* year = OptionValue(options, count, "--ramadan");
     bool gregorian = OptionValue(options, count, "--gregorian-year") != nullptr;
@@ -49,7 +50,7 @@ int RunRamadanTimetable(const CliOption* options, int count, const TimetableRequ
     static RamadanTimes ramadan;
     TimesClock clock = {request.zone, request.offsetMinutes};
     if (!ComputeRamadanTimes(request.latitude, request.longitude, clock, request.convention, &rules, hijriYear,
-                             request.hijriAdjustDays, &ramadan)) {
+                             request.hijriAdjustDays, &ramadan, iqamah)) {
         std::fprintf(stderr, "%s %s: Ramadan %d lies outside the Hijri table\n", kDovenarCliName, kCommand, hijriYear);
         return kOutsideTable;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/cli_args.h"
+#include "dovenar/report/iqamah.h"
 #include "dovenar/report/timetable_files.h"
 
 #define RAMADAN_CLI_OPTIONS {"--ramadan", false, nullptr}, {"--gregorian-year", true, nullptr}
@@ -12,5 +13,6 @@
 enum RamadanFormat { kRamadanHtml, kRamadanCsv, kRamadanJson, kRamadanIcs };
 
 // The place, clock, convention, Hijri adjustment and title come from the timetable's
-// request; returns the exit status.
-int RunRamadanTimetable(const CliOption* options, int count, const TimetableRequest& request, int format);
+// request, the congregation rules from its options (null: none); returns the exit status.
+int RunRamadanTimetable(const CliOption* options, int count, const TimetableRequest& request, int format,
+                        const IqamahRules* iqamah);

@@ -196,10 +196,9 @@ int RunTimetableCommand(int argc, char** argv)
     IqamahRules iqamahRules;
     bool iqamahGiven = false;
     if (!ReadIqamahOptions(options, count, kCommand, &iqamahRules, &iqamahGiven)) return kUsageError;
-    if (ramadan && iqamahGiven)
-        return UsageError(kDovenarCliName, kCommand, "--ramadan does not take the congregation options yet");
     if (ramadan)
-        return RunRamadanTimetable(options, count, MakeRequest(request, LocalToday()), (int)request.format);
+        return RunRamadanTimetable(options, count, MakeRequest(request, LocalToday()), (int)request.format,
+                                   iqamahGiven ? &iqamahRules : nullptr);
     if (request.month == 0 && request.format != kFormatHtml)
         return UsageError(kDovenarCliName, kCommand, "--format csv, json and ics need --month");
 
