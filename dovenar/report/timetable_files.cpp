@@ -1,6 +1,8 @@
 #include "dovenar/report/timetable_files.h"
 
 #include "dovenar/report/exports.h"
+#include "dovenar/report/further_exports.h"
+#include "dovenar/report/iqamah_exports.h"
 #include "common/calendar_names.h"
 
 #include <cstdio>
@@ -20,6 +22,20 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
     TimetableLabels labels;
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
     const MonthTimes& month = months[wholeYear ? 0 : request.month - 1];
+    static IqamahDay iqamah[kMaxMonthDays];
+    if (request.iqamah != nullptr && !wholeYear && kind != kTimetableIcs) {
+        for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *request.iqamah, &iqamah[d]);
+        std::string csv;
+        switch (kind) {
+        case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out, iqamah); break;
+        case kTimetableCsv:
+            WriteTimesCsv(month, &csv);
+            AppendIqamahCsvColumns(csv, month, iqamah, out);
+            break;
+        default: WriteFurtherTimesJson(month, labels, nullptr, iqamah, out); break;
+        }
+        return true;
+    }
     switch (kind) {
     case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out); break;
     case kTimetableYearHtml: WriteYearTimetableHtml(months, labels, request.today, out); break;

@@ -26,6 +26,7 @@ struct TimetableRequest {
     int hijriAdjustDays;          // -2 .. 2
     TimetableToday today;         // the row marked as today, 0, 0, 0 for none
     std::int64_t stampUtc;        // when the file is made (the iCalendar's DTSTAMP)
+    const struct IqamahRules* iqamah;   // congregation times for the month's page, CSV and JSON; null: none
 };
 
 // Appends the file's bytes to *out. False for a month outside 1..12.

@@ -10,6 +10,7 @@
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/zone_settings.h"
 #include "dovenar/shell/convention_settings.h"
+#include "dovenar/shell/iqamah_settings.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -40,6 +41,7 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 // The month of the report on disk, for the place in use; false, after telling the user,
 // when there is no report to go by.
 static ConventionChoice UserConvention;   // what a timetable request points to
+static IqamahRules UserIqamah;
 
 static bool TimetableOfReport(HWND page, TimetableRequest* request)
 {
@@ -71,6 +73,8 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
     request->today.month = now.wMonth;
     request->today.day = now.wDay;
     request->stampUtc = (std::int64_t)time(NULL);
+    IqamahRulesFromSettings(CurrentSettingsBlock, &UserIqamah);
+    request->iqamah = HasIqamahRules(UserIqamah) ? &UserIqamah : NULL;
     return true;
 }
 

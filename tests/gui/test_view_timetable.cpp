@@ -113,8 +113,49 @@ static void WithoutAReportTheUserIsTold()
     CHECK(CloseProgram(&program));
 }
 
+// Congregation times set in the options page's dialog come out in the saved month: a
+// column beside each prayer in the CSV and the page, the Friday prayers on Fridays.
+static void TheCongregationTimesInTheSavedMonth()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND options = FindPage(GetDlgItem(program.window, IDC_TAB));
+    REQUIRE(options != nullptr);
+    PostClick(GetDlgItem(options, IDC_CONGREGATION));
+    HWND dialog = nullptr;
+    REQUIRE(WaitFor([&] {
+        return (dialog = FindTopWindow(program.process.dwProcessId, "#32770", "Congregation times")) != nullptr;
+    }));
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST), "+20");
+    SetText(GetDlgItem(dialog, IDC_JUMUAH_TIMES), "13:15");
+    PostClick(GetDlgItem(dialog, IDOK));
+    REQUIRE(WaitFor([&] { return !IsWindow(dialog); }));
+    HWND view = OpenViewWithReport(&program);
+    REQUIRE(view != nullptr);
+    char path[MAX_PATH];
+    REQUIRE(JoinPath(path, program.directory, "congregation.csv"));
+    PostClick(GetDlgItem(view, IDC_SAVE_TIMETABLE));
+    REQUIRE(AnswerSaveAs(&program, path, 2));
+    CHECK(WaitFor([&] { return FileExists(path); }));
+    std::string text = FileText(path);
+    CHECK(text.rfind("date,weekday,hijri_date,fajr,sunrise,dhuhr,asr,maghrib,isha,fajr_iqamah,dhuhr_iqamah,"
+                     "asr_iqamah,maghrib_iqamah,isha_iqamah,jumuah\r\n", 0) == 0);
+    // Friday 22 March: Fajr as the report has it (04:11), its congregation 20 minutes later.
+    size_t friday = text.find("2024-03-22,Friday,");
+    REQUIRE(friday != std::string::npos);
+    std::string line = text.substr(friday, text.find("\r\n", friday) - friday);
+    int hours = 0, minutes = 0, iqamahHours = 0, iqamahMinutes = 0;
+    CHECK(std::sscanf(line.c_str() + 29, "%d:%d", &hours, &minutes) == 2);
+    CHECK(std::sscanf(line.c_str() + 65, "%d:%d", &iqamahHours, &iqamahMinutes) == 2);
+    CHECK_EQ(iqamahHours * 60 + iqamahMinutes, hours * 60 + minutes + 20);
+    CHECK(line.size() > 6 && line.substr(line.size() - 6) == ",13:15");
+    std::printf("  %s\n", line.c_str());
+    CHECK(CloseProgram(&program));
+}
+
 static const GuiTest kTests[] = {
     {"SavingTheMonthInEachFormat", SavingTheMonthInEachFormat},
+    {"TheCongregationTimesInTheSavedMonth", TheCongregationTimesInTheSavedMonth},
     {"WithoutAReportTheUserIsTold", WithoutAReportTheUserIsTold},
 };
 GUI_TEST_MAIN(kTests)

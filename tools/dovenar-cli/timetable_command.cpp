@@ -119,6 +119,7 @@ static TimetableRequest MakeRequest(const TimetableOptions& options, TimetableTo
     request.hijriAdjustDays = options.hijriAdjust;
     request.today = today;
     request.stampUtc = (std::int64_t)std::time(nullptr);
+    request.iqamah = nullptr;   // the congregation options take their own way (WriteFurtherTimetable)
     return request;
 }
 
