@@ -46,6 +46,14 @@ bool RamadanYearOfGregorianYear(int gregorianYear, int hijriAdjustDays, int* hij
     return false;
 }
 
+bool UpcomingRamadanYear(int year, int month, int day, int hijriAdjustDays, int* hijriYear)
+{
+    int hy, hm, hd, weekday;
+    if (GregorianToAdjustedHijri(year, month, day, hijriAdjustDays, &hy, &hm, &hd, &weekday) != 0) return false;
+    *hijriYear = hm <= kRamadanMonth ? hy : hy + 1;
+    return !std::isnan(AdjustedHijriToJulianDay(*hijriYear, kShawwal, 1, hijriAdjustDays));
+}
+
 bool ComputeRamadanTimes(double latitude, double longitude, const TimesClock& clock,
                          const ConventionChoice* convention, const FurtherTimesRules* rules, int hijriYear,
                          int hijriAdjustDays, RamadanTimes* out, const IqamahRules* iqamahRules)

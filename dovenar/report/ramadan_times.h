@@ -28,6 +28,10 @@ struct RamadanTimes {
 // the adjusted calendar; false when none of the table does.
 bool RamadanYearOfGregorianYear(int gregorianYear, int hijriAdjustDays, int* hijriYear);
 
+// The Ramadan to print on a Gregorian date: this Hijri year's while it is still to come
+// or under way, else the next year's; false outside the table.
+bool UpcomingRamadanYear(int year, int month, int day, int hijriAdjustDays, int* hijriYear);
+
 // False when the month or the day after it lies outside the Hijri table. With iqamah
 // rules (else null) each row has its congregation times, shown by every writer but the
 // iCalendar one.

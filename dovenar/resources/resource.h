@@ -51,6 +51,7 @@
 #define IDC_REPORT_TEXT 99
 #define IDC_PRINT_TIMETABLE 1306
 #define IDC_SAVE_TIMETABLE 1307
+#define IDC_RAMADAN_TIMETABLE 1308   // "Ramadan timetable...": the coming Ramadan, printed
 
 // Today page (IDD_PT_TODAY): today's dates and times, the next prayer, the reminders.
 #define IDC_TODAY_GREGORIAN 1310

@@ -1,6 +1,7 @@
 // The praying times view page: the month's report file as it lies on disk, in the
 // fixed-pitch font so that its columns line up; below it the month as a printable
 // timetable, opened in the user's browser, or saved in another format.
+#include "dovenar/report/ramadan_times.h"
 #include "dovenar/report/timetable_files.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/page_conventions_win32.h"
@@ -89,6 +90,19 @@ static bool SaveTimetable(HWND page, TimetableFileKind kind, const TimetableRequ
     return false;
 }
 
+static const char kPrintedRamadan[] = "ramadan.html";
+
+// Opens a file written beside the report with the user's own browser, to print.
+static void OpenToPrint(HWND page, const char* path)
+{
+    HINSTANCE opened = ShellExecuteA(page, "open", path, NULL, NULL, SW_SHOWNORMAL);
+    if ((INT_PTR)opened <= 32) {
+        char message[MAX_PATH + 96];
+        snprintf(message, sizeof message, "The timetable is in %s; no program is set to open it.", path);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+    }
+}
+
 static const char kPrintedTimetable[] = "timetable.html";
 
 // Writes the month's timetable beside the report and opens it with the user's own
@@ -100,12 +114,47 @@ static LRESULT OnPrintTimetable(HWND page, WORD, HWND)
     char path[kShellPathSize];
     if (snprintf(path, sizeof path, "%s\\%s", ProgramDirectory, kPrintedTimetable) >= (int)sizeof path) return TRUE;
     if (!SaveTimetable(page, kTimetableMonthHtml, request, path)) return TRUE;
-    HINSTANCE opened = ShellExecuteA(page, "open", path, NULL, NULL, SW_SHOWNORMAL);
-    if ((INT_PTR)opened <= 32) {
-        char message[MAX_PATH + 96];
-        snprintf(message, sizeof message, "The timetable is in %s; no program is set to open it.", path);
-        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+    OpenToPrint(page, path);
+    return TRUE;
+}
+
+// The Ramadan to come (or under way) for the place in use, by the user's convention,
+// Hijri adjustment and congregation times, as one page beside the report, opened to print.
+static LRESULT OnRamadanTimetable(HWND page, WORD, HWND)
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    int hijriYear;
+    static RamadanTimes ramadan;
+    int zone, offsetMinutes;
+    ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &zone, &offsetMinutes);
+    TimesClock clock = {zone, offsetMinutes};
+    ConventionChoiceFromSettings(CurrentSettingsBlock, &UserConvention);
+    IqamahRulesFromSettings(CurrentSettingsBlock, &UserIqamah);
+    FurtherTimesRules rules;
+    SetDefaultFurtherTimesRules(UserConvention.convention, &rules);
+    int adjust = CurrentSettingsBlock.hijriAdjustDays;
+    if (!UpcomingRamadanYear(now.wYear, now.wMonth, now.wDay, adjust, &hijriYear) ||
+        !ComputeRamadanTimes(CurrentLocation.latitude, CurrentLocation.longitude, clock, &UserConvention, &rules,
+                             hijriYear, adjust, &ramadan, HasIqamahRules(UserIqamah) ? &UserIqamah : NULL)) {
+        MessageBoxA(page, "The coming Ramadan lies outside the Hijri calendar's table.", ProductName,
+                    MB_OK | MB_ICONINFORMATION);
+        return TRUE;
     }
+    TimetableLabels labels;
+    ClockTimetableLabels(CurrentLocation.townName, CurrentLocation.latitude, CurrentLocation.longitude, clock,
+                         &UserConvention, &labels);
+    std::string bytes;
+    WriteRamadanTimetableHtml(ramadan, labels, &bytes);
+    char path[kShellPathSize];
+    if (snprintf(path, sizeof path, "%s\\%s", ProgramDirectory, kPrintedRamadan) >= (int)sizeof path) return TRUE;
+    if (!WriteFileReplacing(path, bytes.data(), bytes.size())) {
+        char message[MAX_PATH + 64];
+        snprintf(message, sizeof message, "Could not save the timetable as %s.", path);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONERROR);
+        return TRUE;
+    }
+    OpenToPrint(page, path);
     return TRUE;
 }
 
@@ -170,6 +219,7 @@ static const MessageHandler kMessages[] = {
 static const CommandHandler kCommands[] = {
     {IDC_PRINT_TIMETABLE, OnPrintTimetable},
     {IDC_SAVE_TIMETABLE, OnSaveTimetable},
+    {IDC_RAMADAN_TIMETABLE, OnRamadanTimetable},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

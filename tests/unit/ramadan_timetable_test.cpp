@@ -67,6 +67,24 @@ TEST(RamadanTimetable, DaysOfTheTableWithEachAdjustment)
     }
 }
 
+// The view page prints the Ramadan to come, or the one under way.
+TEST(RamadanTimetable, TheUpcomingOne)
+{
+    const struct {
+        int y, m, d, adjust, hijriYear;
+    } cases[] = {
+        {2024, 1, 1, 0, 1445},  {2024, 3, 11, 0, 1445}, {2024, 4, 9, 0, 1445}, {2024, 4, 10, 0, 1446},
+        {2024, 4, 9, -1, 1445}, {2024, 4, 9, 1, 1446},  {2025, 12, 31, 0, 1447},
+    };
+    for (const auto& c : cases) {
+        int hijriYear = 0;
+        EXPECT_TRUE(UpcomingRamadanYear(c.y, c.m, c.d, c.adjust, &hijriYear));
+        EXPECT_EQ(hijriYear, c.hijriYear) << c.y << "-" << c.m << "-" << c.d << " adjust " << c.adjust;
+    }
+    int hijriYear;
+    EXPECT_FALSE(UpcomingRamadanYear(2175, 1, 1, 0, &hijriYear));
+}
+
 TEST(RamadanTimetable, ImsakOddNightsAndEidInTheCsv)
 {
     ToolRun run = RunTool(kTool + " timetable --lat 21.42 --lon 39.83 --tz 3 --ramadan 1445 --format csv");

@@ -207,7 +207,7 @@ TEST(ViewPageTemplate, OneReadOnlyBoxThatScrollsAndDoesNotWrap)
 {
     Template t = ReadTemplate("page_text.rc", "IDD_PT_TEXT");
     CheckHeader(t, "IDD_PT_TEXT DIALOGEX 0, 0, 420, 200", 8);
-    ASSERT_EQ(t.controls.size(), 3u);   // the box, then the timetable's two buttons below it
+    ASSERT_EQ(t.controls.size(), 4u);   // the box, then the timetable's two buttons and Ramadan's below it
     const Control& box = t.controls[0];
     EXPECT_EQ(box.id, 99);
     EXPECT_EQ(box.kind, "EDITTEXT");
