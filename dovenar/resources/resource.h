@@ -71,6 +71,9 @@
 #define IDC_TODAY_COMPASS 1360    // the compass rose: north up, the Qiblah's needle, the sun's mark
 #define IDC_TODAY_QIBLAH 1361     // "Qiblah 119.0 deg E"
 #define IDC_TODAY_MECCA 1362      // "Mecca 4,791 km"
+#define IDC_TODAY_BEGINS 1363     // the column titles "Begins" and "Jama'ah", when congregation times are set
+#define IDC_TODAY_JAMAAH 1364
+#define IDC_TODAY_IQAMAH1 1365    // the congregation times: IDC_TODAY_IQAMAH1 + slot (0 fajr .. 5 isha)
 
 // Author page (IDD_PT_AUTHOR)
 #define IDC_SUITE_LIST 400

@@ -1,8 +1,10 @@
 #include "dovenar/shell/reminders_win32.h"
 
 #include "dovenar/shell/convention_settings.h"
+#include "dovenar/shell/iqamah_settings.h"
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
+#include "dovenar/shell/today_iqamah.h"
 #include "dovenar/shell/today_view.h"
 #include "dovenar/shell/zone_settings.h"
 
@@ -171,6 +173,9 @@ void LookAtTheClock(HWND mainWindow)
 
     TodayTexts texts;
     BuildTodayTexts(days, now, &texts);
+    IqamahRules iqamah;
+    IqamahRulesFromSettings(CurrentSettingsBlock, &iqamah);
+    BuildTodayIqamahTexts(days[1], PlaceClock(), iqamah, &texts);
     ShowTip(mainWindow, texts.tip);
     if (TodayPageWindow != NULL) SendMessageA(TodayPageWindow, kTodayRefreshMessage, 0, (LPARAM)&texts);
 }

@@ -35,8 +35,11 @@ static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
     ShowText(page, IDC_TODAY_GREGORIAN, texts->gregorianDate);
     ShowText(page, IDC_TODAY_HIJRI, texts->hijriDate);
     ShowText(page, IDC_TODAY_PLACE, CurrentLocation.townName);
+    ShowText(page, IDC_TODAY_BEGINS, texts->hasIqamah ? "Begins" : "");
+    ShowText(page, IDC_TODAY_JAMAAH, texts->hasIqamah ? "Jama'ah" : "");
     for (int i = 0; i < kTimesPerDay; ++i) {
         ShowText(page, IDC_TODAY_TIME1 + i, texts->times[i]);
+        ShowText(page, IDC_TODAY_IQAMAH1 + i, texts->iqamah[i]);
         ShowText(page, IDC_TODAY_MARK1 + i, i == texts->nextSlot ? kNextMark : "");
     }
     ShowText(page, IDC_TODAY_NEXT, texts->next);

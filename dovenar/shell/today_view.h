@@ -28,6 +28,8 @@ struct TodayTexts {
     char next[96];                     // "Next: Asr at 15:36, in 1:23"
     char tip[128];                     // the notification area's tip: "Dovenar - Asr at 15:36"
     std::int64_t now;                  // the UTC instant the texts are for
+    bool hasIqamah;                    // congregation times are set (today_iqamah.h)
+    char iqamah[kTimesPerDay][8];      // each prayer's, "" where none
 };
 
 // The texts for `now`, with days[1] as today.

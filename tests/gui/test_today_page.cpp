@@ -84,6 +84,8 @@ static void TodayAtAGlanceAndTheAfternoonReminderOnce()
     for (int i = 0; i < 6; ++i) CHECK_STREQ(Text(page, IDC_TODAY_TIME1 + i).c_str(), kTimes[i]);
     CHECK_STREQ(Text(page, IDC_TODAY_MARK1 + 3).c_str(), "<- next");
     CHECK(Text(page, IDC_TODAY_NEXT).rfind("Next: Asr at 15:28, in 0:0", 0) == 0);
+    CHECK_STREQ(Text(page, IDC_TODAY_JAMAAH).c_str(), "");   // no congregation times set
+    CHECK_STREQ(Text(page, IDC_TODAY_IQAMAH1).c_str(), "");
     CHECK(SaveScreenshot(program.window, "today_page"));
 
     // At 15:28:39 the afternoon's reminder; then the next prayer is the sunset.
@@ -213,6 +215,40 @@ static void TheQiblahAndItsCompassRose()
     CHECK(CloseProgram(&program));
 }
 
+// Congregation times set in the options page's dialog stand beside the times: Fajr 20
+// minutes after 04:15, Asr at its fixed 15:40; Dhuhr has none on this Wednesday.
+static void TheCongregationColumn()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND options = FindPage(GetDlgItem(program.window, IDC_TAB));
+    REQUIRE(options != nullptr);
+    PostClick(GetDlgItem(options, IDC_CONGREGATION));
+    HWND dialog = nullptr;
+    REQUIRE(WaitFor([&] {
+        return (dialog = FindTopWindow(program.process.dwProcessId, "#32770", "Congregation times")) != nullptr;
+    }));
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST), "+20");
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 2), "15:40");
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 4), "+10");
+    SetText(GetDlgItem(dialog, IDC_JUMUAH_TIMES), "13:15");
+    PostClick(GetDlgItem(dialog, IDOK));
+    REQUIRE(WaitFor([&] { return !IsWindow(dialog); }));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK(WaitFor([&] { return Text(page, IDC_TODAY_IQAMAH1) == "04:35"; }));
+    CHECK_STREQ(Text(page, IDC_TODAY_BEGINS).c_str(), "Begins");
+    CHECK_STREQ(Text(page, IDC_TODAY_JAMAAH).c_str(), "Jama'ah");
+    CHECK_STREQ(Text(page, IDC_TODAY_IQAMAH1 + 1).c_str(), "");
+    CHECK_STREQ(Text(page, IDC_TODAY_IQAMAH1 + 2).c_str(), "");
+    CHECK_STREQ(Text(page, IDC_TODAY_IQAMAH1 + 3).c_str(), "15:40");
+    CHECK_STREQ(Text(page, IDC_TODAY_IQAMAH1 + 5).c_str(), "19:50");
+    CHECK_STREQ(Text(page, IDC_TODAY_TIME1 + 3).c_str(), "15:28");
+    Sleep(400);   // the fresh page reaches the screen
+    CHECK(SaveScreenshot(program.window, "today_page_congregation"));
+    CHECK(CloseProgram(&program));
+}
+
 // The reminder's case comes first: it starts 24 seconds before the afternoon prayer,
 // room for a slow start on a loaded machine.
 static const GuiTest kTests[] = {
@@ -220,5 +256,6 @@ static const GuiTest kTests[] = {
     {"KeptInTheNotificationAreaWhenAsked", KeptInTheNotificationAreaWhenAsked},
     {"TheChoicesAreKept", TheChoicesAreKept},
     {"TheQiblahAndItsCompassRose", TheQiblahAndItsCompassRose},
+    {"TheCongregationColumn", TheCongregationColumn},
 };
 GUI_TEST_MAIN(kTests)

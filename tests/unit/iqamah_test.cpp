@@ -7,6 +7,7 @@
 #include "dovenar/report/exports.h"
 #include "dovenar/report/iqamah.h"
 #include "dovenar/shell/iqamah_settings.h"
+#include "dovenar/shell/today_iqamah.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,28 @@ TEST(Iqamah, TheDialogsBoxes)
         EXPECT_FALSE(IqamahRulesFromBoxes(w.box, w.round, w.jumuah, &rules, &bad));
         EXPECT_EQ(bad, w.bad);
     }
+}
+
+// The today page's column: a refused fixed time shows as a missing one, Friday's Dhuhr
+// as the first Friday prayer with a mark for more.
+TEST(Iqamah, TheTodayPagesColumn)
+{
+    TimesClock clock = {-1, 180};
+    TodayTexts texts;
+    BuildTodayIqamahTexts(HandDay(2024, 5, 10, 5, 180), clock, Rules("fajr=04:00,dhuhr=+15,isha=+5", 1, "13:15,14:00"),
+                          &texts);
+    EXPECT_TRUE(texts.hasIqamah);
+    EXPECT_STREQ(texts.iqamah[0], "--:--");
+    EXPECT_STREQ(texts.iqamah[1], "");
+    EXPECT_STREQ(texts.iqamah[2], "13:15+");
+    EXPECT_STREQ(texts.iqamah[5], "00:02");
+    BuildTodayIqamahTexts(HandDay(2024, 5, 11, 6, 180), clock, Rules("dhuhr=+15", 1, "13:15"), &texts);
+    EXPECT_STREQ(texts.iqamah[2], "12:21");
+    IqamahRules none;
+    SetNoIqamahRules(&none);
+    BuildTodayIqamahTexts(HandDay(2024, 5, 11, 6, 180), clock, none, &texts);
+    EXPECT_FALSE(texts.hasIqamah);
+    EXPECT_STREQ(texts.iqamah[2], "");
 }
 
 TEST(IqamahCommand, DayJsonHasTheSixKeysAndFridayPrayers)
