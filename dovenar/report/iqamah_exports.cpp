@@ -2,6 +2,9 @@
 
 #include "common/zone_rule.h"
 #include "dovenar/report/exports.h"
+#include "dovenar/report/text_buffer.h"
+
+#include <cmath>
 
 #include <cstdio>
 
@@ -115,4 +118,51 @@ void AppendJumuahRow(const IqamahDay& day, int columns, std::string* out)
         AppendClockOf(day.jumuah[i], day.jumuahOffsetMinutes[i], out);
     }
     out->append("</td></tr>\n");
+}
+
+static const char kIcsEnd[] = "END:VCALENDAR\r\n";
+
+static void AppendIqamahEvent(const DayTimes& day, const char* key, const std::string& summary, std::int64_t instant,
+                              const std::string& stamp, const std::string& place, const std::string& town,
+                              std::string* out)
+{
+    char uid[128];
+    std::snprintf(uid, sizeof uid, "UID:%04d%02d%02d-%s-%s@dovenar", day.year, day.month, day.day, key, place.c_str());
+    AppendIcsLine(out, "BEGIN:VEVENT");
+    AppendIcsLine(out, uid);
+    AppendIcsLine(out, "DTSTAMP:" + stamp);
+    AppendIcsLine(out, "DTSTART:" + IcsUtc(instant));
+    AppendIcsLine(out, "DURATION:PT0S");
+    AppendIcsLine(out, "SUMMARY:" + summary);
+    AppendIcsLine(out, "LOCATION:" + IcsText(town.c_str()));
+    AppendIcsLine(out, "TRANSP:TRANSPARENT");
+    AppendIcsLine(out, "END:VEVENT");
+}
+
+void WriteIqamahIcs(const MonthTimes& month, const TimetableLabels& labels, const IqamahDay iqamah[],
+                    std::int64_t stampUtc, std::string* out)
+{
+    std::string calendar;
+    WriteTimesIcs(month, labels, stampUtc, &calendar);
+    // The congregation's events go before the calendar's end.
+    calendar.resize(calendar.size() - (sizeof kIcsEnd - 1));
+    out->append(calendar);
+    std::string stamp = IcsUtc(stampUtc), town = TextAsUtf8(labels.town);
+    char place[48];
+    std::snprintf(place, sizeof place, "%+06ld%+07ld", std::lround(labels.latitude * 100.0),
+                  std::lround(labels.longitude * 100.0));
+    for (int d = 0; d < month.dayCount; ++d) {
+        for (int slot : kCongregationSlots) {
+            if (!iqamah[d].has[slot]) continue;
+            std::string key = std::string(kTimeKeys[slot]) + "-iqamah";
+            AppendIqamahEvent(month.days[d], key.c_str(), std::string(kTimeTitles[slot]) + " congregation",
+                              iqamah[d].instant[slot], stamp, place, town, out);
+        }
+        for (int i = 0; i < iqamah[d].jumuahCount; ++i) {
+            char key[16];
+            std::snprintf(key, sizeof key, "jumuah%d", i + 1);
+            AppendIqamahEvent(month.days[d], key, "Jumu'ah", iqamah[d].jumuah[i], stamp, place, town, out);
+        }
+    }
+    out->append(kIcsEnd);
 }

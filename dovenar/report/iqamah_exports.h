@@ -29,3 +29,8 @@ void AppendIqamahCsvColumns(const std::string& csv, const MonthTimes& month, con
 bool HasIqamahColumn(const IqamahDay days[], int count, int slot);
 void AppendIqamahCell(const IqamahDay& day, int slot, std::string* out);
 void AppendJumuahRow(const IqamahDay& day, int columns, std::string* out);
+
+// The month's calendar (WriteTimesIcs) with an event for each congregation time and
+// Friday prayer ("Fajr congregation", "Jumu'ah"), each with a UID of its own.
+void WriteIqamahIcs(const MonthTimes& month, const TimetableLabels& labels, const IqamahDay iqamah[],
+                    std::int64_t stampUtc, std::string* out);

@@ -23,7 +23,7 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
     const MonthTimes& month = months[wholeYear ? 0 : request.month - 1];
     static IqamahDay iqamah[kMaxMonthDays];
-    if (request.iqamah != nullptr && !wholeYear && kind != kTimetableIcs) {
+    if (request.iqamah != nullptr && !wholeYear) {
         for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *request.iqamah, &iqamah[d]);
         std::string csv;
         switch (kind) {
@@ -32,6 +32,7 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
             WriteTimesCsv(month, &csv);
             AppendIqamahCsvColumns(csv, month, iqamah, out);
             break;
+        case kTimetableIcs: WriteIqamahIcs(month, labels, iqamah, request.stampUtc, out); break;
         default: WriteFurtherTimesJson(month, labels, nullptr, iqamah, out); break;
         }
         return true;

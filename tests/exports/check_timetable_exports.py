@@ -192,6 +192,14 @@ def check_iqamah(case):
         friday = datetime.date.fromisoformat(row["date"]).weekday() == 4
         jumuah = " ".join(datetime.datetime.fromisoformat(v).strftime("%H:%M") for v in want.get("jumuah", []))
         check(row["jumuah"] == jumuah and (jumuah == "13:15 14:00") == friday, f"{name} {row['date']}: jumuah {row['jumuah']!r}")
+    # iCalendar: an event at each congregation time and Friday prayer the JSON has.
+    calendar = icalendar.Calendar.from_ical(run("timetable", *place_args(case), "--format", "ics", *IQAMAH))
+    got = sorted((str(e["SUMMARY"]), e.decoded("DTSTART")) for e in calendar.walk("VEVENT")
+                 if "congregation" in str(e["SUMMARY"]) or str(e["SUMMARY"]) == "Jumu'ah")
+    wanted = sorted([(k.capitalize() + " congregation", datetime.datetime.fromisoformat(v))
+                     for item in days for k, v in item["iqamah"].items() if v] +
+                    [("Jumu'ah", datetime.datetime.fromisoformat(v)) for item in days for v in item.get("jumuah", [])])
+    check(got == wanted, f"{name}: iCalendar congregation events {len(got)} against JSON {len(wanted)}")
 
 
 def check_ramadan(name, place, hijri_year):

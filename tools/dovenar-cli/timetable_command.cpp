@@ -205,13 +205,17 @@ int RunTimetableCommand(int argc, char** argv)
 
     if (extra && request.format != kFormatCsv && request.format != kFormatJson)
         return UsageError(kDovenarCliName, kCommand, "--extra goes with --format csv or json");
-    if (iqamahGiven && (request.format == kFormatIcs || request.month == 0))
-        return UsageError(kDovenarCliName, kCommand, "the congregation options go with a month's html, csv or json");
+    if (iqamahGiven && request.month == 0)
+        return UsageError(kDovenarCliName, kCommand, "the congregation options need --month");
 
     static const TimetableFileKind kKinds[] = {kTimetableMonthHtml, kTimetableCsv, kTimetableJson, kTimetableIcs};
     TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
     std::string bytes;
-    if (extra || iqamahGiven) {
+    if (iqamahGiven && !extra && request.format == kFormatIcs) {
+        TimetableRequest withIqamah = MakeRequest(request, LocalToday());
+        withIqamah.iqamah = &iqamahRules;
+        MakeTimetableFile(kind, withIqamah, &bytes);
+    } else if (extra || iqamahGiven) {
         WriteFurtherTimetable(MakeRequest(request, LocalToday()), request.format == kFormatHtml,
                               request.format == kFormatJson,
                               extra ? &rules : nullptr, iqamahGiven ? &iqamahRules : nullptr, &bytes);
