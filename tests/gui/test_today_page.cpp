@@ -1,6 +1,7 @@
 // The today page at a fixed moment, a reminder at the afternoon prayer shown once, and
 // the reminders' choices kept in the settings.
 // clock: 2024-03-20 15:28:15 Europe/Zagreb
+#include "tests/gui/congregation_steps.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
@@ -221,19 +222,8 @@ static void TheCongregationColumn()
 {
     TestProgram program;
     REQUIRE(StartDovenar(&program));
-    HWND options = FindPage(GetDlgItem(program.window, IDC_TAB));
-    REQUIRE(options != nullptr);
-    PostClick(GetDlgItem(options, IDC_CONGREGATION));
-    HWND dialog = nullptr;
-    REQUIRE(WaitFor([&] {
-        return (dialog = FindTopWindow(program.process.dwProcessId, "#32770", "Congregation times")) != nullptr;
-    }));
-    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST), "+20");
-    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 2), "15:40");
-    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 4), "+10");
-    SetText(GetDlgItem(dialog, IDC_JUMUAH_TIMES), "13:15");
-    PostClick(GetDlgItem(dialog, IDOK));
-    REQUIRE(WaitFor([&] { return !IsWindow(dialog); }));
+    const char* const boxes[5] = {"+20", "", "15:40", "", "+10"};
+    REQUIRE(SetCongregationTimes(&program, boxes, "13:15"));
     HWND page = OpenTodayPage(program.window);
     REQUIRE(page != nullptr);
     CHECK(WaitFor([&] { return Text(page, IDC_TODAY_IQAMAH1) == "04:35"; }));

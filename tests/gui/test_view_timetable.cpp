@@ -1,6 +1,7 @@
 // The view page's timetable: "Save as" writes the month (or the year) in the format
 // chosen in the standard dialog; without a report the user is told to make one first.
 // clock: 2024-03-20 10:00:00 Europe/Zagreb
+#include "tests/gui/congregation_steps.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
@@ -119,17 +120,8 @@ static void TheCongregationTimesInTheSavedMonth()
 {
     TestProgram program;
     REQUIRE(StartDovenar(&program));
-    HWND options = FindPage(GetDlgItem(program.window, IDC_TAB));
-    REQUIRE(options != nullptr);
-    PostClick(GetDlgItem(options, IDC_CONGREGATION));
-    HWND dialog = nullptr;
-    REQUIRE(WaitFor([&] {
-        return (dialog = FindTopWindow(program.process.dwProcessId, "#32770", "Congregation times")) != nullptr;
-    }));
-    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST), "+20");
-    SetText(GetDlgItem(dialog, IDC_JUMUAH_TIMES), "13:15");
-    PostClick(GetDlgItem(dialog, IDOK));
-    REQUIRE(WaitFor([&] { return !IsWindow(dialog); }));
+    const char* const boxes[5] = {"+20", "", "", "", ""};
+    REQUIRE(SetCongregationTimes(&program, boxes, "13:15"));
     HWND view = OpenViewWithReport(&program);
     REQUIRE(view != nullptr);
     char path[MAX_PATH];
