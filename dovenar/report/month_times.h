@@ -32,7 +32,7 @@ struct TimetableLabels {
     char method[16];                      // the convention's short name, "classic"
     char methodTitle[96];                 // in full words
     char asr[16];                         // "standard" or "hanafi"
-    char highLatitude[16];                // "reference", "middle", "seventh", "angle"
+    char highLatitude[20];                // "reference", "middle", ... "nearest-latitude"
 };
 
 struct MonthTimes {

@@ -28,7 +28,7 @@ void StoreConventionChoice(const ConventionChoice& choice, SettingsBlock* block)
     PutName(kAsrSchools[choice.asrSchool].name, choice.asrSchool == kStandardAsrSchool, block->asrSchool,
             sizeof block->asrSchool);
     bool ownRule = choice.highLatitudeRule == kConventionHighLatitudeRule;
-    PutName(ownRule ? "" : kHighLatitudeRuleNames[choice.highLatitudeRule], ownRule, block->highLatitude,
+    PutName(ownRule ? "" : kHighLatitudeRuleShortNames[choice.highLatitudeRule], ownRule, block->highLatitude,
             sizeof block->highLatitude);
     for (int i = 0; i < kAdjustedTimes && i < kAdjustedPrayerCount; ++i)
         block->adjustMinutes[i] = (std::int32_t)choice.adjustMinutes[i];
