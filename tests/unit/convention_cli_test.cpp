@@ -116,6 +116,12 @@ TEST(ConventionCli, RefusesBadConventionInput)
         {" --adjust ''", "--adjust"}, {" --elevation -1", "-1"}, {" --elevation 9000.5", "9000.5"},
         {" --elevation high", "high"}, {" --format xml", "xml"}, {" --method", "--method"},
         {" --method 'x\ny'", "--method 'x"}, {" --adjust 'fajr=1\n'", "--adjust 'fajr=1"},
+        {" --fajr-angle 0", "--fajr-angle '0'"}, {" --fajr-angle 30.5", "--fajr-angle '30.5'"},
+        {" --fajr-angle nan", "--fajr-angle 'nan'"}, {" --isha-angle -2", "--isha-angle '-2'"},
+        {" --isha-interval 301", "--isha-interval '301'"}, {" --isha-interval x", "--isha-interval 'x'"},
+        {" --isha-angle 17 --isha-interval 90", "--isha-angle and --isha-interval"},
+        {" --rounding ceil", "--rounding 'ceil'"}, {" --shafaq red", "--shafaq 'red'"},
+        {" --high-lat-latitude 66", "--high-lat-latitude '66'"}, {" --high-lat nearest", "--high-lat 'nearest'"},
     };
     for (const Case& c : cases) {
         for (const char* command : {" day", " report"}) {
@@ -130,6 +136,39 @@ TEST(ConventionCli, RefusesBadConventionInput)
         }
     }
     EXPECT_EQ(RunTool(kTool + " day" + place + " --elevation 9000 --adjust isha=-120,fajr=120").status, 0);
+}
+
+// A custom convention: MWL with ISNA's 15 degrees is ISNA to the byte; an interval night
+// is that many minutes after Maghrib; the rounding and the rules are taken by name.
+TEST(ConventionCli, CustomAnglesIntervalAndRounding)
+{
+    const std::string place = " day --lat 40.71 --lon -74.0 --zone America/New_York --date 2026-04-09 --format json";
+    ToolRun isna = RunTool(kTool + place + " --method isna");
+    ToolRun custom = RunTool(kTool + place + " --method mwl --fajr-angle 15 --isha-angle 15");
+    ASSERT_EQ(custom.status, 0) << custom.err;
+    std::string tail = isna.out.substr(isna.out.find("\"times\""));
+    EXPECT_EQ(custom.out.substr(custom.out.find("\"times\"")), tail);
+
+    auto field = [](const std::string& out, const char* key) {
+        std::smatch m;
+        std::regex pattern(std::string("\"") + key + "\":\"([^\"]+)\"");
+        return std::regex_search(out, m, pattern) ? m[1].str() : std::string();
+    };
+    ToolRun interval = RunTool(kTool + place + " --method mwl --isha-interval 75");
+    ASSERT_EQ(interval.status, 0) << interval.err;
+    EXPECT_NEAR(SecondsOf(field(interval.out, "isha"), 9) - SecondsOf(field(interval.out, "maghrib"), 9), 75 * 60, 0.5);
+    for (const char* rounding : {"nearest", "up", "down"}) {
+        ToolRun run = RunTool(kTool + place + " --method mwl --rounding " + rounding);
+        EXPECT_EQ(run.status, 0) << rounding;
+        EXPECT_NE(run.out.find(":00-04:00\""), std::string::npos) << run.out;
+    }
+    for (const char* rule : {"seasonal", "nearest-latitude", "nearest-day"}) {
+        ToolRun run = RunTool(kTool + " day --lat 59.91 --lon 10.75 --tz 2 --date 2026-06-21 --format json --method mwl"
+                              " --high-lat " + rule + " --high-lat-latitude 48.5 --shafaq ahmer");
+        EXPECT_EQ(run.status, 0) << rule << run.err;
+        EXPECT_NE(run.out.find(std::string("\"highLatitude\":\"") + rule + "\""), std::string::npos) << run.out;
+        EXPECT_NE(field(run.out, "fajr"), "") << rule;
+    }
 }
 
 // The report by a convention: the classic one named outright is today's report; another
