@@ -88,6 +88,14 @@ static const struct {
     {"chart",
      "Writes the year's six times plotted over the twelve months as an SVG picture. The\n"
      "title is --title, else the name of the --town as listed.\n"},
+    {"fit",
+     "Finds the convention that gives the times of a timetable: FILE.csv holds one row a\n"
+     "day, YYYY-MM-DD,fajr,sunrise,dhuhr,asr,maghrib,isha with HH:MM times on the place's\n"
+     "clock (a blank where the timetable gives none), at least 7 days. Every method is tried\n"
+     "with either Asr school, as published and with whole minutes added under each rounding,\n"
+     "then Fajr and Isha by angles of 10 to 20 degrees or Isha by minutes after Maghrib. It\n"
+     "prints the method found, the difference on every day (computed minus given), and as\n"
+     "its last line the convention options that give these times to the other commands.\n"},
 };
 
 const char* CommandHelp(const char* command)
