@@ -75,7 +75,7 @@ static void ChosenConventionMakesTheTableAndIsKept()
     REQUIRE(page != nullptr);
     HWND method = GetDlgItem(page, kMethod), asr = GetDlgItem(page, kAsr);
     // Classic and the standard Asr are preset; the full names are listed.
-    CHECK_EQ(ComboCount(method), 15);
+    CHECK_EQ(ComboCount(method), 24);
     CHECK_EQ(SelectedItem(method), 0);
     CHECK_EQ(SelectedItem(asr), 0);
     char text[128];
@@ -102,9 +102,23 @@ static void ChosenConventionMakesTheTableAndIsKept()
     CHECK(WaitFor([&] { return !IsWindow(box); }));
     CHECK(IsWindow(dialog));
 
-    ChooseComboItem(GetDlgItem(dialog, kRule), 3);   // one seventh of the night
+    // A minute box takes a whole number only ("2x" is refused, blanks around are not).
+    SetText(GetDlgItem(dialog, kElevation), "100");
+    SetText(GetDlgItem(dialog, kAdjustFajr), "2x");
+    PostClick(GetDlgItem(dialog, IDOK));
+    box = WaitForMessageBox(&program);
+    REQUIRE(box != nullptr);
+    GetMessageBoxText(box, text, sizeof text);
+    CHECK(std::strstr(text, "Fajr: type whole minutes from -120 to 120") != nullptr);
+    DismissMessageBox(box);
+    CHECK(WaitFor([&] { return !IsWindow(box); }));
+    CHECK(IsWindow(dialog));
+
+    // The rules: the method's own, then the seven (nearest latitude is the sixth).
+    CHECK_EQ(ComboCount(GetDlgItem(dialog, kRule)), 8);
+    ChooseComboItem(GetDlgItem(dialog, kRule), 6);   // nearest latitude, 48.5 degrees
     SetText(GetDlgItem(dialog, kAdjustFajr), "2");
-    SetText(GetDlgItem(dialog, kAdjustIsha), "-3");
+    SetText(GetDlgItem(dialog, kAdjustIsha), " -3 ");
     SetText(GetDlgItem(dialog, kElevation), "100");
     CHECK(SaveScreenshot(dialog, "convention_more_dialog"));
     PostClick(GetDlgItem(dialog, IDOK));
@@ -122,7 +136,7 @@ static void ChosenConventionMakesTheTableAndIsKept()
         if (c == '\\') c = '/';
     std::snprintf(line, sizeof line,
                   "%s report --lat 59.91 --lon 10.75 --tz 1 --year 2024 --month 6 --method mwl --asr hanafi "
-                  "--high-lat seventh --adjust fajr=2,isha=-3 --elevation 100 --out %s",
+                  "--high-lat nearest-latitude --adjust fajr=2,isha=-3 --elevation 100 --out %s",
                   cli, unixExpected.c_str());
     REQUIRE(StartNative(line));
     CHECK(WaitFor([&] { return FileExists(expected); }));
@@ -141,7 +155,7 @@ static void ChosenConventionMakesTheTableAndIsKept()
     CHECK_EQ(SelectedItem(GetDlgItem(page, kAsr)), 1);
     dialog = OpenMore(&program, page);
     REQUIRE(dialog != nullptr);
-    CHECK_EQ(SelectedItem(GetDlgItem(dialog, kRule)), 3);
+    CHECK_EQ(SelectedItem(GetDlgItem(dialog, kRule)), 6);
     CHECK_STREQ(Text(dialog, kAdjustFajr).c_str(), "2");
     CHECK_STREQ(Text(dialog, kAdjustIsha).c_str(), "-3");
     CHECK_STREQ(Text(dialog, kElevation).c_str(), "100");
