@@ -311,6 +311,11 @@ void ConventionOptionsText(const ConventionChoice* c, char* text, std::size_t si
     if (c->rounding != kConventionRounding) line += std::string(" --rounding ") + kRoundingNames[c->rounding];
     if (c->highLatitudeRule != kConventionHighLatitudeRule)
         line += std::string(" --high-lat ") + kHighLatitudeRuleNames[c->highLatitudeRule];
+    if (c->nearestLatitudeDegrees != kDefaultNearestLatitude) {
+        std::snprintf(number, sizeof number, "%g", c->nearestLatitudeDegrees);
+        line += std::string(" --high-lat-latitude ") + number;
+    }
+    if (c->shafaq != kShafaqGeneral) line += std::string(" --shafaq ") + kShafaqNames[c->shafaq];
     if (c->hasElevation) {
         std::snprintf(number, sizeof number, "%g", c->elevationMetres);
         line += std::string(" --elevation ") + number;

@@ -4,6 +4,7 @@
 #include "engine/hijri_calendar.h"
 
 #include <cmath>
+#include <limits>
 
 static const double kDegreesToRadians = 0.017453292519943295;
 static const double kMinutesPerHour = 60.0;
@@ -85,7 +86,9 @@ void SeasonalMinutes(double latitudeDegrees, int year, int month, int day, int s
     int solsticeMonth = latitudeDegrees >= 0.0 ? kDecember : kJune;
     double date = GregorianToJulianDay(year, month, (double)day);
     double solstice = GregorianToJulianDay(year, solsticeMonth, (double)kSolsticeDay);
-    if (solstice > date) solstice = GregorianToJulianDay(year - 1, solsticeMonth, (double)kSolsticeDay);
+    // Before this year's solstice: last year's (the lowest year number has none before it).
+    int lastYear = year > std::numeric_limits<int>::min() ? year - 1 : year;
+    if (solstice > date) solstice = GregorianToJulianDay(lastYear, solsticeMonth, (double)kSolsticeDay);
     double days = date - solstice;
     if (shafaq < kShafaqGeneral || shafaq > kShafaqAbyad) shafaq = kShafaqGeneral;
     *fajrMinutes = SeasonalValue(kSeasonalFajr, latitudeDegrees, days);
@@ -178,13 +181,23 @@ void ApplyConventionMinutes(const ConventionChoice* choice, PrayerTimesOfDay* ti
     const CalculationConvention* c = choice->convention;
     double* slots[kAdjustedTimes] = {&times->fajr, &times->shorooq, &times->dhuhr,
                                      &times->asr,  &times->maghrib, &times->isha};
+    // The authority's own minutes first; a Maghrib moved later must not pass a night the
+    // high-latitude rule bounded near sunset (far north in summer), nor a Dhuhr moved
+    // later an Asr that follows the transit closely (the sun barely up, near the poles).
     for (int i = 0; i < kAdjustedTimes; ++i) {
-        double minutes = c->offsetMinutes[i] + choice->adjustMinutes[i];
         // Untouched where no minutes are asked, so classic stays bit for bit.
-        if (minutes != 0.0) *slots[i] += minutes / kMinutesPerHour;
+        if (c->offsetMinutes[i] != 0.0) *slots[i] += c->offsetMinutes[i] / kMinutesPerHour;
+    }
+    if (times->isha < times->maghrib) times->isha = times->maghrib;
+    if (times->asr < times->dhuhr) times->asr = times->dhuhr;
+    for (int i = 0; i < kAdjustedTimes; ++i) {
+        if (choice->adjustMinutes[i] != 0.0) *slots[i] += choice->adjustMinutes[i] / kMinutesPerHour;
         int rounding = choice->rounding != kConventionRounding ? choice->rounding : c->rounding[i];
         *slots[i] = RoundToMinute(*slots[i], rounding);
     }
+    // A dawn placed at sunrise (by a high-latitude rule) is not rounded past it.
+    int fajrRounding = choice->rounding != kConventionRounding ? choice->rounding : c->rounding[0];
+    if (fajrRounding != kRoundingCut && times->fajr > times->shorooq) times->fajr = times->shorooq;
 }
 
 int ComputeConventionTimes(int year, int month, int day, double latitudeDegrees, double longitudeDegrees,

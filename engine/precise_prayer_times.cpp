@@ -350,13 +350,34 @@ static double AltitudeTime(const SunDay& sun, const Observer& o, double altitude
 static void ApplyNearestRule(int year, int month, int day, const SunDay& sun, const PrayerParameters* p,
                              const PreciseRules* rules, AngleTimes* a, double* fajr, double* isha)
 {
+    double size = std::fabs(rules->nearestLatitude);
+    bool nearestLatitude = rules->highLatitudeRule == kHighLatitudeNearestLatitude;
+    // A day without sunrise or sunset (midnight sun, polar night): the whole day is that
+    // of the nearest latitude.
+    if (nearestLatitude && std::fabs(p->latitude) > size && !IsTime(NightLength(*a))) {
+        ComputeAngleTimes(sun, MakeObserver(p->latitude >= 0.0 ? size : -size), p, rules, a);
+    }
+    // ... and with nearest-day that of the nearest date with a sunrise, a sunset and the angles.
+    if (!nearestLatitude && !IsTime(NightLength(*a))) {
+        Observer here = MakeObserver(p->latitude);
+        bool found = false;
+        for (int step = 1; step <= kNearestDaySearch && !found; ++step) {
+            for (int side = -1; side <= 1 && !found; side += 2) {
+                SunDay other;
+                MakeSunDay(year, month, day, side * step, p->longitude, p->timeZone, &other);
+                AngleTimes t;
+                ComputeAngleTimes(other, here, p, rules, &t);
+                found = IsTime(NightLength(t)) && IsTime(t.dawn) && (p->ishaAngle == 0.0 || IsTime(t.nightfall));
+                if (found) *a = t;
+            }
+        }
+    }
     *fajr = a->dawn;
     *isha = NightByDefinition(p, *a);
     bool needDawn = !IsTime(a->dawn);
     bool needNight = p->ishaAngle != 0.0 && !IsTime(a->nightfall);
     if (!needDawn && !needNight) return;
-    if (rules->highLatitudeRule == kHighLatitudeNearestLatitude) {
-        double size = std::fabs(rules->nearestLatitude);
+    if (nearestLatitude) {
         if (std::fabs(p->latitude) > size) {
             Observer there = MakeObserver(p->latitude >= 0.0 ? size : -size);
             if (needDawn) *fajr = AltitudeTime(sun, there, -p->fajrAngle, -1);
@@ -368,14 +389,16 @@ static void ApplyNearestRule(int year, int month, int day, const SunDay& sun, co
             for (int side = -1; side <= 1; side += 2) {
                 SunDay other;
                 MakeSunDay(year, month, day, side * step, p->longitude, p->timeZone, &other);
-                if (needDawn) {
+                // A date counts where the sun also rises and sets: in the polar night the
+                // angle may be reached only at the transit, which is no dawn.
+                if (needDawn && IsTime(AltitudeTime(other, here, RisingAltitude(p->sunriseHeight), -1))) {
                     double t = AltitudeTime(other, here, -p->fajrAngle, -1);
                     if (IsTime(t)) {
                         *fajr = t;
                         needDawn = false;
                     }
                 }
-                if (needNight) {
+                if (needNight && IsTime(AltitudeTime(other, here, RisingAltitude(p->sunsetHeight), +1))) {
                     double t = AltitudeTime(other, here, -p->ishaAngle, +1);
                     if (IsTime(t)) {
                         *isha = t;
@@ -390,6 +413,10 @@ static void ApplyNearestRule(int year, int month, int day, const SunDay& sun, co
     double night = NightLength(*a);
     if (!IsTime(*fajr)) *fajr = a->sunrise - night * kMissedShare;
     if (p->ishaAngle != 0.0 && !IsTime(*isha)) *isha = a->sunset + night * kMissedShare;
+    // A dawn taken from elsewhere never after sunrise (nor after it once the margin,
+    // which sunrise does not take, is added).
+    double latest = a->sunrise - p->offsetHours;
+    if (IsTime(latest) && *fajr > latest) *fajr = latest;
 }
 
 int ComputePrayerTimesPrecise(int year, int month, int day, const PrayerParameters* p, const PreciseRules* rules,

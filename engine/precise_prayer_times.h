@@ -39,10 +39,12 @@ enum HighLatitudeRule {
     kHighLatitudeSeasonal = 4,
     // Where the sun does not reach the angle: the time of the same date at
     // nearestLatitude on the same meridian (where it does not reach it there either, the
-    // middle of the night).
+    // middle of the night); on a day without sunrise or sunset, every time of that
+    // latitude.
     kHighLatitudeNearestLatitude = 5,
     // Where the sun does not reach the angle: its time on the nearest date on which it
-    // does (the middle of the night where no date within half a year does).
+    // does and the sun rises and sets (the middle of the night where no date within half
+    // a year does); on a day without sunrise or sunset, every time of that date.
     kHighLatitudeNearestDay = 6,
 };
 // With every rule, night never comes before Maghrib (a Maghrib angle below the horizon
