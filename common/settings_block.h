@@ -55,6 +55,12 @@ struct SettingsBlock {
     std::int32_t adjustMinutes[kAdjustedPrayerCount];
     bool hasElevation;               // else the convention's own height
     double elevationMetres;
+    // A custom convention on the method ("Match my mosque"): negative values keep the
+    // method's own; rounding -1 the method's own (1 nearest, 2 up, 3 down); shafaq 0
+    // general, 1 ahmer, 2 abyad; the nearest-latitude rule's latitude, 0 for 48.5.
+    bool hasCustomConvention;
+    double customFajrDegrees, customIshaDegrees, customIshaMinutes, nearestLatitudeDegrees;
+    std::int32_t customRounding, customShafaq;
 
     // Reminders at the prayer times.
     std::uint32_t reminderPrayers;   // kReminder* bits

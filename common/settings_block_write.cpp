@@ -61,6 +61,21 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         for (int b = 0; b < 8; ++b) bytes[b] = static_cast<unsigned char>(bits >> (8 * b));
         PutEntry(&payload, kTagElevation, bytes, sizeof bytes);
     }
+    if (block.hasCustomConvention) {
+        const double numbers[4] = {block.customFajrDegrees, block.customIshaDegrees, block.customIshaMinutes,
+                                   block.nearestLatitudeDegrees};
+        const std::int32_t whole[2] = {block.customRounding, block.customShafaq};
+        unsigned char bytes[4 * 8 + 2 * 4];
+        for (int i = 0; i < 4; ++i) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &numbers[i], sizeof bits);
+            for (int b = 0; b < 8; ++b) bytes[8 * i + b] = static_cast<unsigned char>(bits >> (8 * b));
+        }
+        for (int i = 0; i < 2; ++i)
+            for (int b = 0; b < 4; ++b)
+                bytes[32 + 4 * i + b] = static_cast<unsigned char>(static_cast<std::uint32_t>(whole[i]) >> (8 * b));
+        PutEntry(&payload, kTagCustomConvention, bytes, sizeof bytes);
+    }
     if (block.reminderPrayers != defaults.reminderPrayers)
         PutInt32Entry(&payload, kTagReminderPrayers, static_cast<std::int32_t>(block.reminderPrayers));
     if (block.reminderMinutesBefore != defaults.reminderMinutesBefore)
