@@ -157,7 +157,8 @@ TEST(FitCommand, RefusesBadTimetables)
     struct Case { const char* name; std::string text; const char* mentions; } cases[] = {
         {"short", Timetable(Method("mwl"), 51.5, -0.13, 0, 6, false), "fewer than 7 days"},
         {"hour", week + "2026-02-01,25:00,,,,,\n", "line 9: the fajr time"},
-        {"fields", week + "2026-02-01,05:00\n", "line 9: is not DATE"},
+        {"fields", week + "2026-02-01,05:00,,,,,,06:00\n", "line 9: is not DATE"},
+        {"separator", week + "2026-02-01;05:00;;;;;\n", "line 9: is not DATE"},
         {"date", week + "2026-02-30,,,,,,\n", "line 9: does not begin"},
     };
     for (const Case& k : cases) {
