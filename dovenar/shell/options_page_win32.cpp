@@ -6,6 +6,7 @@
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/convention_controls_win32.h"
+#include "dovenar/shell/match_mosque_win32.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/place_input.h"
@@ -500,6 +501,17 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     return 1;
 }
 
+// "My mosque...": the timetable dialog for the place and clock the page shows.
+static LRESULT OnMatchMosque(HWND page, WORD, HWND)
+{
+    PlaceInput place = {0.0, 0.0, 0, 0};
+    int zone = kNoZoneChosen;
+    if (!ReadPlace(page, true, &place) || !ReadZone(page, &zone)) return 1;
+    TimesClock clock = {zone, place.offsetMinutes};
+    OpenMatchMosqueDialog(page, place.latitude, place.longitude, clock);
+    return 1;
+}
+
 // A town chosen in the town box (only a real choice, CBN_SELENDOK, counts). A list
 // closed without a choice is set back once it has closed (see OnRestoreTownBox).
 static LRESULT OnTownBox(HWND page, WORD notifyCode, HWND control)
@@ -603,6 +615,7 @@ static const CommandHandler kCommands[] = {
     {IDC_METHOD, OnMethodBox},
     {IDC_ASR_SCHOOL, OnAsrBox},
     {IDC_CONVENTION_MORE, OnConventionMore},
+    {IDC_MATCH_MOSQUE, OnMatchMosque},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

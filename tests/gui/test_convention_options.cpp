@@ -164,6 +164,83 @@ static void ChosenConventionMakesTheTableAndIsKept()
     CHECK(CloseProgram(&program));
 }
 
+// "My mosque...": a week of Ankara's times as Diyanet's method gives them (dovenar-cli
+// day --method turkey), pasted as a spreadsheet gives them, is found to be that method;
+// "Use it" makes it the page's method, and the month's table is the command line's.
+static void MatchMyMosqueMakesTheTable()
+{
+    static const char kWeek[] =
+        "2024-06-01\t03:24\t05:14\t12:52\t16:49\t20:19\t22:03\r\n"
+        "2024-06-02\t03:23\t05:14\t12:52\t16:49\t20:20\t22:04\r\n"
+        "2024-06-03\t03:22\t05:14\t12:52\t16:49\t20:20\t22:05\r\n"
+        "2024-06-04\t03:22\t05:13\t12:52\t16:49\t20:21\t22:06\r\n"
+        "2024-06-05\t03:21\t05:13\t12:53\t16:50\t20:22\t22:07\r\n"
+        "2024-06-06\t03:20\t05:13\t12:53\t16:50\t20:22\t22:07\r\n";
+    static const char kSeventh[] = "2024-06-07\t03:20\t05:13\t12:53\t16:50\t20:23\t22:08\r\n";
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenPage(&program);
+    REQUIRE(page != nullptr);
+    SetText(GetDlgItem(page, kTownName), "Ankara");
+    SetText(GetDlgItem(page, kLatitude), "39.93");
+    SetText(GetDlgItem(page, kLongitude), "32.86");
+    SetText(GetDlgItem(page, kTimeZone), "3");
+    PostClick(GetDlgItem(page, IDC_MATCH_MOSQUE));
+    HWND dialog = nullptr;
+    WaitFor([&] {
+        return (dialog = FindTopWindow(program.process.dwProcessId, "#32770", "Match my mosque")) != nullptr;
+    });
+    REQUIRE(dialog != nullptr);
+    CHECK(!IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+
+    // Six days are too few: said so, the dialog stays.
+    SetText(GetDlgItem(dialog, IDC_MATCH_TIMES), kWeek);
+    PostClick(GetDlgItem(dialog, IDC_MATCH_FIT));
+    HWND box = WaitForMessageBox(&program);
+    REQUIRE(box != nullptr);
+    char text[256];
+    GetMessageBoxText(box, text, sizeof text);
+    CHECK(std::strstr(text, "fewer than 7 days") != nullptr);
+    DismissMessageBox(box);
+    CHECK(WaitFor([&] { return !IsWindow(box); }));
+
+    SetText(GetDlgItem(dialog, IDC_MATCH_TIMES), (std::string(kWeek) + kSeventh).c_str());
+    PostClick(GetDlgItem(dialog, IDC_MATCH_FIT));
+    HWND result = GetDlgItem(dialog, IDC_MATCH_RESULT);
+    CHECK(WaitFor([&] {
+        char shown[4096];
+        GetText(result, shown, sizeof shown);
+        return std::strstr(shown, "--method turkey") != nullptr;
+    }));
+    char shown[4096];
+    GetText(result, shown, sizeof shown);
+    CHECK(std::strstr(shown, "Method: Diyanet, Turkey (turkey)") != nullptr);
+    CHECK(std::strstr(shown, "on the minute: 42;") != nullptr);
+    CHECK(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+    CHECK(SaveScreenshot(dialog, "match_my_mosque_dialog"));
+    PostClick(GetDlgItem(dialog, IDOK));
+    CHECK(WaitFor([&] { return !IsWindow(dialog); }));
+    CHECK_EQ(SelectedItem(GetDlgItem(page, kMethod)), 12);   // Diyanet, Turkey
+
+    DWORD_PTR sent;
+    CHECK(SendMessageTimeoutA(GetDlgItem(page, kCreate), BM_CLICK, 0, 0, SMTO_NORMAL, kWindowTimeoutMs, &sent) != 0);
+    std::string report = FileText(program.directory, "VivadezAvizu.txt");
+    char cli[MAX_PATH], expected[MAX_PATH], line[3 * MAX_PATH];
+    REQUIRE(NativeCli(cli));
+    std::snprintf(expected, sizeof expected, "%s\\expected.txt", program.directory);
+    std::string unixExpected = expected + 2;
+    for (char& c : unixExpected)
+        if (c == '\\') c = '/';
+    std::snprintf(line, sizeof line,
+                  "%s report --lat 39.93 --lon 32.86 --tz 3 --year 2024 --month 6 --method turkey --out %s", cli,
+                  unixExpected.c_str());
+    REQUIRE(StartNative(line));
+    CHECK(WaitFor([&] { return FileExists(expected); }));
+    CHECK(report == FileText(program.directory, "expected.txt"));
+    CHECK(report.size() > 400);
+    CHECK(CloseProgram(&program));
+}
+
 // Going back to Classic with nothing else changed leaves the 280-byte file of before.
 static void ClassicKeepsTheOldFile()
 {
@@ -206,5 +283,6 @@ static const GuiTest kTests[] = {
     {"ArrowKeysChooseTheMethod", ArrowKeysChooseTheMethod},
     {"ChosenConventionMakesTheTableAndIsKept", ChosenConventionMakesTheTableAndIsKept},
     {"ClassicKeepsTheOldFile", ClassicKeepsTheOldFile},
+    {"MatchMyMosqueMakesTheTable", MatchMyMosqueMakesTheTable},
 };
 GUI_TEST_MAIN(kTests)
