@@ -67,6 +67,26 @@ static bool NativeCli(char* path)
     return CHECK(FileExists(path));
 }
 
+// "Create Praying Times" on the page writes the month's table that dovenar-cli report
+// writes with `arguments`; the table is returned.
+static std::string ReportMatchesCli(TestProgram* program, HWND page, const char* arguments)
+{
+    DWORD_PTR sent;
+    CHECK(SendMessageTimeoutA(GetDlgItem(page, kCreate), BM_CLICK, 0, 0, SMTO_NORMAL, kWindowTimeoutMs, &sent) != 0);
+    std::string report = FileText(program->directory, "VivadezAvizu.txt");
+    char cli[MAX_PATH], expected[MAX_PATH], line[3 * MAX_PATH];
+    if (!NativeCli(cli)) return report;
+    std::snprintf(expected, sizeof expected, "%s\\expected.txt", program->directory);
+    std::string unixExpected = expected + 2;
+    for (char& c : unixExpected)
+        if (c == '\\') c = '/';
+    std::snprintf(line, sizeof line, "%s report %s --out %s", cli, arguments, unixExpected.c_str());
+    if (!CHECK(StartNative(line))) return report;
+    CHECK(WaitFor([&] { return FileExists(expected); }));
+    CHECK(report == FileText(program->directory, "expected.txt"));
+    return report;
+}
+
 static void ChosenConventionMakesTheTableAndIsKept()
 {
     TestProgram program;
@@ -125,22 +145,10 @@ static void ChosenConventionMakesTheTableAndIsKept()
     CHECK(WaitFor([&] { return !IsWindow(dialog); }));
     CHECK(SaveScreenshot(program.window, "options_page_convention"));
 
-    DWORD_PTR result;
-    CHECK(SendMessageTimeoutA(GetDlgItem(page, kCreate), BM_CLICK, 0, 0, SMTO_NORMAL, kWindowTimeoutMs, &result) != 0);
-    std::string report = FileText(program.directory, "VivadezAvizu.txt");
-    char cli[MAX_PATH], expected[MAX_PATH], line[3 * MAX_PATH];
-    REQUIRE(NativeCli(cli));
-    std::snprintf(expected, sizeof expected, "%s\\expected.txt", program.directory);
-    std::string unixExpected = expected + 2;
-    for (char& c : unixExpected)
-        if (c == '\\') c = '/';
-    std::snprintf(line, sizeof line,
-                  "%s report --lat 59.91 --lon 10.75 --tz 1 --year 2024 --month 6 --method mwl --asr hanafi "
-                  "--high-lat nearest-latitude --adjust fajr=2,isha=-3 --elevation 100 --out %s",
-                  cli, unixExpected.c_str());
-    REQUIRE(StartNative(line));
-    CHECK(WaitFor([&] { return FileExists(expected); }));
-    CHECK(report == FileText(program.directory, "expected.txt"));
+    std::string report = ReportMatchesCli(&program, page,
+                                          "--lat 59.91 --lon 10.75 --tz 1 --year 2024 --month 6 --method mwl "
+                                          "--asr hanafi --high-lat nearest-latitude --adjust fajr=2,isha=-3 "
+                                          "--elevation 100");
     CHECK(report.size() > 400 && report.find("June  2024") != std::string::npos);
     CHECK(CloseProgram(&program));
 
@@ -222,21 +230,8 @@ static void MatchMyMosqueMakesTheTable()
     CHECK(WaitFor([&] { return !IsWindow(dialog); }));
     CHECK_EQ(SelectedItem(GetDlgItem(page, kMethod)), 12);   // Diyanet, Turkey
 
-    DWORD_PTR sent;
-    CHECK(SendMessageTimeoutA(GetDlgItem(page, kCreate), BM_CLICK, 0, 0, SMTO_NORMAL, kWindowTimeoutMs, &sent) != 0);
-    std::string report = FileText(program.directory, "VivadezAvizu.txt");
-    char cli[MAX_PATH], expected[MAX_PATH], line[3 * MAX_PATH];
-    REQUIRE(NativeCli(cli));
-    std::snprintf(expected, sizeof expected, "%s\\expected.txt", program.directory);
-    std::string unixExpected = expected + 2;
-    for (char& c : unixExpected)
-        if (c == '\\') c = '/';
-    std::snprintf(line, sizeof line,
-                  "%s report --lat 39.93 --lon 32.86 --tz 3 --year 2024 --month 6 --method turkey --out %s", cli,
-                  unixExpected.c_str());
-    REQUIRE(StartNative(line));
-    CHECK(WaitFor([&] { return FileExists(expected); }));
-    CHECK(report == FileText(program.directory, "expected.txt"));
+    std::string report =
+        ReportMatchesCli(&program, page, "--lat 39.93 --lon 32.86 --tz 3 --year 2024 --month 6 --method turkey");
     CHECK(report.size() > 400);
     CHECK(CloseProgram(&program));
 }
