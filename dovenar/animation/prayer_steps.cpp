@@ -61,6 +61,7 @@ const int kTextRefuge = 1009;
 const int kTextTestimony = 1012;
 const int kTextCallToPrayer = 1015;
 const int kTextIntention = 1017;
+const int kTextQunut = 1018;
 
 // How many texts each recitation shows from its first one.
 const int kFirstRecitationCount = 4;   // opening supplication, refuge, opening chapter, short chapters
@@ -108,21 +109,18 @@ bool IsWitrLastRakat(const AnimationState& s) { return RowOf(s).witr && s.rakats
 bool IsThreeRakat(const AnimationState& s) { return RowOf(s).rakats == 3; }
 
 // The texts that open a prayer: the calls and the intention before an obligatory prayer,
-// the intention alone before any other, and before the witr's last rakat, which is
-// opened again inside the prayer where no call is made.
+// the intention alone before any other.
 void SetOpeningTexts(AnimationState& s)
 {
-    if (RowOf(s).obligatory && !IsWitrLastRakat(s)) SetTexts(s, kTextCallToPrayer, kOpeningWithCallCount);
+    if (RowOf(s).obligatory) SetTexts(s, kTextCallToPrayer, kOpeningWithCallCount);
     else SetTexts(s, kTextIntention, 1);
 }
 
-// Phase 0: the opening; then the hands rise with the takbir.
-void StepOpening(AnimationState& s)
+// The hands rise to the ears with the takbir, one frame a step; raised, they stay
+// for a while (phase 1 then brings them down).
+void RaiseHandsWithTakbir(AnimationState& s)
 {
-    if (s.wait > 0) {
-        --s.wait;
-        SetOpeningTexts(s);
-    } else if (Outside(s.leftFrame, kFrameHandsFolded, kFrameHandsRaised)) {
+    if (Outside(s.leftFrame, kFrameHandsFolded, kFrameHandsRaised)) {
         s.leftFrame = kFrameHandsFolded;
         SetTexts(s, kTextTakbir, 1);
     } else if (s.leftFrame < kFrameHandsRaised) {
@@ -135,7 +133,19 @@ void StepOpening(AnimationState& s)
     }
 }
 
-// Phase 1: the hands come down; then the standing recitation begins.
+// Phase 0: the opening; then the hands rise with the takbir.
+void StepOpening(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+        SetOpeningTexts(s);
+    } else {
+        RaiseHandsWithTakbir(s);
+    }
+}
+
+// Phase 1: the hands come down; then the standing recitation begins, or in the witr's
+// last rakat, whose recitation came before the takbir, the qunut with the hands folded.
 void StepHandsDown(AnimationState& s)
 {
     if (s.wait > 0) {
@@ -148,7 +158,7 @@ void StepHandsDown(AnimationState& s)
         SetPictures(s, kManReciting, kWomanReciting);
         s.wait = kWaitRecitation;
         s.phase = 6;
-        if (IsWitrLastRakat(s)) SetTexts(s, kTextRefuge, kFullRecitationCount);
+        if (IsWitrLastRakat(s)) SetTexts(s, kTextQunut, 1);
         else SetTexts(s, kTextOpeningSupplication, kFirstRecitationCount);
     }
 }
@@ -301,12 +311,10 @@ void StepRise(AnimationState& s)
         } else {
             s.wait = kWaitRecitation;
             --s.rakatsLeft;
-            s.phase = IsWitrLastRakat(s) ? 0 : 6;
+            s.phase = IsWitrLastRakat(s) ? kPhaseBeforeQunut : 6;
         }
         SetPictures(s, kManReciting, kWomanReciting);
-        if (s.phase == 0) {
-            SetOpeningTexts(s);   // the witr's last rakat is opened again
-        } else if (s.rakatsLeft == 2 && row.repeatsOpening) {
+        if (s.rakatsLeft == 2 && row.repeatsOpening) {
             SetTexts(s, kTextOpeningSupplication, kFirstRecitationCount);
         } else {
             // The third and fourth rakats of an obligatory prayer recite only the
@@ -316,6 +324,15 @@ void StepRise(AnimationState& s)
             SetTexts(s, kTextRefuge, full ? kFullRecitationCount : kShortRecitationCount);
         }
     }
+}
+
+// Phase 12, the witr's last rakat (Hanafi): the recitation, then the hands rise to the
+// ears with the takbir while standing; phase 1 brings them down for the qunut, and the
+// bow follows it.
+void StepBeforeQunut(AnimationState& s)
+{
+    if (s.wait > 0) --s.wait;
+    else RaiseHandsWithTakbir(s);
 }
 
 // Phase 8: the final sitting, then the greeting to the right.
@@ -383,11 +400,11 @@ void StepEnd(AnimationState& s)
     }
 }
 
-// Indexed by phase 0..11.
+// Indexed by phase 0..12.
 void (*const kPhaseSteps[])(AnimationState&) = {
     StepOpening, StepHandsDown, StepKneelDown, StepRise, StepDownToProstration,
     StepProstration, StepIntoBow, StepOutOfBow, StepFinalSitting, StepGreetLeft,
-    StepSupplication, StepEnd,
+    StepSupplication, StepEnd, StepBeforeQunut,
 };
 
 }  // namespace

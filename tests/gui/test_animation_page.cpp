@@ -44,12 +44,12 @@ std::string Text(HWND control)
 
 std::string Caption(const AnimationPage& a, int id) { return Text(GetDlgItem(a.page, id)); }
 
-// What a panel shows for texts first × count: each string and a line break, up to 1017.
+// What a panel shows for texts first × count: each string and a line break, up to 1018.
 std::string PanelFor(const AnimationPage& a, int first, int count, int offset)
 {
     std::string panel;
     char text[4096];
-    for (int id = first; id < first + count && id <= 1017; ++id) {
+    for (int id = first; id < first + count && id <= 1018; ++id) {
         LoadStringA(a.resources, static_cast<UINT>(id + offset), text, sizeof text);
         panel += text;
         panel += "\r\n";
@@ -427,8 +427,8 @@ void OneStep(const AnimationPage& a)
 }
 
 // Each refill paints the panels whole: when a long text follows a short one (the first
-// rakat's recitation after the takbir), and after the witr's middle sitting, when its
-// last rakat is opened with the intention.
+// rakat's recitation after the takbir), and in the witr's third rakat, when the qunut
+// follows the takbir.
 void RefilledPanelKeepsNothingOfTheTextBefore()
 {
     AnimationPage a;
@@ -445,11 +445,11 @@ void RefilledPanelKeepsNothingOfTheTextBefore()
 
     Click(GetDlgItem(a.page, kPause));
     REQUIRE(WaitForTexts(a, 1012, 1));               // the middle sitting
-    REQUIRE(WaitForTexts(a, 1017, 1));               // the last rakat opened with the intention
+    REQUIRE(WaitForTexts(a, 1018, 1));               // the qunut after the third rakat's takbir
     Click(GetDlgItem(a.page, kPause));
     CHECK(PaintedWhole(upper));
     CHECK(PaintedWhole(lower));
-    CHECK(SaveScreenshot(a.program.window, "animation_page_witr_intention"));
+    CHECK(SaveScreenshot(a.program.window, "animation_page_witr_qunut"));
     Finish(&a);
 }
 

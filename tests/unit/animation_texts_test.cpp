@@ -118,7 +118,7 @@ TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
     // Lines of each text, transliteration and meaning.
     const std::pair<int, int> kLines[19] = {
         {3, 1}, {2, 2}, {3, 3}, {1, 1}, {1, 2}, {1, 2}, {6, 6}, {1, 1}, {1, 1}, {1, 1},
-        {5, 3}, {44, 46}, {5, 2}, {1, 1}, {1, 1}, {8, 7}, {8, 8}, {6, 6}, {1, 1},
+        {5, 3}, {44, 46}, {5, 2}, {1, 1}, {1, 1}, {8, 7}, {8, 8}, {6, 6}, {5, 5},
     };
     for (int k = 0; k < 19; ++k) {
         for (int panel = 0; panel < 2; ++panel) {
@@ -137,7 +137,7 @@ TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
     EXPECT_EQ(table[1007], "Allahu Akbar");
     EXPECT_EQ(table[2007], "Allah is the greatest");
     // Transliterated above, English below, for every text; one spelling of the takbir.
-    for (int id = 1000; id <= 1017; ++id) {
+    for (int id = 1000; id <= 1018; ++id) {
         EXPECT_NE(table[id], table[id + 1000]) << id;
         EXPECT_EQ(table[id].find("Allah u Akbar"), std::string::npos) << id;
         EXPECT_EQ(table[id + 1000].find("Allah u Akbar"), std::string::npos) << id + 1000;
@@ -147,6 +147,10 @@ TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
     EXPECT_EQ(table[1006].find("Subhanallah"), 0u);          // the glorifications
     EXPECT_EQ(table[2006].find("Glory be to Allah"), 0u);
     EXPECT_EQ(table[2005].find("O Allah, You are Peace"), 0u);   // the meaning of antas-salam
+    // The witr's qunut in its Hanafi wording, from its first words to its last.
+    EXPECT_EQ(table[1018].find("Allahumma inna nasta'inuka wa nastaghfiruka"), 0u);
+    EXPECT_NE(table[1018].find("inna 'adhabaka bil-kuffari mulhiq."), std::string::npos);
+    EXPECT_EQ(table[2018].find("O Allah, we ask You for help"), 0u);
 }
 
 // Whatever texts a prayer shows fit the panels whole: no text of any step is dropped.
@@ -166,7 +170,7 @@ TEST(AnimationTexts, EveryStepOfEveryPrayerFitsBothPanels)
     for (const auto& texts : shown) {
         for (int offset : {0, kMeaningOffset}) {
             std::string expected;
-            for (int id = texts.first; id < texts.first + texts.second && id <= 1017; ++id)
+            for (int id = texts.first; id < texts.first + texts.second && id <= 1018; ++id)
                 expected += table[id + offset] + "\r\n";
             BuildPanelText(texts.first, texts.second, offset, LookupTable, &table, panel);
             EXPECT_EQ(panel, expected) << texts.first << " x " << texts.second << " offset " << offset;
@@ -176,7 +180,7 @@ TEST(AnimationTexts, EveryStepOfEveryPrayerFitsBothPanels)
     // obligatory prayer.
     EXPECT_EQ(shown.count({1012, 3}), 1u);
     for (const auto& texts : shown) {
-        EXPECT_LE(texts.first + texts.second - 1, 1017) << texts.first << " x " << texts.second;
+        EXPECT_LE(texts.first + texts.second - 1, 1018) << texts.first << " x " << texts.second;
         EXPECT_NE(texts.first, 1016);
     }
 }

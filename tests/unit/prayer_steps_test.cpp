@@ -136,7 +136,7 @@ TEST(AdvanceAnimation, EveryPrayerLengthRecitationsAndSittings)
         {8, 388, {kOpening, kFull}, {kFinal}},
         {9, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kFinal}},
         {10, 693, {kOpening, kFull, kOpening, kFull}, {kWithBlessings, kFinal}},
-        {11, 611, {kOpening, kFull, kFull}, {kMiddle, kFinal}},
+        {11, 611, {kOpening, kFull, {1018, 1}}, {kMiddle, kFinal}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row));
@@ -175,32 +175,74 @@ TEST(AdvanceAnimation, RiseOrSitByRakatsLeft)
     }
 }
 
-// The witr's last rakat is opened again: back to phase 0 with the intention for 30
-// steps (no call to stand inside a prayer), then the takbir and a recitation with a
-// short chapter.
-TEST(AdvanceAnimation, WitrOpensItsLastRakatAgain)
+// The witr as one prayer in the Hanafi form: after the middle sitting the figure rises
+// with the takbir into its third rakat, recites, raises the hands with the takbir,
+// recites the qunut with the hands folded and then bows; it is never opened again.
+TEST(AdvanceAnimation, WitrRisesToItsThirdRakatAndRecitesTheQunut)
 {
+    const int kQunut = 1018;
     std::vector<AnimationState> course = Play(11);
-    size_t reopen = 0;
-    for (size_t i = 1; i < course.size(); ++i) {
-        if (course[i].phase == 0 && course[i - 1].phase == 3) reopen = i;
+    size_t sitting = 0;
+    for (size_t i = 1; i < course.size() && sitting == 0; ++i) {
+        if (course[i].firstText == 1012 && course[i].textCount == 1) sitting = i;
     }
-    ASSERT_GT(reopen, 0u);
-    EXPECT_EQ(course[reopen].rakatsLeft, 1);
-    size_t calls = 0;
-    size_t i = reopen + 1;
-    for (; i < course.size() && course[i].phase == 0 && course[i].leftFrame == 0; ++i) {
-        EXPECT_EQ(course[i].firstText, 1017);
-        EXPECT_EQ(course[i].textCount, 1);
-        ++calls;
+    ASSERT_GT(sitting, 0u);
+    EXPECT_EQ(course[sitting].rakatsLeft, 2);
+    // What follows the middle sitting, one entry per change of text, with the frame the
+    // figure stands on when the text changes and when it changes again.
+    struct Change { int first, count, frameFrom, frameTo; };
+    std::vector<Change> after;
+    for (size_t i = sitting + 1; i < course.size() && after.size() < 6; ++i) {
+        const AnimationState& s = course[i];
+        if (s.firstText != course[i - 1].firstText || s.textCount != course[i - 1].textCount) {
+            if (!after.empty()) after.back().frameTo = course[i - 1].leftFrame;
+            after.push_back({s.firstText, s.textCount, s.leftFrame, -1});
+        }
     }
-    EXPECT_EQ(calls, 30u);
-    // The hands rise with the takbir, then the recitation of the last rakat.
-    EXPECT_EQ(TextsOnEntering(course, 1, 0).back(), (Texts{1007, 1}));
-    EXPECT_EQ(TextsOnEntering(course, 6, 1).back(), (Texts{1009, 3}));
-    // Only the first opening shows the intention alone: the witr is not obligatory.
+    ASSERT_EQ(after.size(), 6u);
+    const Change kExpected[] = {
+        {1007, 1, 4, 0},        // rising from the sitting with the takbir
+        {1009, 3, 0, 0},        // refuge, the opening chapter, a short chapter, standing
+        {1007, 1, 18, 18},      // the hands rise to the ears with the takbir and come down
+        {kQunut, 1, 18, 18},    // the qunut with the hands folded
+        {1007, 1, 5, 8},        // down into the bow with the takbir
+        {1002, 1, 9, -1},       // the bow's glorification
+    };
+    for (size_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE("change " + std::to_string(k));
+        EXPECT_EQ(after[k].first, kExpected[k].first);
+        EXPECT_EQ(after[k].count, kExpected[k].count);
+        EXPECT_EQ(after[k].frameFrom, kExpected[k].frameFrom);
+        EXPECT_EQ(after[k].frameTo, kExpected[k].frameTo);
+    }
+    EXPECT_EQ(after[5].first, 1002);
+    EXPECT_EQ(after[5].frameFrom, 9);
+    // The hands are raised (frame 24) between the recitation and the qunut, and the
+    // qunut is shown in the third rakat only, once.
+    size_t recitation = 0, qunut = 0;
+    for (size_t i = sitting; i < course.size(); ++i) {
+        if (recitation == 0 && course[i].firstText == 1009) recitation = i;
+        if (qunut == 0 && course[i].firstText == kQunut) qunut = i;
+    }
+    ASSERT_TRUE(recitation > 0 && qunut > recitation);
+    bool raised = false;
+    for (size_t i = recitation; i < qunut; ++i) raised = raised || course[i].leftFrame == 24;
+    EXPECT_TRUE(raised);
+    for (size_t i = 0; i < course.size(); ++i) {
+        EXPECT_EQ(course[i].firstText == kQunut, i >= qunut && i < qunut + 31) << "step " << i + 1;
+        EXPECT_EQ(course[i].rakatsLeft == 1, i >= sitting + 36) << "step " << i + 1;
+    }
+    // No intention, no call after the opening; the opening itself shows the intention.
     EXPECT_EQ(course[0].firstText, 1017);
     EXPECT_EQ(course[0].textCount, 1);
+    for (size_t i = 20; i < course.size(); ++i) {
+        ASSERT_TRUE(course[i].firstText != 1017 && course[i].firstText != 1015 && course[i].firstText != 1016)
+            << "step " << i + 1;
+        ASSERT_FALSE(course[i].phase == 0 && course[i - 1].phase != 0) << "opened again at step " << i + 1;
+    }
+    // Then it finishes as the other prayers do.
+    EXPECT_EQ(course.size(), 611u);
+    EXPECT_EQ(course.back().firstText, 1005);
 }
 
 TEST(AdvanceAnimation, OpeningTextsByKind)
@@ -217,7 +259,7 @@ TEST(AdvanceAnimation, OpeningTextsByKind)
     }
 }
 
-// Frames always lie in 0..43 and every text shown in 1000..1017.
+// Frames always lie in 0..43 and every text shown in 1000..1018.
 TEST(AdvanceAnimation, FramesAndTextsStayInRangeForEveryRow)
 {
     for (int row = 0; row < kPrayerRowCount; ++row) {
@@ -228,9 +270,9 @@ TEST(AdvanceAnimation, FramesAndTextsStayInRangeForEveryRow)
             ASSERT_TRUE(s.leftFrame >= 0 && s.leftFrame <= 43);
             ASSERT_TRUE(s.manFrame >= 0 && s.manFrame <= 43);
             ASSERT_TRUE(s.womanFrame >= 0 && s.womanFrame <= 43);
-            ASSERT_TRUE(s.firstText >= 1000 && s.firstText <= 1017);
+            ASSERT_TRUE(s.firstText >= 1000 && s.firstText <= 1018);
             ASSERT_TRUE(s.textCount >= 1 && s.textCount <= 4);
-            ASSERT_LE(s.firstText + s.textCount - 1, 1017);
+            ASSERT_LE(s.firstText + s.textCount - 1, 1018);
             ASSERT_TRUE(s.rakatsLeft >= 1 && s.rakatsLeft <= PrayerTable[row].rakats);
         }
     }
@@ -244,9 +286,9 @@ TEST(AdvanceAnimation, FinishedPrayerNeverChanges)
     for (int i = 0; i < 1000; ++i) AdvanceAnimation(&state);
     EXPECT_TRUE(SameState(state, course.back()));
 
-    // A phase outside 0..11 is left alone as well.
+    // A phase outside 0..12 is left alone as well.
     AnimationState odd = {};
-    odd.phase = 12;
+    odd.phase = 13;
     odd.wait = 5;
     AdvanceAnimation(&odd);
     EXPECT_EQ(odd.wait, 5);

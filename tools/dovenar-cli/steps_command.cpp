@@ -4,6 +4,7 @@
 //   STEP PHASE LEFT MAN WOMAN WAIT RAKATS FIRSTTEXT TEXTCOUNT
 // --text prints the same course with posture and recitation names instead.
 #include "common/cli_args.h"
+#include "dovenar/animation/panel_text.h"
 #include "dovenar/animation/prayer_steps.h"
 #include "tools/dovenar-cli/commands.h"
 
@@ -13,7 +14,7 @@
 namespace {
 
 const int kFirstTextId = 1000;
-const int kLastShownTextId = 1017;   // the page never loads identifiers above this
+const int kLastShownTextId = kLastRecitationText;
 const long kStepLimit = 100000;      // a prayer ends within 700 steps; this only guards
 
 const char* PhaseName(int phase)
@@ -21,7 +22,7 @@ const char* PhaseName(int phase)
     static const char* const kNames[] = {
         "opening", "hands down", "going down", "rising", "down to prostration", "prostration",
         "recitation and bow", "out of the bow", "final sitting", "greeting left",
-        "supplication", "end",
+        "supplication", "end", "before the qunut",
     };
     if (phase == kPhaseFinished) return "finished";
     const int count = static_cast<int>(sizeof kNames / sizeof kNames[0]);
@@ -35,7 +36,7 @@ const char* RecitationName(int textId)
         "plea for forgiveness", "greeting of peace", "supplication after the prayer",
         "glorifications after the prayer", "Allahu Akbar", "opening supplication",
         "refuge", "opening chapter", "short chapters", "testimony", "blessings",
-        "closing supplication", "call to prayer", "call to stand", "intention",
+        "closing supplication", "call to prayer", "call to stand", "intention", "qunut",
     };
     const int count = static_cast<int>(sizeof kNames / sizeof kNames[0]);
     int index = textId - kFirstTextId;
