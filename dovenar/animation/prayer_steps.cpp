@@ -1,21 +1,22 @@
 #include "dovenar/animation/prayer_steps.h"
 
-// The list texts keep their spacing, which lines the columns up in the list's font. The
-// witr is neither one of the five obligatory prayers nor an ordinary voluntary one: the
-// list says what the article says of it.
+// The list texts hold their columns apart with tabs: the prayer, its rakats, what it is
+// and when it is prayed; the page lays them out at its column stops. The witr is neither
+// one of the five obligatory prayers nor an ordinary voluntary one: the list says what
+// the article says of it.
 const PrayerRow PrayerTable[kPrayerRowCount] = {
-    {"1) Fajr             2 rakats    obligatory            morning", 2, true, false, false},  // 0
-    {"1) Fajr             2 rakats    non-obligatory     morning", 2, false, false, false},  // 1
-    {"2) Zuhr           4 rakats    obligatory            afternoon", 4, true, false, false},  // 2
-    {"2) Zuhr           4 rakats    non-obligatory     afternoon", 4, false, false, false},  // 3
-    {"2) Zuhr           2 rakats    non-obligatory     afternoon", 2, false, false, false},  // 4
-    {"3) Asr             4 rakats    obligatory            between afternoon and evening", 4, true, false, false},  // 5
-    {"3) Asr             4 rakats    non-obligatory     between afternoon and evening", 4, false, true, false},  // 6
-    {"4) Maghrib      3 rakats    obligatory          evening", 3, true, false, false},  // 7
-    {"4) Maghrib      2 rakats    non-obligatory   evening", 2, false, false, false},  // 8
-    {"5) Isha            4 rakats    obligatory           night", 4, true, false, false},  // 9
-    {"5) Isha            4 rakats    non-obligatory    night", 4, false, true, false},  // 10
-    {"5) Isha-Witr     3 rakats    wajib (necessary)   night", 3, false, false, true},  // 11
+    {"1) Fajr\t2 rakats\tobligatory\tmorning", 2, true, false, false},  // 0
+    {"1) Fajr\t2 rakats\tnon-obligatory\tmorning", 2, false, false, false},  // 1
+    {"2) Dhuhr\t4 rakats\tobligatory\tafternoon", 4, true, false, false},  // 2
+    {"2) Dhuhr\t4 rakats\tnon-obligatory\tafternoon", 4, false, false, false},  // 3
+    {"2) Dhuhr\t2 rakats\tnon-obligatory\tafternoon", 2, false, false, false},  // 4
+    {"3) Asr\t4 rakats\tobligatory\tbetween afternoon and evening", 4, true, false, false},  // 5
+    {"3) Asr\t4 rakats\tnon-obligatory\tbetween afternoon and evening", 4, false, true, false},  // 6
+    {"4) Maghrib\t3 rakats\tobligatory\tevening", 3, true, false, false},  // 7
+    {"4) Maghrib\t2 rakats\tnon-obligatory\tevening", 2, false, false, false},  // 8
+    {"5) Isha\t4 rakats\tobligatory\tnight", 4, true, false, false},  // 9
+    {"5) Isha\t4 rakats\tnon-obligatory\tnight", 4, false, true, false},  // 10
+    {"5) Isha-Witr\t3 rakats\twajib (necessary)\tnight", 3, false, false, true},  // 11
 };
 
 namespace {
@@ -40,13 +41,15 @@ const int kFramePicturesChange = 39;
 const int kFrameSupplicationBack = 40;
 const int kFrameSupplicationLast = 43;
 
-// Posture pictures beside the figure.
-const int kManStanding = 25, kWomanStanding = 31;          // at the opening
-const int kManReciting = 26, kWomanReciting = 32;          // standing recitation
-const int kManSitting = 27, kWomanSitting = 33;            // sitting with the testimony
-const int kPictureProstration = 28;
-const int kPictureLateSitting = 29;                          // later in a sitting
-const int kPictureSupplication = 30;
+// Posture pictures beside the figure, the man's and the woman's. Their records are
+// those of the data file; 5, 11, 34, 36 and 38 are records the figure does not need.
+const int kManStanding = 25, kWomanStanding = 31;            // hands raised with the takbir
+const int kManReciting = 26, kWomanReciting = 32;            // standing, hands folded
+const int kManBow = 5, kWomanBow = 11;
+const int kManProstration = 28, kWomanProstration = 29;      // hers with the arms close to the body
+const int kManTestimony = 27, kWomanTestimony = 33;          // sitting, the index finger raised
+const int kManGreeting = 34, kWomanGreeting = 36;            // sitting, turning to greet
+const int kManSupplication = 30, kWomanSupplication = 38;
 
 // Texts by their role.
 const int kTextProstration = 1000;
@@ -80,7 +83,6 @@ const int kWaitBow = 14;
 const int kWaitAfterBow = 10;
 const int kWaitProstration = 10;
 const int kWaitSitting = 30;
-const int kWaitPicturesChange = 20;     // the sitting's pictures change when this many remain
 const int kWaitGreeting = 14;
 
 const PrayerRow kNoPrayer = {"", 0, false, false, false};
@@ -175,10 +177,14 @@ void StepIntoBow(AnimationState& s)
     } else if (s.leftFrame == kFrameBowLast) {
         s.wait = kWaitBow;
         SetTexts(s, kTextBow, 1);
+        SetPictures(s, kManBow, kWomanBow);
         s.phase = 7;
     } else {
         ++s.leftFrame;
-        if (s.leftFrame == kFrameBowLast) SetTexts(s, kTextBow, 1);
+        if (s.leftFrame == kFrameBowLast) {
+            SetTexts(s, kTextBow, 1);
+            SetPictures(s, kManBow, kWomanBow);
+        }
     }
 }
 
@@ -193,6 +199,7 @@ void StepOutOfBow(AnimationState& s)
     } else if (s.leftFrame == kFrameBowFirst) {
         s.wait = kWaitAfterBow;
         s.leftFrame = kFrameUprightFirst;
+        SetPictures(s, kManReciting, kWomanReciting);   // upright again
         s.phase = 2;
     } else {
         if (s.leftFrame == kFrameBowLast) SetTexts(s, kTextRisingFromBow, 1);
@@ -228,7 +235,7 @@ void StepDownToProstration(AnimationState& s)
         if (s.leftFrame == kFrameSitting) SetTexts(s, kTextTakbir, 1);
         ++s.leftFrame;
     } else {
-        SetPictures(s, kPictureProstration, kPictureProstration);
+        SetPictures(s, kManProstration, kWomanProstration);
         s.wait = kWaitProstration;
         SetTexts(s, kTextProstration, 1);
         s.phase = 5;
@@ -275,7 +282,7 @@ void StepProstration(AnimationState& s)
     } else if (SitsAfterProstration(s)) {
         s.secondProstration = false;
         s.wait = kWaitSitting;
-        SetPictures(s, kManSitting, kWomanSitting);
+        SetPictures(s, kManTestimony, kWomanTestimony);
         s.phase = s.rakatsLeft == 1 ? 8 : 3;
         SetTexts(s, kTextTestimony, SittingTextCount(s));
     } else if (s.leftFrame > kFrameSitting) {
@@ -295,7 +302,6 @@ void StepRise(AnimationState& s)
 {
     if (s.wait > 0) {
         --s.wait;
-        if (s.wait == kWaitPicturesChange) SetPictures(s, kPictureLateSitting, kPictureLateSitting);
     } else if (Outside(s.leftFrame, kFrameUprightFirst, kFrameUprightLast)) {
         s.leftFrame = kFrameUprightLast;
         SetTexts(s, kTextTakbir, 1);
@@ -340,9 +346,7 @@ void StepFinalSitting(AnimationState& s)
 {
     if (s.wait > 0) {
         --s.wait;
-        if (s.wait == kWaitPicturesChange) {
-            SetPictures(s, kPictureLateSitting, kPictureLateSitting);
-        } else if (s.leftFrame == kFrameGreetRightDone && s.wait == 0) {
+        if (s.leftFrame == kFrameGreetRightDone && s.wait == 0) {
             s.leftFrame = kFrameGreetRight;
             s.phase = 9;
         }
@@ -352,6 +356,7 @@ void StepFinalSitting(AnimationState& s)
         s.leftFrame = kFrameGreetRightDone;
         s.wait = kWaitGreeting;
         SetTexts(s, kTextGreeting, 1);
+        SetPictures(s, kManGreeting, kWomanGreeting);
     }
 }
 
@@ -381,7 +386,7 @@ void StepSupplication(AnimationState& s)
     } else {
         ++s.leftFrame;
         if (s.leftFrame == kFramePicturesChange) {
-            SetPictures(s, kPictureSupplication, kPictureSupplication);
+            SetPictures(s, kManSupplication, kWomanSupplication);
             SetTexts(s, kTextSupplication, 2);
         }
     }

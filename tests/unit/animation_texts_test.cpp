@@ -1,6 +1,7 @@
 // links: dovenar_animation
 // The recitation texts and the article of the praying animation, read from the resource
 // script and the article file as the program's resource compiler sees them.
+#include "dovenar/animation/lesson_pace.h"
 #include "dovenar/animation/panel_text.h"
 #include "dovenar/animation/prayer_steps.h"
 
@@ -214,4 +215,39 @@ TEST(AnimationTexts, ArticleIsPlainTextWithCrLfLines)
     }
     // The resource script takes the file as it is.
     EXPECT_NE(ReadFile(kTextsScript).find("RCDATA_AMBREL RCDATA \"ambrel.txt\""), std::string::npos);
+}
+
+// How long each kind of text stays up at each speed: its words (the longer panel's,
+// counted with wc -w on the texts as the resource compiler joins them) at 2.5 words a
+// second at Normal, twice as long at Slow, half at Fast.
+TEST(AnimationTexts, ReadingTimeOfEachKindOfTextAtEachSpeed)
+{
+    std::map<int, std::string> table = ReadStringTable(ReadFile(kTextsScript));
+    struct Case { const char* kind; int first, count; unsigned slowMs, normalMs, fastMs; } cases[] = {
+        {"takbir (4 words)", 1007, 1, 3200, 1600, 800},
+        {"glorification in prostration (14)", 1000, 1, 11200, 5600, 2800},
+        {"greeting (30)", 1004, 1, 24000, 12000, 6000},
+        {"intention (67)", 1017, 1, 53600, 26800, 13400},
+        {"middle sitting's testimony (71)", 1012, 1, 56800, 28400, 14200},
+        {"opening chapter alone, later rakats (82)", 1009, 2, 65600, 32800, 16400},
+        {"supplication and glorifications (107)", 1005, 2, 85600, 42800, 21400},
+        {"qunut (111)", 1018, 1, 88800, 44400, 22200},
+        {"final sitting (142)", 1012, 3, 113600, 56800, 28400},
+        {"calls and intention (185)", 1015, 3, 148000, 74000, 37000},
+        {"recitation with the short chapters (460)", 1009, 3, 368000, 184000, 92000},
+        {"first recitation (486)", 1008, 4, 388800, 194400, 97200},
+    };
+    ASSERT_EQ(kLessonSpeedCount, 3);
+    EXPECT_STREQ(LessonSpeeds[0].label, "Slow");
+    EXPECT_STREQ(LessonSpeeds[1].label, "Normal");
+    EXPECT_STREQ(LessonSpeeds[2].label, "Fast");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        int words = WordsToRead(c.first, c.count, LookupTable, &table);
+        EXPECT_EQ(ReadingTimeMs(words, LessonSpeeds[0].stepDelayMs), c.slowMs);
+        EXPECT_EQ(ReadingTimeMs(words, LessonSpeeds[1].stepDelayMs), c.normalMs);
+        EXPECT_EQ(ReadingTimeMs(words, LessonSpeeds[2].stepDelayMs), c.fastMs);
+    }
+    // The 55-line standing recitation that stayed 3.1 s now holds for minutes at Normal.
+    EXPECT_GE(ReadingTimeMs(WordsToRead(1008, 4, LookupTable, &table), 100), 242u * 400u);
 }

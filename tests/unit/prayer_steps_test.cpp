@@ -1,8 +1,10 @@
 // links: dovenar_animation
+#include "dovenar/animation/prayer_list.h"
 #include "dovenar/animation/prayer_steps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,21 +73,61 @@ TEST(PrayerTable, ListSaysWhatEachPrayerIs)
     }
 }
 
+// The list names the noon prayer as every other page does, and keeps its four columns
+// apart with tabs, never with runs of spaces; a terminal gets them padded.
+TEST(PrayerTable, ColumnsAndTheNoonPrayersName)
+{
+    for (int row = 0; row < kPrayerRowCount; ++row) {
+        std::string text = PrayerTable[row].listText;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), kPrayerListColumnCount - 1) << text;
+        EXPECT_EQ(text.find("  "), std::string::npos) << text;
+        EXPECT_EQ(text.find("Zuhr"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Dhuhr") != std::string::npos, row >= 2 && row <= 4) << text;
+    }
+    EXPECT_STREQ(PrayerTable[2].listText, "2) Dhuhr\t4 rakats\tobligatory\tafternoon");
+    struct Case { int row; const char* line; } cases[] = {
+        {0, "1) Fajr       2 rakats  obligatory         morning"},
+        {3, "2) Dhuhr      4 rakats  non-obligatory     afternoon"},
+        {6, "3) Asr        4 rakats  non-obligatory     between afternoon and evening"},
+        {11, "5) Isha-Witr  3 rakats  wajib (necessary)  night"},
+        {12, ""},
+        {-1, ""},
+    };
+    for (const Case& c : cases) {
+        char line[300];
+        FormatPrayerListLine(c.row, line, sizeof line);
+        EXPECT_STREQ(line, c.line) << "row " << c.row;
+    }
+    char small[8];
+    FormatPrayerListLine(0, small, sizeof small);   // cut, still ended
+    EXPECT_STREQ(small, "1) Fajr");
+    // The column stops leave room for the longest text of each column (dialog units at
+    // about 4 a character of the list's font, with a gap).
+    EXPECT_EQ(PrayerListColumnStarts[0], 0);
+    for (int k = 1; k < kPrayerListColumnCount; ++k) EXPECT_GT(PrayerListColumnStarts[k], PrayerListColumnStarts[k - 1]);
+    EXPECT_GE(PrayerListColumnStarts[1], 4 * 12 + 8);   // "5) Isha-Witr"
+    EXPECT_GE(PrayerListColumnStarts[2] - PrayerListColumnStarts[1], 4 * 8 + 8);   // "4 rakats"
+    EXPECT_GE(PrayerListColumnStarts[3] - PrayerListColumnStarts[2], 4 * 17 + 8);  // "wajib (necessary)"
+}
+
 // Row 0 step by step: every step at which the phase changes, and step 1.
 TEST(AdvanceAnimation, ReferenceCourseOfTheMorningPrayer)
 {
+    // The pictures beside the figure: standing 25/31, reciting 26/32, the bow 5/11, the
+    // prostration 28/29, the testimony with the raised finger 27/33, the greeting 34/36,
+    // the supplication 30/38 (the man's first, then the woman's).
     struct Step { int step, phase, left, wait, first, count, man, woman, rakats; } expected[] = {
         {1, 0, 0, 19, 1015, 3, 25, 31, 2},     {28, 1, 24, 10, 1007, 1, 25, 31, 2},
-        {45, 6, 18, 30, 1008, 4, 26, 32, 2},   {81, 7, 9, 14, 1002, 1, 26, 32, 2},
+        {45, 6, 18, 30, 1008, 4, 26, 32, 2},   {81, 7, 9, 14, 1002, 1, 5, 11, 2},
         {100, 2, 0, 10, 1001, 1, 26, 32, 2},   {115, 4, 4, 0, 1007, 1, 26, 32, 2},
-        {123, 5, 17, 10, 1000, 1, 28, 28, 2},  {141, 4, 10, 10, 1003, 1, 28, 28, 2},
-        {159, 5, 17, 10, 1000, 1, 28, 28, 2},  {176, 3, 11, 0, 1007, 1, 28, 28, 2},
-        {182, 6, 0, 30, 1009, 3, 26, 32, 1},   {218, 7, 9, 14, 1002, 1, 26, 32, 1},
+        {123, 5, 17, 10, 1000, 1, 28, 29, 2},  {141, 4, 10, 10, 1003, 1, 28, 29, 2},
+        {159, 5, 17, 10, 1000, 1, 28, 29, 2},  {176, 3, 11, 0, 1007, 1, 28, 29, 2},
+        {182, 6, 0, 30, 1009, 3, 26, 32, 1},   {218, 7, 9, 14, 1002, 1, 5, 11, 1},
         {237, 2, 0, 10, 1001, 1, 26, 32, 1},   {252, 4, 4, 0, 1007, 1, 26, 32, 1},
-        {260, 5, 17, 10, 1000, 1, 28, 28, 1},  {278, 4, 10, 10, 1003, 1, 28, 28, 1},
-        {296, 5, 17, 10, 1000, 1, 28, 28, 1},  {314, 8, 10, 30, 1012, 3, 27, 33, 1},
-        {360, 9, 36, 0, 1004, 1, 29, 29, 1},   {362, 10, 35, 14, 1004, 1, 29, 29, 1},
-        {384, 11, 43, 0, 1005, 2, 30, 30, 1},  {388, 100, 10, 0, 1005, 2, 30, 30, 1},
+        {260, 5, 17, 10, 1000, 1, 28, 29, 1},  {278, 4, 10, 10, 1003, 1, 28, 29, 1},
+        {296, 5, 17, 10, 1000, 1, 28, 29, 1},  {314, 8, 10, 30, 1012, 3, 27, 33, 1},
+        {360, 9, 36, 0, 1004, 1, 34, 36, 1},   {362, 10, 35, 14, 1004, 1, 34, 36, 1},
+        {384, 11, 43, 0, 1005, 2, 30, 38, 1},  {388, 100, 10, 0, 1005, 2, 30, 38, 1},
     };
     std::vector<AnimationState> course = Play(0);
     ASSERT_EQ(course.size(), 388u);
@@ -153,7 +195,7 @@ TEST(AdvanceAnimation, EveryPrayerLengthRecitationsAndSittings)
         // A middle sitting leads into the next rakat, the last one into the greetings.
         EXPECT_EQ(TextsOnEntering(course, 8).size(), 1u);
         const AnimationState& end = course.back();
-        EXPECT_TRUE(end.leftFrame == 10 && end.manFrame == 30 && end.womanFrame == 30 &&
+        EXPECT_TRUE(end.leftFrame == 10 && end.manFrame == 30 && end.womanFrame == 38 &&
                     end.firstText == 1005 && end.textCount == 2);
     }
 }
@@ -243,6 +285,48 @@ TEST(AdvanceAnimation, WitrRisesToItsThirdRakatAndRecitesTheQunut)
     // Then it finishes as the other prayers do.
     EXPECT_EQ(course.size(), 611u);
     EXPECT_EQ(course.back().firstText, 1005);
+}
+
+// The pictures beside the figure follow it in every prayer: the bow cards (5, 11) while
+// it bows, the testimony cards with the raised finger (27, 33) whenever the testimony is
+// shown, the greeting cards (34, 36) at the greeting, never the finger there.
+TEST(AdvanceAnimation, PicturesFollowTheBowTheTestimonyAndTheGreeting)
+{
+    for (int row = 0; row < kPrayerRowCount; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        std::vector<AnimationState> course = Play(row);
+        int bows = 0, testimonies = 0, greetings = 0;
+        for (size_t i = 0; i < course.size(); ++i) {
+            const AnimationState& s = course[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            bool bowing = s.leftFrame == 9;
+            if (bowing) {
+                ++bows;
+                EXPECT_TRUE(s.manFrame == 5 && s.womanFrame == 11);
+            }
+            if (s.firstText == 1012) {
+                ++testimonies;
+                EXPECT_TRUE(s.manFrame == 27 && s.womanFrame == 33);
+            }
+            if (s.firstText == 1004) {
+                ++greetings;
+                EXPECT_FALSE(s.manFrame == 27 || s.womanFrame == 33);
+                if (s.leftFrame != 10 && s.leftFrame != 36) {
+                    EXPECT_TRUE(s.manFrame == 34 && s.womanFrame == 36);
+                }
+            }
+            // The bow cards only in the bow and on the way out of it.
+            if (s.manFrame == 5 || s.womanFrame == 11) {
+                EXPECT_TRUE(s.leftFrame >= 5 && s.leftFrame <= 9 && s.manFrame == 5 && s.womanFrame == 11);
+            }
+            if (s.leftFrame == 17 && s.phase == 5) {
+                EXPECT_TRUE(s.manFrame == 28 && s.womanFrame == 29);
+            }
+        }
+        EXPECT_GT(bows, 0);
+        EXPECT_GT(testimonies, 0);
+        EXPECT_GT(greetings, 0);
+    }
 }
 
 TEST(AdvanceAnimation, OpeningTextsByKind)

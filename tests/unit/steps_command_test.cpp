@@ -58,14 +58,14 @@ TEST(StepsCommand, PrintsTheCourseOfEveryRow)
     RunTool("steps 0", &output);
     EXPECT_EQ(output.substr(0, output.find('\n')), "1 0 0 25 31 19 2 1015 3");
     EXPECT_NE(output.find("\n314 8 10 27 33 30 1 1012 3\n"), std::string::npos);
-    EXPECT_EQ(output.substr(output.rfind('\n', output.size() - 2) + 1), "388 100 10 30 30 0 1 1005 2\n");
+    EXPECT_EQ(output.substr(output.rfind('\n', output.size() - 2) + 1), "388 100 10 30 38 0 1 1005 2\n");
 }
 
 TEST(StepsCommand, TextCourseNamesPosturesAndRecitations)
 {
     std::string output;
     ASSERT_EQ(RunTool("steps 11 --text", &output), 0);
-    EXPECT_EQ(output.find("5) Isha-Witr     3 rakats    wajib (necessary)   night\n"), 0u);
+    EXPECT_EQ(output.find("5) Isha-Witr  3 rakats  wajib (necessary)  night\n"), 0u);
     // The witr's third rakat follows the middle sitting without an opening: the takbir
     // of rising, the recitation, the hands raised with the takbir, the qunut, the bow.
     EXPECT_EQ(output.find("call to stand"), std::string::npos);

@@ -123,6 +123,26 @@ Pose BowPose()
     return p;
 }
 
+Pose WomanBowPose()
+{
+    Pose p = Upright();
+    p.trunk = 62;
+    p.neck = 10;
+    p.thigh[0] = 14;
+    p.thigh[1] = 12;
+    p.shin[0] = -10;
+    p.shin[1] = -12;
+    Skeleton s = PoseSkeleton(p, {0, 0});
+    AimArm(&p, s, 0, s.knee[0] + Vec{-1.0, -3.4});
+    AimArm(&p, s, 1, s.knee[1] + Vec{-1.6, -3.2});
+    for (int i = 0; i < 2; ++i) {
+        p.arm[i].hand = 4 + p.trunk;
+        p.arm[i].handLength = 1.0;
+        p.arm[i].elbowOut = 1;
+    }
+    return p;
+}
+
 Pose ProstrationPose()
 {
     Pose p = KneelingPose();
@@ -146,6 +166,29 @@ Pose ProstrationPose()
     return p;
 }
 
+Pose WomanProstrationPose()
+{
+    Pose p = KneelingPose();
+    p.thigh[0] = 34;
+    p.thigh[1] = 32;
+    p.neck = 30;
+    p.trunk = SolveBetween(95.0, 160.0, [p](double trunk) {
+        Pose q = p;
+        q.trunk = trunk;
+        return HeadBelowKnees(q);
+    });
+    // Forearms laid on the floor close to the body, palms beside the head.
+    Skeleton s = PlaceOnFloor(p, kRoomFloorY, kRoomToeX);
+    for (int i = 0; i < 2; ++i) {
+        Vec palm = {s.headCentre.x - 5.5 + 1.0 * i, kRoomFloorY - 1.8};
+        AimArm(&p, s, i, palm);
+        p.arm[i].hand = 90 + p.trunk;
+        p.arm[i].handLength = 1.0;
+        p.arm[i].elbowOut = 1;
+    }
+    return p;
+}
+
 Pose SittingPose(bool pointing)
 {
     Pose p = Upright();
@@ -165,6 +208,19 @@ Pose SittingPose(bool pointing)
         p.arm[i].elbowOut = 1;
     }
     if (pointing) p.arm[1].shape = kHandPointing;
+    return p;
+}
+
+Pose WomanSittingPose(bool pointing)
+{
+    Pose p = SittingPose(pointing);
+    p.trunk = 1;
+    p.foot[1] = -88;   // both feet laid flat, drawn out under her
+    p.shin[0] = -96;
+    p.shin[1] = -98;
+    Skeleton s = PoseSkeleton(p, {0, 0});
+    AimArm(&p, s, 0, OnThigh(s, 0.72, 6.0));
+    AimArm(&p, s, 1, OnThigh(s, 0.76, 7.0));
     return p;
 }
 

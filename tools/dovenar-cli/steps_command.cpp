@@ -5,6 +5,7 @@
 // --text prints the same course with posture and recitation names instead.
 #include "common/cli_args.h"
 #include "dovenar/animation/panel_text.h"
+#include "dovenar/animation/prayer_list.h"
 #include "dovenar/animation/prayer_steps.h"
 #include "tools/dovenar-cli/commands.h"
 
@@ -100,7 +101,11 @@ int RunStepsCommand(int argc, char** argv)
     if (!CollectOptions(argc, argv, 2, options, optionCount, kDovenarCliName, "steps")) return kUsageError;
     bool forPeople = OptionValue(options, optionCount, "--text") != nullptr;
 
-    if (forPeople) std::printf("%s\n", PrayerTable[row].listText);
+    if (forPeople) {
+        char line[kPrayerListTextSize + 64];
+        FormatPrayerListLine(static_cast<int>(row), line, sizeof line);
+        std::printf("%s\n", line);
+    }
     AnimationState state = {};
     BeginPrayer(&state, static_cast<int>(row));
     for (long step = 1; step <= kStepLimit; ++step) {
