@@ -188,11 +188,11 @@ void PageAtTheStart()
     CHECK_EQ(ComboCount(list), 12);
     char item[300];
     CHECK(GetComboText(list, 0, item, sizeof item));
-    CHECK_STREQ(item, "1) Fajr             2 rakats    obligatory            morning");
+    CHECK_STREQ(item, "1) Fajr\t2 rakats\tobligatory\tmorning");   // columns apart by tabs
     CHECK(GetComboText(list, 5, item, sizeof item));
-    CHECK_STREQ(item, "3) Asr             4 rakats    obligatory            between afternoon and evening");
+    CHECK_STREQ(item, "3) Asr\t4 rakats\tobligatory\tbetween afternoon and evening");
     CHECK(GetComboText(list, 11, item, sizeof item));
-    CHECK_STREQ(item, "5) Isha-Witr     3 rakats    wajib (necessary)   night");
+    CHECK_STREQ(item, "5) Isha-Witr\t3 rakats\twajib (necessary)\tnight");
     CHECK_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), 0);
     CHECK_EQ(SendMessageA(list, CB_GETITEMDATA, 7, 0), 7);
     CHECK_STREQ(Caption(a, kRestart).c_str(), "Re / Start");
