@@ -86,8 +86,9 @@ bool WriteSettingsFile(const char* path, const Location& location)
     return WriteFileReplacing(path, record, sizeof record);
 }
 
-// Enough for the record and the largest block.
-static const std::size_t kSettingsFileLimit = kSettingsRecordSize + 10 + kMaxSettingsPayload + 4;
+// The record and the largest block; one byte more tells a file longer than that, whose
+// rest is then no block to keep whole.
+static const std::size_t kSettingsFileLimit = kSettingsRecordSize + kMaxSettingsBlockBytes + 1;
 
 bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block)
 {
