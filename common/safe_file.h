@@ -35,4 +35,22 @@ const char* SafeFileStatusText(SafeFileStatus status);
 // ReplaceFileSafely, true when the whole file was written and is in place.
 bool WriteFileReplacing(const char* path, const void* data, std::size_t size);
 
+// The same in steps, for a file written piece by piece (a long town list is copied, not
+// held in memory): Begin makes the temporary file, Write adds bytes to it, Finish puts
+// it in place of the file (or, on any failure so far, removes it and says why), Abandon
+// removes it. Any status but kSafeFileWritten leaves the old file untouched.
+const std::size_t kMaxSafePath = 1024;   // longest path accepted, temporary name included
+struct SafeFileReplacement {
+    int file;                      // the temporary file, open; -1 when none
+    bool exists;                   // whether the file to replace exists
+    int mode;                      // its permission bits, kept
+    SafeFileStatus status;         // the first failure, or kSafeFileWritten
+    char path[kMaxSafePath];
+    char tempPath[kMaxSafePath];
+};
+SafeFileStatus BeginFileReplacement(const char* path, SafeFileReplacement* replacement);
+void WriteFileReplacement(SafeFileReplacement* replacement, const void* data, std::size_t size);
+SafeFileStatus FinishFileReplacement(SafeFileReplacement* replacement);
+void AbandonFileReplacement(SafeFileReplacement* replacement);
+
 #endif

@@ -230,14 +230,39 @@ static bool DataPathFits(HWND page, const char* path, const char* fileName)
     return false;
 }
 
+// While another program holds the town list's lock: the wait shown, the window drawn.
+struct TownListWait {
+    HWND page;
+    bool shown;
+};
+
+static void ShowTownListWait(int, void* context)
+{
+    TownListWait* wait = (TownListWait*)context;
+    if (!wait->shown) {
+        wait->shown = true;
+        SetDlgItemTextA(wait->page, IDC_SAVED_TOWN, "Waiting for another program to finish with the town list...");
+        SetCursor(LoadCursor(NULL, IDC_WAIT));
+    }
+    MSG message;
+    while (PeekMessageA(&message, NULL, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageA(&message);
+}
+
 // Appends the town of CurrentLocation to the town list, reporting a duplicate or a failure.
 static void AppendTown(HWND page, int zone)
 {
     if (!DataPathFits(page, TownListPath, "ptdata.txt")) return;
     char message[kMessageSize];
     SafeFileStatus status = kSafeFileWritten;
-    switch (AppendTownLineWithZone(TownListPath, CurrentLocation.townName, CurrentLocation.latitude,
-                                   CurrentLocation.longitude, zone >= 0 ? ZoneName(zone) : nullptr, &status)) {
+    TownListWait wait = {page, false};
+    AppendTownResult result = AppendTownLineWithZone(TownListPath, CurrentLocation.townName, CurrentLocation.latitude,
+                                                     CurrentLocation.longitude, zone >= 0 ? ZoneName(zone) : nullptr,
+                                                     &status, ShowTownListWait, &wait);
+    if (wait.shown) {
+        SetDlgItemTextA(page, IDC_SAVED_TOWN, "");
+        SetCursor(LoadCursor(NULL, IDC_ARROW));
+    }
+    switch (result) {
     case kTownAppended: {
         HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
         SendMessageA(townBox, CB_SETCURSEL, LoadTownList(townBox), 0);
@@ -260,6 +285,20 @@ static void AppendTown(HWND page, int zone)
     case kTownWriteFailed:
         snprintf(message, sizeof message, "Cannot save the town in the file %s: %s", TownListPath,
                  SafeFileStatusText(status));
+        ShowError(page, message);
+        break;
+    case kTownLockNotAFile: {
+        char named[kMessageSize + 2 * kShellPathSize];
+        snprintf(named, sizeof named,
+                 "Cannot save the town in the file %s: its lock file %s%s is not a plain file (a folder, device, "
+                 "pipe or link), so it is left alone.",
+                 TownListPath, TownListPath, kFileLockSuffix);
+        ShowError(page, named);
+        break;
+    }
+    case kTownListTooLarge:
+        snprintf(message, sizeof message, "Cannot save the town in the file %s: the list is larger than 1 GB.",
+                 TownListPath);
         ShowError(page, message);
         break;
     }
