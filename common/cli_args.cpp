@@ -245,7 +245,10 @@ int MissingCommandError(const char* tool)
 bool RequireOffsetOption(const CliOption* options, int count, const char* name, const char* tool,
                          const char* command, double* hours)
 {
-    static const double kOffsetLimit = 14.0;  // hours, the plain numbers taken before
+    // The offsets the options page takes: -12:00 to +14:00, in whole minutes.
+    static const double kWestmostHours = -12.0, kEastmostHours = 14.0;
+    static const double kMinutesPerHour = 60.0;
+    static const double kWholeMinuteTolerance = 1e-9;   // of a minute, for "1e0" and the like
     const char* text = OptionValue(options, count, name);
     if (text == nullptr) return RefuseOption(tool, command, "%s is required", name);
     std::int32_t minutes = 0;
@@ -253,9 +256,11 @@ bool RequireOffsetOption(const CliOption* options, int count, const char* name, 
         *hours = minutes / 60.0;
         return true;
     }
+    // Other decimal forms of such an offset ("1e0"), as the tools took them before.
     double value = 0.0;
-    if (ParseNumberArg(text, &value) && std::fabs(value) <= kOffsetLimit) {
-        *hours = value;
+    if (ParseNumberArg(text, &value) && value >= kWestmostHours && value <= kEastmostHours &&
+        std::fabs(value * kMinutesPerHour - std::round(value * kMinutesPerHour)) < kWholeMinuteTolerance) {
+        *hours = std::round(value * kMinutesPerHour) / kMinutesPerHour;
         return true;
     }
     char quoted[kQuotedArgSize];

@@ -31,6 +31,27 @@ std::string TempDirectory()
 
 }  // namespace
 
+// --tz takes what the options page takes: -12:00 to +14:00 in whole minutes, in any of
+// the decimal forms; the rest is refused with the one line that says so.
+TEST(CliInputChecks, OffsetsAsTheOptionsPageTakesThem)
+{
+    struct Case {
+        const char* offset;
+        int status;
+    };
+    const Case cases[] = {
+        {"-13.99", 2}, {"-12.5", 2}, {"-14", 2}, {"5.3333", 2}, {"14.01", 2}, {"14:01", 2}, {"-12:01", 2},
+        {"-12", 0},    {"14", 0},    {"5.75", 0}, {"5:45", 0},  {"1e0", 0},   {"-3.5", 0},  {"+14:00", 0},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = RunTool(kDovenar + " day --lat 45 --lon 15 --tz " + c.offset + " --date 2024-01-01");
+        EXPECT_EQ(run.status, c.status) << c.offset << "\n" << run.err;
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("is not an offset from -12:00 to +14:00"), std::string::npos) << run.err;
+        }
+    }
+}
+
 // Hexadecimal, "inf" and "nan" are numbers to strtod, not to the tools or the dialog.
 TEST(CliInputChecks, NumbersAreDecimalOnly)
 {
