@@ -84,3 +84,8 @@ bool RequireZoneOption(const CliOption* options, int count, const char* name, co
 // A file that cannot be written prints "TOOL COMMAND: Can not write file 'PATH': REASON"
 // on stderr. Returns the exit status: 0, or 1 when the bytes did not reach their place.
 int WriteCommandOutput(const char* tool, const char* command, const void* bytes, std::size_t size, const char* out);
+
+// After a command: when anything it printed on stdout could not be written (a full disk,
+// /dev/full, a file size limit), says so in one line on stderr and returns 1 (a failed
+// command keeps its own status); else `status`. The error is cleared for what follows.
+int CheckStandardOutput(const char* tool, int status);

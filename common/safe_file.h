@@ -29,6 +29,11 @@ enum SafeFileStatus {
 // untouched and no temporary file is left behind.
 SafeFileStatus ReplaceFileSafely(const char* path, const void* data, std::size_t size);
 
+// A write past the process's file size limit (ulimit -f) then fails as on a full disk,
+// instead of ending the process (SIGXFSZ) with its temporary file left behind. Called
+// by the command-line tools at their start; nothing on Windows, which has no such limit.
+void TreatFileSizeLimitAsFullDisk();
+
 // Why a write failed, in words for a message ("the disk is full").
 const char* SafeFileStatusText(SafeFileStatus status);
 

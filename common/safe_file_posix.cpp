@@ -37,11 +37,15 @@ SafeFileStatus CheckReplacedTarget(const char* path, bool* exists, int* mode)
     return kSafeFileWritten;
 }
 
+void TreatFileSizeLimitAsFullDisk()
+{
+    // Ignored, the signal no longer ends the process: the write fails with EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int CreateFileExclusively(const char* path, int mode)
 {
-    // A write past a file size limit (ulimit -f) would end the process with SIGXFSZ and
-    // leave the temporary file; ignored, the write fails with EFBIG, a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
+    TreatFileSizeLimitAsFullDisk();
     return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, (mode_t)mode);
 }
 

@@ -56,6 +56,8 @@ bool WriteAllBytes(int file, const unsigned char* data, std::size_t size)
     return true;
 }
 
+void TreatFileSizeLimitAsFullDisk() {}
+
 bool FlushFileToDisk(int file) { return _commit(file) == 0; }
 int CloseWrittenFile(int file) { return _close(file); }
 bool KeepFileMode(int, bool, int) { return true; }

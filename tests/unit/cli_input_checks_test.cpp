@@ -31,6 +31,40 @@ std::string TempDirectory()
 
 }  // namespace
 
+// Output that cannot be written (stdout on /dev/full) fails every command that prints,
+// with one line that says so, never status 0; a report past the file size limit
+// (ulimit -f, without the shell ignoring SIGXFSZ) says the disk is full and leaves no
+// temporary file.
+TEST(CliInputChecks, OutputThatCannotBeWrittenFails)
+{
+    const std::string commands[] = {
+        kDovenar + " day --lat 45 --lon 15 --tz 1 --date 2024-01-01",
+        kDovenar + " zones",
+        kDovenar + " hijri",
+        kDovenar + " --help",
+        kDovenar + " steps 0",
+        kDovenar + " report --lat 45 --lon 15 --tz 1 --year 2024 --month 1",
+        kVarkel + " qiblah --lat 45.49 --lon 15.59",
+        kVarkel + " table --lat 45.49 --lon 15.59 --tz 1 --year 2024 --first 1 --end 10",
+    };
+    for (const std::string& command : commands) {
+        ToolRun run = RunTool(command + " >/dev/full");
+        EXPECT_EQ(run.status, 1) << command << "\n" << run.err;
+        EXPECT_NE(run.err.find("the output could not be written to standard output: No space left on device\n"),
+                  std::string::npos)
+            << command << "\n" << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+
+    std::string dir = TempDirectory();
+    ToolRun run = RunTool("bash -c 'ulimit -f 1; " + kDovenar +
+                          " report --lat 45 --lon 15 --tz 1 --year 2024 --month 1 --out " + dir + "/r.txt'");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("the disk is full"), std::string::npos) << run.err;
+    ToolRun left = RunTool("ls -A " + dir);
+    EXPECT_EQ(left.out, "") << "no temporary file, no cut report";
+}
+
 // --tz takes what the options page takes: -12:00 to +14:00 in whole minutes, in any of
 // the decimal forms; the rest is refused with the one line that says so.
 TEST(CliInputChecks, OffsetsAsTheOptionsPageTakesThem)
