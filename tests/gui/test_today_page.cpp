@@ -149,11 +149,42 @@ static void KeptInTheNotificationAreaWhenAsked()
     CHECK(CloseProgram(&program));   // the default again: closing ends the program
 }
 
+// A change on the page, then Windows ends the session (the two messages it sends, then
+// the process ended): the change is in the settings when the program starts again.
+static void KeptWhenTheSessionEnds()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 5), BM_GETCHECK, 0, 0), BST_CHECKED);   // night
+    Click(GetDlgItem(page, IDC_REMIND1 + 5));
+    DWORD_PTR answer = 0;
+    CHECK(SendMessageTimeoutA(program.window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                              &answer) != 0);
+    CHECK_EQ(answer, (DWORD_PTR)TRUE);
+    CHECK(SendMessageTimeoutA(program.window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                              &answer) != 0);
+    TerminateProcess(program.process.hProcess, 0);
+    WaitForSingleObject(program.process.hProcess, 5000);
+
+    char exe[MAX_PATH];
+    REQUIRE(JoinPath(exe, program.directory, "dovenar.exe"));
+    TestProgram again;
+    REQUIRE(StartProgram(&again, exe, program.directory, "Dovenar", "Dovenar"));
+    page = OpenTodayPage(again.window);
+    REQUIRE(page != nullptr);
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 5), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    Click(GetDlgItem(page, IDC_REMIND1 + 5));
+    CHECK(CloseProgram(&again));
+}
+
 // The reminder's case comes first: it starts 24 seconds before the afternoon prayer,
 // room for a slow start on a loaded machine.
 static const GuiTest kTests[] = {
     {"TodayAtAGlanceAndTheAfternoonReminderOnce", TodayAtAGlanceAndTheAfternoonReminderOnce},
     {"KeptInTheNotificationAreaWhenAsked", KeptInTheNotificationAreaWhenAsked},
     {"TheChoicesAreKept", TheChoicesAreKept},
+    {"KeptWhenTheSessionEnds", KeptWhenTheSessionEnds},
 };
 GUI_TEST_MAIN(kTests)
