@@ -9,6 +9,7 @@
 #define COMMON_SAFE_FILE_H
 
 #include <cstddef>
+#include <cstdio>
 
 // How every temporary file's name ends: "~XXXXXXXX.tmp" (eight hexadecimal digits of
 // its own), in the directory of the file it replaces.
@@ -33,6 +34,11 @@ SafeFileStatus ReplaceFileSafely(const char* path, const void* data, std::size_t
 // instead of ending the process (SIGXFSZ) with its temporary file left behind. Called
 // by the command-line tools at their start; nothing on Windows, which has no such limit.
 void TreatFileSizeLimitAsFullDisk();
+
+// Opens path to read ("rb") when it is a plain file (a link to one is followed); a
+// folder, device or pipe is not opened, so that reading never waits for a pipe's other
+// end: null with *notPlain true. Null with *notPlain false when it cannot be opened.
+std::FILE* OpenPlainFileToRead(const char* path, bool* notPlain);
 
 // Why a write failed, in words for a message ("the disk is full").
 const char* SafeFileStatusText(SafeFileStatus status);

@@ -79,3 +79,21 @@ SafeFileStatus RenameReplacing(const char* from, const char* to)
 }
 
 std::uint64_t ProcessNumber() { return (std::uint64_t)getpid() << 32 | (std::uint64_t)std::clock(); }
+
+std::FILE* OpenPlainFileToRead(const char* path, bool* notPlain)
+{
+    *notPlain = false;
+    // Without waiting: a pipe opened to read would wait for a writer.
+    int file = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return nullptr;
+    struct stat status;
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *notPlain = true;
+        close(file);
+        return nullptr;
+    }
+    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = fdopen(file, "rb");
+    if (stream == nullptr) close(file);
+    return stream;
+}

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -80,3 +81,11 @@ SafeFileStatus RenameReplacing(const char* from, const char* to)
 }
 
 std::uint64_t ProcessNumber() { return (std::uint64_t)GetCurrentProcessId() << 32 | GetTickCount(); }
+
+std::FILE* OpenPlainFileToRead(const char* path, bool* notPlain)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    *notPlain = attributes != INVALID_FILE_ATTRIBUTES &&
+                (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0;
+    return *notPlain ? nullptr : std::fopen(path, "rb");
+}

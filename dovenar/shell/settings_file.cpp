@@ -70,7 +70,8 @@ void DecodeSettingsRecord(const unsigned char* record, std::size_t length, Locat
 
 bool ReadSettingsFile(const char* path, Location* location)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    bool notPlain = false;
+    std::FILE* file = OpenPlainFileToRead(path, &notPlain);
     if (!file) return false;
     unsigned char record[kSettingsRecordSize];
     std::size_t length = std::fread(record, 1, sizeof record, file);
@@ -90,9 +91,11 @@ bool WriteSettingsFile(const char* path, const Location& location)
 // rest is then no block to keep whole.
 static const std::size_t kSettingsFileLimit = kSettingsRecordSize + kMaxSettingsBlockBytes + 1;
 
-bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block)
+bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block, bool* notPlainFile)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    bool notPlain = false;
+    std::FILE* file = OpenPlainFileToRead(path, &notPlain);
+    if (notPlainFile != nullptr) *notPlainFile = notPlain;
     if (!file) return false;
     std::vector<unsigned char> bytes(kSettingsFileLimit);
     std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);

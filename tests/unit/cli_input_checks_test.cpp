@@ -211,3 +211,30 @@ TEST(CliInputChecks, SettingsFilePlaceIsChecked)
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
 }
+
+// A pipe (or a folder) where varkel.cfg is: report, today and next refuse it at once,
+// naming it, never waiting for a writer; a name with control characters is printed quoted.
+TEST(CliInputChecks, SettingsFileThatIsNoFileAndANameWithControlCharacters)
+{
+    std::string dir = TempDirectory();
+    ASSERT_EQ(mkfifo((dir + "/varkel.cfg").c_str(), 0644), 0);
+    for (const char* command : {" report", " today", " next"}) {
+        ToolRun run = RunTool("timeout 10 " + kDovenar + command, dir);
+        EXPECT_NE(run.status, 0) << command;
+        EXPECT_NE(run.status, 124) << command << ": waited for the pipe";
+        EXPECT_NE(run.err.find("varkel.cfg is not a plain file (a folder, device or pipe), so it is not read"),
+                  std::string::npos)
+            << command << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << command;
+    }
+    ASSERT_EQ(remove((dir + "/varkel.cfg").c_str()), 0);
+
+    Location location;
+    SetDefaultLocation(&location);
+    std::strcpy(location.townName, "Evil\x1b[2J\x07town");
+    ASSERT_TRUE(WriteSettingsFile((dir + "/varkel.cfg").c_str(), location));
+    ToolRun run = RunTool(kDovenar + " today --at 2024-03-20T12:00", dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run.out.rfind("'Evil\\x1b[2J\\x07town'\n", 0), 0u) << run.out;
+}

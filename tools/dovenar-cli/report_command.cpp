@@ -71,7 +71,13 @@ static bool DefaultRequest(ReportRequest* request)
     SetDefaultLocation(&location);
     SettingsBlock block;
     SetDefaultSettingsBlock(&block);
-    ReadSettingsWithBlock(kSettingsFileName, &location, &block);   // a missing file leaves the defaults
+    bool notPlain = false;
+    ReadSettingsWithBlock(kSettingsFileName, &location, &block, &notPlain);   // a missing file leaves the defaults
+    if (notPlain) {
+        std::fprintf(stderr, "%s %s: %s is not a plain file (a folder, device or pipe), so it is not read\n",
+                     kDovenarCliName, kCommand, kSettingsFileName);
+        return false;
+    }
     if (!CheckSettingsPlace(location)) return false;
     request->latitude = location.latitude;
     request->longitude = location.longitude;
