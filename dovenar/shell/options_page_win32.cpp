@@ -203,8 +203,9 @@ static int LoadTownList(HWND townBox)
 }
 
 // Takes the town of the chosen box item (its file line) into CurrentLocation; *zone is
-// the zone of its line, or kNoZoneChosen when the line names none the data knows.
-static bool ReadTownAt(HWND townBox, int position, int* zone)
+// the zone of its line, or kNoZoneChosen when the line names none the data knows, whose
+// name is then in lineZone ("" when the line names no zone at all).
+static bool ReadTownAt(HWND townBox, int position, int* zone, char lineZone[kZoneNameSize])
 {
     if (position < 0) return false;
     LRESULT line = SendMessageA(townBox, CB_GETITEMDATA, position, 0);
@@ -214,6 +215,7 @@ static bool ReadTownAt(HWND townBox, int position, int* zone)
     CurrentLocation.latitude = entry.latitude;
     CurrentLocation.longitude = entry.longitude;
     *zone = entry.zone[0] != '\0' ? FindZone(entry.zone) : kNoZoneChosen;
+    lstrcpynA(lineZone, *zone < 0 ? entry.zone : "", kZoneNameSize);
     return true;
 }
 
@@ -550,13 +552,20 @@ static LRESULT OnTownBox(HWND page, WORD notifyCode, HWND control)
     if (notifyCode != CBN_SELENDOK) return 0;
     int position = (int)SendMessageA(control, CB_GETCURSEL, 0, 0);
     int zone = kNoZoneChosen;
-    if (!ReadTownAt(control, position, &zone)) return 1;
+    char lineZone[kZoneNameSize];
+    if (!ReadTownAt(control, position, &zone, lineZone)) return 1;
     ShowTown(page);
-    // A town whose line names a zone brings it; one without keeps the zone chosen.
+    // A town whose line names a zone brings it; one without keeps the zone chosen, and
+    // a zone the data does not know is said to be so below the chooser.
     if (zone >= 0) {
         ShowChosenZone(page, zone);
         KeepZone(zone);
         KeepOffset(ZoneOffsetAtInstant(zone, SystemUtcSeconds()).offsetMinutes);
+    } else if (lineZone[0] != '\0') {
+        char warning[kMessageSize];
+        snprintf(warning, sizeof warning, "The town's zone %s is not a zone of the tz database; the zone chosen is kept.",
+                 lineZone);
+        SetDlgItemTextA(page, IDC_ZONE_STATUS, warning);
     }
     return 1;
 }

@@ -233,6 +233,35 @@ static void SkippedLinesDoNotShiftTheChoice()
     CHECK(CloseProgram(&options.program));
 }
 
+// A town line whose zone the data does not know: the zone chosen stays, and the line
+// below the chooser says why.
+static void AnUnknownZoneOfATownLineIsSaid()
+{
+    char directory[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory));
+    REQUIRE(InstallProgram("dovenar", directory));
+    REQUIRE(WriteText(directory, "ptdata.txt", "Oddtown;1.00;2.00;Mars/Olympus;\r\nZagtown;45.81;15.98;Europe/Zagreb;\r\n"));
+    OptionsPage options;
+    char exe[MAX_PATH];
+    JoinPath(exe, directory, "dovenar.exe");
+    REQUIRE(StartProgram(&options.program, exe, directory, "Dovenar", "Dovenar"));
+    options.tab = GetDlgItem(options.program.window, kTabControlId);
+    options.page = FindPage(options.tab);
+    HWND towns = GetDlgItem(options.page, kTownList);
+    REQUIRE(ComboCount(towns) == 2);
+    ChooseComboItem(towns, 1);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Zagtown"; }));
+    std::string zagreb = Text(options.page, kZone);
+    CHECK(zagreb.rfind("Europe/Zagreb", 0) == 0);
+    ChooseComboItem(towns, 0);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Oddtown"; }));
+    CHECK_STREQ(Text(options.page, kZone).c_str(), zagreb.c_str());
+    CHECK_STREQ(Text(options.page, IDC_ZONE_STATUS).c_str(),
+                "The town's zone Mars/Olympus is not a zone of the tz database; the zone chosen is kept.");
+    CHECK(SaveScreenshot(options.program.window, "options_unknown_town_zone"));
+    CHECK(CloseProgram(&options.program));
+}
+
 // A listed town may have a longer name than can be typed (the list is edited by hand):
 // chosen, it is the place in use whole, and "Create Praying Times" makes its report.
 static void ALongListedNameIsUsedWhole()
@@ -608,5 +637,6 @@ static const GuiTest kTests[] = {
     {"CreatingTheReportWritesTheChosenMonth", CreatingTheReportWritesTheChosenMonth},
     {"BadPlaceInputChangesNothing", BadPlaceInputChangesNothing},
     {"UnwritableReportIsReported", UnwritableReportIsReported},
+    {"AnUnknownZoneOfATownLineIsSaid", AnUnknownZoneOfATownLineIsSaid},
 };
 GUI_TEST_MAIN(kTests)
