@@ -32,7 +32,8 @@ static void CopyZoneFields(const SettingsBlock& from, SettingsBlock* to)
 
 // One entry of the block other than the zone's: the fields that make its value (a text
 // up to its NUL, or bytes). Each is merged on its own, so that two copies that changed
-// different entries both keep their change.
+// different entries both keep their change; the reminders' choice (one bit a time of
+// the day) is merged bit by bit.
 struct BlockEntryFields {
     std::size_t offset, size;
     bool text;
@@ -46,7 +47,7 @@ static const BlockEntryFields kOtherEntries[] = {
     {offsetof(SettingsBlock, adjustMinutes), sizeof(std::int32_t) * kAdjustedPrayerCount, false, 0, 0},
     {offsetof(SettingsBlock, hasElevation), sizeof(bool), false, offsetof(SettingsBlock, elevationMetres),
      sizeof(double)},
-    {offsetof(SettingsBlock, reminderPrayers), sizeof(std::uint32_t), false, 0, 0},
+
     {offsetof(SettingsBlock, reminderMinutesBefore), sizeof(std::int32_t), false, 0, 0},
     {offsetof(SettingsBlock, reminderSound), sizeof(std::uint8_t), false, 0, 0},
     {offsetof(SettingsBlock, reminderSoundFile), kSoundFileSize, true, 0, 0},
@@ -97,7 +98,7 @@ bool OtherSettingsChanged(const StoredSettings& base, const StoredSettings& mine
 {
     for (const BlockEntryFields& entry : kOtherEntries)
         if (!SameEntry(entry, base.block, mine.block)) return true;
-    return !SameUnread(base.block, mine.block);
+    return base.block.reminderPrayers != mine.block.reminderPrayers || !SameUnread(base.block, mine.block);
 }
 
 bool MergeChangedSettings(const StoredSettings& base, const StoredSettings& mine, const StoredSettings& onDisk,
@@ -115,6 +116,11 @@ bool MergeChangedSettings(const StoredSettings& base, const StoredSettings& mine
     }
     for (const BlockEntryFields& entry : kOtherEntries)
         if (!SameEntry(entry, base.block, mine.block)) CopyEntry(entry, mine.block, &merged->block);
+    // The reminders' choice bit by bit: one copy ticking sunrise keeps another's night
+    // turned off.
+    std::uint32_t changedBits = base.block.reminderPrayers ^ mine.block.reminderPrayers;
+    merged->block.reminderPrayers =
+        (merged->block.reminderPrayers & ~changedBits) | (mine.block.reminderPrayers & changedBits);
     if (!SameUnread(base.block, mine.block)) CopyUnread(mine.block, &merged->block);
     if (zone) {
         merged->location.timeZone = mine.location.timeZone;

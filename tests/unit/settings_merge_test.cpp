@@ -115,6 +115,16 @@ TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
     EXPECT_STREQ("Europe/Zagreb", fileAfterB.block.zoneName);
     EXPECT_STREQ("Sampletown", fileAfterB.location.townName);
 
+    // The reminders' choice bit by bit: A's night off stays beside B's sunrise on.
+    StoredSettings a3 = read;
+    a3.block.reminderPrayers &= ~kReminderIsha;
+    StoredSettings b3 = read;
+    b3.block.reminderPrayers |= kReminderSunrise;
+    StoredSettings afterA3, afterB3;
+    ASSERT_TRUE(MergeChangedSettings(read, a3, read, &afterA3));
+    ASSERT_TRUE(MergeChangedSettings(read, b3, afterA3, &afterB3));
+    EXPECT_EQ((kDefaultReminderPrayers & ~kReminderIsha) | kReminderSunrise, afterB3.block.reminderPrayers);
+
     // B also turns off a setting A turned on: B's later change wins for that entry alone.
     StoredSettings a2 = read;
     a2.block.keepRunningInTray = true;
