@@ -56,6 +56,19 @@ static bool Reopen(OptionsPage* options)
     return CHECK(options->page != nullptr);
 }
 
+// Starts dovenar in a fresh installation whose town list is `towns`.
+static bool OpenWithTowns(OptionsPage* options, const std::string& towns)
+{
+    char directory[MAX_PATH], exe[MAX_PATH];
+    if (!MakeFreshDirectory("program", directory) || !InstallProgram("dovenar", directory) ||
+        !WriteText(directory, "ptdata.txt", towns) || !JoinPath(exe, directory, "dovenar.exe"))
+        return false;
+    if (!StartProgram(&options->program, exe, directory, "Dovenar", "Dovenar")) return false;
+    options->tab = GetDlgItem(options->program.window, kTabControlId);
+    options->page = FindPage(options->tab);
+    return CHECK(options->page != nullptr);
+}
+
 // A click that must not open a message box: it is handled when the send returns.
 static bool ClickWithoutMessage(HWND button)
 {
@@ -208,16 +221,8 @@ static void ChoosingATownFillsItAndBringsItsZone()
 // name whatever their order in the file, and each item still reads its own line.
 static void SkippedLinesDoNotShiftTheChoice()
 {
-    char directory[MAX_PATH];
-    REQUIRE(MakeFreshDirectory("program", directory));
-    REQUIRE(InstallProgram("dovenar", directory));
-    REQUIRE(WriteText(directory, "ptdata.txt", "Gamma;-5.25;6;\r\nthis line is broken\r\nalpha;1;2;\r\n"));
     OptionsPage options;
-    char exe[MAX_PATH];
-    JoinPath(exe, directory, "dovenar.exe");
-    REQUIRE(StartProgram(&options.program, exe, directory, "Dovenar", "Dovenar"));
-    options.tab = GetDlgItem(options.program.window, kTabControlId);
-    options.page = FindPage(options.tab);
+    REQUIRE(OpenWithTowns(&options, "Gamma;-5.25;6;\r\nthis line is broken\r\nalpha;1;2;\r\n"));
     HWND towns = GetDlgItem(options.page, kTownList);
     REQUIRE(ComboCount(towns) == 2);
     ChooseComboItem(towns, 1);
@@ -237,16 +242,8 @@ static void SkippedLinesDoNotShiftTheChoice()
 // below the chooser says why.
 static void AnUnknownZoneOfATownLineIsSaid()
 {
-    char directory[MAX_PATH];
-    REQUIRE(MakeFreshDirectory("program", directory));
-    REQUIRE(InstallProgram("dovenar", directory));
-    REQUIRE(WriteText(directory, "ptdata.txt", "Oddtown;1.00;2.00;Mars/Olympus;\r\nZagtown;45.81;15.98;Europe/Zagreb;\r\n"));
     OptionsPage options;
-    char exe[MAX_PATH];
-    JoinPath(exe, directory, "dovenar.exe");
-    REQUIRE(StartProgram(&options.program, exe, directory, "Dovenar", "Dovenar"));
-    options.tab = GetDlgItem(options.program.window, kTabControlId);
-    options.page = FindPage(options.tab);
+    REQUIRE(OpenWithTowns(&options, "Oddtown;1.00;2.00;Mars/Olympus;\r\nZagtown;45.81;15.98;Europe/Zagreb;\r\n"));
     HWND towns = GetDlgItem(options.page, kTownList);
     REQUIRE(ComboCount(towns) == 2);
     ChooseComboItem(towns, 1);

@@ -28,6 +28,14 @@ static HWND OpenTodayPage(HWND window)
     return page;
 }
 
+// dovenar started again in the directory of an earlier run, with the files it left.
+static bool StartAgain(const TestProgram& earlier, TestProgram* again)
+{
+    char exe[MAX_PATH];
+    return JoinPath(exe, earlier.directory, "dovenar.exe") &&
+           StartProgram(again, exe, earlier.directory, "Dovenar", "Dovenar");
+}
+
 static std::string Text(HWND page, int id)
 {
     char text[256];
@@ -114,10 +122,8 @@ static void TheChoicesAreKept()
     ChooseComboItem(GetDlgItem(page, IDC_REMIND_SOUND), 1);
     CHECK(CloseProgram(&program));
 
-    char exe[MAX_PATH];
-    REQUIRE(JoinPath(exe, program.directory, "dovenar.exe"));
     TestProgram again;
-    REQUIRE(StartProgram(&again, exe, program.directory, "Dovenar", "Dovenar"));
+    REQUIRE(StartAgain(program, &again));
     page = OpenTodayPage(again.window);
     REQUIRE(page != nullptr);
     CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 1), BM_GETCHECK, 0, 0), BST_CHECKED);
@@ -168,10 +174,8 @@ static void KeptWhenTheSessionEnds()
     TerminateProcess(program.process.hProcess, 0);
     WaitForSingleObject(program.process.hProcess, 5000);
 
-    char exe[MAX_PATH];
-    REQUIRE(JoinPath(exe, program.directory, "dovenar.exe"));
     TestProgram again;
-    REQUIRE(StartProgram(&again, exe, program.directory, "Dovenar", "Dovenar"));
+    REQUIRE(StartAgain(program, &again));
     page = OpenTodayPage(again.window);
     REQUIRE(page != nullptr);
     CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 5), BM_GETCHECK, 0, 0), BST_UNCHECKED);

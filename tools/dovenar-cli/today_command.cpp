@@ -14,6 +14,7 @@
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
 #include "dovenar/shell/convention_settings.h"
+#include "tools/dovenar-cli/settings_of_directory.h"
 #include "tools/towns/town_option.h"
 
 #include <cmath>
@@ -79,13 +80,7 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
         SettingsBlock block;
         SetDefaultLocation(&location);
         SetDefaultSettingsBlock(&block);
-        bool notPlain = false;
-        ReadSettingsWithBlock(kSettingsFileName, &location, &block, &notPlain);   // a missing file leaves the default
-        if (notPlain) {
-            std::fprintf(stderr, "%s %s: %s is not a plain file (a folder, device or pipe), so it is not read\n",
-                         kDovenarCliName, command, kSettingsFileName);
-            return false;
-        }
+        if (!ReadSettingsOfDirectory(command, &location, &block)) return false;   // a missing file leaves the default
         moment->latitude = location.latitude;
         moment->longitude = location.longitude;
         int offsetMinutes;
