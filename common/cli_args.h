@@ -70,8 +70,9 @@ bool HasControlCharacter(const char* text);
 // no arguments at all; returns kUsageError.
 int MissingCommandError(const char* tool);
 // Reads a required time-zone offset option: the typed forms ("5", "5.5", "5:30", "+05:30",
-// "-3:30") or, as before them, any decimal number of hours with |value| <= 14. Gives
-// hours east of Greenwich; prints the error itself.
+// "-3:30") or, as before them, another decimal form ("1e0"); only -12:00 to +14:00 in
+// whole minutes, as the options page takes it. Gives hours east of Greenwich; prints the
+// error itself.
 bool RequireOffsetOption(const CliOption* options, int count, const char* name, const char* tool,
                          const char* command, double* hours);
 
