@@ -238,6 +238,47 @@ static void TwoCopiesKeepEachOthersBlockSettings()
     CHECK(FilesEndingIn(directory, ".tmp").empty());
 }
 
+// Another program holds the town list's lock (here the driver, as a second copy would)
+// while "Save this Town info" is pressed: the page says it waits and is drawn meanwhile,
+// then says the list is busy; once let go, the town is saved.
+static void TheWaitForTheTownListIsShown()
+{
+    char directory[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory) && InstallProgram("dovenar", directory));
+    std::string exe = PathIn(directory, "dovenar.exe");
+    Dovenar dovenar;
+    REQUIRE(Start(&dovenar, exe.c_str(), directory));
+    TypePlace(dovenar, "Waittown", "11.5", "22.5");
+    HANDLE lock = CreateFileA(PathIn(directory, "ptdata.txt.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    REQUIRE(lock != INVALID_HANDLE_VALUE);
+    REQUIRE(LockFile(lock, 0, 0, 1, 0));
+    PostClick(GetDlgItem(OptionsPage(dovenar), kSaveTown));
+    HWND saved = GetDlgItem(OptionsPage(dovenar), IDC_SAVED_TOWN);
+    char text[128] = "";
+    CHECK(WaitFor([&] {
+        GetText(saved, text, sizeof text);
+        return std::strcmp(text, "Waiting for another program to finish with the town list...") == 0;
+    }, 3000));
+    CHECK(SaveScreenshot(dovenar.program.window, "options_town_list_wait"));
+    HWND box = WaitForMessageBox(&dovenar.program, 10000);
+    if (CHECK(box != nullptr)) {
+        char message[1024];
+        GetMessageBoxText(box, message, sizeof message);
+        CHECK(std::strstr(message, "another program is changing it. Try again in a moment.") != nullptr);
+        DismissMessageBox(box);
+        CHECK(WaitFor([&] { return !IsWindow(box); }));
+    }
+    GetText(saved, text, sizeof text);
+    CHECK_STREQ(text, "");
+    UnlockFile(lock, 0, 0, 1, 0);
+    CloseHandle(lock);
+    CHECK(FileText(directory, "ptdata.txt").find("Waittown;11.50;22.50;\r\n") == std::string::npos);
+    Click(GetDlgItem(OptionsPage(dovenar), kSaveTown));
+    CHECK(FileText(directory, "ptdata.txt").find("Waittown;11.50;22.50;\r\n") != std::string::npos);
+    CloseNormally(&dovenar);
+}
+
 // ---- A full disk ------------------------------------------------------------------------
 
 // The program directory on a small disk of its own (a tmpfs of 4 MB mounted there),
@@ -334,6 +375,7 @@ static const GuiTest kTests[] = {
     {"TwoCopiesSavingTownsLoseNone", TwoCopiesSavingTownsLoseNone},
     {"ACopyNeverWritesItsOldSettingsOverNewerOnes", ACopyNeverWritesItsOldSettingsOverNewerOnes},
     {"TwoCopiesKeepEachOthersBlockSettings", TwoCopiesKeepEachOthersBlockSettings},
+    {"TheWaitForTheTownListIsShown", TheWaitForTheTownListIsShown},
     {"FullDiskIsReportedAndLosesNothing", FullDiskIsReportedAndLosesNothing},
     {"PathTooLongNamesTheFolder", PathTooLongNamesTheFolder},
 };
