@@ -3,6 +3,7 @@
 // clock: 2024-03-20 15:28:15 Europe/Zagreb
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
+#include "tests/gui/settings_bytes.h"
 
 #include "dovenar/resources/resource.h"
 
@@ -183,6 +184,54 @@ static void KeptWhenTheSessionEnds()
     CHECK(CloseProgram(&again));
 }
 
+// CRC-32 as in zip and PNG, for a settings block made here byte by byte.
+static unsigned long Crc32(const unsigned char* bytes, std::size_t length)
+{
+    unsigned long crc = 0xFFFFFFFFul;
+    for (std::size_t i = 0; i < length; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320ul & (0ul - (crc & 1ul)));
+    }
+    return crc ^ 0xFFFFFFFFul;
+}
+
+// The sound chosen is a file that is no WAV file: "Play" says so (the record of Sampletown,
+// then a block: tag 34 the sound of a file, tag 35 its path).
+static void ASoundThatCannotBePlayedIsTold()
+{
+    char directory[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory) && InstallProgram("dovenar", directory));
+    std::string sound = PathIn(directory, "notasound.wav");
+    REQUIRE(WriteText(directory, "notasound.wav", "this is text, not a sound"));
+    std::vector<unsigned char> payload = {34, 0, 1, 0, 2, 35, 0, (unsigned char)sound.size(), 0};
+    payload.insert(payload.end(), sound.begin(), sound.end());
+    std::vector<unsigned char> file = SettingsBytes(45.49, 15.59, "Sampletown", 1);
+    std::size_t block = file.size();
+    const unsigned char head[] = {'D', 'V', 'B', '1', 1, 0, (unsigned char)payload.size(), 0, 0, 0};
+    file.insert(file.end(), head, head + sizeof head);
+    file.insert(file.end(), payload.begin(), payload.end());
+    unsigned long crc = Crc32(file.data() + block, file.size() - block);
+    for (int i = 0; i < 4; ++i) file.push_back((unsigned char)(crc >> (8 * i)));
+    REQUIRE(WriteFileBytes(PathIn(directory, "varkel.cfg").c_str(), file.data(), file.size()));
+
+    TestProgram program;
+    REQUIRE(StartProgram(&program, PathIn(directory, "dovenar.exe").c_str(), directory, "Dovenar", "Dovenar"));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND_SOUND), CB_GETCURSEL, 0, 0), 2);
+    PostClick(GetDlgItem(page, IDC_REMIND_PLAY));
+    HWND box = WaitForMessageBox(&program);
+    if (CHECK(box != nullptr)) {
+        char text[1024];
+        GetMessageBoxText(box, text, sizeof text);
+        std::string expected = "The reminder sound " + sound + " cannot be played: it is missing or no WAV file.";
+        CHECK_STREQ(text, expected.c_str());
+        DismissMessageBox(box);
+        CHECK(WaitFor([&] { return !IsWindow(box); }));
+    }
+    CHECK(CloseProgram(&program));
+}
+
 // The reminder's case comes first: it starts 24 seconds before the afternoon prayer,
 // room for a slow start on a loaded machine.
 static const GuiTest kTests[] = {
@@ -190,5 +239,6 @@ static const GuiTest kTests[] = {
     {"KeptInTheNotificationAreaWhenAsked", KeptInTheNotificationAreaWhenAsked},
     {"TheChoicesAreKept", TheChoicesAreKept},
     {"KeptWhenTheSessionEnds", KeptWhenTheSessionEnds},
+    {"ASoundThatCannotBePlayedIsTold", ASoundThatCannotBePlayedIsTold},
 };
 GUI_TEST_MAIN(kTests)
