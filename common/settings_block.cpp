@@ -194,7 +194,15 @@ bool DecodeSettingsBlock(const unsigned char* bytes, std::size_t length, Setting
     SetDefaultSettingsBlock(block);
     if (length < kHeaderSize + kChecksumSize) return false;
     if (std::memcmp(bytes, kBlockMagic, sizeof kBlockMagic) != 0) return false;
-    if (GetLittle(bytes + 4, 2) != kFramingVersion) return false;
+    std::uint64_t framing = GetLittle(bytes + 4, 2);
+    if (framing > kFramingVersion && length <= kMaxSettingsBlockBytes) {
+        // A newer version's block: not read, but kept as it is to be written back.
+        block->newerFraming = true;
+        std::memcpy(block->unknownEntries, bytes, length);
+        block->unknownLength = length;
+        return false;
+    }
+    if (framing != kFramingVersion) return false;
     std::uint64_t payloadLength = GetLittle(bytes + 6, 4);
     if (payloadLength > kMaxSettingsPayload || kHeaderSize + payloadLength + kChecksumSize > length) return false;
     std::size_t checked = kHeaderSize + static_cast<std::size_t>(payloadLength);
@@ -211,8 +219,9 @@ bool DecodeSettingsBlock(const unsigned char* bytes, std::size_t length, Setting
         if (static_cast<std::size_t>(end - entry) - kEntryHeaderSize < valueLength) return false;
         const unsigned char* value = entry + kEntryHeaderSize;
         if (!ApplyEntry(tag, value, valueLength, &read)) {
+            // Every entry fits: the payload is at most kMaxSettingsPayload bytes.
             std::size_t whole = kEntryHeaderSize + valueLength;
-            if (read.unknownLength + whole <= kUnknownEntriesSize) {
+            if (read.unknownLength + whole <= kMaxSettingsPayload) {
                 std::memcpy(read.unknownEntries + read.unknownLength, entry, whole);
                 read.unknownLength += whole;
             }

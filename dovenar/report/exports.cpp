@@ -99,7 +99,8 @@ void WriteTimesJson(const MonthTimes& month, const TimetableLabels& labels, std:
     out->append("]\n");
 }
 
-// iCalendar text values: backslash, semicolon and comma escaped, line breaks as \n.
+// iCalendar text values: backslash, semicolon and comma escaped, line breaks as \n, other
+// control characters (which RFC 5545's TEXT excludes) left out.
 static std::string IcsText(const char* raw)
 {
     std::string text;
@@ -109,7 +110,7 @@ static std::string IcsText(const char* raw)
             text.push_back(*c);
         } else if (*c == '\n') {
             text.append("\\n");
-        } else if ((unsigned char)*c >= 0x20) {
+        } else if ((unsigned char)*c >= 0x20 && *c != 0x7F) {   // other controls are no TEXT
             text.push_back(*c);
         }
     }

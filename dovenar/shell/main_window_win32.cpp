@@ -149,6 +149,23 @@ static LRESULT OnPowerBroadcast(HWND window, WPARAM wParam, LPARAM)
     return TRUE;
 }
 
+// Windows is ending the session: the settings are saved while there is time (without a
+// message box, which would hold the session up), and once more when it ends for good,
+// for a change made in between. The process may be ended at any moment after.
+static LRESULT OnQueryEndSession(HWND, WPARAM, LPARAM)
+{
+    SaveSettings();
+    return TRUE;
+}
+
+static LRESULT OnEndSession(HWND window, WPARAM ending, LPARAM)
+{
+    if (!ending) return 0;
+    SaveSettings();
+    StopReminders(window);
+    return 0;
+}
+
 static LRESULT OnClose(HWND window, WPARAM, LPARAM) { return CloseMainWindow(window); }
 static LRESULT OnCancel(HWND window, WORD, HWND) { return CloseMainWindow(window); }  // Esc
 
@@ -159,6 +176,8 @@ static const MessageHandler kMessages[] = {
     {WM_TIMER, OnTimer},
     {WM_TIMECHANGE, OnTimeChange},
     {WM_POWERBROADCAST, OnPowerBroadcast},
+    {WM_QUERYENDSESSION, OnQueryEndSession},
+    {WM_ENDSESSION, OnEndSession},
     {kTrayMessage, OnTrayMessage},
 };
 static const CommandHandler kCommands[] = {

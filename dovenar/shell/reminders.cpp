@@ -27,26 +27,43 @@ int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutes
     return count;
 }
 
+static bool WasShown(const ReminderClock& clock, const ReminderEvent& event)
+{
+    for (int i = 0; i < clock.shownCount; ++i) {
+        const ReminderEvent& shown = clock.shown[i];
+        if (shown.instant == event.instant && shown.slot == event.slot && shown.early == event.early) return true;
+    }
+    return false;
+}
+
+static void NoteShown(ReminderClock* clock, const ReminderEvent& event)
+{
+    clock->shown[clock->nextShown] = event;
+    clock->nextShown = (clock->nextShown + 1) % kShownRemindersKept;
+    if (clock->shownCount < kShownRemindersKept) ++clock->shownCount;
+}
+
 int DueReminders(const ReminderEvent* events, int count, std::int64_t now, ReminderClock* clock,
                  ReminderEvent due[kMaxReminderEvents])
 {
     if (!clock->started) {
         clock->started = true;
         clock->lastLook = now;
-        clock->lastShown = now;
+        clock->shownCount = 0;
+        clock->nextShown = 0;
         return 0;
     }
     int shown = 0;
     std::int64_t since = clock->lastLook;
     for (int i = 0; i < count; ++i) {
         const ReminderEvent& event = events[i];
-        if (event.instant <= since || event.instant > now || event.instant <= clock->lastShown) continue;
-        if (now - event.instant > kReminderLateLimitSeconds) continue;
+        if (event.instant <= since || event.instant > now) continue;
+        if (now - event.instant > kReminderLateLimitSeconds || WasShown(*clock, event)) continue;
         due[shown++] = event;
     }
-    for (int i = 0; i < shown; ++i)
-        if (due[i].instant > clock->lastShown) clock->lastShown = due[i].instant;
-    // A clock set back moves the last look back too; what was shown stays shown.
+    for (int i = 0; i < shown; ++i) NoteShown(clock, due[i]);
+    // A clock set back moves the last look back too: the times from there on fall due
+    // again as the clock reaches them.
     clock->lastLook = now;
     return shown;
 }

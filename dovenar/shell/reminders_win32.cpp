@@ -4,6 +4,7 @@
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/today_view.h"
+#include "dovenar/shell/wave_file.h"
 #include "dovenar/shell/zone_settings.h"
 
 #include <mmsystem.h>
@@ -26,6 +27,7 @@ static const ULONGLONG kFileTicksPerSecond = 10000000ULL;
 
 static ReminderClock Clock;
 static bool IconAdded;
+static bool SoundFailureTold;   // a sound that cannot be played is told once a run
 static char ShownTip[128];
 
 static std::int64_t UtcNow()
@@ -91,12 +93,24 @@ void StopReminders(HWND mainWindow)
     IconAdded = false;
 }
 
-void PlayReminderSound()
+bool PlayReminderSound()
 {
     if (CurrentSettingsBlock.reminderSound == kReminderChime)
-        PlaySoundA("CHIME", GetModuleHandleA(NULL), SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
-    else if (CurrentSettingsBlock.reminderSound == kReminderSoundFile && CurrentSettingsBlock.reminderSoundFile[0])
-        PlaySoundA(CurrentSettingsBlock.reminderSoundFile, NULL, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+        return PlaySoundA("CHIME", GetModuleHandleA(NULL), SND_RESOURCE | SND_ASYNC | SND_NODEFAULT) != FALSE;
+    if (CurrentSettingsBlock.reminderSound != kReminderSoundFile) return true;
+    // PlaySound, asynchronous, may report no failure for a file it cannot play.
+    const char* file = CurrentSettingsBlock.reminderSoundFile;
+    return file[0] != '\0' && LooksLikeWaveFile(file) &&
+           PlaySoundA(file, NULL, SND_FILENAME | SND_ASYNC | SND_NODEFAULT) != FALSE;
+}
+
+void FormatSoundFailure(char* text, int size)
+{
+    if (CurrentSettingsBlock.reminderSound == kReminderSoundFile)
+        snprintf(text, size, "The reminder sound %s cannot be played: it is missing or no WAV file.",
+                 CurrentSettingsBlock.reminderSoundFile);
+    else
+        snprintf(text, size, "The reminder's chime cannot be played on this computer.");
 }
 
 static void ShowBalloon(HWND mainWindow, const char* title, const char* text)
@@ -152,6 +166,9 @@ void LookAtTheClock(HWND mainWindow)
     int count = ListReminderEvents(days, CurrentSettingsBlock.reminderPrayers,
                                    CurrentSettingsBlock.reminderMinutesBefore, events);
     int shown = DueReminders(events, count, now, &Clock, due);
+    // A sound that cannot be played is told once a run, in the reminder's balloon.
+    bool tellSoundFailure = shown > 0 && !PlayReminderSound() && !SoundFailureTold;
+    if (tellSoundFailure) SoundFailureTold = true;
     for (int i = 0; i < shown; ++i) {
         // The day whose list holds the event: the one whose time it is.
         const DayTimes* day = &days[1];
@@ -164,10 +181,15 @@ void LookAtTheClock(HWND mainWindow)
         char title[64], text[256];
         FormatReminder(*day, due[i].slot, due[i].early, CurrentSettingsBlock.reminderMinutesBefore,
                        CurrentLocation.townName, title, sizeof title, text, sizeof text);
+        if (tellSoundFailure && i + 1 == shown) {
+            char failure[sizeof text];
+            FormatSoundFailure(failure, sizeof failure);
+            std::size_t used = std::strlen(text);
+            snprintf(text + used, sizeof text - used, "\n%s", failure);
+        }
         ShowBalloon(mainWindow, title, text);
         NoteReminder(*day, due[i].slot, due[i].early);
     }
-    if (shown > 0) PlayReminderSound();
 
     TodayTexts texts;
     BuildTodayTexts(days, now, &texts);

@@ -20,10 +20,13 @@ bool KeptOffsetMinutes(const Location& location, const SettingsBlock& block, int
     return true;
 }
 
-void KeepZoneInSettings(const char* zoneName, SettingsBlock* block)
+bool KeepZoneInSettings(const char* zoneName, SettingsBlock* block)
 {
+    // A name longer than the field is refused whole, never kept cut (as another name).
+    if (zoneName != nullptr && std::strlen(zoneName) >= sizeof block->zoneName) return false;
     std::memset(block->zoneName, 0, sizeof block->zoneName);
-    if (zoneName != nullptr) std::strncpy(block->zoneName, zoneName, sizeof block->zoneName - 1);
+    if (zoneName != nullptr) std::memcpy(block->zoneName, zoneName, std::strlen(zoneName));
+    return true;
 }
 
 void ClockOfSettings(const Location& location, const SettingsBlock& block, int* zone, int* offsetMinutes)

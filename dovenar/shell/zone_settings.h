@@ -15,8 +15,9 @@ void KeepOffsetInSettings(int offsetMinutes, Location* location, SettingsBlock* 
 // changed the record's hours since); false when only the record's hours count.
 bool KeptOffsetMinutes(const Location& location, const SettingsBlock& block, int* offsetMinutes);
 
-// Keeps the zone's name (null or "" for none) in the block.
-void KeepZoneInSettings(const char* zoneName, SettingsBlock* block);
+// Keeps the zone's name (null or "" for none) in the block. A name of more than 63 bytes
+// does not fit: refused (false), the block as it was.
+bool KeepZoneInSettings(const char* zoneName, SettingsBlock* block);
 
 // The clock the settings name: the zone chosen (an index of common/time_zone.h, -1 for
 // none or a name the data does not know) and the offset in minutes east that holds

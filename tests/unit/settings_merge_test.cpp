@@ -84,3 +84,57 @@ TEST(MergeChangedSettings, WhatCountsAsAChange)
     EXPECT_TRUE(TimeZoneChanged(base, mine));
     EXPECT_FALSE(OtherSettingsChanged(base, mine));
 }
+
+// Copy A saves a method and reminder minutes, copy B (started before) then ticks Sunrise
+// and closes: the file keeps all three, each entry of the block merged on its own. What
+// neither copy changed stays as the file holds it.
+TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
+{
+    const StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1, "Europe/Zagreb");
+    StoredSettings a = read;
+    std::strcpy(a.block.method, "mwl");
+    a.block.reminderMinutesBefore = 25;
+    a.block.hijriAdjustDays = 1;
+    StoredSettings b = read;
+    b.block.reminderPrayers |= kReminderSunrise;
+    b.block.hasElevation = true;
+    b.block.elevationMetres = 300;
+    b.block.calendarShowsOtherDay = true;
+
+    StoredSettings fileAfterA;
+    ASSERT_TRUE(MergeChangedSettings(read, a, read, &fileAfterA));
+    StoredSettings fileAfterB;
+    ASSERT_TRUE(MergeChangedSettings(read, b, fileAfterA, &fileAfterB));
+    EXPECT_STREQ("mwl", fileAfterB.block.method);
+    EXPECT_EQ(25, fileAfterB.block.reminderMinutesBefore);
+    EXPECT_EQ(1, fileAfterB.block.hijriAdjustDays);
+    EXPECT_EQ(kDefaultReminderPrayers | kReminderSunrise, fileAfterB.block.reminderPrayers);
+    EXPECT_TRUE(fileAfterB.block.hasElevation);
+    EXPECT_EQ(300.0, fileAfterB.block.elevationMetres);
+    EXPECT_TRUE(fileAfterB.block.calendarShowsOtherDay);
+    EXPECT_STREQ("Europe/Zagreb", fileAfterB.block.zoneName);
+    EXPECT_STREQ("Sampletown", fileAfterB.location.townName);
+
+    // The reminders' choice bit by bit: A's night off stays beside B's sunrise on.
+    StoredSettings a3 = read;
+    a3.block.reminderPrayers &= ~kReminderIsha;
+    StoredSettings b3 = read;
+    b3.block.reminderPrayers |= kReminderSunrise;
+    StoredSettings afterA3, afterB3;
+    ASSERT_TRUE(MergeChangedSettings(read, a3, read, &afterA3));
+    ASSERT_TRUE(MergeChangedSettings(read, b3, afterA3, &afterB3));
+    EXPECT_EQ((kDefaultReminderPrayers & ~kReminderIsha) | kReminderSunrise, afterB3.block.reminderPrayers);
+
+    // B also turns off a setting A turned on: B's later change wins for that entry alone.
+    StoredSettings a2 = read;
+    a2.block.keepRunningInTray = true;
+    std::strcpy(a2.block.asrSchool, "hanafi");
+    StoredSettings afterA2;
+    ASSERT_TRUE(MergeChangedSettings(read, a2, read, &afterA2));
+    StoredSettings b2 = a2;  // B read the file after A saved
+    b2.block.keepRunningInTray = false;
+    StoredSettings afterB2;
+    ASSERT_TRUE(MergeChangedSettings(a2, b2, afterA2, &afterB2));
+    EXPECT_FALSE(afterB2.block.keepRunningInTray);
+    EXPECT_STREQ("hanafi", afterB2.block.asrSchool);
+}

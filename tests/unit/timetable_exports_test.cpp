@@ -130,3 +130,49 @@ TEST(TimetableExports, TextThatIsNotUtf8IsReadAsTheWindowsCodePage)
     EXPECT_EQ(TextAsUtf8("\x80 \x9C"), "\xE2\x82\xAC \xC5\x93");          // the euro sign and œ
     EXPECT_EQ(TextAsUtf8("plain"), "plain");
 }
+
+// UTF-8 as RFC 3629 has it: what is malformed becomes U+FFFD, a character cut short at
+// the end of a name (130 Arabic letters cut at 259 bytes) goes, a name without any
+// character of UTF-8 stays Windows-1252.
+TEST(TimetableExports, MalformedOrCutUtf8IsMendedCharacterByCharacter)
+{
+    const std::string alif = "\xD8\xA7", fffd = "\xEF\xBF\xBD";
+    std::string arabic;
+    for (int i = 0; i < 130; ++i) arabic += alif;
+    struct Case {
+        std::string raw, expected;
+    };
+    const Case cases[] = {
+        {arabic.substr(0, 259), arabic.substr(0, 258)},
+        {alif + "\xFF" + alif, alif + fffd + alif},
+        {alif + "\xC0\xAF", alif + fffd + fffd},                      // an overlong "/"
+        {"\xED\xA0\x80" + alif, fffd + fffd + fffd + alif},           // a surrogate
+        {alif + "\xF4\x90\x80\x80", alif + fffd + fffd + fffd + fffd},  // past U+10FFFF
+        {alif + "\x80", alif + fffd},                                 // a lone continuation
+        {"Caf\xE9", "Caf\xC3\xA9"},                                   // Windows-1252, é last
+        {"\xF0\x9F\x95\x8C Mosque", "\xF0\x9F\x95\x8C Mosque"},       // a character of 4 bytes
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextAsUtf8(c.raw.c_str()), c.expected) << c.raw;
+}
+
+// Control characters in a name: none in the HTML and SVG (XML 1.0 allows them in no
+// form), escaped in JSON, left out of the calendar.
+TEST(TimetableExports, ControlCharactersReachNoFileRaw)
+{
+    MonthTimes month = OneDay(22.0, 0);
+    TimetableLabels labels;
+    ClassicTimetableLabels("Bad\x1b[31m\x01town\x7f", 0, 0, &labels);
+    MonthTimes months[12];
+    for (MonthTimes& m : months) m = month;
+    std::string html, svg, ics, json;
+    TimetableToday none = {0, 0, 0};
+    WriteMonthTimetableHtml(month, labels, none, &html);
+    WriteYearChartSvg(months, labels, true, &svg);
+    WriteTimesIcs(month, labels, 0, &ics);
+    WriteDayJson(month.days[0], labels, &json);
+    for (const std::string* text : {&html, &svg, &ics, &json}) {
+        for (unsigned char c : *text) EXPECT_FALSE((c < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7F) << int(c);
+    }
+    EXPECT_NE(html.find("Bad\xEF\xBF\xBD[31m\xEF\xBF\xBDtown\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_NE(svg.find("Bad\xEF\xBF\xBD[31m\xEF\xBF\xBDtown\xEF\xBF\xBD"), std::string::npos);
+}

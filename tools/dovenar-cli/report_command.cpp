@@ -19,6 +19,7 @@
 #include "dovenar/shell/place_input.h"
 #include "dovenar/shell/settings_file.h"
 #include "tools/towns/town_option.h"
+#include "tools/dovenar-cli/settings_of_directory.h"
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
 
@@ -71,7 +72,7 @@ static bool DefaultRequest(ReportRequest* request)
     SetDefaultLocation(&location);
     SettingsBlock block;
     SetDefaultSettingsBlock(&block);
-    ReadSettingsWithBlock(kSettingsFileName, &location, &block);   // a missing file leaves the defaults
+    if (!ReadSettingsOfDirectory(kCommand, &location, &block)) return false;   // a missing file leaves the defaults
     if (!CheckSettingsPlace(location)) return false;
     request->latitude = location.latitude;
     request->longitude = location.longitude;

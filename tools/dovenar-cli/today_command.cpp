@@ -14,6 +14,7 @@
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
 #include "dovenar/shell/convention_settings.h"
+#include "tools/dovenar-cli/settings_of_directory.h"
 #include "tools/towns/town_option.h"
 
 #include <cmath>
@@ -79,7 +80,7 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
         SettingsBlock block;
         SetDefaultLocation(&location);
         SetDefaultSettingsBlock(&block);
-        ReadSettingsWithBlock(kSettingsFileName, &location, &block);   // a missing file leaves the default
+        if (!ReadSettingsOfDirectory(command, &location, &block)) return false;   // a missing file leaves the default
         moment->latitude = location.latitude;
         moment->longitude = location.longitude;
         int offsetMinutes;
@@ -124,7 +125,10 @@ int RunTodayCommand(int argc, char** argv)
     DaysOfMoment(moment, days);
     TodayTexts texts;
     BuildTodayTexts(days, moment.now, &texts);
-    if (moment.town[0]) std::printf("%s\n", moment.town);
+    // A name with control characters (a hand-made settings file) is shown quoted, so that
+    // no escape sequence reaches the terminal.
+    char quoted[kQuotedArgSize];
+    if (moment.town[0]) std::printf("%s\n", HasControlCharacter(moment.town) ? QuoteArg(moment.town, quoted, sizeof quoted) : moment.town);
     std::printf("%s%s%s\n", texts.gregorianDate, texts.hijriDate[0] ? ", " : "", texts.hijriDate);
     for (int i = 0; i < kTimesPerDay; ++i) std::printf("%-8s %s\n", kTimeTitles[i], texts.times[i]);
     return std::fflush(stdout) == 0 ? 0 : 1;
