@@ -11,20 +11,6 @@
 
 static const std::int64_t kSecondsPerDay = 86400;
 
-void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day)
-{
-    std::int32_t offset = clock.zone >= 0 ? ZoneOffsetAtInstant(clock.zone, utcSeconds).offsetMinutes : clock.offsetMinutes;
-    CivilDateAt(utcSeconds, offset, year, month, day);
-}
-
-std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int day, double hours)
-{
-    std::int32_t offset =
-        clock.zone >= 0 ? ZoneOffsetAtLocalTime(clock.zone, year, month, day, hours).offsetMinutes : clock.offsetMinutes;
-    return DaysFromCivil(year, month, day) * kSecondsPerDay + (std::int64_t)std::llround(hours * 3600.0) -
-           (std::int64_t)offset * 60;
-}
-
 void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                        int year, int month, int day, int hijriAdjustDays, DayTimes days[3])
 {

@@ -13,13 +13,6 @@
 void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                        int year, int month, int day, int hijriAdjustDays, DayTimes days[3]);
 
-// The civil date at a UTC instant on a clock: a zone's offset in force at that instant, or the plain one.
-void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day);
-
-// The UTC instant of a wall-clock time (hours from local midnight) of a civil date on a
-// clock: a time a clock change skips or repeats takes the offset from before the change.
-std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int day, double hours);
-
 struct TodayTexts {
     char gregorianDate[64];            // "Wednesday 20 March 2024"
     char hijriDate[64];                // "10 RamaDHaan 1445 AH", "" outside the table

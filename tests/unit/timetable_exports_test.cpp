@@ -65,7 +65,7 @@ TEST(TimetableExports, ANightPastMidnightCarriesTheNextDateAndAMissingTimeIsNull
     WriteDayJson(month.days[0], labels, &json);
     EXPECT_NE(json.find("\"fajr\":null"), std::string::npos) << json;
     EXPECT_NE(json.find("\"isha\":\"2024-06-22T00:30:00+00:00\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"zone\":\"UTC+00:00\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"zone\":\"+00:00\""), std::string::npos) << json;
 
     std::string csv;
     WriteTimesCsv(month, &csv);
