@@ -1,6 +1,5 @@
 #include "dovenar/shell/reminders_win32.h"
 
-#include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/today_view.h"
@@ -36,25 +35,13 @@ static std::int64_t UtcNow()
     return (std::int64_t)((ticks - kFileTimeOf1970) / kFileTicksPerSecond);
 }
 
-static TimesClock PlaceClock()
-{
-    TimesClock clock;
-    int offsetMinutes;
-    ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &clock.zone, &offsetMinutes);
-    clock.offsetMinutes = offsetMinutes;
-    return clock;
-}
-
 // The three days around the place's today at `now`.
-static void DaysAround(std::int64_t now, DayTimes days[3])
+static void DaysAround(const PlaceOfSettings& place, std::int64_t now, DayTimes days[3])
 {
     int year, month, day;
-    TimesClock clock = PlaceClock();
-    CivilDateOnClock(now, clock, &year, &month, &day);
-    ConventionChoice convention;
-    ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
-    ComputeDaysAround(CurrentLocation.latitude, CurrentLocation.longitude, clock, &convention, year, month, day,
-                      CurrentSettingsBlock.hijriAdjustDays, days);
+    CivilDateOnClock(now, place.clock, &year, &month, &day);
+    ComputeDaysAround(place.latitude, place.longitude, place.clock, &place.convention, year, month, day,
+                      place.hijriAdjustDays, days);
 }
 
 static void FillIconData(HWND mainWindow, NOTIFYICONDATAA* data)
@@ -145,8 +132,18 @@ static void NoteReminder(const DayTimes& day, int slot, bool early)
 void LookAtTheClock(HWND mainWindow)
 {
     std::int64_t now = UtcNow();
+    PlaceOfSettings place;
+    char problem[160];
+    if (!ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, &place, problem, sizeof problem)) {
+        // No times for a place the options page would refuse, so no reminders either.
+        TodayTexts refused;
+        BuildRefusedTodayTexts(problem, &refused);
+        ShowTip(mainWindow, refused.tip);
+        if (TodayPageWindow != NULL) SendMessageA(TodayPageWindow, kTodayRefreshMessage, 0, (LPARAM)&refused);
+        return;
+    }
     DayTimes days[3];
-    DaysAround(now, days);
+    DaysAround(place, now, days);
 
     ReminderEvent events[kMaxReminderEvents], due[kMaxReminderEvents];
     int count = ListReminderEvents(days, CurrentSettingsBlock.reminderPrayers,

@@ -9,7 +9,6 @@
 #include "common/safe_file.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/zone_settings.h"
-#include "dovenar/shell/convention_settings.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -53,20 +52,26 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
                     ProductName, MB_OK | MB_ICONINFORMATION);
         return false;
     }
+    PlaceOfSettings place;
+    char problem[160], message[256];
+    if (!ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, &place, problem, sizeof problem)) {
+        snprintf(message, sizeof message, "No timetable: in the settings %s. Enter the place on the options page.",
+                 problem);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
     SYSTEMTIME now;
     GetLocalTime(&now);
     request->town = CurrentLocation.townName;
-    request->latitude = CurrentLocation.latitude;
-    request->longitude = CurrentLocation.longitude;
-    int zone, offsetMinutes;
-    ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &zone, &offsetMinutes);
-    request->zone = zone;
-    request->offsetMinutes = offsetMinutes;
-    ConventionChoiceFromSettings(CurrentSettingsBlock, &UserConvention);
+    request->latitude = place.latitude;
+    request->longitude = place.longitude;
+    request->zone = place.clock.zone;
+    request->offsetMinutes = place.clock.offsetMinutes;
+    UserConvention = place.convention;
     request->convention = &UserConvention;
     request->year = year;
     request->month = month;
-    request->hijriAdjustDays = CurrentSettingsBlock.hijriAdjustDays;
+    request->hijriAdjustDays = place.hijriAdjustDays;
     request->today.year = now.wYear;
     request->today.month = now.wMonth;
     request->today.day = now.wDay;

@@ -48,6 +48,16 @@ void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts
     std::snprintf(texts->tip, sizeof texts->tip, "Dovenar - next: %s at %s%s", kTimeTitles[next.slot], at, when);
 }
 
+void BuildRefusedTodayTexts(const char* problem, TodayTexts* texts)
+{
+    std::memset(texts, 0, sizeof *texts);
+    for (int i = 0; i < kTimesPerDay; ++i) std::snprintf(texts->times[i], sizeof texts->times[i], "--:--");
+    texts->nextSlot = -1;
+    std::snprintf(texts->next, sizeof texts->next, "No times: in the saved settings %s. Enter the place on the options page.",
+                  problem);
+    std::snprintf(texts->tip, sizeof texts->tip, "Dovenar");
+}
+
 void FormatReminder(const DayTimes& day, int slot, bool early, int minutesBefore, const char* town,
                     char* title, int titleSize, char* text, int textSize)
 {

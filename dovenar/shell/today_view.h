@@ -18,12 +18,16 @@ struct TodayTexts {
     char hijriDate[64];                // "10 RamaDHaan 1445 AH", "" outside the table
     char times[kTimesPerDay][8];       // "05:25", "--:--" where a time does not exist
     int nextSlot;                      // the slot marked as next today, -1 when it is not today's
-    char next[96];                     // "Next: Asr at 15:36, in 1:23"
+    char next[160];                    // "Next: Asr at 15:36, in 1:23"
     char tip[128];                     // the notification area's tip: "Dovenar - Asr at 15:36"
 };
 
 // The texts for `now`, with days[1] as today.
 void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts);
+
+// The texts when the saved place cannot be used (the problem as ReadPlaceOfSettings
+// names it): no dates, every time "--:--", and what to do instead of the next prayer.
+void BuildRefusedTodayTexts(const char* problem, TodayTexts* texts);
 
 // The title and text of the reminder's balloon: "Asr" and "Asr at 15:36 in Sampletown",
 // or "Asr in 10 minutes" for an early one.

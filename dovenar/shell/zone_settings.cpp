@@ -1,7 +1,11 @@
 #include "dovenar/shell/zone_settings.h"
 
 #include "common/time_zone.h"
+#include "dovenar/shell/convention_settings.h"
+#include "dovenar/shell/place_input.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 static const int kMinutesPerHour = 60;
@@ -26,8 +30,32 @@ void KeepZoneInSettings(const char* zoneName, SettingsBlock* block)
     if (zoneName != nullptr) std::strncpy(block->zoneName, zoneName, sizeof block->zoneName - 1);
 }
 
-void ClockOfSettings(const Location& location, const SettingsBlock& block, int* zone, int* offsetMinutes)
+bool ReadPlaceOfSettings(const Location& location, const SettingsBlock& block, PlaceOfSettings* place,
+                         char* problem, std::size_t problemSize)
 {
-    *zone = block.zoneName[0] != '\0' ? FindZone(block.zoneName) : -1;
-    if (!KeptOffsetMinutes(location, block, offsetMinutes)) *offsetMinutes = location.timeZone * kMinutesPerHour;
+    problem[0] = '\0';
+    // Whole hours are checked before they are turned into minutes, so INT_MAX cannot overflow.
+    int keptMinutes = 0;
+    bool kept = KeptOffsetMinutes(location, block, &keptMinutes);
+    if (!std::isfinite(location.latitude) || std::fabs(location.latitude) > kLatitudeLimitDegrees)
+        std::snprintf(problem, problemSize, "the latitude %g is outside -%g..%g degrees", location.latitude,
+                      kLatitudeLimitDegrees, kLatitudeLimitDegrees);
+    else if (!std::isfinite(location.longitude) || std::fabs(location.longitude) > kLongitudeLimitDegrees)
+        std::snprintf(problem, problemSize, "the longitude %g is outside -%g..%g degrees", location.longitude,
+                      kLongitudeLimitDegrees, kLongitudeLimitDegrees);
+    else if (location.timeZone < kLowestTimeZoneHours || location.timeZone > kHighestTimeZoneHours)
+        std::snprintf(problem, problemSize, "the time zone %d is outside %d..%d hours", (int)location.timeZone,
+                      kLowestTimeZoneHours, kHighestTimeZoneHours);
+    else if (kept && (keptMinutes < kLowestTimeZoneHours * kMinutesPerHour ||
+                      keptMinutes > kHighestTimeZoneHours * kMinutesPerHour))
+        std::snprintf(problem, problemSize, "the time zone of %d minutes is outside %d..%d hours", keptMinutes,
+                      kLowestTimeZoneHours, kHighestTimeZoneHours);
+    if (problem[0] != '\0') return false;
+    place->latitude = location.latitude;
+    place->longitude = location.longitude;
+    place->clock.zone = block.zoneName[0] != '\0' ? FindZone(block.zoneName) : -1;
+    place->clock.offsetMinutes = kept ? keptMinutes : location.timeZone * kMinutesPerHour;
+    ConventionChoiceFromSettings(block, &place->convention);
+    place->hijriAdjustDays = block.hijriAdjustDays;
+    return true;
 }
