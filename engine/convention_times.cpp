@@ -1,10 +1,10 @@
 #include "engine/convention_times.h"
 
+#include "engine/angles.h"
 #include "engine/hijri_calendar.h"
 
 #include <cmath>
 
-static const double kDegreesToRadians = 0.017453292519943295;
 static const double kMinutesPerHour = 60.0;
 // Held by every convention: the classic engine's reference latitude and morning altitude.
 static const double kReferenceLatitudeDegrees = 45.0;
@@ -51,18 +51,18 @@ void FillConventionParameters(const ConventionChoice* choice, double latitudeDeg
     if (c->ramadanIshaMinutes != 0.0 && IsRamadan(year, month, day)) ishaMinutes = c->ramadanIshaMinutes;
 
     p->offsetHours = c->offsetHours;
-    p->longitude = longitudeDegrees * kDegreesToRadians;
-    p->latitude = latitudeDegrees * kDegreesToRadians;
+    p->longitude = DegreesToRadians(longitudeDegrees);
+    p->latitude = DegreesToRadians(latitudeDegrees);
     p->sunsetHeight = height;
     p->sunriseHeight = height;
     p->timeZone = timeZone;
-    p->fajrAngle = c->fajrDegrees * kDegreesToRadians;
-    p->ishaAngle = c->ishaDegrees * kDegreesToRadians;
+    p->fajrAngle = DegreesToRadians(c->fajrDegrees);
+    p->ishaAngle = DegreesToRadians(c->ishaDegrees);
     p->asrShadowFactor = kAsrSchools[choice->asrSchool].shadowFactor;
-    p->referenceLatitude = kReferenceLatitudeDegrees * kDegreesToRadians;
+    p->referenceLatitude = DegreesToRadians(kReferenceLatitudeDegrees);
     p->ishaInterval = ishaMinutes / kMinutesPerHour;
-    p->morningAltitude = kMorningAltitudeDegrees * kDegreesToRadians;
-    rules->maghribAngle = c->maghribDegrees * kDegreesToRadians;
+    p->morningAltitude = DegreesToRadians(kMorningAltitudeDegrees);
+    rules->maghribAngle = DegreesToRadians(c->maghribDegrees);
     rules->highLatitudeRule = EffectiveHighLatitudeRule(choice, latitudeDegrees);
 }
 
