@@ -1,5 +1,7 @@
 #include "dovenar/shell/reminders_win32.h"
 
+#include "common/system_zone_win32.h"
+
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/today_view.h"
@@ -19,21 +21,10 @@ static const UINT kTrayIconId = 1;
 static const UINT kMenuShow = 1;
 static const UINT kMenuExit = 2;
 static const UINT kBalloonTimeoutMs = 15000;
-// FILETIME counts 100 ns from 1601; Unix time from 1970.
-static const ULONGLONG kFileTimeOf1970 = 116444736000000000ULL;
-static const ULONGLONG kFileTicksPerSecond = 10000000ULL;
 
 static ReminderClock Clock;
 static bool IconAdded;
 static char ShownTip[128];
-
-static std::int64_t UtcNow()
-{
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    ULONGLONG ticks = ((ULONGLONG)now.dwHighDateTime << 32) | now.dwLowDateTime;
-    return (std::int64_t)((ticks - kFileTimeOf1970) / kFileTicksPerSecond);
-}
 
 // The three days around the place's today at `now`.
 static void DaysAround(const PlaceOfSettings& place, std::int64_t now, DayTimes days[3])
@@ -131,7 +122,7 @@ static void NoteReminder(const DayTimes& day, int slot, bool early)
 
 void LookAtTheClock(HWND mainWindow)
 {
-    std::int64_t now = UtcNow();
+    std::int64_t now = (std::int64_t)SystemUtcSeconds();
     PlaceOfSettings place;
     char problem[160];
     if (!ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, &place, problem, sizeof problem)) {
