@@ -12,6 +12,7 @@ HWND MainWindow;
 HWND CurrentPage;
 Location CurrentLocation;
 SettingsBlock CurrentSettingsBlock;
+ReportRequest LastReport;
 bool IsWindowsNT4;
 
 HFONT SmallFont;

@@ -8,6 +8,7 @@
 
 #include "common/settings_block.h"
 #include "dovenar/shell/location.h"
+#include "dovenar/shell/report_request.h"
 #include "common/safe_file.h"
 
 const int kShellPathSize = MAX_PATH;  // 259 characters and the NUL
@@ -21,6 +22,7 @@ extern HWND MainWindow;                        // the main dialog
 extern HWND CurrentPage;                       // the page under the tab control, or NULL
 extern Location CurrentLocation;               // the place in use
 extern SettingsBlock CurrentSettingsBlock;     // what the settings file keeps after the place
+extern ReportRequest LastReport;               // what the report of this run was made from
 extern bool IsWindowsNT4;
 
 // Drawing objects of the calendar page, made when the main window opens and left to

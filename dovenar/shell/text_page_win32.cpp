@@ -36,12 +36,20 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     return 0;
 }
 
-// The month of the report on disk, for the place in use; false, after telling the user,
-// when there is no report to go by.
 static ConventionChoice UserConvention;   // what a timetable request points to
 
+// The timetable of the report: the request it was made from in this run; for a report
+// of an earlier run, the month on its first line for the place the settings hold. False,
+// after telling the user, when there is no report to go by.
 static bool TimetableOfReport(HWND page, TimetableRequest* request)
 {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    TimetableToday today = {now.wYear, now.wMonth, now.wDay};
+    if (LastReport.made) {
+        TimetableOfReportRequest(LastReport, today, (std::int64_t)time(NULL), request);
+        return true;
+    }
     bool cut = false;
     char* text = LoadReportText(ReportPath, kReportViewLimitBytes, &cut);
     int year = 0, month = 0;
@@ -60,8 +68,6 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
         MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    SYSTEMTIME now;
-    GetLocalTime(&now);
     request->town = CurrentLocation.townName;
     request->latitude = place.latitude;
     request->longitude = place.longitude;
@@ -72,9 +78,7 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
     request->year = year;
     request->month = month;
     request->hijriAdjustDays = place.hijriAdjustDays;
-    request->today.year = now.wYear;
-    request->today.month = now.wMonth;
-    request->today.day = now.wDay;
+    request->today = today;
     request->stampUtc = (std::int64_t)time(NULL);
     return true;
 }
