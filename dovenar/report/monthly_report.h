@@ -13,7 +13,7 @@
 // the clock's hours is "--:--".
 #pragma once
 
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 #include "dovenar/report/month_times.h"
 #include "engine/convention_times.h"
 

@@ -6,7 +6,7 @@
 
 #include "dovenar/report/month_times.h"
 #include "dovenar/report/timetable_files.h"
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 #include "engine/convention_times.h"
 
 #include <cstdint>

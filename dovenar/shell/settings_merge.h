@@ -8,7 +8,7 @@
 #define DOVENAR_SHELL_SETTINGS_MERGE_H
 
 #include "common/settings_block.h"
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 
 // What the settings file holds: the place record and the block after it.
 struct StoredSettings {

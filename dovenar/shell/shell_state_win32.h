@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "common/settings_block.h"
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 #include "dovenar/shell/report_request.h"
 #include "common/safe_file.h"
 

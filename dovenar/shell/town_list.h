@@ -5,7 +5,7 @@
 // lenient in what it skips and strict in what it takes. Portable; no window code.
 #pragma once
 
-#include "dovenar/shell/location.h"   // kTownNameSize: a listed name fits a `Location`
+#include "common/location.h"   // kTownNameSize: a listed name fits a `Location`
 #include "common/safe_file.h"
 #include "common/settings_block.h"     // kZoneNameSize: a listed zone fits the settings
 

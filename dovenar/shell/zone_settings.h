@@ -5,7 +5,7 @@
 
 #include "common/settings_block.h"
 #include "dovenar/report/month_times.h"
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 #include "engine/convention_times.h"
 
 #include <cstddef>

@@ -15,7 +15,7 @@
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/report/timetable_files.h"
 #include "dovenar/shell/convention_settings.h"
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 #include "dovenar/shell/settings_file.h"
 #include "dovenar/shell/zone_settings.h"
 #include "tools/towns/town_option.h"

@@ -4,7 +4,7 @@
 // --town NAME takes a town of the town list (its name then heads today's lines).
 // --at YYYY-MM-DDTHH:MM takes that moment on the place's clock instead of now. A settings
 // file whose place the options page would refuse is refused as report refuses it.
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 #include "dovenar/shell/next_prayer.h"
 #include "dovenar/shell/settings_file.h"
 #include "dovenar/shell/today_view.h"
