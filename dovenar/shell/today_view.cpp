@@ -53,7 +53,7 @@ void BuildRefusedTodayTexts(const char* problem, TodayTexts* texts)
     std::memset(texts, 0, sizeof *texts);
     for (int i = 0; i < kTimesPerDay; ++i) std::snprintf(texts->times[i], sizeof texts->times[i], "--:--");
     texts->nextSlot = -1;
-    std::snprintf(texts->next, sizeof texts->next, "No times: in the saved settings %s. Enter the place on the options page.",
+    std::snprintf(texts->next, sizeof texts->next, "No times: %s. Enter the place again.",
                   problem);
     std::snprintf(texts->tip, sizeof texts->tip, "Dovenar");
 }

@@ -26,7 +26,7 @@ struct TodayTexts {
 void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts);
 
 // The texts when the saved place cannot be used (the problem as ReadPlaceOfSettings
-// names it): no dates, every time "--:--", and what to do instead of the next prayer.
+// names it): no dates, every time "--:--", and what to do in place of the next prayer.
 void BuildRefusedTodayTexts(const char* problem, TodayTexts* texts);
 
 // The title and text of the reminder's balloon: "Asr" and "Asr at 15:36 in Sampletown",

@@ -30,6 +30,17 @@ void KeepZoneInSettings(const char* zoneName, SettingsBlock* block)
     if (zoneName != nullptr) std::strncpy(block->zoneName, zoneName, sizeof block->zoneName - 1);
 }
 
+// A coordinate as "%g" prints it, "nan" and "inf" spelt out: the C runtimes differ there.
+static void SpellCoordinate(double degrees, char* text, std::size_t size)
+{
+    if (std::isnan(degrees))
+        std::snprintf(text, size, "nan");
+    else if (std::isinf(degrees))
+        std::snprintf(text, size, "%sinf", degrees < 0 ? "-" : "");
+    else
+        std::snprintf(text, size, "%g", degrees);
+}
+
 bool ReadPlaceOfSettings(const Location& location, const SettingsBlock& block, PlaceOfSettings* place,
                          char* problem, std::size_t problemSize)
 {
@@ -37,11 +48,14 @@ bool ReadPlaceOfSettings(const Location& location, const SettingsBlock& block, P
     // Whole hours are checked before they are turned into minutes, so INT_MAX cannot overflow.
     int keptMinutes = 0;
     bool kept = KeptOffsetMinutes(location, block, &keptMinutes);
+    char latitude[32], longitude[32];
+    SpellCoordinate(location.latitude, latitude, sizeof latitude);
+    SpellCoordinate(location.longitude, longitude, sizeof longitude);
     if (!std::isfinite(location.latitude) || std::fabs(location.latitude) > kLatitudeLimitDegrees)
-        std::snprintf(problem, problemSize, "the latitude %g is outside -%g..%g degrees", location.latitude,
+        std::snprintf(problem, problemSize, "the latitude %s is outside -%g..%g degrees", latitude,
                       kLatitudeLimitDegrees, kLatitudeLimitDegrees);
     else if (!std::isfinite(location.longitude) || std::fabs(location.longitude) > kLongitudeLimitDegrees)
-        std::snprintf(problem, problemSize, "the longitude %g is outside -%g..%g degrees", location.longitude,
+        std::snprintf(problem, problemSize, "the longitude %s is outside -%g..%g degrees", longitude,
                       kLongitudeLimitDegrees, kLongitudeLimitDegrees);
     else if (location.timeZone < kLowestTimeZoneHours || location.timeZone > kHighestTimeZoneHours)
         std::snprintf(problem, problemSize, "the time zone %d is outside %d..%d hours", (int)location.timeZone,
