@@ -100,26 +100,6 @@ static void ShowTip(HWND mainWindow, const char* tip)
     if (Shell_NotifyIconA(NIM_MODIFY, &data)) lstrcpynA(ShownTip, tip, sizeof ShownTip);
 }
 
-static const char kRemindedTitle[] = "Reminded: ";
-
-// Adds a reminder to the list of those shown; the oldest go when it is full.
-static void NoteReminder(const DayTimes& day, int slot, bool early)
-{
-    char at[8], item[32];
-    FormatDayTime(day, slot, at, sizeof at);
-    std::snprintf(item, sizeof item, "%s%s %s", early ? "before " : "", kTimeTitles[slot], at);
-    const char* list = RemindedText[0] ? RemindedText + sizeof kRemindedTitle - 1 : "";
-    char joined[sizeof RemindedText * 2];
-    std::snprintf(joined, sizeof joined, "%s%s%s", list, *list ? ", " : "", item);
-    const char* keep = joined;
-    while (std::strlen(keep) + sizeof kRemindedTitle > sizeof RemindedText) {
-        const char* comma = std::strchr(keep, ',');
-        if (comma == NULL) break;
-        keep = comma + 2;
-    }
-    std::snprintf(RemindedText, sizeof RemindedText, "%s%s", kRemindedTitle, keep);
-}
-
 void LookAtTheClock(HWND mainWindow)
 {
     std::int64_t now = (std::int64_t)SystemUtcSeconds();
@@ -141,19 +121,12 @@ void LookAtTheClock(HWND mainWindow)
                                    CurrentSettingsBlock.reminderMinutesBefore, events);
     int shown = DueReminders(events, count, now, &Clock, due);
     for (int i = 0; i < shown; ++i) {
-        // The day whose list holds the event: the one whose time it is.
-        const DayTimes* day = &days[1];
-        for (int d = 0; d < 3; ++d) {
-            std::int64_t instant;
-            if (TimeInstant(days[d], due[i].slot, &instant) &&
-                instant == due[i].instant + (due[i].early ? CurrentSettingsBlock.reminderMinutesBefore * 60 : 0))
-                day = &days[d];
-        }
+        const DayTimes* day = &DayOfReminder(days, due[i], CurrentSettingsBlock.reminderMinutesBefore);
         char title[64], text[256];
         FormatReminder(*day, due[i].slot, due[i].early, CurrentSettingsBlock.reminderMinutesBefore,
                        CurrentLocation.townName, title, sizeof title, text, sizeof text);
         ShowBalloon(mainWindow, title, text);
-        NoteReminder(*day, due[i].slot, due[i].early);
+        NoteReminder(*day, due[i].slot, due[i].early, RemindedText, sizeof RemindedText);
     }
     if (shown > 0) PlayReminderSound();
 

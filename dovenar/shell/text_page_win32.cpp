@@ -150,20 +150,7 @@ static LRESULT OnSaveTimetable(HWND page, WORD, HWND)
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetSaveFileNameA(&dialog)) return TRUE;
     int choice = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 6 ? (int)dialog.nFilterIndex - 1 : 0;
-    // A name typed without its extension gets the chosen format's.
-    const char* name = strrchr(path, '\\');
-    name = name ? name + 1 : path;
-    const char* dot = strrchr(name, '.');
-    if (dot == NULL || strlen(dot) <= 1) {
-        size_t length = strlen(path);
-        if (dot != NULL) --length;
-        if (length + 1 + strlen(kSaveChoices[choice].extension) < sizeof path)
-            snprintf(path + length, sizeof path - length, ".%s", kSaveChoices[choice].extension);
-    } else if (lstrcmpiA(dot + 1, kSaveChoices[choice].extension) != 0 && lstrcmpiA(dot + 1, "html") == 0 &&
-               choice >= 2) {
-        // The default ".html" the dialog added to a name of another format: use that format's.
-        snprintf(path + (dot - path), sizeof path - (dot - path), ".%s", kSaveChoices[choice].extension);
-    }
+    GiveFormatExtension(path, sizeof path, kSaveChoices[choice].extension);
     SaveTimetable(page, kSaveChoices[choice].kind, request, path);
     return TRUE;
 }

@@ -2,6 +2,7 @@
 // What the timetable writers do with awkward input: names that need escaping or are not
 // UTF-8, long iCalendar lines, times past midnight and times that do not exist.
 #include "dovenar/report/exports.h"
+#include "dovenar/report/timetable_files.h"
 #include "dovenar/report/month_times.h"
 #include "dovenar/report/text_buffer.h"
 #include "dovenar/report/timetable_html.h"
@@ -129,4 +130,28 @@ TEST(TimetableExports, TextThatIsNotUtf8IsReadAsTheWindowsCodePage)
     EXPECT_EQ(TextAsUtf8("Z\xFCrich"), "Z\xC3\xBCrich");                 // ü in Windows-1252
     EXPECT_EQ(TextAsUtf8("\x80 \x9C"), "\xE2\x82\xAC \xC5\x93");          // the euro sign and œ
     EXPECT_EQ(TextAsUtf8("plain"), "plain");
+}
+
+// The save dialog's name with the chosen format's extension, as a user expects it.
+TEST(TimetableFiles, TheSavedNameGetsTheChosenFormatsExtension)
+{
+    struct Case { const char* typed; const char* extension; const char* saved; } cases[] = {
+        {"C:\\Users\\a\\times", "csv", "C:\\Users\\a\\times.csv"},
+        {"C:\\Users\\a\\times.", "json", "C:\\Users\\a\\times.json"},
+        {"C:\\Users\\a\\times.html", "csv", "C:\\Users\\a\\times.csv"},     // the dialog's default
+        {"C:\\Users\\a\\times.HTML", "ics", "C:\\Users\\a\\times.ics"},
+        {"C:\\Users\\a\\times.html", "html", "C:\\Users\\a\\times.html"},
+        {"C:\\Users\\a\\times.txt", "csv", "C:\\Users\\a\\times.txt"},      // the user's own
+        {"C:\\Users\\a\\times.CSV", "csv", "C:\\Users\\a\\times.CSV"},
+        {"C:\\my.folder\\times", "svg", "C:\\my.folder\\times.svg"},       // a dot in the folder
+    };
+    for (const Case& c : cases) {
+        char path[260];
+        std::snprintf(path, sizeof path, "%s", c.typed);
+        GiveFormatExtension(path, sizeof path, c.extension);
+        EXPECT_STREQ(path, c.saved) << c.typed;
+    }
+    char tight[11] = "abcdefghi";   // 9 characters: ".csv" does not fit
+    GiveFormatExtension(tight, sizeof tight, "csv");
+    EXPECT_STREQ(tight, "abcdefghi");
 }
