@@ -99,7 +99,9 @@ function(_module_sources target out)
     if(NOT IS_ABSOLUTE ${source})
       set(source ${folder}/${source})
     endif()
-    if(source MATCHES "\\.cpp$" AND source MATCHES "^${PROJECT_SOURCE_DIR}/")
+    # Generated sources (in a build folder, perhaps not made yet) are not the project's own.
+    if(source MATCHES "\\.cpp$" AND source MATCHES "^${PROJECT_SOURCE_DIR}/" AND
+       NOT source MATCHES "^${PROJECT_BINARY_DIR}/" AND EXISTS ${source})
       file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
       list(APPEND result ${relative})
     endif()
