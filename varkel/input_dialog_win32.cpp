@@ -5,6 +5,7 @@
 #include "common/safe_file.h"
 #include "common/settings_block_file.h"
 #include "common/system_zone.h"
+#include "common/program_folder_win32.h"
 #include "common/system_zone_win32.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_report.h"
@@ -282,11 +283,7 @@ static bool FindManual(char* path, std::size_t capacity)
     StartDirectoryFile(kManualFileName, path, capacity);
     if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return true;
     char program[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, program, sizeof program);
-    if (length == 0 || length >= sizeof program) return false;
-    char* lastSeparator = std::strrchr(program, '\\');
-    if (lastSeparator == nullptr) return false;
-    *lastSeparator = '\0';
+    if (!ProgramFileFolder(program, sizeof program)) return false;
     PathIn(program, kManualFileName, path, capacity);
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }

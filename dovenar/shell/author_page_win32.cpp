@@ -1,6 +1,7 @@
 // The author page: what Dovenar is, the parts of the suite, and two buttons that open
 // the pages installed with the program (the manual, how the times are computed) in the
 // user's web browser.
+#include "common/program_folder_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/data_path.h"
 #include "dovenar/shell/file_url.h"
@@ -79,17 +80,6 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     return 1;
 }
 
-// The folder of the program file itself ("C:\\Program Files\\Dovenar").
-static bool FindProgramFolder(char* folder, DWORD size)
-{
-    DWORD length = GetModuleFileNameA(nullptr, folder, size);
-    if (length == 0 || length >= size) return false;
-    char* slash = strrchr(folder, '\\');
-    if (slash == nullptr) return false;
-    *slash = '\0';
-    return true;
-}
-
 static bool IsFullPath(const char* path)
 {
     bool drive = ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) && path[1] == ':' &&
@@ -141,7 +131,7 @@ static bool OpenWithDefaultProgram(const char* document, const char* folder)
 static void OpenShippedPage(HWND page, const char* fileName)
 {
     char folder[MAX_PATH], document[MAX_PATH], url[kUrlSize], browser[MAX_PATH];
-    if (FindProgramFolder(folder, sizeof folder) &&
+    if (ProgramFileFolder(folder, sizeof folder) &&
         FormatDataFilePath(document, sizeof document, folder, fileName)) {
         if (OpenWithDefaultProgram(document, folder)) return;
         // The address is percent-encoded: it has no blank or quote, so the browser gets
