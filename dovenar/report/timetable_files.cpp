@@ -52,8 +52,7 @@ void GiveFormatExtension(char* path, std::size_t size, const char* extension)
     if (dot == nullptr || dot[1] == '\0') {
         if (dot != nullptr) --length;
         if (length + 1 + std::strlen(extension) < size) std::snprintf(path + length, size - length, ".%s", extension);
-    } else if (!SameLettersIgnoringCase(dot + 1, extension) && SameLettersIgnoringCase(dot + 1, kDialogDefault) &&
-               !SameLettersIgnoringCase(extension, kDialogDefault)) {
+    } else if (SameLettersIgnoringCase(dot + 1, kDialogDefault) && !SameLettersIgnoringCase(extension, kDialogDefault)) {
         std::size_t at = (std::size_t)(dot - path);
         if (at + 1 + std::strlen(extension) < size) std::snprintf(path + at, size - at, ".%s", extension);
     }
