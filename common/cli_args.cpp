@@ -2,6 +2,7 @@
 
 #include "common/safe_file.h"
 #include "common/time_zone.h"
+#include "engine/gregorian_calendar.h"
 
 #include <cerrno>
 #include <cmath>
@@ -44,14 +45,8 @@ bool ParseIntegerArg(const char* text, long low, long high, long* value)
     return true;
 }
 
-static bool IsLeap(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 bool ParseDateArg(const char* text, int* year, int* month, int* day)
 {
-    static const int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (text == nullptr || std::strlen(text) != 10 || text[4] != '-' || text[7] != '-') return false;
     for (int i = 0; i < 10; ++i) {
         if (i == 4 || i == 7) continue;
@@ -61,8 +56,7 @@ bool ParseDateArg(const char* text, int* year, int* month, int* day)
     int m = std::atoi(text + 5);
     int d = std::atoi(text + 8);
     if (y < 1 || m < 1 || m > 12 || d < 1) return false;
-    int length = kMonthDays[m] + (m == 2 && IsLeap(y) ? 1 : 0);
-    if (d > length) return false;
+    if (d > GregorianMonthLength(y, m)) return false;
     *year = y;
     *month = m;
     *day = d;

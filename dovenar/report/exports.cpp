@@ -49,6 +49,7 @@ void WriteTimesCsv(const MonthTimes& month, std::string* out)
     }
 }
 
+// The zone's name, else the plain offset as each time carries it: "+03:00".
 static void AppendZoneLabel(std::string* out, const TimetableLabels& labels, std::int32_t offsetMinutes)
 {
     if (labels.zone[0]) {
@@ -57,8 +58,7 @@ static void AppendZoneLabel(std::string* out, const TimetableLabels& labels, std
     }
     char offset[12];
     FormatUtcOffset(offsetMinutes, offset);
-    std::string zone = std::string("UTC") + offset;
-    AppendJsonString(out, zone.c_str());
+    AppendJsonString(out, offset);
 }
 
 void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::string* out)

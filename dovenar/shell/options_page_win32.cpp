@@ -531,6 +531,9 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
         ShowError(page, message);
         return 1;
     }
+    TimesClock clock = {zone, place.offsetMinutes};
+    KeepReportRequest(CurrentLocation.townName, CurrentLocation.latitude, CurrentLocation.longitude, clock, convention,
+                      CurrentSettingsBlock.hijriAdjustDays, ReportDate.year, ReportDate.month, &LastReport);
     // A place that made its report is kept at once: a crash later loses nothing. A
     // failure here is told when the program closes.
     SaveSettings();

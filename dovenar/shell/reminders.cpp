@@ -2,6 +2,9 @@
 
 #include "dovenar/shell/next_prayer.h"
 
+#include <cstdio>
+#include <cstring>
+
 static const std::int64_t kSecondsPerMinute = 60;
 
 int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutesBefore,
@@ -66,4 +69,36 @@ int DueReminders(const ReminderEvent* events, int count, std::int64_t now, Remin
     // again as the clock reaches them.
     clock->lastLook = now;
     return shown;
+}
+
+const DayTimes& DayOfReminder(const DayTimes days[3], const ReminderEvent& event, int minutesBefore)
+{
+    const DayTimes* found = &days[1];
+    for (int d = 0; d < 3; ++d) {
+        std::int64_t instant;
+        if (TimeInstant(days[d], event.slot, &instant) &&
+            instant == event.instant + (event.early ? minutesBefore * kSecondsPerMinute : 0))
+            found = &days[d];
+    }
+    return *found;
+}
+
+void NoteReminder(const DayTimes& day, int slot, bool early, char* reminded, std::size_t size)
+{
+    static const char kRemindedTitle[] = "Reminded: ";
+    static const std::size_t kLongestList = 512;
+    char at[8], item[32];
+    FormatDayTime(day, slot, at, sizeof at);
+    std::snprintf(item, sizeof item, "%s%s %s", early ? "before " : "", kTimeTitles[slot], at);
+    bool titled = std::strncmp(reminded, kRemindedTitle, sizeof kRemindedTitle - 1) == 0;
+    const char* list = titled ? reminded + sizeof kRemindedTitle - 1 : "";
+    char joined[kLongestList];
+    std::snprintf(joined, sizeof joined, "%s%s%s", list, *list ? ", " : "", item);
+    const char* keep = joined;
+    while (std::strlen(keep) + sizeof kRemindedTitle > size) {
+        const char* comma = std::strchr(keep, ',');
+        if (comma == nullptr) break;
+        keep = comma + 2;
+    }
+    std::snprintf(reminded, size, "%s%s", kRemindedTitle, keep);
 }

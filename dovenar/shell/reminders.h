@@ -7,6 +7,7 @@
 
 #include "dovenar/report/month_times.h"
 
+#include <cstddef>
 #include <cstdint>
 
 static const std::int64_t kReminderLateLimitSeconds = 10 * 60;
@@ -44,3 +45,10 @@ struct ReminderClock {
 // shown are not shown again. Returns how many were put into `due`.
 int DueReminders(const ReminderEvent* events, int count, std::int64_t now, ReminderClock* clock,
                  ReminderEvent due[kMaxReminderEvents]);
+
+// The day of the three whose time a due event is (today's when none matches).
+const DayTimes& DayOfReminder(const DayTimes days[3], const ReminderEvent& event, int minutesBefore);
+
+// Adds a reminder shown ("Asr 15:28", "before Asr 15:28") to the Today page's text
+// "Reminded: Fajr 04:15, Asr 15:28"; the oldest go when it is full.
+void NoteReminder(const DayTimes& day, int slot, bool early, char* reminded, std::size_t size);

@@ -10,7 +10,7 @@
 #define DOVENAR_SHELL_SETTINGS_FILE_H
 
 #include "common/settings_block.h"
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 #include "common/safe_file.h"
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "dovenar/shell/settings_merge.h"
 
+#include "dovenar/shell/settings_file.h"
+
 #include <cstddef>
 #include <cstring>
 
@@ -127,4 +129,15 @@ bool MergeChangedSettings(const StoredSettings& base, const StoredSettings& mine
         CopyZoneFields(mine.block, &merged->block);
     }
     return true;
+}
+
+SafeFileStatus SaveChangedSettings(const char* path, const StoredSettings& mine, StoredSettings* saved)
+{
+    StoredSettings onDisk = *saved;
+    bool exists = ReadSettingsWithBlock(path, &onDisk.location, &onDisk.block);
+    StoredSettings merged = mine;
+    if (!MergeChangedSettings(*saved, mine, onDisk, &merged) && exists) return kSafeFileWritten;
+    SafeFileStatus status = WriteSettingsWithBlockStatus(path, merged.location, merged.block);
+    if (status == kSafeFileWritten) *saved = mine;
+    return status;
 }

@@ -5,8 +5,8 @@
 // lenient in what it skips and strict in what it takes. Portable; no window code.
 #pragma once
 
+#include "common/location.h"   // kTownNameSize: a listed name fits a `Location`
 #include "dovenar/shell/file_lock.h"
-#include "dovenar/shell/location.h"   // kTownNameSize: a listed name fits a `Location`
 #include "common/safe_file.h"
 #include "common/settings_block.h"     // kZoneNameSize: a listed zone fits the settings
 

@@ -384,36 +384,6 @@ static void GetTakesTheZoneOfTheSystem()
     CHECK_EQ(saved.timeZone, 2);
 }
 
-// Starts a native (Linux) program from its command line. Wine gives no handle to wait
-// on for such a process, so the caller waits for the file it writes (the tool writes
-// it whole under a temporary name and renames it into place).
-static bool StartNative(char* line)
-{
-    STARTUPINFOA startup;
-    std::memset(&startup, 0, sizeof startup);
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process;
-    if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        std::printf("  cannot run %s (error %lu)\n", line, GetLastError());
-        return false;
-    }
-    // Its thread handle then is none of ours to close (closing it closes another).
-    if (process.hProcess != NULL) {
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
-    return true;
-}
-
-// The path of the native dovenar-cli, built beside this build.
-static bool NativeCli(char* path)
-{
-    std::snprintf(path, MAX_PATH, "Z:%s/../native/tools/dovenar-cli/dovenar-cli", DOVENAR_BINARY_DIR);
-    for (char* c = path; *c; ++c)
-        if (*c == '/') *c = '\\';
-    return CHECK(FileExists(path));
-}
-
 static void CreatingTheReportWritesTheChosenMonth()
 {
     OptionsPage options;

@@ -7,6 +7,7 @@
 
 #include "dovenar/resources/resource.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -234,7 +235,35 @@ static void ASoundThatCannotBePlayedIsTold()
 
 // The reminder's case comes first: it starts 24 seconds before the afternoon prayer,
 // room for a slow start on a loaded machine.
+// A settings file whose place the options page would refuse (a latitude that is not a
+// number; a zone of 99 hours): no times and no reminders, and the field named.
+static void ABadSettingsFileShowsNoTimes()
+{
+    struct Case { double latitude; std::int32_t zone; const char* named; const char* shot; } cases[] = {
+        {NAN, 1, "the latitude nan is outside -90..90 degrees", "today_page_bad_settings"},
+        {45.49, 99, "the time zone 99 is outside -12..14 hours", nullptr},
+    };
+    for (const Case& c : cases) {
+        char directory[MAX_PATH];
+        REQUIRE(MakeFreshDirectory("program", directory) && InstallProgram("dovenar", directory));
+        std::vector<unsigned char> bad = SettingsBytes(c.latitude, 15.59, "Sampletown", c.zone);
+        REQUIRE(WriteFileBytes(PathIn(directory, "varkel.cfg").c_str(), bad.data(), bad.size()));
+        TestProgram program;
+        REQUIRE(StartProgram(&program, PathIn(directory, "dovenar.exe").c_str(), directory, "Dovenar", "Dovenar"));
+        HWND page = OpenTodayPage(program.window);
+        REQUIRE(page != nullptr);
+        for (int i = 0; i < 6; ++i) CHECK_STREQ(Text(page, IDC_TODAY_TIME1 + i).c_str(), "--:--");
+        CHECK_STREQ(Text(page, IDC_TODAY_GREGORIAN).c_str(), "");
+        std::string next = Text(page, IDC_TODAY_NEXT);
+        if (!CHECK(next.find(c.named) != std::string::npos)) std::printf("  next: %s\n", next.c_str());
+        for (int i = 0; i < 6; ++i) CHECK_STREQ(Text(page, IDC_TODAY_MARK1 + i).c_str(), "");
+        if (c.shot != nullptr) CHECK(SaveScreenshot(program.window, c.shot));
+        CHECK(CloseProgram(&program));
+    }
+}
+
 static const GuiTest kTests[] = {
+    {"ABadSettingsFileShowsNoTimes", ABadSettingsFileShowsNoTimes},
     {"TodayAtAGlanceAndTheAfternoonReminderOnce", TodayAtAGlanceAndTheAfternoonReminderOnce},
     {"KeptInTheNotificationAreaWhenAsked", KeptInTheNotificationAreaWhenAsked},
     {"TheChoicesAreKept", TheChoicesAreKept},

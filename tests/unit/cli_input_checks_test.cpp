@@ -3,7 +3,7 @@
 // refusal one line on stderr with the argument quoted, usage on stderr without a
 // command, no control characters in a town, a long town cut where a character ends,
 // and a settings file whose place the options page would refuse.
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 #include "dovenar/shell/settings_file.h"
 
 #include "tool_run.h"

@@ -222,6 +222,29 @@ TEST(Reminders, AClockSetBackBringsTheRemindersOfTheDaysLivedAgain)
     }
 }
 
+// The day a due reminder belongs to, and the Today page's list of those shown (times
+// cut to the minute: 4.6 h is 04:35): the oldest go when the list is full, whole items
+// at a time.
+TEST(Reminders, TheDayOfAReminderAndTheListOfThoseShown)
+{
+    const DayTimes days[3] = {Day(29, 4.6, 12.2, 15.6, 18.5, 20.0), Day(30, 4.6, 12.2, 15.6, 18.5, 20.0),
+                              Day(31, 4.6, 12.2, 15.6, 18.5, 20.0)};
+    ReminderEvent late = {Utc(kMarch30 + 1, 4.6) - 10 * 60, 0, true};   // ten minutes before the 31st's dawn
+    EXPECT_EQ(DayOfReminder(days, late, 10).day, 31);
+    ReminderEvent yesterday = {Utc(kMarch30 - 1, 20.0), 5, false};
+    EXPECT_EQ(DayOfReminder(days, yesterday, 10).day, 29);
+    ReminderEvent none = {12345, 2, false};
+    EXPECT_EQ(DayOfReminder(days, none, 10).day, 30);
+
+    char reminded[40] = "";
+    NoteReminder(days[1], 0, true, reminded, sizeof reminded);
+    EXPECT_STREQ(reminded, "Reminded: before Fajr 04:35");
+    NoteReminder(days[1], 2, false, reminded, sizeof reminded);
+    EXPECT_STREQ(reminded, "Reminded: Dhuhr 12:11");   // both do not fit 39 characters
+    NoteReminder(days[1], 3, false, reminded, sizeof reminded);
+    EXPECT_STREQ(reminded, "Reminded: Dhuhr 12:11, Asr 15:35");
+}
+
 // London on 1 March 2024, whose report line reads 04:48 06:45 12:13 15:04 17:41 19:11.
 TEST(TodayTexts, TheDatesTheTimesAndTheNextPrayer)
 {

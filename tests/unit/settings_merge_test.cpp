@@ -2,10 +2,15 @@
 // Two copies of the program with one settings file: a copy writes only what its user
 // changed, over what the other copy saved in the meantime.
 #include "dovenar/shell/settings_merge.h"
+#include "dovenar/shell/settings_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -137,4 +142,39 @@ TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
     ASSERT_TRUE(MergeChangedSettings(a2, b2, afterA2, &afterB2));
     EXPECT_FALSE(afterB2.block.keepRunningInTray);
     EXPECT_STREQ("hanafi", afterB2.block.asrSchool);
+}
+
+// The save itself, on a real file: a first run writes though nothing changed; copy B's
+// zone, saved after copy A read the file, survives A's save of a new place; a save
+// with nothing changed writes nothing (the file keeps B's bytes).
+TEST(SaveChangedSettings, TwoCopiesOnOneFile)
+{
+    std::string directory = testing::TempDir() + "settings_save_" + std::to_string(::getpid());
+    std::string mkdir = "mkdir -p '" + directory + "'";
+    ASSERT_EQ(std::system(mkdir.c_str()), 0);
+    std::string path = directory + "/varkel.cfg";
+    std::remove(path.c_str());
+    StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1);
+    StoredSettings savedA = read, savedB = read;
+    ASSERT_EQ(SaveChangedSettings(path.c_str(), read, &savedA), kSafeFileWritten);   // the first run
+    StoredSettings b = read;
+    b.location.timeZone = 7;
+    ASSERT_EQ(SaveChangedSettings(path.c_str(), b, &savedB), kSafeFileWritten);
+    StoredSettings a = read;
+    a.location.latitude = 10.0;
+    std::strcpy(a.location.townName, "Alpha");
+    ASSERT_EQ(SaveChangedSettings(path.c_str(), a, &savedA), kSafeFileWritten);
+    StoredSettings back;
+    SetDefaultLocation(&back.location);
+    SetDefaultSettingsBlock(&back.block);
+    ASSERT_TRUE(ReadSettingsWithBlock(path.c_str(), &back.location, &back.block));
+    EXPECT_STREQ(back.location.townName, "Alpha");
+    EXPECT_EQ(back.location.latitude, 10.0);
+    EXPECT_EQ(back.location.timeZone, 7);   // B's zone kept
+    // B closes with nothing changed since its save: A's place stays.
+    ASSERT_EQ(SaveChangedSettings(path.c_str(), b, &savedB), kSafeFileWritten);
+    ASSERT_TRUE(ReadSettingsWithBlock(path.c_str(), &back.location, &back.block));
+    EXPECT_STREQ(back.location.townName, "Alpha");
+    std::remove(path.c_str());
+    rmdir(directory.c_str());
 }

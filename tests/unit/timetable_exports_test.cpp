@@ -2,6 +2,7 @@
 // What the timetable writers do with awkward input: names that need escaping or are not
 // UTF-8, long iCalendar lines, times past midnight and times that do not exist.
 #include "dovenar/report/exports.h"
+#include "dovenar/report/timetable_files.h"
 #include "dovenar/report/month_times.h"
 #include "dovenar/report/text_buffer.h"
 #include "dovenar/report/timetable_html.h"
@@ -65,7 +66,7 @@ TEST(TimetableExports, ANightPastMidnightCarriesTheNextDateAndAMissingTimeIsNull
     WriteDayJson(month.days[0], labels, &json);
     EXPECT_NE(json.find("\"fajr\":null"), std::string::npos) << json;
     EXPECT_NE(json.find("\"isha\":\"2024-06-22T00:30:00+00:00\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"zone\":\"UTC+00:00\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"zone\":\"+00:00\""), std::string::npos) << json;
 
     std::string csv;
     WriteTimesCsv(month, &csv);
@@ -175,4 +176,28 @@ TEST(TimetableExports, ControlCharactersReachNoFileRaw)
     }
     EXPECT_NE(html.find("Bad\xEF\xBF\xBD[31m\xEF\xBF\xBDtown\xEF\xBF\xBD"), std::string::npos);
     EXPECT_NE(svg.find("Bad\xEF\xBF\xBD[31m\xEF\xBF\xBDtown\xEF\xBF\xBD"), std::string::npos);
+}
+
+// The save dialog's name with the chosen format's extension, as a user expects it.
+TEST(TimetableFiles, TheSavedNameGetsTheChosenFormatsExtension)
+{
+    struct Case { const char* typed; const char* extension; const char* saved; } cases[] = {
+        {"C:\\Users\\a\\times", "csv", "C:\\Users\\a\\times.csv"},
+        {"C:\\Users\\a\\times.", "json", "C:\\Users\\a\\times.json"},
+        {"C:\\Users\\a\\times.html", "csv", "C:\\Users\\a\\times.csv"},     // the dialog's default
+        {"C:\\Users\\a\\times.HTML", "ics", "C:\\Users\\a\\times.ics"},
+        {"C:\\Users\\a\\times.html", "html", "C:\\Users\\a\\times.html"},
+        {"C:\\Users\\a\\times.txt", "csv", "C:\\Users\\a\\times.txt"},      // the user's own
+        {"C:\\Users\\a\\times.CSV", "csv", "C:\\Users\\a\\times.CSV"},
+        {"C:\\my.folder\\times", "svg", "C:\\my.folder\\times.svg"},       // a dot in the folder
+    };
+    for (const Case& c : cases) {
+        char path[260];
+        std::snprintf(path, sizeof path, "%s", c.typed);
+        GiveFormatExtension(path, sizeof path, c.extension);
+        EXPECT_STREQ(path, c.saved) << c.typed;
+    }
+    char tight[11] = "abcdefghi";   // 9 characters: ".csv" does not fit
+    GiveFormatExtension(tight, sizeof tight, "csv");
+    EXPECT_STREQ(tight, "abcdefghi");
 }

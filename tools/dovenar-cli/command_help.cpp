@@ -44,7 +44,9 @@ static const struct {
      "rule, minute adjustments or elevation. --format json prints one object instead: the\n"
      "date, the place, the zone (its name, or the offset), the method, the Asr school, the\n"
      "high-latitude rule and the six times (fajr, sunrise, dhuhr, asr, maghrib, isha) as\n"
-     "local date-times with their offset, or null where a time does not exist.\n"},
+     "local date-times with their offset, the seconds cut as the report cuts its minutes,\n"
+     "or null where a time does not exist; the JSON of report and timetable holds the same\n"
+     "object for each day.\n"},
     {"hijri",
      "Prints the Hijri date of a Gregorian day (today on the computer's clock without one)\n"
      "from the Umm al-Qura month-length table, as \"YEAR MONTH DAY WEEKDAY\" (weekday 0 is\n"
@@ -75,7 +77,8 @@ static const struct {
      "Prints today's date in both calendars and the day's six times in hours and minutes on\n"
      "the place's clock, headed by the town's name when the place has one. --at takes that\n"
      "moment on the place's clock instead of now. Without a place: the place saved in\n"
-     "varkel.cfg in the current directory, else the built-in place.\n"},
+     "varkel.cfg in the current directory, else the built-in place; a saved place the\n"
+     "options page would refuse exits with status 1, naming the field, as report does.\n"},
     {"next",
      "Prints the next prayer after now (or --at), its time and the time left until it, as\n"
      "\"Dhuhr 12:31 in 0:32\" (hours:minutes left). A place without any prayer time in the\n"
