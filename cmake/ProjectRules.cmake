@@ -21,13 +21,40 @@ if(DOVENAR_WINDOWS_BUILD)
   add_compile_definitions(WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0501 WINVER=0x0501)
 endif()
 
+# A portable file's steps that differ between systems live in two halves beside it:
+# NAME_posix.cpp (native build) and NAME_win32.cpp (Windows build, with the system
+# headers). The half of the build belongs to the portable library, not to a program.
+
+# exclude_platform_halves(VAR): VAR's *_win32.cpp files without those that are the
+# Windows half of a NAME_posix.cpp beside them.
+function(exclude_platform_halves var)
+  set(kept "")
+  foreach(source IN LISTS ${var})
+    string(REGEX REPLACE "_win32\\.cpp$" "_posix.cpp" twin "${source}")
+    if(twin STREQUAL source OR NOT EXISTS "${twin}")
+      list(APPEND kept "${source}")
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
 # portable_library(NAME [DEPS ...]): every *.cpp of the current folder that does not end
-# in _win32.cpp, built as a static library linking DEPS. Win32-only files are picked up
+# in _win32.cpp, built as a static library linking DEPS; in the Windows build a
+# NAME_posix.cpp gives way to its NAME_win32.cpp. Other Win32-only files are picked up
 # by the programs (and by common_win32).
 function(portable_library name)
   cmake_parse_arguments(PL "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_win32\\.cpp$")
+  if(DOVENAR_WINDOWS_BUILD)
+    set(halves ${sources})
+    list(FILTER halves INCLUDE REGEX "_posix\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
+    foreach(half IN LISTS halves)
+      string(REGEX REPLACE "_posix\\.cpp$" "_win32.cpp" windows_half "${half}")
+      list(APPEND sources "${windows_half}")
+    endforeach()
+  endif()
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -39,8 +66,10 @@ function(portable_library name)
   target_link_libraries(${name} PUBLIC ${PL_DEPS})
 endfunction()
 
-# win32_sources(VAR): the *_win32.cpp files of the current folder.
+# win32_sources(VAR): the *_win32.cpp files of the current folder (not the halves of
+# portable files, which their portable library has).
 function(win32_sources var)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_win32.cpp)
+  exclude_platform_halves(sources)
   set(${var} ${sources} PARENT_SCOPE)
 endfunction()

@@ -1,18 +1,24 @@
 #include "common/cli_main.h"
 
 #include "common/cli_args.h"
+#include "common/safe_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
-static void PrintHelp(const CliTool& tool)
+// The help in one write: a failure in the middle of a text longer than stdout's buffer
+// is told with its reason, which a later flush no longer knows.
+static int PrintHelp(const CliTool& tool)
 {
-    std::printf("Usage: %s COMMAND [ARGUMENTS]\n\nCommands:\n", tool.name);
+    std::string text = std::string("Usage: ") + tool.name + " COMMAND [ARGUMENTS]\n\nCommands:\n";
     for (std::size_t i = 0; i < tool.commandCount; ++i)
-        std::printf("  %s %s\n", tool.name, tool.commands[i].usage);
-    std::printf("\n%s\n", tool.conventions);
-    std::printf("  %s --help | --version\n", tool.name);
-    std::fputs(tool.notes, stdout);
+        text += std::string("  ") + tool.name + " " + tool.commands[i].usage + "\n";
+    text += std::string("\n") + tool.conventions + "\n";
+    text += std::string("  ") + tool.name + " --help | --version\n";
+    text += tool.notes;
+    return WriteCommandOutput(tool.name, nullptr, text.data(), text.size(), nullptr);
 }
 
 // "--help" or "-h" anywhere after the command's name, as people add it to a line they
@@ -24,12 +30,11 @@ static bool AsksForHelp(int argc, char** argv)
     return false;
 }
 
-int RunCliTool(const CliTool& tool, int argc, char** argv)
+static int RunCommandLine(const CliTool& tool, int argc, char** argv)
 {
     if (argc < 2) return MissingCommandError(tool.name);   // usage on stderr, not the help
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        PrintHelp(tool);
-        return 0;
+        return PrintHelp(tool);
     }
     if (std::strcmp(argv[1], "--version") == 0) {
         std::printf("%s %s\n", tool.name, tool.version);
@@ -49,4 +54,11 @@ int RunCliTool(const CliTool& tool, int argc, char** argv)
     char quoted[kQuotedArgSize];
     std::snprintf(message, sizeof message, "unknown command %s (see --help)", QuoteArg(argv[1], quoted, sizeof quoted));
     return UsageError(tool.name, nullptr, message);
+}
+
+int RunCliTool(const CliTool& tool, int argc, char** argv)
+{
+    TreatFileSizeLimitAsFullDisk();
+    int status = RunCommandLine(tool, argc, argv);
+    return CheckStandardOutput(tool.name, status);
 }

@@ -25,6 +25,14 @@ void FormatLocalDateTime(std::int64_t utcSeconds, std::int32_t offsetMinutes, ch
                   second / 60 % 60, second % 60);
 }
 
+void AppendLocalDateTime(std::int64_t instant, std::int32_t offsetMinutes, std::string* out)
+{
+    char local[32], offset[12];
+    FormatLocalDateTime(instant, offsetMinutes, local);
+    FormatUtcOffset(offsetMinutes, offset);
+    AppendFormat(out, "\"%s%s\"", local, offset);
+}
+
 static void AppendIsoDate(std::string* out, int year, int month, int day)
 {
     AppendFormat(out, "%04d-%02d-%02d", year, month, day);
@@ -49,6 +57,7 @@ void WriteTimesCsv(const MonthTimes& month, std::string* out)
     }
 }
 
+// The zone's name, else the plain offset as each time carries it: "+03:00".
 static void AppendZoneLabel(std::string* out, const TimetableLabels& labels, std::int32_t offsetMinutes)
 {
     if (labels.zone[0]) {
@@ -57,11 +66,11 @@ static void AppendZoneLabel(std::string* out, const TimetableLabels& labels, std
     }
     char offset[12];
     FormatUtcOffset(offsetMinutes, offset);
-    std::string zone = std::string("UTC") + offset;
-    AppendJsonString(out, zone.c_str());
+    AppendJsonString(out, offset);
 }
 
-void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::string* out)
+void WriteDayJsonWithMembers(const DayTimes& day, const TimetableLabels& labels, const std::string& inTimes,
+                             const std::string& afterTimes, std::string* out)
 {
     out->append("{\"date\":\"");
     AppendIsoDate(out, day.year, day.month, day.day);
@@ -77,16 +86,20 @@ void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::strin
     for (int i = 0; i < kTimesPerDay; ++i) {
         AppendFormat(out, "%s\"%s\":", i ? "," : "", kTimeKeys[i]);
         std::int64_t instant;
-        if (!TimeInstant(day, i, &instant)) {
+        if (TimeInstant(day, i, &instant))
+            AppendLocalDateTime(instant, day.offsetMinutes[i], out);
+        else
             out->append("null");
-            continue;
-        }
-        char local[32], offset[12];
-        FormatLocalDateTime(instant, day.offsetMinutes[i], local);
-        FormatUtcOffset(day.offsetMinutes[i], offset);
-        AppendFormat(out, "\"%s%s\"", local, offset);
     }
-    out->append("}}");
+    out->append(inTimes);
+    out->push_back('}');
+    out->append(afterTimes);
+    out->push_back('}');
+}
+
+void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::string* out)
+{
+    WriteDayJsonWithMembers(day, labels, std::string(), std::string(), out);
 }
 
 void WriteTimesJson(const MonthTimes& month, const TimetableLabels& labels, std::string* out)
@@ -99,7 +112,8 @@ void WriteTimesJson(const MonthTimes& month, const TimetableLabels& labels, std:
     out->append("]\n");
 }
 
-// iCalendar text values: backslash, semicolon and comma escaped, line breaks as \n.
+// iCalendar text values: backslash, semicolon and comma escaped, line breaks as \n, other
+// control characters (which RFC 5545's TEXT excludes) left out.
 std::string IcsText(const char* raw)
 {
     std::string text;
@@ -109,7 +123,7 @@ std::string IcsText(const char* raw)
             text.push_back(*c);
         } else if (*c == '\n') {
             text.append("\\n");
-        } else if ((unsigned char)*c >= 0x20) {
+        } else if ((unsigned char)*c >= 0x20 && *c != 0x7F) {   // other controls are no TEXT
             text.push_back(*c);
         }
     }

@@ -57,17 +57,10 @@ void WriteFurtherTimesCsv(const MonthTimes& month, const FurtherDayTimes further
 static void AppendInstant(const DayTimes& day, const FurtherDayTimes& further, int slot, std::string* out)
 {
     std::int64_t instant;
-    if (!FurtherTimeInstant(day, further, slot, &instant)) {
+    if (FurtherTimeInstant(day, further, slot, &instant))
+        AppendLocalDateTime(instant, further.offsetMinutes[slot], out);
+    else
         out->append("null");
-        return;
-    }
-    char local[32], offset[12];
-    FormatLocalDateTime(instant, further.offsetMinutes[slot], local);
-    FormatUtcOffset(further.offsetMinutes[slot], offset);
-    out->push_back('"');
-    out->append(local);
-    out->append(offset);
-    out->push_back('"');
 }
 
 void AppendFurtherJsonMembers(const DayTimes& day, const FurtherDayTimes& further, std::string* out)
@@ -94,15 +87,10 @@ void WriteFurtherTimesJson(const MonthTimes& month, const TimetableLabels& label
 {
     out->append("[\n");
     for (int d = 0; d < month.dayCount; ++d) {
-        std::string day;
-        WriteDayJson(month.days[d], labels, &day);
-        // The day's object ends with its times': "}}". The further members go before.
-        day.resize(day.size() - 2);
-        out->append(day);
-        if (further != nullptr) AppendFurtherJsonMembers(month.days[d], further[d], out);
-        out->push_back('}');
-        if (iqamah != nullptr) AppendIqamahJson(iqamah[d], out);
-        out->push_back('}');
+        std::string inTimes, afterTimes;
+        if (further != nullptr) AppendFurtherJsonMembers(month.days[d], further[d], &inTimes);
+        if (iqamah != nullptr) AppendIqamahJson(iqamah[d], &afterTimes);
+        WriteDayJsonWithMembers(month.days[d], labels, inTimes, afterTimes, out);
         out->append(d + 1 < month.dayCount ? ",\n" : "\n");
     }
     out->append("]\n");

@@ -11,17 +11,6 @@
 static const std::int64_t kSecondsPerDay = 86400;
 static const double kSecondsPerHour = 3600.0;
 
-void AppendLocalDateTime(std::int64_t instant, std::int32_t offsetMinutes, std::string* out)
-{
-    char local[32], offset[12];
-    FormatLocalDateTime(instant, offsetMinutes, local);
-    FormatUtcOffset(offsetMinutes, offset);
-    out->push_back('"');
-    out->append(local);
-    out->append(offset);
-    out->push_back('"');
-}
-
 void AppendIqamahJson(const IqamahDay& iqamah, std::string* out)
 {
     out->append(",\"iqamah\":{");

@@ -9,9 +9,6 @@
 // ,"jumuah":["...",...]; local date-times with their offset.
 void AppendIqamahJson(const IqamahDay& iqamah, std::string* out);
 
-// A local date-time of an instant on an offset: "2024-06-01T13:30:00+01:00".
-void AppendLocalDateTime(std::int64_t instant, std::int32_t offsetMinutes, std::string* out);
-
 // The hours from the date's local midnight of an instant shown on an offset (past 24 on
 // the next day).
 double HoursOfDay(const DayTimes& day, std::int64_t instant, std::int32_t offsetMinutes);

@@ -238,26 +238,18 @@ void WriteRamadanJson(const RamadanTimes& ramadan, const TimetableLabels& labels
     AppendFormat(out, "{\"hijriYear\":%d,\"fastDays\":%d,\"days\":[\n", ramadan.hijriYear, ramadan.fastDays);
     for (int r = 0; r < ramadan.fastDays; ++r) {
         const DayTimes& day = ramadan.rows.days[r];
-        std::string object;
-        WriteDayJson(day, labels, &object);
-        object.resize(object.size() - 2);   // its times' "}}"
-        out->append(object);
-        out->append(",\"imsak\":");
+        std::string inTimes(",\"imsak\":"), afterTimes;
         std::int64_t instant;
-        if (FurtherTimeInstant(day, ramadan.further[r], kFurtherImsak, &instant)) {
-            char local[32], offset[12];
-            FormatLocalDateTime(instant, ramadan.further[r].offsetMinutes[kFurtherImsak], local);
-            FormatUtcOffset(ramadan.further[r].offsetMinutes[kFurtherImsak], offset);
-            AppendFormat(out, "\"%s%s\"", local, offset);
-        } else {
-            out->append("null");
-        }
-        out->push_back('}');
-        if (ramadan.hasIqamah) AppendIqamahJson(ramadan.iqamah[r], out);
-        out->append(",\"hijriDate\":\"");
-        AppendHijriIsoDate(day, out);
-        AppendFormat(out, "\",\"weekday\":\"%s\",\"oddNight\":%s}", WeekdayNames[day.weekday],
+        if (FurtherTimeInstant(day, ramadan.further[r], kFurtherImsak, &instant))
+            AppendLocalDateTime(instant, ramadan.further[r].offsetMinutes[kFurtherImsak], &inTimes);
+        else
+            inTimes.append("null");
+        if (ramadan.hasIqamah) AppendIqamahJson(ramadan.iqamah[r], &afterTimes);
+        afterTimes.append(",\"hijriDate\":\"");
+        AppendHijriIsoDate(day, &afterTimes);
+        AppendFormat(&afterTimes, "\",\"weekday\":\"%s\",\"oddNight\":%s", WeekdayNames[day.weekday],
                      IsOddNightOfTheLastTen(day.hijriDay) ? "true" : "false");
+        WriteDayJsonWithMembers(day, labels, inTimes, afterTimes, out);
         out->append(r + 1 < ramadan.fastDays ? ",\n" : "\n");
     }
     out->append("],\"eidAlFitr\":\"");

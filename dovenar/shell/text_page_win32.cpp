@@ -10,7 +10,6 @@
 #include "common/safe_file.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/zone_settings.h"
-#include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/iqamah_settings.h"
 
 #include <commdlg.h>
@@ -39,13 +38,25 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     return 0;
 }
 
-// The month of the report on disk, for the place in use; false, after telling the user,
-// when there is no report to go by.
 static ConventionChoice UserConvention;   // what a timetable request points to
 static IqamahRules UserIqamah;
 
+// The timetable of the report: the request it was made from in this run; for a report
+// of an earlier run, the month on its first line for the place the settings hold. False,
+// after telling the user, when there is no report to go by.
 static bool TimetableOfReport(HWND page, TimetableRequest* request)
 {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    TimetableToday today = {now.wYear, now.wMonth, now.wDay};
+    // The congregation times are the mosque's as set now, whichever report the month is.
+    IqamahRulesFromSettings(CurrentSettingsBlock, &UserIqamah);
+    const IqamahRules* iqamah = HasIqamahRules(UserIqamah) ? &UserIqamah : NULL;
+    if (LastReport.made) {
+        TimetableOfReportRequest(LastReport, today, (std::int64_t)time(NULL), request);
+        request->iqamah = iqamah;
+        return true;
+    }
     bool cut = false;
     char* text = LoadReportText(ReportPath, kReportViewLimitBytes, &cut);
     int year = 0, month = 0;
@@ -56,26 +67,27 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
                     ProductName, MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    SYSTEMTIME now;
-    GetLocalTime(&now);
+    PlaceOfSettings place;
+    char problem[160], message[256];
+    if (!ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, &place, problem, sizeof problem)) {
+        snprintf(message, sizeof message, "No timetable: in the settings %s. Enter the place on the options page.",
+                 problem);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
     request->town = CurrentLocation.townName;
-    request->latitude = CurrentLocation.latitude;
-    request->longitude = CurrentLocation.longitude;
-    int zone, offsetMinutes;
-    ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &zone, &offsetMinutes);
-    request->zone = zone;
-    request->offsetMinutes = offsetMinutes;
-    ConventionChoiceFromSettings(CurrentSettingsBlock, &UserConvention);
+    request->latitude = place.latitude;
+    request->longitude = place.longitude;
+    request->zone = place.clock.zone;
+    request->offsetMinutes = place.clock.offsetMinutes;
+    UserConvention = place.convention;
     request->convention = &UserConvention;
     request->year = year;
     request->month = month;
-    request->hijriAdjustDays = CurrentSettingsBlock.hijriAdjustDays;
-    request->today.year = now.wYear;
-    request->today.month = now.wMonth;
-    request->today.day = now.wDay;
+    request->hijriAdjustDays = place.hijriAdjustDays;
+    request->today = today;
     request->stampUtc = (std::int64_t)time(NULL);
-    IqamahRulesFromSettings(CurrentSettingsBlock, &UserIqamah);
-    request->iqamah = HasIqamahRules(UserIqamah) ? &UserIqamah : NULL;
+    request->iqamah = iqamah;
     return true;
 }
 
@@ -126,24 +138,29 @@ static LRESULT OnRamadanTimetable(HWND page, WORD, HWND)
     GetLocalTime(&now);
     int hijriYear;
     static RamadanTimes ramadan;
-    int zone, offsetMinutes;
-    ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &zone, &offsetMinutes);
-    TimesClock clock = {zone, offsetMinutes};
-    ConventionChoiceFromSettings(CurrentSettingsBlock, &UserConvention);
+    PlaceOfSettings place;
+    char problem[160], refusal[256];
+    if (!ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, &place, problem, sizeof problem)) {
+        snprintf(refusal, sizeof refusal, "No timetable: in the settings %s. Enter the place on the options page.",
+                 problem);
+        MessageBoxA(page, refusal, ProductName, MB_OK | MB_ICONINFORMATION);
+        return TRUE;
+    }
+    UserConvention = place.convention;
     IqamahRulesFromSettings(CurrentSettingsBlock, &UserIqamah);
     FurtherTimesRules rules;
     SetDefaultFurtherTimesRules(UserConvention.convention, &rules);
-    int adjust = CurrentSettingsBlock.hijriAdjustDays;
+    int adjust = place.hijriAdjustDays;
     if (!UpcomingRamadanYear(now.wYear, now.wMonth, now.wDay, adjust, &hijriYear) ||
-        !ComputeRamadanTimes(CurrentLocation.latitude, CurrentLocation.longitude, clock, &UserConvention, &rules,
-                             hijriYear, adjust, &ramadan, HasIqamahRules(UserIqamah) ? &UserIqamah : NULL)) {
+        !ComputeRamadanTimes(place.latitude, place.longitude, place.clock, &UserConvention, &rules, hijriYear,
+                             adjust, &ramadan, HasIqamahRules(UserIqamah) ? &UserIqamah : NULL)) {
         MessageBoxA(page, "The coming Ramadan lies outside the Hijri calendar's table.", ProductName,
                     MB_OK | MB_ICONINFORMATION);
         return TRUE;
     }
     TimetableLabels labels;
-    ClockTimetableLabels(CurrentLocation.townName, CurrentLocation.latitude, CurrentLocation.longitude, clock,
-                         &UserConvention, &labels);
+    ClockTimetableLabels(CurrentLocation.townName, place.latitude, place.longitude, place.clock, &UserConvention,
+                         &labels);
     std::string bytes;
     WriteRamadanTimetableHtml(ramadan, labels, &bytes);
     char path[kShellPathSize];
@@ -194,20 +211,7 @@ static LRESULT OnSaveTimetable(HWND page, WORD, HWND)
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetSaveFileNameA(&dialog)) return TRUE;
     int choice = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 6 ? (int)dialog.nFilterIndex - 1 : 0;
-    // A name typed without its extension gets the chosen format's.
-    const char* name = strrchr(path, '\\');
-    name = name ? name + 1 : path;
-    const char* dot = strrchr(name, '.');
-    if (dot == NULL || strlen(dot) <= 1) {
-        size_t length = strlen(path);
-        if (dot != NULL) --length;
-        if (length + 1 + strlen(kSaveChoices[choice].extension) < sizeof path)
-            snprintf(path + length, sizeof path - length, ".%s", kSaveChoices[choice].extension);
-    } else if (lstrcmpiA(dot + 1, kSaveChoices[choice].extension) != 0 && lstrcmpiA(dot + 1, "html") == 0 &&
-               choice >= 2) {
-        // The default ".html" the dialog added to a name of another format: use that format's.
-        snprintf(path + (dot - path), sizeof path - (dot - path), ".%s", kSaveChoices[choice].extension);
-    }
+    GiveFormatExtension(path, sizeof path, kSaveChoices[choice].extension);
     SaveTimetable(page, kSaveChoices[choice].kind, request, path);
     return TRUE;
 }

@@ -2,7 +2,6 @@
 
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/qiblah_panel.h"
-#include "dovenar/shell/shell_state_win32.h"
 #include "engine/qiblah.h"
 #include "engine/sun_direction.h"
 
@@ -16,7 +15,10 @@ static const COLORREF kSunBelowColour = RGB(128, 128, 128);
 static const int kLetterHalfBox = 8;   // pixels around a letter's centre
 static const wchar_t* const kLetters[4] = {L"N", L"E", L"S", L"W"};
 
-// What the rose shows now: the sun's azimuth and whether it is up.
+// What the rose shows now: the place (none when the settings were refused), the sun's
+// azimuth and whether it is up.
+static bool ShownPlace;
+static double ShownLatitude, ShownLongitude;
 static double ShownSunAzimuth = -1000.0;
 static bool ShownSunUp;
 static bool HaveSun;
@@ -29,17 +31,29 @@ static void ShowWideText(HWND page, int id, const char* utf8)
     if (lstrcmpW(shown, text) != 0) SetDlgItemTextW(page, id, text);
 }
 
-void ShowQiblah(HWND page, std::int64_t now)
+void ShowQiblah(HWND page, const TodayTexts& today)
 {
+    bool samePlace = ShownPlace == today.hasPlace &&
+                     (!today.hasPlace || (ShownLatitude == today.latitude && ShownLongitude == today.longitude));
+    ShownPlace = today.hasPlace;
+    ShownLatitude = today.latitude;
+    ShownLongitude = today.longitude;
+    if (!today.hasPlace) {
+        ShowWideText(page, IDC_TODAY_QIBLAH, "");
+        ShowWideText(page, IDC_TODAY_MECCA, "");
+        if (!samePlace) InvalidateRect(GetDlgItem(page, IDC_TODAY_COMPASS), NULL, TRUE);
+        HaveSun = false;
+        return;
+    }
     QiblahTexts texts;
-    BuildQiblahTexts(CurrentLocation.latitude, CurrentLocation.longitude, &texts);
+    BuildQiblahTexts(today.latitude, today.longitude, &texts);
     ShowWideText(page, IDC_TODAY_QIBLAH, texts.direction);
     ShowWideText(page, IDC_TODAY_MECCA, texts.distance);
 
     SunDirection sun;
-    SunDirectionAt(now, CurrentLocation.latitude, CurrentLocation.longitude, &sun);
+    SunDirectionAt(today.now, today.latitude, today.longitude, &sun);
     bool up = sun.altitudeDegrees > 0.0;
-    if (HaveSun && up == ShownSunUp && !SunMarkMoved(ShownSunAzimuth, sun.azimuthDegrees)) return;
+    if (samePlace && HaveSun && up == ShownSunUp && !SunMarkMoved(ShownSunAzimuth, sun.azimuthDegrees)) return;
     HaveSun = true;
     ShownSunAzimuth = sun.azimuthDegrees;
     ShownSunUp = up;
@@ -59,8 +73,8 @@ static void DrawDisc(HDC dc, RosePoint centre, int radius)
 
 static void DrawRose(HWND page, HDC dc, const RECT& box)
 {
-    QiblahOfPlace qiblah;
-    ComputeQiblah(CurrentLocation.latitude, CurrentLocation.longitude, &qiblah);
+    QiblahOfPlace qiblah = {};
+    if (ShownPlace) ComputeQiblah(ShownLatitude, ShownLongitude, &qiblah);
     CompassRose rose;
     LayOutCompassRose(box.right - box.left, box.bottom - box.top, qiblah.bearingDegrees, ShownSunAzimuth,
                       ShownSunUp, &rose);
@@ -93,6 +107,14 @@ static void DrawRose(HWND page, HDC dc, const RECT& box)
         DeleteObject(sunPen);
     }
 
+    if (!ShownPlace) {   // no place, no needle: only the ring and its letters
+        SelectObject(dc, oldFont);
+        SelectObject(dc, oldBrush);
+        SelectObject(dc, oldPen);
+        DeleteObject(ringPen);
+        SetViewportOrgEx(dc, 0, 0, NULL);
+        return;
+    }
     HPEN needlePen = CreatePen(PS_SOLID, 1, kNeedleColour);
     HBRUSH needleBrush = CreateSolidBrush(kNeedleColour);
     SelectObject(dc, needlePen);

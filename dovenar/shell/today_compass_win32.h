@@ -2,13 +2,14 @@
 // layout (qiblah_panel.h) with GDI.
 #pragma once
 
+#include "dovenar/shell/today_view.h"
+
 #include <windows.h>
 
-#include <cstdint>
-
-// Shows the direction and distance for the place in use and redraws the rose when the
-// sun has moved a degree since it was drawn (`now`: UTC seconds since 1970).
-void ShowQiblah(HWND page, std::int64_t now);
+// Shows the direction and distance for the texts' place (none for a place the settings
+// reader refused) and redraws the rose when the place changed or the sun has moved a
+// degree since it was drawn.
+void ShowQiblah(HWND page, const TodayTexts& today);
 
 // WM_DRAWITEM of the page: draws the rose into its owner-drawn box.
 LRESULT OnDrawCompass(HWND page, WPARAM wParam, LPARAM lParam);

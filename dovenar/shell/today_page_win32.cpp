@@ -44,7 +44,7 @@ static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
     }
     ShowText(page, IDC_TODAY_NEXT, texts->next);
     ShowText(page, IDC_TODAY_REMINDED, RemindedText);
-    ShowQiblah(page, texts->now);
+    ShowQiblah(page, *texts);
     return TRUE;
 }
 
@@ -144,9 +144,13 @@ static LRESULT OnChoose(HWND page, WORD, HWND)
     return TRUE;
 }
 
-static LRESULT OnPlay(HWND, WORD, HWND)
+static LRESULT OnPlay(HWND page, WORD, HWND)
 {
-    PlayReminderSound();
+    if (!PlayReminderSound()) {
+        char message[kSoundFileSize + 100];
+        FormatSoundFailure(message, sizeof message);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONWARNING);
+    }
     return TRUE;
 }
 

@@ -104,8 +104,10 @@ TEST(FurtherTimes, FollowTheRulesGiven)
     EXPECT_NEAR(further.times[kFurtherIshraq], day.AtAltitude(6.0, -1), kThirtySeconds);
     EXPECT_NEAR(further.times[kFurtherZawalWindowStart], today.times[2] - 5.0 / 60.0, 1e-9);
     EXPECT_NEAR(further.times[kFurtherSunsetWindowStart], day.AtAltitude(8.0, 1), kThirtySeconds);
-    // The night to Fajr, as asked.
-    EXPECT_NEAR(further.times[kFurtherMidnight], (today.times[4] + 24.0 + tomorrow.times[0]) / 2, 1e-9);
+    // The night to Fajr, as asked: from the sun's setting (not the method's Maghrib, which
+    // is rounded up to its minute) to the next Fajr shown.
+    EXPECT_NEAR(further.times[kFurtherMidnight], (day.AtAltitude(-0.8333, 1) + 24.0 + tomorrow.times[0]) / 2,
+                kThirtySeconds);
 }
 
 // London's night of 30 to 31 March 2024: the clocks go forward at 01:00 GMT. Midnight

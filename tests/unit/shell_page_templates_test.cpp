@@ -179,6 +179,7 @@ TEST(OptionsPageTemplate, ConventionControls)
         {1220, "COMBOBOX", "", {"CBS_DROPDOWNLIST", "WS_TABSTOP"}, {"CBS_SORT"}},
         {1221, "COMBOBOX", "", {"CBS_DROPDOWNLIST", "WS_TABSTOP"}, {"CBS_SORT"}},
         {1222, "PUSHBUTTON", "More...", {}, {}},
+        {1231, "PUSHBUTTON", "My mosque...", {}, {}},
     });
     const int kClosedComboHeight = 12;
     int inRegion = 0;
@@ -192,7 +193,7 @@ TEST(OptionsPageTemplate, ConventionControls)
         int height = c.kind == "COMBOBOX" ? kClosedComboHeight : c.height;
         EXPECT_TRUE(c.x >= 216 && c.x + c.width <= 412 && c.y >= 141 && c.y + height <= 182) << c.id << " " << c.text;
     }
-    EXPECT_EQ(inRegion, 5);
+    EXPECT_EQ(inRegion, 6);
 
     Template more = ReadTemplate("page_options.rc", "IDD_PT_CONVENTION");
     CheckControls(more, {
@@ -200,6 +201,16 @@ TEST(OptionsPageTemplate, ConventionControls)
         {1224, "EDITTEXT", "", {}, {}}, {1225, "EDITTEXT", "", {}, {}}, {1226, "EDITTEXT", "", {}, {}},
         {1227, "EDITTEXT", "", {}, {}}, {1228, "EDITTEXT", "", {}, {}}, {1229, "EDITTEXT", "", {}, {}},
         {1230, "EDITTEXT", "", {}, {}}, {1, "DEFPUSHBUTTON", "OK", {}, {}}, {2, "PUSHBUTTON", "Cancel", {}, {}},
+    });
+
+    // "Match my mosque": the timetable typed over several lines, the answer read only,
+    // "Use it" only once there is an answer.
+    Template match = ReadTemplate("page_options.rc", "IDD_PT_MATCH");
+    CheckControls(match, {
+        {1232, "EDITTEXT", "", {"ES_MULTILINE", "ES_WANTRETURN", "WS_VSCROLL"}, {"ES_READONLY"}},
+        {1233, "PUSHBUTTON", "Find the convention", {}, {}},
+        {1234, "EDITTEXT", "", {"ES_MULTILINE", "ES_READONLY", "WS_VSCROLL"}, {}},
+        {1, "DEFPUSHBUTTON", "Use it", {"WS_DISABLED"}, {}}, {2, "PUSHBUTTON", "Cancel", {}, {}},
     });
 }
 
@@ -269,4 +280,34 @@ TEST(AuthorPageTemplate, ListViewButtonsAndTexts)
         }
     }
     CheckIdentifiersAndBounds(t, 420, 200);
+}
+
+// No two controls of the options page cover each other (a group box holds others; a
+// combo box counts with its closed height of 12), so that buttons added for one feature
+// ("Congregation...", "My mosque...") never land on another's.
+TEST(PageTemplates, NoControlsOverlap)
+{
+    struct Page { const char* file; const char* name; } pages[] = {
+        {"page_options.rc", "IDD_PT_OPTIONS"},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        Template t = ReadTemplate(page.file, page.name);
+        ASSERT_FALSE(t.controls.empty());
+        std::vector<Control> boxes;
+        for (Control c : t.controls) {
+            if (c.kind == "GROUPBOX") continue;
+            if (c.kind == "COMBOBOX") c.height = 12;
+            boxes.push_back(c);
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const Control& a = boxes[i];
+                const Control& b = boxes[j];
+                bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                             b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << a.kind << " " << a.id << " \"" << a.text << "\" and " << b.kind << " " << b.id
+                                   << " \"" << b.text << "\"";
+            }
+    }
 }

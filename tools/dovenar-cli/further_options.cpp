@@ -51,17 +51,13 @@ bool ReadFurtherOptions(const CliOption* options, int count, const char* command
            ReadRule(options, count, "--yellowing", kMostDegrees, command, &rules->yellowingDegrees);
 }
 
-void ComputeCommandFurtherTimes(double latitude, double longitude, const ClockChoice& clock,
-                                const ConventionChoice* convention, const FurtherTimesRules* rules, int year,
-                                int month, int day, FurtherDayTimes* out)
+void ComputeCommandFurtherTimes(double latitude, double longitude, const TimesClock& clock,
+                                const ConventionChoice* convention, const FurtherTimesRules* rules,
+                                const DayTimes& today, FurtherDayTimes* out)
 {
-    TimesClock times;
-    times.zone = clock.zone;
-    times.offsetMinutes = (std::int32_t)std::lround(clock.offsetHours * 60.0);
-    DayTimes today, tomorrow;
-    ComputeDayTimes(latitude, longitude, times, convention, year, month, day, 0, &today);
-    int nextYear = year, nextMonth = month, nextDay = day + 1;
+    int nextYear = today.year, nextMonth = today.month, nextDay = today.day + 1;
     NormalizeGregorianDate(&nextYear, &nextMonth, &nextDay);
-    ComputeDayTimes(latitude, longitude, times, convention, nextYear, nextMonth, nextDay, 0, &tomorrow);
-    ComputeFurtherDayTimes(latitude, longitude, times, convention, rules, today, tomorrow, out);
+    DayTimes tomorrow;
+    ComputeDayTimes(latitude, longitude, clock, convention, nextYear, nextMonth, nextDay, 0, &tomorrow);
+    ComputeFurtherDayTimes(latitude, longitude, clock, convention, rules, today, tomorrow, out);
 }

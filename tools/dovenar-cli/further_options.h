@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/cli_args.h"
+#include "dovenar/report/further_day_times.h"
 #include "engine/convention_times.h"
 #include "engine/further_times.h"
 
@@ -16,10 +17,9 @@
 bool ReadFurtherOptions(const CliOption* options, int count, const char* command, const ConventionChoice* choice,
                         bool* extra, FurtherTimesRules* rules);
 
-#include "dovenar/report/further_day_times.h"
-#include "tools/towns/town_option.h"
-
-// The further times of a date for a place on a command's clock, by the convention (null: classic).
-void ComputeCommandFurtherTimes(double latitude, double longitude, const ClockChoice& clock,
-                                const ConventionChoice* convention, const FurtherTimesRules* rules, int year,
-                                int month, int day, FurtherDayTimes* out);
+// The further times of a day for a place on a command's clock, by the convention (null:
+// classic), from the day's times as ComputeDayTimes gives them (the night's end is the
+// next day's).
+void ComputeCommandFurtherTimes(double latitude, double longitude, const TimesClock& clock,
+                                const ConventionChoice* convention, const FurtherTimesRules* rules,
+                                const DayTimes& today, FurtherDayTimes* out);

@@ -37,14 +37,3 @@ bool ReadIqamahOptions(const CliOption* options, int count, const char* command,
     }
     return true;
 }
-
-void ComputeCommandIqamah(double latitude, double longitude, const ClockChoice& clock,
-                          const ConventionChoice* convention, const IqamahRules& rules, int year, int month, int day,
-                          DayTimes* times, IqamahDay* out)
-{
-    TimesClock onClock;
-    onClock.zone = clock.zone;
-    onClock.offsetMinutes = (std::int32_t)std::lround(clock.offsetHours * 60.0);
-    ComputeDayTimes(latitude, longitude, onClock, convention, year, month, day, 0, times);
-    ComputeIqamahDay(*times, onClock, rules, out);
-}

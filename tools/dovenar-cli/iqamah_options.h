@@ -11,11 +11,3 @@
 // *given tells whether any of them was present. A bad value prints one line on stderr
 // and returns false.
 bool ReadIqamahOptions(const CliOption* options, int count, const char* command, IqamahRules* rules, bool* given);
-
-#include "tools/towns/town_option.h"
-
-// The congregation times of a date for a place on a command's clock, by the convention
-// (null: classic); *day gets the day's times they were made from.
-void ComputeCommandIqamah(double latitude, double longitude, const ClockChoice& clock,
-                          const ConventionChoice* convention, const IqamahRules& rules, int year, int month, int day,
-                          DayTimes* times, IqamahDay* out);

@@ -32,6 +32,7 @@ static const CliCommand kCommands[] = {
      "            [CONVENTION]"},
     {"zone", RunZoneCommand, "zone ZONE --date YYYY-MM-DD"},
     {"zones", RunZonesCommand, "zones"},
+    {"fit", RunFitCommand, "fit {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --times FILE.csv"},
     {"qiblah", RunQiblahCommand, "qiblah {--lat DEG --lon DEG | --town NAME}"},
 };
 
