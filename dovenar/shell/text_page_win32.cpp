@@ -41,6 +41,18 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 static ConventionChoice UserConvention;   // what a timetable request points to
 static IqamahRules UserIqamah;
 
+// The place of the settings; false, after telling the user, for one the options page
+// would refuse.
+static bool ReadPlaceOrTell(HWND page, PlaceOfSettings* place)
+{
+    char problem[160], message[256];
+    if (ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, place, problem, sizeof problem)) return true;
+    snprintf(message, sizeof message, "No timetable: in the settings %s. Enter the place on the options page.",
+             problem);
+    MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+    return false;
+}
+
 // The timetable of the report: the request it was made from in this run; for a report
 // of an earlier run, the month on its first line for the place the settings hold. False,
 // after telling the user, when there is no report to go by.
@@ -68,13 +80,7 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
         return false;
     }
     PlaceOfSettings place;
-    char problem[160], message[256];
-    if (!ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, &place, problem, sizeof problem)) {
-        snprintf(message, sizeof message, "No timetable: in the settings %s. Enter the place on the options page.",
-                 problem);
-        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
+    if (!ReadPlaceOrTell(page, &place)) return false;
     request->town = CurrentLocation.townName;
     request->latitude = place.latitude;
     request->longitude = place.longitude;
@@ -139,13 +145,7 @@ static LRESULT OnRamadanTimetable(HWND page, WORD, HWND)
     int hijriYear;
     static RamadanTimes ramadan;
     PlaceOfSettings place;
-    char problem[160], refusal[256];
-    if (!ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, &place, problem, sizeof problem)) {
-        snprintf(refusal, sizeof refusal, "No timetable: in the settings %s. Enter the place on the options page.",
-                 problem);
-        MessageBoxA(page, refusal, ProductName, MB_OK | MB_ICONINFORMATION);
-        return TRUE;
-    }
+    if (!ReadPlaceOrTell(page, &place)) return TRUE;
     UserConvention = place.convention;
     IqamahRulesFromSettings(CurrentSettingsBlock, &UserIqamah);
     FurtherTimesRules rules;
