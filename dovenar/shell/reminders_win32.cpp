@@ -1,5 +1,6 @@
 #include "dovenar/shell/reminders_win32.h"
 
+#include "dovenar/shell/chime_sound.h"
 #include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
@@ -91,10 +92,18 @@ void StopReminders(HWND mainWindow)
     IconAdded = false;
 }
 
+// The chime, made the first time it is played and kept: an asynchronous sound plays
+// from this memory after PlaySound has returned.
+static unsigned char ChimeWave[kChimeWaveBytes];
+static bool ChimeMade;
+
 void PlayReminderSound()
 {
-    if (CurrentSettingsBlock.reminderSound == kReminderChime)
-        PlaySoundA("CHIME", GetModuleHandleA(NULL), SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
+    if (CurrentSettingsBlock.reminderSound == kReminderChime) {
+        if (!ChimeMade) MakeChimeWave(ChimeWave);
+        ChimeMade = true;
+        PlaySoundA(reinterpret_cast<LPCSTR>(ChimeWave), NULL, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
+    }
     else if (CurrentSettingsBlock.reminderSound == kReminderSoundFile && CurrentSettingsBlock.reminderSoundFile[0])
         PlaySoundA(CurrentSettingsBlock.reminderSoundFile, NULL, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
 }
