@@ -13,6 +13,7 @@ static void PrintHelp(const CliTool& tool)
     for (std::size_t i = 0; i < tool.commandCount; ++i)
         std::printf("  %s %s\n", tool.name, tool.commands[i].usage);
     std::printf("\n%s\n", tool.conventions);
+    std::printf("  %s --batch FILE|-   one request a line, as COMMAND [ARGUMENTS] (- reads stdin)\n", tool.name);
     std::printf("  %s --help | --version\n", tool.name);
     std::fputs(tool.notes, stdout);
 }
