@@ -13,7 +13,12 @@ if(DOVENAR_WINDOWS_BUILD)
   # SSE2 arithmetic, not the x87 unit's extended precision, so that the programs round
   # as the native tools do; only the C library's sin and cos may differ in the last bit,
   # which moves no printed minute.
-  add_compile_options(-Os -ffunction-sections -fdata-sections -msse2 -mfpmath=sse)
+  # No exception machinery: the programs throw and catch nothing (see
+  # common/lean_runtime_win32.cpp for what ends them instead). No -fdata-sections:
+  # with it this GCC puts zero-initialised statics into .data$ sections, stored in the
+  # file, instead of .bss.
+  add_compile_options(-Os -ffunction-sections -msse2 -mfpmath=sse
+    $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions> -fno-asynchronous-unwind-tables)
   add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections -Wl,--no-insert-timestamp)
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
     add_link_options(-s)
@@ -72,4 +77,14 @@ function(win32_sources var)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_win32.cpp)
   exclude_platform_halves(sources)
   set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# lean_runtime(TARGET): links the runtime's lean failure paths into a Windows program as
+# an object, so that the library's throwing copies are never pulled in, and leaves out the
+# unwind tables nothing reads.
+function(lean_runtime target)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/drop-unwind-tables.ld)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common/lean_runtime_win32.cpp)
+  target_link_options(${target} PRIVATE -Wl,-T,${script})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()

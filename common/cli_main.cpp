@@ -16,6 +16,7 @@ static int PrintHelp(const CliTool& tool)
     for (std::size_t i = 0; i < tool.commandCount; ++i)
         text += std::string("  ") + tool.name + " " + tool.commands[i].usage + "\n";
     text += std::string("\n") + tool.conventions + "\n";
+    text += std::string("  ") + tool.name + " --batch FILE|-   one request a line, as COMMAND [ARGUMENTS] (- reads stdin)\n";
     text += std::string("  ") + tool.name + " --help | --version\n";
     text += tool.notes;
     return WriteCommandOutput(tool.name, nullptr, text.data(), text.size(), nullptr);

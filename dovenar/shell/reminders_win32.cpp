@@ -1,7 +1,7 @@
 #include "dovenar/shell/reminders_win32.h"
 
 #include "common/system_zone_win32.h"
-
+#include "dovenar/shell/chime_sound.h"
 #include "dovenar/shell/iqamah_settings.h"
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
@@ -73,10 +73,18 @@ void StopReminders(HWND mainWindow)
     IconAdded = false;
 }
 
+// The chime, made the first time it is played and kept: an asynchronous sound plays
+// from this memory after PlaySound has returned.
+static unsigned char ChimeWave[kChimeWaveBytes];
+static bool ChimeMade;
+
 bool PlayReminderSound()
 {
-    if (CurrentSettingsBlock.reminderSound == kReminderChime)
-        return PlaySoundA("CHIME", GetModuleHandleA(NULL), SND_RESOURCE | SND_ASYNC | SND_NODEFAULT) != FALSE;
+    if (CurrentSettingsBlock.reminderSound == kReminderChime) {
+        if (!ChimeMade) MakeChimeWave(ChimeWave);
+        ChimeMade = true;
+        return PlaySoundA(reinterpret_cast<LPCSTR>(ChimeWave), NULL, SND_MEMORY | SND_ASYNC | SND_NODEFAULT) != FALSE;
+    }
     if (CurrentSettingsBlock.reminderSound != kReminderSoundFile) return true;
     // PlaySound, asynchronous, may report no failure for a file it cannot play.
     const char* file = CurrentSettingsBlock.reminderSoundFile;

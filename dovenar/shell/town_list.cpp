@@ -214,10 +214,21 @@ bool ReadTownList(const char* path, TownVisitor visit, void* context)
     if (file == nullptr) return false;
     TownScan scan;
     StartScan(&scan);
+    // Read in large blocks: one read for a list of the usual size, and no per-character
+    // call into the C library (each takes the file's lock).
+    // Short of memory, a small block on the stack does the same, more slowly.
+    static const size_t kReadBlockBytes = 64 * 1024;
+    unsigned char small[512];
+    unsigned char* allocated = static_cast<unsigned char*>(malloc(kReadBlockBytes));
+    unsigned char* block = allocated ? allocated : small;
+    size_t blockBytes = allocated ? kReadBlockBytes : sizeof small;
     bool reading = true;
-    int c;
-    while (reading && (c = getc(file)) != EOF) reading = ScanByte(&scan, (unsigned char)c, visit, context);
+    size_t got = 0;
+    while (reading && (got = fread(block, 1, blockBytes, file)) > 0) {
+        for (size_t i = 0; reading && i < got; ++i) reading = ScanByte(&scan, block[i], visit, context);
+    }
     if (reading) EndScan(&scan, visit, context);
+    free(allocated);
     fclose(file);
     return true;
 }

@@ -1,5 +1,5 @@
 // dovenar-cli: the main program's engine, report and prayer steps on the command line.
-#include "common/cli_main.h"
+#include "tools/cli-batch/cli_batch.h"
 #include "tools/dovenar-cli/commands.h"
 
 const char* const kDovenarCliName = "dovenar-cli";
@@ -42,6 +42,6 @@ static const char* const kConventions =
 
 int main(int argc, char** argv)
 {
-    return RunCliTool(MakeCliTool(kDovenarCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
+    return RunCliToolOrBatch(MakeCliTool(kDovenarCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
                       argv);
 }
