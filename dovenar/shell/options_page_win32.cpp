@@ -471,6 +471,8 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     char name[kTownNameSize];
     GetDlgItemTextA(page, IDC_TOWN_NAME, name, sizeof name);
 
+    // With a zone its clock holds, and the record keeps the offset in force now.
+    if (zone >= 0) place.offsetMinutes = ZoneOffsetAtInstant(zone, SystemUtcSeconds()).offsetMinutes;
     CurrentLocation.latitude = place.latitude;
     CurrentLocation.longitude = place.longitude;
     KeepOffset(place.offsetMinutes);
@@ -537,13 +539,28 @@ static LRESULT OnZoneBox(HWND page, WORD notifyCode, HWND)
     return 0;
 }
 
-// A user's change of the offset box means a plain offset: the zone is let go.
+// Typing in the offset box: an offset the chosen zone's clock never shows means a plain
+// offset, and the zone is let go. A refused text, or one of the zone's own offsets
+// (London's 0 or 1), keeps the zone, and the status line says that its clock holds.
 static LRESULT OnOffsetBox(HWND page, WORD notifyCode, HWND)
 {
-    if (notifyCode != EN_CHANGE || SettingTexts || ChosenZone < 0) return 0;
-    ChosenZone = kNoZoneChosen;
-    SetBoxText(page, IDC_ZONE, "");
-    ShowZoneStatus(page, kNoZoneChosen);
+    if (notifyCode != EN_CHANGE || SettingTexts) return 0;
+    char text[kZoneStatusSize];
+    if (!ReadBoxText(page, IDC_ZONE, text, sizeof text)) return 0;
+    int zone = ZoneOfChooserText(text);
+    if (zone < 0) return 0;
+    char offset[kTimeZoneTextLength + 1];
+    PlaceInput typed = {0.0, 0.0, 0, 0};
+    bool taken = ReadBoxText(page, IDC_TIME_ZONE, offset, sizeof offset) &&
+                 CheckPlaceInput("0", "0", offset, &typed) == kPlaceFieldNone;
+    if (taken && !ZoneUsesOffset(zone, typed.offsetMinutes, SystemUtcSeconds())) {
+        ChosenZone = kNoZoneChosen;
+        SetBoxText(page, IDC_ZONE, "");
+        ShowZoneStatus(page, kNoZoneChosen);
+        return 1;
+    }
+    FormatZoneHoldsStatus(zone, text, sizeof text);
+    SetDlgItemTextA(page, IDC_ZONE_STATUS, text);
     return 1;
 }
 

@@ -138,3 +138,18 @@ void FormatZoneStatus(int zone, std::int64_t utcSeconds, char* text, std::size_t
         std::snprintf(text, size, "No summer time (UTC%s).", offset);
     }
 }
+
+void FormatZoneHoldsStatus(int zone, char* text, std::size_t size)
+{
+    std::snprintf(text, size, "The clock of %s holds; empty the zone box to use the offset all month.",
+                  zone >= 0 && zone < ZoneCount() ? ZoneName(zone) : "the zone");
+}
+
+bool ZoneUsesOffset(int zone, int offsetMinutes, std::int64_t utcSeconds)
+{
+    if (zone < 0 || zone >= ZoneCount()) return false;
+    const std::int64_t instants[] = {utcSeconds, utcSeconds - kHalfYearSeconds, utcSeconds + kHalfYearSeconds};
+    for (std::int64_t instant : instants)
+        if (ZoneOffsetAtInstant(zone, instant).offsetMinutes == offsetMinutes) return true;
+    return false;
+}

@@ -39,5 +39,14 @@ int ZoneOfChooserText(const char* text);
 // from the list."
 void FormatZoneStatus(int zone, std::int64_t utcSeconds, char* text, std::size_t size);
 
+// Whether the zone's clock shows the offset (minutes east) at the instant or half a
+// year before or after it: London's 0 and 60, Kolkata's 330 only.
+bool ZoneUsesOffset(int zone, int offsetMinutes, std::int64_t utcSeconds);
+
+// The status line once one of the zone's own offsets, or a refused text, is typed in the
+// offset box while a zone is chosen: the zone's clock still holds, "The clock of Europe/London holds; empty the zone box to use the
+// offset all month."
+void FormatZoneHoldsStatus(int zone, char* text, std::size_t size);
+
 // The message shown when the chooser's text names no zone.
 extern const char kUnknownZoneMessage[];

@@ -136,3 +136,25 @@ TEST(FormatZoneStatus, SummerTimeNowOrNotOrNever)
     FormatZoneStatus(kUnknownZoneText, kJune2024, text, sizeof text);
     EXPECT_STREQ(text, "Type a part of the zone's name and choose it from the list.");
 }
+
+// An offset typed beside a chosen zone keeps it when the zone's clock shows that offset
+// in some season (tz database: London GMT/BST, Kolkata IST all year, Sydney AEST/AEDT).
+TEST(ZoneUsesOffset, TheZonesOwnOffsetsInEitherSeason)
+{
+    struct Case {
+        const char* zone;
+        int offsetMinutes;
+        bool used;
+    } cases[] = {
+        {"Europe/London", 0, true},     {"Europe/London", 60, true},   {"Europe/London", 600, false},
+        {"Europe/London", -60, false},  {"Asia/Kolkata", 330, true},   {"Asia/Kolkata", 300, false},
+        {"Australia/Sydney", 600, true}, {"Australia/Sydney", 660, true}, {"Australia/Sydney", 0, false},
+    };
+    for (const Case& c : cases) {
+        int zone = FindZone(c.zone);
+        ASSERT_GE(zone, 0) << c.zone;
+        EXPECT_EQ(ZoneUsesOffset(zone, c.offsetMinutes, kJune2024), c.used) << c.zone << " " << c.offsetMinutes;
+        EXPECT_EQ(ZoneUsesOffset(zone, c.offsetMinutes, kDecember2024), c.used) << c.zone << " " << c.offsetMinutes;
+    }
+    EXPECT_FALSE(ZoneUsesOffset(kNoZoneChosen, 0, kJune2024));
+}
