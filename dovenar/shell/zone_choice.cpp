@@ -19,17 +19,61 @@ static char FoldedCharacter(char c)
     return c;
 }
 
+// Characters a folded text leaves out: "St. John's" is found as "st johns".
+static bool DroppedCharacter(char c) { return c == '.' || c == '\''; }
+
 // The text folded for comparing, blanks around it dropped.
 static void FoldText(const char* text, char* folded, std::size_t size)
 {
     while (*text == ' ' || *text == '\t') ++text;
     std::size_t length = 0;
-    while (text[length] != '\0' && length + 1 < size) {
-        folded[length] = FoldedCharacter(text[length]);
-        ++length;
+    for (; *text != '\0' && length + 1 < size; ++text) {
+        if (DroppedCharacter(*text)) continue;
+        folded[length++] = *text == '\t' ? '_' : FoldedCharacter(*text);
     }
-    while (length > 0 && (folded[length - 1] == '_' || text[length - 1] == '\t')) --length;
+    while (length > 0 && folded[length - 1] == '_') --length;
     folded[length] = '\0';
+}
+
+// The further words zones are found by, made from CLDR and tzdata by
+// scripts/make-zone-search: cities ("calcutta"), countries ("india", "uk") and their
+// codes ("gb"), old names ("asia/calcutta"), abbreviations ("bst").
+struct ZoneWord {
+    char kind;          // kFoundByBeginning, else 'x': found only when typed whole
+    const char* word;   // folded as FoldText folds
+    const char* zone;
+};
+static const char kFoundByBeginning = 'w';
+static const ZoneWord kZoneWords[] = {
+#include "common/zone_search_table.inc"
+};
+static const int kZoneWordCount = (int)(sizeof kZoneWords / sizeof kZoneWords[0]);
+
+// The zone index of each word, looked up once (kUnknownZoneText for one the data lacks).
+static int WordZone(int word)
+{
+    static int zones[kZoneWordCount];
+    static bool looked = false;
+    if (!looked) {
+        for (int i = 0; i < kZoneWordCount; ++i) {
+            int zone = FindZone(kZoneWords[i].zone);
+            zones[i] = zone >= 0 ? zone : kUnknownZoneText;
+        }
+        looked = true;
+    }
+    return zones[word];
+}
+
+// Whether one of the word's parts ('_' between them) starts with the typed text:
+// "new_delhi" for "delhi" and "new".
+static bool SomePartStartsWith(const char* word, const char* typed)
+{
+    std::size_t length = std::strlen(typed);
+    for (const char* part = word; part != nullptr; part = std::strchr(part, '_')) {
+        if (*part == '_') ++part;
+        if (std::strncmp(part, typed, length) == 0) return true;
+    }
+    return false;
 }
 
 static bool StartsWith(const char* text, const char* start)
@@ -43,32 +87,63 @@ static const char* CityPart(const char* name)
     return slash != nullptr ? slash + 1 : name;
 }
 
-// How well a folded zone name matches the folded text: 0 best .. 2, or -1 for no match.
-static int MatchRank(const char* name, const char* typed)
+// The match ranks, best first: a word typed whole (an old name, a city, a country or
+// its code, an abbreviation), the start of a zone's city, the start of a part of a city
+// or country word, the start of the zone's name, any part of it.
+enum MatchRankOf {
+    kRankWholeWord = 0,
+    kRankCityStart,
+    kRankWordStart,
+    kRankNameStart,
+    kRankNamePart,
+    kMatchRanks,
+};
+
+// How well a folded zone name matches the folded text (its own name only), or -1.
+static int NameRank(const char* name, const char* typed)
 {
-    if (StartsWith(CityPart(name), typed)) return 0;
-    if (StartsWith(name, typed)) return 1;
-    if (std::strstr(name, typed) != nullptr) return 2;
+    if (StartsWith(CityPart(name), typed)) return kRankCityStart;
+    if (StartsWith(name, typed)) return kRankNameStart;
+    if (std::strstr(name, typed) != nullptr) return kRankNamePart;
     return -1;
 }
 
-static const int kMatchRanks = 3;
+// More than the tz database has zones.
+static const int kMostZones = 1024;
 
 int MatchZones(const char* typed, int* zones, int capacity)
 {
     char folded[kComparedTextSize];
     FoldText(typed, folded, sizeof folded);
+    int zoneCount = ZoneCount() < kMostZones ? ZoneCount() : kMostZones;
+    // The best rank of each zone, from its name and from the further words.
+    static signed char best[kMostZones];
+    for (int zone = 0; zone < zoneCount; ++zone) {
+        char name[kComparedTextSize];
+        FoldText(ZoneName(zone), name, sizeof name);
+        int rank = NameRank(name, folded);
+        if (std::strcmp(name, folded) == 0) rank = kRankWholeWord;
+        best[zone] = (signed char)rank;
+    }
+    if (folded[0] != '\0') {
+        for (int i = 0; i < kZoneWordCount; ++i) {
+            int zone = WordZone(i);
+            if (zone < 0 || zone >= zoneCount) continue;
+            int rank = -1;
+            if (std::strcmp(kZoneWords[i].word, folded) == 0) rank = kRankWholeWord;
+            else if (kZoneWords[i].kind == kFoundByBeginning && SomePartStartsWith(kZoneWords[i].word, folded))
+                rank = kRankWordStart;
+            if (rank >= 0 && (best[zone] < 0 || rank < best[zone])) best[zone] = (signed char)rank;
+        }
+    }
     int count = 0;
     char trimmed[kComparedTextSize];
     std::snprintf(trimmed, sizeof trimmed, "%s", typed);
     int linked = FindZone(trimmed);
     if (linked >= 0 && count < capacity) zones[count++] = linked;
     for (int rank = 0; rank < kMatchRanks; ++rank) {
-        for (int zone = 0; zone < ZoneCount() && count < capacity; ++zone) {
-            if (zone == linked) continue;
-            char name[kComparedTextSize];
-            FoldText(ZoneName(zone), name, sizeof name);
-            if (MatchRank(name, folded) == rank) zones[count++] = zone;
+        for (int zone = 0; zone < zoneCount && count < capacity; ++zone) {
+            if (zone != linked && best[zone] == rank) zones[count++] = zone;
         }
     }
     return count;
@@ -107,7 +182,16 @@ int ZoneOfChooserText(const char* text)
             ++cities;
         }
     }
-    return cities == 1 ? cityZone : kUnknownZoneText;
+    if (cities == 1) return cityZone;
+    // A further word typed whole that names one zone: "calcutta", "india", "uk", "bst";
+    // "ist" names three, and the user chooses from the list.
+    int wordZone = kUnknownZoneText;
+    for (int i = 0; i < kZoneWordCount; ++i) {
+        if (std::strcmp(kZoneWords[i].word, folded) != 0 || WordZone(i) < 0) continue;
+        if (wordZone >= 0 && wordZone != WordZone(i)) return kUnknownZoneText;
+        wordZone = WordZone(i);
+    }
+    return wordZone;
 }
 
 // Seconds of half a year: the other season's offset is looked up that far away.

@@ -16,11 +16,14 @@ const std::size_t kZoneItemSize = 96;
 const std::size_t kZoneStatusSize = 128;
 
 // The zones a typed text matches, best first, at most `capacity` of them; returns how
-// many were written. Case is ignored and a blank equals '_' ("new york" matches
-// "America/New_York"). First the zones whose city (the part after the last '/') starts
-// with the text, then those whose whole name starts with it, then those that contain
-// it, each group in name order. An old name the tz database keeps as a link, typed
-// exactly ("Asia/Calcutta"), lists its zone first. An empty text matches every zone.
+// many were written. Case is ignored, a blank equals '_' ("new york" matches
+// "America/New_York") and dots and apostrophes are left out. Ranks, each in name order:
+// an old name typed exactly ("Asia/Calcutta"); a zone's name, an old name in any case,
+// a city of CLDR or of the town list, a country or its code, or an abbreviation in use,
+// typed whole ("calcutta", "india", "uk", "gb", "bst"; "ist" lists Kolkata, Dublin and
+// Jerusalem); the start of a zone's city; the start of a word of a city or a country
+// ("delhi" for New Delhi); the start of a zone's name; any part of it. An empty text
+// matches every zone.
 int MatchZones(const char* typed, int* zones, int capacity);
 
 // The chooser's line for a zone: its name and the offset in force at the instant (UTC
@@ -28,7 +31,9 @@ int MatchZones(const char* typed, int* zones, int capacity);
 void FormatZoneItem(int zone, std::int64_t utcSeconds, char* text, std::size_t size);
 
 // The zone a chooser text names: a chooser line, a zone name in any case, an old name,
-// or a city that only one zone has ("kolkata", "st johns"); blanks around it ignored.
+// a city that only one zone has ("kolkata", "st johns"), or a word of MatchZones typed
+// whole that names one zone ("calcutta", "india", "uk", "bst"); blanks around it
+// ignored.
 // kNoZoneChosen for an empty text, kUnknownZoneText for anything else.
 int ZoneOfChooserText(const char* text);
 
