@@ -27,7 +27,7 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.zoneName[0] || block.method[0] || block.asrSchool[0] || block.highLatitude[0]) return false;
     if (block.reminderSoundFile[0]) return false;
     if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray) return false;
-    if (block.calendarShowsOtherDay) return false;
+    if (block.calendarShowsOtherDay || block.placeConfirmed) return false;
     for (int i = 0; i < kAdjustedPrayerCount; ++i)
         if (block.adjustMinutes[i] != 0) return false;
     return block.reminderPrayers == defaults.reminderPrayers &&
@@ -159,6 +159,9 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
         return true;
     case kTagCalendarOtherDay:
         ReadFlag(value, length, &block->calendarShowsOtherDay);
+        return true;
+    case kTagPlaceConfirmed:
+        ReadFlag(value, length, &block->placeConfirmed);
         return true;
     default:
         return false;

@@ -67,6 +67,9 @@ struct SettingsBlock {
     std::int32_t hijriAdjustDays;
     // The calendar page's cells also show the other calendar's day number.
     bool calendarShowsOtherDay;
+    // The user confirmed the built-in place as theirs (kept for that place only: any
+    // other place in the record was chosen by the user). Until then no reminder fires.
+    bool placeConfirmed;
 
     // Entries of tags this version does not know, as they were read.
     std::size_t unknownLength;

@@ -77,6 +77,10 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         unsigned char on = 1;
         PutEntry(&payload, kTagCalendarOtherDay, &on, 1);
     }
+    if (block.placeConfirmed) {
+        unsigned char on = 1;
+        PutEntry(&payload, kTagPlaceConfirmed, &on, 1);
+    }
     std::size_t unknown = block.unknownLength <= kUnknownEntriesSize ? block.unknownLength : 0;
     payload.insert(payload.end(), block.unknownEntries, block.unknownEntries + unknown);
 

@@ -40,6 +40,7 @@
 #define IDC_ADJUST_ISHA 1229
 #define IDC_ELEVATION 1230
 #define IDC_SAVED_TOWN 1250      // "Saved: NAME" once a town was added
+#define IDC_PLACE_PROMPT 1251    // how to choose a town; asks for the place until one is chosen
 
 // View page (IDD_PT_TEXT)
 #define IDC_REPORT_TEXT 99

@@ -6,6 +6,7 @@
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/convention_controls_win32.h"
+#include "dovenar/shell/first_place.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/place_input.h"
@@ -265,6 +266,57 @@ static void AppendTown(HWND page, int zone)
     }
 }
 
+// ---- A place not chosen yet -------------------------------------------------------
+
+// The computer's zone and the town of it proposed, looked up once a run: a newcomer
+// need not press "Get" nor look for the town, only check them.
+static bool PlaceProposed = false;
+static int ProposedZone = kNoZoneChosen;
+static int ProposedOffsetMinutes = 0;
+static bool HaveProposedOffset = false;
+static TownEntry ProposedTown;
+static bool HaveProposedTown = false;
+// The page's own instructions, shown again once the place is chosen.
+static char PlaceInstructions[256];
+
+static void ProposePlace()
+{
+    PlaceProposed = true;
+    SystemZoneReport report;
+    QuerySystemZone(&report);
+    SystemZone system;
+    if (!ReadSystemZone(report, nullptr, SystemUtcSeconds(), &system)) return;   // nothing proposed
+    ProposedOffsetMinutes = system.offsetMinutes;
+    HaveProposedOffset = true;
+    ProposedZone = system.zoneName != nullptr ? FindZone(system.zoneName) : kNoZoneChosen;
+    if (ProposedZone >= 0) HaveProposedTown = NearestTownOfZone(TownListPath, ZoneName(ProposedZone), &ProposedTown);
+}
+
+// Asks for the place while none is chosen, with the computer's zone and the nearest
+// listed town of it in the boxes; nothing is kept until the user confirms.
+static void AskForThePlace(HWND page)
+{
+    GetDlgItemTextA(page, IDC_PLACE_PROMPT, PlaceInstructions, sizeof PlaceInstructions);
+    if (PlaceIsChosen(CurrentLocation, CurrentSettingsBlock)) return;
+    SetDlgItemTextA(page, IDC_PLACE_PROMPT, kChooseYourPlacePrompt);
+    if (!PlaceProposed) ProposePlace();
+    if (ProposedZone >= 0) ShowChosenZone(page, ProposedZone);
+    if (HaveProposedOffset) ShowOffset(page, ProposedOffsetMinutes);
+    if (!HaveProposedTown) return;
+    SetDlgItemTextA(page, IDC_TOWN_NAME, ProposedTown.name);
+    ShowCoordinate(page, IDC_LATITUDE, ProposedTown.latitude);
+    ShowCoordinate(page, IDC_LONGITUDE, ProposedTown.longitude);
+    HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
+    SendMessageA(townBox, CB_SETCURSEL, TownBoxItemOfLine(townBox, ProposedTown.lineIndex), 0);
+}
+
+// The place in use is the user's from now on: reminders may fire.
+static void PlaceConfirmed(HWND page)
+{
+    ConfirmPlace(CurrentLocation, &CurrentSettingsBlock);
+    if (PlaceInstructions[0] != '\0') SetDlgItemTextA(page, IDC_PLACE_PROMPT, PlaceInstructions);
+}
+
 // ---- The zone chooser ------------------------------------------------------------
 
 // The open list as long as its items, up to kVisibleZones lines: a drop-down combo box's
@@ -434,6 +486,7 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     ShowChosenZone(page, CurrentSettingsBlock.zoneName[0] != '\0' ? FindZone(CurrentSettingsBlock.zoneName)
                                                                   : kNoZoneChosen);
     ShowTimeZone(page);   // the offset kept, even when the zone's has changed since
+    AskForThePlace(page);
     FillConventionBoxes(page);
     return 1;
 }
@@ -478,6 +531,7 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     KeepOffset(place.offsetMinutes);
     KeepZone(zone);
     SetTownName(name);
+    PlaceConfirmed(page);
     TakeChosenMonth(page);
     if (!DataPathFits(page, ReportPath, "VivadezAvizu.txt")) return 1;
     ConventionChoice convention;
@@ -514,6 +568,7 @@ static LRESULT OnTownBox(HWND page, WORD notifyCode, HWND control)
     int position = (int)SendMessageA(control, CB_GETCURSEL, 0, 0);
     int zone = kNoZoneChosen;
     if (!ReadTownAt(control, position, &zone)) return 1;
+    PlaceConfirmed(page);
     ShowTown(page);
     // A town whose line names a zone brings it; one without keeps the zone chosen.
     if (zone >= 0) {
@@ -598,6 +653,7 @@ static LRESULT OnSaveTown(HWND page, WORD, HWND)
     CurrentLocation.latitude = place.latitude;
     CurrentLocation.longitude = place.longitude;
     SetTownName(name);
+    PlaceConfirmed(page);
     SetDlgItemTextA(page, IDC_SAVED_TOWN, "");
     AppendTown(page, zone);
     return 1;

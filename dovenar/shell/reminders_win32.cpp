@@ -1,6 +1,7 @@
 #include "dovenar/shell/reminders_win32.h"
 
 #include "dovenar/shell/convention_settings.h"
+#include "dovenar/shell/first_place.h"
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/today_view.h"
@@ -152,6 +153,7 @@ void LookAtTheClock(HWND mainWindow)
     int count = ListReminderEvents(days, CurrentSettingsBlock.reminderPrayers,
                                    CurrentSettingsBlock.reminderMinutesBefore, events);
     int shown = DueReminders(events, count, now, &Clock, due);
+    if (!PlaceIsChosen(CurrentLocation, CurrentSettingsBlock)) shown = 0;   // a place nobody chose
     for (int i = 0; i < shown; ++i) {
         // The day whose list holds the event: the one whose time it is.
         const DayTimes* day = &days[1];

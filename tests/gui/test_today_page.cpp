@@ -3,6 +3,7 @@
 // clock: 2024-03-20 15:28:15 Europe/Zagreb
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
+#include "tests/gui/chosen_place.h"
 
 #include "dovenar/resources/resource.h"
 
@@ -69,7 +70,7 @@ static HWND FindBalloon()
 static void TodayAtAGlanceAndTheAfternoonReminderOnce()
 {
     TestProgram program;
-    REQUIRE(StartDovenar(&program));
+    REQUIRE(StartDovenarWithPlaceChosen(&program));   // reminders are for a chosen place
     HWND tab = GetDlgItem(program.window, IDC_TAB);
     CHECK_EQ(TabCount(tab), 6);
     char caption[32];

@@ -1,6 +1,7 @@
 // The view page's timetable: "Save as" writes the month (or the year) in the format
 // chosen in the standard dialog; without a report the user is told to make one first.
 // clock: 2024-03-20 10:00:00 Europe/Zagreb
+#include "tests/gui/chosen_place.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
@@ -58,7 +59,7 @@ static bool AnswerSaveAs(TestProgram* program, const char* path, int type)
 static void SavingTheMonthInEachFormat()
 {
     TestProgram program;
-    REQUIRE(StartDovenar(&program));
+    REQUIRE(StartDovenarWithPlaceChosen(&program));
     HWND view = OpenViewWithReport(&program);
     REQUIRE(view != nullptr);
 
@@ -95,7 +96,7 @@ static void SavingTheMonthInEachFormat()
 static void WithoutAReportTheUserIsTold()
 {
     TestProgram program;
-    REQUIRE(StartDovenar(&program));
+    REQUIRE(StartDovenarWithPlaceChosen(&program));
     HWND tab = GetDlgItem(program.window, IDC_TAB);
     SelectTab(tab, kViewTab);
     HWND view = nullptr;
