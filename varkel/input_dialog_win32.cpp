@@ -1,12 +1,14 @@
 // The input dialog IDD_PTIMES: set-up from CompanionLocation, "Get" for the system's
-// time zone, "Create Times", which checks the inputs and writes "ptimes.dat", and "Help",
-// which opens the manual.
+// time zone, the zone chooser, "Create Times", which checks the inputs, writes
+// "ptimes.dat" and remembers the place, and "Help", which opens the manual.
 #include "common/dispatch_win32.h"
 #include "common/safe_file.h"
-#include "common/settings_block_file.h"
 #include "common/system_zone.h"
 #include "common/system_zone_win32.h"
+#include "common/time_zone.h"
+#include "common/zone_choice.h"
 #include "varkel/companion_inputs.h"
+#include "varkel/companion_memory.h"
 #include "varkel/companion_report.h"
 #include "varkel/daylight_source.h"
 #include "varkel/resources/resource.h"
@@ -71,16 +73,36 @@ static void StartDirectoryFile(const char* name, char* path, std::size_t capacit
     PathIn(StartDirectory, name, path, capacity);
 }
 
-// Whose summer-time rules the box applies: the zone the main program keeps in its
-// settings file in the start-up directory, else the computer's own.
+// The zone the chooser's text names (kNoZoneChosen when empty, kUnknownZoneText).
+static int ChosenZone(HWND dialog)
+{
+    char text[kZoneItemSize];
+    if (GetWindowTextLengthA(GetDlgItem(dialog, IDC_ZONE)) >= (int)sizeof text) return kUnknownZoneText;
+    GetDlgItemTextA(dialog, IDC_ZONE, text, sizeof text);
+    return ZoneOfChooserText(text);
+}
+
+// Whether the offset typed is the computer's standard offset: only then may the
+// computer's summer-time rules stand for the place's.
+static bool OffsetIsComputers(HWND dialog)
+{
+    char text[64];
+    GetDlgItemTextA(dialog, IDC_TIME_ZONE, text, sizeof text);
+    double typed = 0.0;
+    TIME_ZONE_INFORMATION zone;
+    if (!ParseTimeZoneText(text, &typed) || GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID) return false;
+    static const double kSameOffsetHours = 1.0 / 120.0;   // half a minute
+    double difference = typed - TimeZoneFromBias(zone.Bias);
+    return difference < kSameOffsetHours && difference > -kSameOffsetHours;
+}
+
+// Whose summer-time rules the box applies: the zone chosen, else the computer's own
+// while the offset is the computer's, else none.
 static DaylightSource DialogDaylightSource(HWND dialog)
 {
-    static const char kMainSettingsFile[] = "varkel.cfg";
-    char path[kStartDirectorySize + 32];
-    StartDirectoryFile(kMainSettingsFile, path, sizeof path);
-    static SettingsBlock saved;
-    ReadSettingsBlockOfFile(path, &saved);
-    return ChooseDaylightSource(IsChecked(dialog, IDC_DAYLIGHT) != 0, saved.zoneName);
+    int zone = ChosenZone(dialog);
+    return ChooseDaylightSource(IsChecked(dialog, IDC_DAYLIGHT) != 0, zone >= 0 ? ZoneName(zone) : nullptr,
+                                OffsetIsComputers(dialog));
 }
 
 namespace {
@@ -137,6 +159,74 @@ static void ShowTimeZone(HWND dialog, double hours)
     SetDlgItemTextA(dialog, IDC_TIME_ZONE, text);
 }
 
+// ---- The zone chooser: the list shrinks to the zones that match what is typed.
+static const int kListedZones = 600;   // more than the tz database has
+
+static void ListMatchingZones(HWND dialog, const char* typed)
+{
+    HWND box = GetDlgItem(dialog, IDC_ZONE);
+    static int zones[kListedZones];
+    int count = MatchZones(typed, zones, kListedZones);
+    long long now = SystemUtcSeconds();
+    SendMessageA(box, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        char item[kZoneItemSize];
+        FormatZoneItem(zones[i], now, item, sizeof item);
+        LRESULT index = SendMessageA(box, CB_ADDSTRING, 0, (LPARAM)item);
+        if (index >= 0) SendMessageA(box, CB_SETITEMDATA, index, zones[i]);
+    }
+}
+
+static void ShowZone(HWND dialog, int zone)
+{
+    char item[kZoneItemSize] = "";
+    if (zone >= 0) FormatZoneItem(zone, SystemUtcSeconds(), item, sizeof item);
+    ListMatchingZones(dialog, "");
+    SetDlgItemTextA(dialog, IDC_ZONE, item);
+}
+
+// The zone's standard offset in hours (the box adds its summer hour): the offset now,
+// or half a year away while summer time is in force.
+static double StandardHoursOf(int zone)
+{
+    static const long long kHalfYearSeconds = 183LL * 24 * 3600;
+    static const double kMinutesPerHour = 60.0;
+    long long now = SystemUtcSeconds();
+    ZoneOffset offset = ZoneOffsetAtInstant(zone, now);
+    if (offset.daylight) offset = ZoneOffsetAtInstant(zone, now + kHalfYearSeconds);
+    if (offset.daylight) offset = ZoneOffsetAtInstant(zone, now - kHalfYearSeconds);
+    return offset.offsetMinutes / kMinutesPerHour;
+}
+
+static LRESULT OnZoneBox(HWND dialog, WORD notifyCode, HWND box)
+{
+    if (notifyCode == CBN_EDITCHANGE) {
+        char typed[kZoneItemSize];
+        GetWindowTextA(box, typed, sizeof typed);
+        DWORD selection = (DWORD)SendMessageA(box, CB_GETEDITSEL, 0, 0);
+        ListMatchingZones(dialog, typed);
+        SetWindowTextA(box, typed);   // emptying the list empties the edit part too
+        SendMessageA(box, CB_SETEDITSEL, 0, MAKELPARAM(LOWORD(selection), HIWORD(selection)));
+        ShowDaylightSource(dialog);
+    } else if (notifyCode == CBN_SELENDOK) {
+        LRESULT item = SendMessageA(box, CB_GETCURSEL, 0, 0);
+        LRESULT zone = item == CB_ERR ? CB_ERR : SendMessageA(box, CB_GETITEMDATA, item, 0);
+        if (zone == CB_ERR || zone < 0 || zone >= ZoneCount()) return TRUE;
+        char text[kZoneItemSize];
+        SendMessageA(box, CB_GETLBTEXT, item, (LPARAM)text);
+        SetWindowTextA(box, text);
+        ShowTimeZone(dialog, StandardHoursOf((int)zone));
+        ShowDaylightSource(dialog);
+    }
+    return TRUE;
+}
+
+static LRESULT OnTimeZoneBox(HWND dialog, WORD notifyCode, HWND)
+{
+    if (notifyCode == EN_CHANGE) ShowDaylightSource(dialog);
+    return TRUE;
+}
+
 static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
 {
     DialogToday = TodayUtc();
@@ -156,16 +246,48 @@ static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
     SetDlgItemInt(dialog, IDC_LONGITUDE_MINUTES, place.longitudeMinutes, TRUE);
     ShowTimeZone(dialog, place.timeZone);
     SetDlgItemTextA(dialog, IDC_TOWN_NAME, place.townName);
+    SendDlgItemMessageA(dialog, IDC_ZONE, CB_LIMITTEXT, kZoneItemSize - 1, 0);
+    ShowZone(dialog, CompanionZoneName[0] != '\0' ? FindZone(CompanionZoneName) : kNoZoneChosen);
     ShowDaylightSource(dialog);
     return TRUE;
 }
 
+// A degrees or minutes box: whole numbers only ("48.85" is refused, not cut to 48).
 static TypedInteger ReadInteger(HWND dialog, int id)
 {
-    BOOL translated = FALSE;
-    int value = (int)GetDlgItemInt(dialog, id, &translated, TRUE);
-    TypedInteger typed = {translated ? value : 0, translated ? 1 : 0};
-    return typed;
+    char text[32];
+    TypedInteger refused = {0, 0};
+    if (GetWindowTextLengthA(GetDlgItem(dialog, id)) >= (int)sizeof text) return refused;
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return ReadWholeNumberText(text);
+}
+
+// The warning for a decimal typed in one of the whole-number boxes, if one is.
+static bool DecimalWarning(HWND dialog, char* warning, std::size_t size, int* box)
+{
+    static const int kBoxes[] = {IDC_LATITUDE_DEGREES, IDC_LATITUDE_MINUTES, IDC_LONGITUDE_DEGREES,
+                                 IDC_LONGITUDE_MINUTES};
+    for (int id : kBoxes) {
+        char text[32];
+        if (GetWindowTextLengthA(GetDlgItem(dialog, id)) >= (int)sizeof text) continue;
+        GetDlgItemTextA(dialog, id, text, sizeof text);
+        if (!ReadWholeNumberText(text).isNumber && FormatDecimalDegreesWarning(text, warning, size)) {
+            *box = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Remembers the place, the zone and the daylight choice for the next start, in the
+// companion's own file; a failure costs only that.
+static void RememberPlace()
+{
+    char text[kCompanionMemorySize];
+    std::size_t length = FormatCompanionMemory(CompanionLocation, CompanionZoneName, text, sizeof text);
+    char path[kStartDirectorySize + 32];
+    StartDirectoryFile(kCompanionMemoryFileName, path, sizeof path);
+    WriteFileReplacing(path, text, length);
 }
 
 static int SelectedItemData(HWND dialog, int id)
@@ -228,6 +350,25 @@ bool ApplyDialogInputs(HWND dialog)
 
     CompanionLocationRecord accepted;
     int problems = CheckCompanionInputs(typed, &accepted);
+    char decimal[128];
+    int decimalBox = 0;
+    if ((problems & (kLatitudeProblem | kLongitudeProblem)) && DecimalWarning(dialog, decimal, sizeof decimal, &decimalBox)) {
+        Warn(dialog, decimal);
+        FocusForCorrection(dialog, decimalBox);
+        return false;
+    }
+    if (problems == kTownNameProblem) {
+        Warn(dialog, kTownNameWarning);
+        FocusForCorrection(dialog, IDC_TOWN_NAME);
+        return false;
+    }
+    int chosenZone = ChosenZone(dialog);
+    if (problems == 0 && chosenZone == kUnknownZoneText) {
+        Warn(dialog, kUnknownZoneMessage);
+        FocusForCorrection(dialog, IDC_ZONE);
+        return false;
+    }
+    problems &= ~kTownNameProblem;   // told once the place itself is good
     if (problems != 0) {
         if (problems & kLatitudeProblem) Warn(dialog, kLatitudeWarning);
         if (problems & kLongitudeProblem) Warn(dialog, kLongitudeWarning);
@@ -238,6 +379,7 @@ bool ApplyDialogInputs(HWND dialog)
         return false;
     }
     CompanionLocation = accepted;
+    std::snprintf(CompanionZoneName, sizeof CompanionZoneName, "%s", chosenZone >= 0 ? ZoneName(chosenZone) : "");
     CompanionReportDate = ChooseReportDate(DialogToday.year + SelectedItemData(dialog, IDC_YEAR_LIST),
                                            SelectedItemData(dialog, IDC_MONTH_LIST) + 1, DialogToday);
 
@@ -249,6 +391,7 @@ bool ApplyDialogInputs(HWND dialog)
     ReportPath(path, sizeof path);
     char message[sizeof path + 96];
     if (!report.overflow && WriteFileReplacing(path, report.bytes, (std::size_t)report.length)) {
+        RememberPlace();
         ConfirmReport(dialog, path, report.qiblahDegrees);
     } else {
         FormatReportNotSavedMessage(path, message, sizeof message);
@@ -332,6 +475,8 @@ static const CommandHandler kCommands[] = {
     {IDC_HELP_BUTTON, OnHelp},
     {IDC_GET_TIME_ZONE, OnGetTimeZone},
     {IDC_DAYLIGHT, OnDaylightBox},
+    {IDC_ZONE, OnZoneBox},
+    {IDC_TIME_ZONE, OnTimeZoneBox},
 };
 
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

@@ -3,6 +3,7 @@
 // follows, the town list, and the month's report.
 #include "common/system_zone_win32.h"
 #include "common/time_zone.h"
+#include "common/zone_choice.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/convention_controls_win32.h"
@@ -13,7 +14,6 @@
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/town_box_win32.h"
 #include "dovenar/shell/town_list.h"
-#include "dovenar/shell/zone_choice.h"
 #include "dovenar/shell/zone_settings.h"
 
 #include <commctrl.h>

@@ -1,7 +1,7 @@
-// links: dovenar_shell common
+// links: common
 // The options page's zone chooser: the list shrinks to what the user types, the texts a
 // user may leave in the box name the zone meant, and the status line tells summer time.
-#include "dovenar/shell/zone_choice.h"
+#include "common/zone_choice.h"
 
 #include "common/time_zone.h"
 

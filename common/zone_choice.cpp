@@ -1,4 +1,4 @@
-#include "dovenar/shell/zone_choice.h"
+#include "common/zone_choice.h"
 
 #include "common/time_zone.h"
 

@@ -1,7 +1,7 @@
-// The time-zone chooser of the options page apart from the window system: which zones
-// a typed text matches (the list shrinks as the user types), the line each zone is
-// listed with, the zone a text names, and the line that says whether summer time is in
-// force. Zones are indices of common/time_zone.h. Portable; no window code.
+// The time-zone chooser of the options page and of the companion, apart from the window
+// system: which zones a typed text matches (the list shrinks as the user types), the
+// line each zone is listed with, the zone a text names, and the line that says whether
+// summer time is in force. Zones are indices of common/time_zone.h. Portable; no window code.
 #pragma once
 
 #include <cstddef>
