@@ -149,6 +149,20 @@ static LRESULT OnPowerBroadcast(HWND window, WPARAM wParam, LPARAM)
     return TRUE;
 }
 
+// The pages have one size: the window is never maximised, whatever asks for it (a
+// shortcut set to start maximised, the system menu, a double click on the caption).
+static LRESULT OnSysCommand(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if ((wParam & 0xFFF0) == SC_MAXIMIZE) return 0;
+    return DefDlgProcA(window, WM_SYSCOMMAND, wParam, lParam);
+}
+
+static LRESULT OnShowWindowState(HWND window, WPARAM wParam, LPARAM)
+{
+    if (wParam == SIZE_MAXIMIZED) ShowWindow(window, SW_RESTORE);
+    return 0;
+}
+
 static LRESULT OnClose(HWND window, WPARAM, LPARAM) { return CloseMainWindow(window); }
 static LRESULT OnCancel(HWND window, WORD, HWND) { return CloseMainWindow(window); }  // Esc
 
@@ -160,6 +174,8 @@ static const MessageHandler kMessages[] = {
     {WM_TIMECHANGE, OnTimeChange},
     {WM_POWERBROADCAST, OnPowerBroadcast},
     {kTrayMessage, OnTrayMessage},
+    {WM_SYSCOMMAND, OnSysCommand},
+    {WM_SIZE, OnShowWindowState},
 };
 static const CommandHandler kCommands[] = {
     {IDCANCEL, OnCancel},
