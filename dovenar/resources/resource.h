@@ -62,6 +62,7 @@
 #define IDC_REMIND_PLAY 1336
 #define IDC_KEEP_IN_TRAY 1337
 #define IDC_TODAY_REMINDED 1338
+#define IDC_TODAY_CONVENTION 1339   // the method and Asr school the times follow
 
 // Author page (IDD_PT_AUTHOR)
 #define IDC_SUITE_LIST 400

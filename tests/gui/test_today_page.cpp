@@ -107,12 +107,18 @@ static void TheChoicesAreKept()
     REQUIRE(page != nullptr);
     CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 1), BM_GETCHECK, 0, 0), BST_UNCHECKED);   // sunrise
     CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 3), BM_GETCHECK, 0, 0), BST_CHECKED);
+    // The times' method and Asr school are named; with "No sound" there is nothing to play.
+    CHECK_STREQ(Text(page, IDC_TODAY_CONVENTION).c_str(), "Method: Classic, Dovenar's own. Asr: Standard (Shafi'i).");
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND_SOUND), CB_GETCURSEL, 0, 0), 0);
+    CHECK(!IsWindowEnabled(GetDlgItem(page, IDC_REMIND_PLAY)));
+    CHECK(SaveScreenshot(program.window, "today_page_no_sound"));
     Click(GetDlgItem(page, IDC_REMIND1 + 1));
     Click(GetDlgItem(page, IDC_REMIND1 + 3));
     HWND minutes = GetDlgItem(page, IDC_REMIND_MINUTES);
     SendMessageA(minutes, EM_SETSEL, 0, -1);
     for (const char* c = "15"; *c; ++c) SendMessageA(minutes, WM_CHAR, static_cast<WPARAM>(*c), 1);
     ChooseComboItem(GetDlgItem(page, IDC_REMIND_SOUND), 1);
+    CHECK(WaitFor([&] { return IsWindowEnabled(GetDlgItem(page, IDC_REMIND_PLAY)) != FALSE; }));   // the chime
     CHECK(CloseProgram(&program));
 
     char exe[MAX_PATH];
