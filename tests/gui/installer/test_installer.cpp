@@ -456,8 +456,8 @@ static void SilentUninstallKeepsTheUserFiles()
     CHECK(!RegistryKeyExists(HKEY_LOCAL_MACHINE, kAppPathsKey));
     CHECK(!Exists(kAllUsersFolder));
     CHECK(!Exists(AllUsersMenu()));
-    // Settings, the town list with the user's towns, the companion's report.
-    std::vector<std::string> kept = {"VivadezAvizu.txt", "ptdata.txt", "ptimes.dat", "varkel.cfg"};
+    // Settings, the town list with the user's towns, the companion's report and place.
+    std::vector<std::string> kept = {"VivadezAvizu.txt", "ptdata.txt", "ptimes.dat", "varkel-place.txt", "varkel.cfg"};
     CHECK(FileNamesIn(data) == kept);
     CHECK(ReadBytes(Join(data, "ptdata.txt")) == towns);
 }
