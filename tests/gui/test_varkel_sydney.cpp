@@ -6,6 +6,7 @@
 // daylight choice come back at the next start, from the companion's own file. A
 // decimal in a whole-degrees box and an empty town name are refused.
 // clock: 2024-06-15 10:00:00 Europe/Paris
+#include "tests/gui/companion_dialog_steps.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/unit/reference_sun.h"
@@ -18,28 +19,6 @@
 #include <string>
 #include <vector>
 
-static const char kDialogCaption[] = "Varkel - Praying times";
-
-static HWND OpenDialog(TestProgram* program)
-{
-    PostClick(GetDlgItem(program->window, IDC_CREATE_TIMES_BUTTON));
-    HWND dialog = WaitForOwnedBox(program, program->window);
-    char caption[128] = "";
-    if (dialog != nullptr) GetWindowTextA(dialog, caption, sizeof caption);
-    return std::strcmp(caption, kDialogCaption) == 0 ? dialog : nullptr;
-}
-
-static std::string Text(HWND window, int id)
-{
-    char text[512];
-    GetText(GetDlgItem(window, id), text, sizeof text);
-    return text;
-}
-
-static bool Checked(HWND dialog, int id)
-{
-    return SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
 
 static void TypeSydney(HWND dialog)
 {
@@ -51,7 +30,7 @@ static void TypeSydney(HWND dialog)
     SetText(GetDlgItem(dialog, IDC_LONGITUDE_DEGREES), "151");
     SetText(GetDlgItem(dialog, IDC_LONGITUDE_MINUTES), "12");
     SetText(GetDlgItem(dialog, IDC_TIME_ZONE), "10");
-    if (!Checked(dialog, IDC_DAYLIGHT)) Click(GetDlgItem(dialog, IDC_DAYLIGHT));
+    if (!BoxChecked(dialog, IDC_DAYLIGHT)) Click(GetDlgItem(dialog, IDC_DAYLIGHT));
 }
 
 // "Create Times" for the month of 2024; the noon of day 15 in minutes on the report's
@@ -110,11 +89,11 @@ static void SydneyOnAParisComputer()
 {
     TestProgram program;
     REQUIRE(StartVarkel(&program));
-    HWND dialog = OpenDialog(&program);
+    HWND dialog = OpenCompanionDialog(&program);
     REQUIRE(dialog != nullptr);
     TypeSydney(dialog);
     // No zone chosen and Sydney's offset: Paris's rules are not Sydney's.
-    CHECK_STREQ(Text(dialog, IDC_DAYLIGHT_RULES).c_str(),
+    CHECK_STREQ(ControlText(dialog, IDC_DAYLIGHT_RULES).c_str(),
                 "No summer time hour: the offset is not this computer's. Choose the place's zone below.");
     // The zone found by typing its city, chosen from the list.
     HWND zones = GetDlgItem(dialog, IDC_ZONE);
@@ -123,13 +102,13 @@ static void SydneyOnAParisComputer()
     for (const char* c = "sydney"; *c; ++c) PostMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)*c, 1);
     REQUIRE(WaitFor([&] { return ComboCount(zones) == 1; }));
     ChooseComboItem(zones, 0);
-    CHECK(WaitFor([&] { return Text(dialog, IDC_ZONE) == "Australia/Sydney (UTC+10:00)"; }));
-    CHECK(Text(dialog, IDC_TIME_ZONE).rfind("10", 0) == 0);
-    CHECK_STREQ(Text(dialog, IDC_DAYLIGHT_RULES).c_str(), "Summer time by the rules of Australia/Sydney.");
+    CHECK(WaitFor([&] { return ControlText(dialog, IDC_ZONE) == "Australia/Sydney (UTC+10:00)"; }));
+    CHECK(ControlText(dialog, IDC_TIME_ZONE).rfind("10", 0) == 0);
+    CHECK_STREQ(ControlText(dialog, IDC_DAYLIGHT_RULES).c_str(), "Summer time by the rules of Australia/Sydney.");
     CHECK(SaveScreenshot(dialog, "varkel_dialog_zone"));
     // June: standard time (UTC+10); December: summer time (UTC+11), tz rules of Sydney.
     CHECK(Near(NoonOfThe15th(&program, dialog, 6), ReferenceNoon(6, 10), kSlackMinutes));
-    dialog = OpenDialog(&program);
+    dialog = OpenCompanionDialog(&program);
     REQUIRE(dialog != nullptr);
     CHECK(Near(NoonOfThe15th(&program, dialog, 12), ReferenceNoon(12, 11), kSlackMinutes));
     CHECK(CloseProgram(&program));
@@ -139,14 +118,14 @@ static void SydneyOnAParisComputer()
     char exe[MAX_PATH];
     JoinPath(exe, program.directory, "varkel.exe");
     REQUIRE(StartProgram(&program, exe, program.directory, "VivadezAvizu", "Varkel"));
-    dialog = OpenDialog(&program);
+    dialog = OpenCompanionDialog(&program);
     REQUIRE(dialog != nullptr);
-    CHECK_STREQ(Text(dialog, IDC_TOWN_NAME).c_str(), "Sydney");
-    CHECK(Checked(dialog, IDC_SOUTH) && Checked(dialog, IDC_EAST) && Checked(dialog, IDC_DAYLIGHT));
-    CHECK_STREQ(Text(dialog, IDC_LATITUDE_DEGREES).c_str(), "33");
-    CHECK_STREQ(Text(dialog, IDC_LONGITUDE_MINUTES).c_str(), "12");
-    CHECK_STREQ(Text(dialog, IDC_ZONE).c_str(), "Australia/Sydney (UTC+10:00)");
-    CHECK_STREQ(Text(dialog, IDC_DAYLIGHT_RULES).c_str(), "Summer time by the rules of Australia/Sydney.");
+    CHECK_STREQ(ControlText(dialog, IDC_TOWN_NAME).c_str(), "Sydney");
+    CHECK(BoxChecked(dialog, IDC_SOUTH) && BoxChecked(dialog, IDC_EAST) && BoxChecked(dialog, IDC_DAYLIGHT));
+    CHECK_STREQ(ControlText(dialog, IDC_LATITUDE_DEGREES).c_str(), "33");
+    CHECK_STREQ(ControlText(dialog, IDC_LONGITUDE_MINUTES).c_str(), "12");
+    CHECK_STREQ(ControlText(dialog, IDC_ZONE).c_str(), "Australia/Sydney (UTC+10:00)");
+    CHECK_STREQ(ControlText(dialog, IDC_DAYLIGHT_RULES).c_str(), "Summer time by the rules of Australia/Sydney.");
 
     // Refused: a decimal in a whole-degrees box, an empty name; nothing is written.
     struct Refusal {
@@ -160,7 +139,7 @@ static void SydneyOnAParisComputer()
     };
     std::string before = FileText(program.directory, "ptimes.dat");
     for (const Refusal& r : refusals) {
-        std::string kept = Text(dialog, r.box);
+        std::string kept = ControlText(dialog, r.box);
         SetText(GetDlgItem(dialog, r.box), r.text);
         PostClick(GetDlgItem(dialog, IDC_CREATE_TIMES));
         HWND box = WaitForOwnedBox(&program, dialog);

@@ -3,6 +3,7 @@
 // else the computer's own while the offset is the computer's, else none; in June and in
 // December. The zone the main program keeps in varkel.cfg plays no part.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/companion_dialog_steps.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/settings_bytes.h"
@@ -16,7 +17,6 @@
 #include <vector>
 
 static const char kWindowClass[] = "VivadezAvizu";
-static const char kDialogCaption[] = "Varkel - Praying times";
 
 struct Place {
     bool south;
@@ -53,31 +53,10 @@ static bool StartVarkelWithZone(TestProgram* program, const char* zone)
     return StartProgram(program, exe, program->directory, kWindowClass, "Varkel");
 }
 
-static HWND OpenDialog(TestProgram* program)
-{
-    PostClick(GetDlgItem(program->window, IDC_CREATE_TIMES_BUTTON));
-    HWND dialog = WaitForOwnedBox(program, program->window);
-    char caption[128] = "";
-    if (dialog != nullptr) GetWindowTextA(dialog, caption, sizeof caption);
-    return std::strcmp(caption, kDialogCaption) == 0 ? dialog : nullptr;
-}
-
-static std::string Text(HWND dialog, int id)
-{
-    char text[512];
-    GetText(GetDlgItem(dialog, id), text, sizeof text);
-    return text;
-}
-
-static bool Checked(HWND dialog, int id)
-{
-    return SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 // Sets the daylight box as a user's click does (BN_CLICKED reaches the dialog).
 static void SetDaylight(HWND dialog, bool on)
 {
-    if (Checked(dialog, IDC_DAYLIGHT) != on) Click(GetDlgItem(dialog, IDC_DAYLIGHT));
+    if (BoxChecked(dialog, IDC_DAYLIGHT) != on) Click(GetDlgItem(dialog, IDC_DAYLIGHT));
 }
 
 // The report of a month of 2024 at the place, with the daylight box as given: the
@@ -86,7 +65,7 @@ static std::vector<std::vector<int>> MonthTimes(TestProgram* program, const Plac
                                                 std::string* rulesLine)
 {
     std::vector<std::vector<int>> days;
-    HWND dialog = OpenDialog(program);
+    HWND dialog = OpenCompanionDialog(program);
     if (!CHECK(dialog != nullptr)) return days;
     Click(GetDlgItem(dialog, place.south ? IDC_SOUTH : IDC_NORTH));
     Click(GetDlgItem(dialog, IDC_EAST));
@@ -99,7 +78,7 @@ static std::vector<std::vector<int>> MonthTimes(TestProgram* program, const Plac
     ChooseComboItem(GetDlgItem(dialog, IDC_MONTH_LIST), month - 1);
     ChooseComboItem(GetDlgItem(dialog, IDC_YEAR_LIST), 0);   // 2024
     SetDaylight(dialog, daylight);
-    if (rulesLine != nullptr) *rulesLine = Text(dialog, IDC_DAYLIGHT_RULES);
+    if (rulesLine != nullptr) *rulesLine = ControlText(dialog, IDC_DAYLIGHT_RULES);
 
     PostClick(GetDlgItem(dialog, IDC_CREATE_TIMES));
     HWND box = WaitForOwnedBox(program, dialog);
@@ -168,13 +147,13 @@ static void SydneysRulesInTheSouth()
 {
     TestProgram program;
     REQUIRE(StartVarkelWithZone(&program, "Europe/Zagreb"));   // the main program's, not followed
-    HWND dialog = OpenDialog(&program);
+    HWND dialog = OpenCompanionDialog(&program);
     REQUIRE(dialog != nullptr);
-    CHECK(Checked(dialog, IDC_DAYLIGHT));
-    CHECK_STREQ(Text(dialog, IDC_ZONE).c_str(), "");
+    CHECK(BoxChecked(dialog, IDC_DAYLIGHT));
+    CHECK_STREQ(ControlText(dialog, IDC_ZONE).c_str(), "");
     SetText(GetDlgItem(dialog, IDC_ZONE), "Australia/Sydney");
     SetText(GetDlgItem(dialog, IDC_TIME_ZONE), "10");   // its change redraws the line
-    CHECK_STREQ(Text(dialog, IDC_DAYLIGHT_RULES).c_str(), "Summer time by the rules of Australia/Sydney.");
+    CHECK_STREQ(ControlText(dialog, IDC_DAYLIGHT_RULES).c_str(), "Summer time by the rules of Australia/Sydney.");
     CHECK(SaveScreenshot(dialog, "varkel_daylight_rules"));
     PostClick(GetDlgItem(dialog, IDC_CANCEL));
     CHECK(WaitFor([&] { return !IsWindow(dialog); }));
