@@ -6,6 +6,7 @@
 #include "common/system_zone.h"
 #include "common/system_zone_win32.h"
 #include "common/time_zone.h"
+#include "common/town_lookup.h"
 #include "common/zone_choice.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_memory.h"
@@ -227,6 +228,45 @@ static LRESULT OnTimeZoneBox(HWND dialog, WORD notifyCode, HWND)
     return TRUE;
 }
 
+// While the dialog fills its boxes, their change notices are not the user's.
+static bool SettingUp = false;
+
+// The zone of a town of the town list (ptdata.txt in the start directory) whose whole
+// name, or its name before the comma, is the text; kNoZoneChosen for any other.
+static int ListedTownZone(const char* name)
+{
+    static char list[64 * 1024];
+    char path[kStartDirectorySize + 32];
+    StartDirectoryFile("ptdata.txt", path, sizeof path);
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return kNoZoneChosen;
+    std::size_t length = std::fread(list, 1, sizeof list, file);
+    std::fclose(file);
+    static TownLookup lookup;
+    LookUpTown(list, length, name, &lookup);
+    if (lookup.result != kTownFound || lookup.town.zone[0] == '\0') return kNoZoneChosen;
+    std::size_t typed = std::strlen(name), listed = std::strcspn(lookup.town.name, ",");
+    bool whole = lstrcmpiA(lookup.town.name, name) == 0 ||
+                 (typed == listed && CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, lookup.town.name, (int)listed,
+                                                    name, (int)typed) == CSTR_EQUAL);
+    return whole ? FindZone(lookup.town.zone) : kNoZoneChosen;
+}
+
+// A listed town typed while no zone is chosen brings its zone, as on the options page.
+static LRESULT OnTownNameBox(HWND dialog, WORD notifyCode, HWND box)
+{
+    if (notifyCode != EN_CHANGE || SettingUp || ChosenZone(dialog) != kNoZoneChosen) return TRUE;
+    char name[kTownNameCapacity];
+    if (GetWindowTextLengthA(box) >= (int)sizeof name) return TRUE;
+    GetWindowTextA(box, name, sizeof name);
+    int zone = ListedTownZone(name);
+    if (zone < 0) return TRUE;
+    ShowZone(dialog, zone);
+    ShowTimeZone(dialog, StandardHoursOf(zone));
+    ShowDaylightSource(dialog);
+    return TRUE;
+}
+
 static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
 {
     DialogToday = TodayUtc();
@@ -234,6 +274,7 @@ static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
     FillNumberList(dialog, IDC_MONTH_LIST, 1, kMonthsPerYear, DialogToday.month - 1);
     FillNumberList(dialog, IDC_YEAR_LIST, DialogToday.year, kYearsListed, 0);
 
+    SettingUp = true;
     const CompanionLocationRecord& place = CompanionLocation;
     SetCheck(dialog, IDC_NORTH, place.north);
     SetCheck(dialog, IDC_SOUTH, place.south);
@@ -249,6 +290,7 @@ static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
     SendDlgItemMessageA(dialog, IDC_ZONE, CB_LIMITTEXT, kZoneItemSize - 1, 0);
     ShowZone(dialog, CompanionZoneName[0] != '\0' ? FindZone(CompanionZoneName) : kNoZoneChosen);
     ShowDaylightSource(dialog);
+    SettingUp = false;
     return TRUE;
 }
 
@@ -477,6 +519,7 @@ static const CommandHandler kCommands[] = {
     {IDC_DAYLIGHT, OnDaylightBox},
     {IDC_ZONE, OnZoneBox},
     {IDC_TIME_ZONE, OnTimeZoneBox},
+    {IDC_TOWN_NAME, OnTownNameBox},
 };
 
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

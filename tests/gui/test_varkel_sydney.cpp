@@ -159,6 +159,31 @@ static void SydneyOnAParisComputer()
     CHECK(CloseProgram(&program));
 }
 
+// A town of the town list beside the tool, typed while no zone is chosen, brings its
+// zone (as choosing it does on the main program's options page); a town the list does
+// not have leaves the box empty.
+static void AListedTownBringsItsZone()
+{
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    REQUIRE(WriteText(program.directory, "ptdata.txt",
+                      "Paris, France;48.87;2.33;Europe/Paris;\r\nSydney, Australia;-33.88;151.22;Australia/Sydney;\r\n"));
+    HWND dialog = OpenCompanionDialog(&program);
+    REQUIRE(dialog != nullptr);
+    CHECK_STREQ(ControlText(dialog, IDC_ZONE).c_str(), "");
+    SetText(GetDlgItem(dialog, IDC_TOWN_NAME), "Atlantis");
+    CHECK_STREQ(ControlText(dialog, IDC_ZONE).c_str(), "");
+    SetText(GetDlgItem(dialog, IDC_TOWN_NAME), "sydney");
+    CHECK(WaitFor([&] { return ControlText(dialog, IDC_ZONE) == "Australia/Sydney (UTC+10:00)"; }));
+    CHECK(ControlText(dialog, IDC_TIME_ZONE).rfind("10", 0) == 0);
+    // Chosen, the zone stays when another listed town is typed.
+    SetText(GetDlgItem(dialog, IDC_TOWN_NAME), "Paris, France");
+    CHECK_STREQ(ControlText(dialog, IDC_ZONE).c_str(), "Australia/Sydney (UTC+10:00)");
+    PostClick(GetDlgItem(dialog, IDC_CANCEL));
+    CHECK(WaitFor([&] { return !IsWindow(dialog); }));
+    CHECK(CloseProgram(&program));
+}
+
 // The main window: the program's icon, name and what it does above the two buttons, all
 // centred; it may be minimised, not maximised.
 static void TheWindowSaysWhatItIs()
@@ -208,5 +233,6 @@ static void TheWindowSaysWhatItIs()
 static const GuiTest kTests[] = {
     {"SydneyOnAParisComputer", SydneyOnAParisComputer},
     {"TheWindowSaysWhatItIs", TheWindowSaysWhatItIs},
+    {"AListedTownBringsItsZone", AListedTownBringsItsZone},
 };
 GUI_TEST_MAIN(kTests)
