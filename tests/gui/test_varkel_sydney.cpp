@@ -100,6 +100,12 @@ static void SydneyOnAParisComputer()
     HWND edit = FindWindowExA(zones, nullptr, "Edit", nullptr);
     SetText(edit, "");
     for (const char* c = "sydney"; *c; ++c) PostMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)*c, 1);
+    // All six keys handled before the list is read ("syd" alone already lists one zone).
+    REQUIRE(WaitFor([&] {
+        char typed[64];
+        GetText(edit, typed, sizeof typed);
+        return std::strcmp(typed, "sydney") == 0;
+    }));
     REQUIRE(WaitFor([&] { return ComboCount(zones) == 1; }));
     ChooseComboItem(zones, 0);
     CHECK(WaitFor([&] { return ControlText(dialog, IDC_ZONE) == "Australia/Sydney (UTC+10:00)"; }));
