@@ -45,8 +45,9 @@ static void ARefusedOffsetKeepsTheZone()
     CHECK(Holds(RefusedCreate(&options), "The time zone must be an offset"));
     CHECK_STREQ(BoxText(options.page, IDC_ZONE).c_str(), "Europe/London (UTC+01:00)");
 
-    // 0 is taken, and the zone's clock holds: London's solar noon on 15 June is 12:01 UTC
-    // (NOAA's solar calculator), 13:01 on the summer clock.
+    // 0 is taken, and the zone's clock holds: London's solar noon on 15 June is about
+    // 12:01 UTC (0.12 degrees west, the equation of time near zero then), 13:01 on the
+    // summer clock.
     SetText(GetDlgItem(options.page, IDC_TIME_ZONE), "0");
     int dhuhr = JuneDhuhr(CreateReport(&options));
     CHECK(dhuhr >= 13 * 60 && dhuhr <= 13 * 60 + 8);
