@@ -3,10 +3,13 @@
 // middle (30 to 48 deg) and high (48 to 72 deg, polar days and nights included)
 // latitudes of both hemispheres; items per second are days per second.
 #include "dovenar/report/report_parameters.h"
+#include "engine/convention_fit.h"
 #include "engine/convention_times.h"
+#include "engine/gregorian_calendar.h"
 #include "engine/prayer_times.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -87,7 +90,54 @@ void BM_ComputePrayerTimesPrecise(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (int64_t)cases.size());
 }
 
+// The same days by each convention in turn (the argument is its index), through
+// ComputeConventionTimes: its rule, minutes and rounding included.
+void BM_ComputeConventionTimes(benchmark::State& state)
+{
+    const std::vector<DayCase> cases = MakeCases();
+    ConventionChoice choice;
+    SetDefaultConventionChoice(&choice);
+    choice.convention = &kConventions[state.range(0)];
+    state.SetLabel(choice.convention->name);
+    PrayerTimesOfDay times = {};
+    for (auto _ : state) {
+        for (const DayCase& c : cases) {
+            ComputeConventionTimes(c.year, c.month, c.day, c.parameters.latitude / 0.017453292519943295,
+                                   c.parameters.longitude / 0.017453292519943295, c.parameters.timeZone, &choice,
+                                   &times);
+            benchmark::DoNotOptimize(times);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * (int64_t)cases.size());
+}
+
+// "Match my mosque" over a year of daily times at Ankara made with Diyanet's method and
+// moved by a minute here and there, so that every step of the search runs.
+void BM_FitYear(benchmark::State& state)
+{
+    std::vector<FitDay> days;
+    ConventionChoice turkey;
+    SetDefaultConventionChoice(&turkey);
+    turkey.convention = FindConvention("turkey");
+    for (int n = 0; n < 365; ++n) {
+        FitDay d;
+        JulianDayToGregorian(GregorianToJulianDay(2026, 1, 1.0) + n, &d.year, &d.month, &d.day);
+        d.zoneHours = 3.0;
+        PrayerTimesOfDay t = {};
+        ComputeConventionTimes(d.year, d.month, d.day, 39.93, 32.86, 3.0, &turkey, &t);
+        for (int i = 0; i < 6; ++i) d.givenMinutes[i] = std::floor((&t.fajr)[i] * 60.0) + (n % 5 == i ? 1 : 0);
+        days.push_back(d);
+    }
+    FitResult result;
+    for (auto _ : state) {
+        FitConvention(39.93, 32.86, days.data(), (int)days.size(), &result, nullptr);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ComputePrayerTimes);
 BENCHMARK(BM_ComputePrayerTimesPrecise);
+BENCHMARK(BM_ComputeConventionTimes)->DenseRange(0, kConventionCount - 1);
+BENCHMARK(BM_FitYear)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 #include "common/cli_main.h"
 
 #include "common/cli_args.h"
+#include "common/safe_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -11,6 +13,7 @@ static void PrintHelp(const CliTool& tool)
     for (std::size_t i = 0; i < tool.commandCount; ++i)
         std::printf("  %s %s\n", tool.name, tool.commands[i].usage);
     std::printf("\n%s\n", tool.conventions);
+    std::printf("  %s --batch FILE|-   one request a line, as COMMAND [ARGUMENTS] (- reads stdin)\n", tool.name);
     std::printf("  %s --help | --version\n", tool.name);
     std::fputs(tool.notes, stdout);
 }
@@ -24,7 +27,7 @@ static bool AsksForHelp(int argc, char** argv)
     return false;
 }
 
-int RunCliTool(const CliTool& tool, int argc, char** argv)
+static int RunCommandLine(const CliTool& tool, int argc, char** argv)
 {
     if (argc < 2) return MissingCommandError(tool.name);   // usage on stderr, not the help
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
@@ -49,4 +52,11 @@ int RunCliTool(const CliTool& tool, int argc, char** argv)
     char quoted[kQuotedArgSize];
     std::snprintf(message, sizeof message, "unknown command %s (see --help)", QuoteArg(argv[1], quoted, sizeof quoted));
     return UsageError(tool.name, nullptr, message);
+}
+
+int RunCliTool(const CliTool& tool, int argc, char** argv)
+{
+    TreatFileSizeLimitAsFullDisk();
+    int status = RunCommandLine(tool, argc, argv);
+    return CheckStandardOutput(tool.name, status);
 }

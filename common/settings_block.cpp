@@ -11,6 +11,8 @@ static const std::int32_t kMaxAdjustMinutes = 120;
 static const std::int32_t kMaxMinutesBefore = 120;
 static const double kMaxElevationMetres = 9000.0;
 static const std::int32_t kMaxHijriAdjustDays = 2;
+static const std::size_t kCustomConventionSize = 4 * 8 + 2 * 4;
+static const double kMaxCustomNumber = 300.0;   // the longest interval, minutes
 
 void SetDefaultSettingsBlock(SettingsBlock* block)
 {
@@ -27,6 +29,7 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.zoneName[0] || block.method[0] || block.asrSchool[0] || block.highLatitude[0]) return false;
     if (block.reminderSoundFile[0]) return false;
     if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray) return false;
+    if (block.hasCustomConvention) return false;
     if (block.calendarShowsOtherDay || block.placeConfirmed) return false;
     for (int i = 0; i < kAdjustedPrayerCount; ++i)
         if (block.adjustMinutes[i] != 0) return false;
@@ -130,6 +133,27 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
             }
         }
         return true;
+    case kTagCustomConvention:
+        if (length == kCustomConventionSize) {
+            double numbers[4];
+            for (int i = 0; i < 4; ++i) {
+                std::uint64_t bits = GetLittle(value + 8 * i, 8);
+                std::memcpy(&numbers[i], &bits, sizeof numbers[i]);
+            }
+            std::int32_t rounding = Int32At(value + 32), shafaq = Int32At(value + 36);
+            bool inRange = rounding >= -1 && rounding <= 3 && shafaq >= 0 && shafaq <= 2;
+            for (int i = 0; i < 4; ++i) inRange &= std::isfinite(numbers[i]) && numbers[i] <= kMaxCustomNumber;
+            if (inRange) {
+                block->hasCustomConvention = true;
+                block->customFajrDegrees = numbers[0];
+                block->customIshaDegrees = numbers[1];
+                block->customIshaMinutes = numbers[2];
+                block->nearestLatitudeDegrees = numbers[3];
+                block->customRounding = rounding;
+                block->customShafaq = shafaq;
+            }
+        }
+        return true;
     case kTagReminderPrayers:
         if (length == 4) {
             std::uint32_t bits = static_cast<std::uint32_t>(GetLittle(value, 4));
@@ -173,7 +197,15 @@ bool DecodeSettingsBlock(const unsigned char* bytes, std::size_t length, Setting
     SetDefaultSettingsBlock(block);
     if (length < kHeaderSize + kChecksumSize) return false;
     if (std::memcmp(bytes, kBlockMagic, sizeof kBlockMagic) != 0) return false;
-    if (GetLittle(bytes + 4, 2) != kFramingVersion) return false;
+    std::uint64_t framing = GetLittle(bytes + 4, 2);
+    if (framing > kFramingVersion && length <= kMaxSettingsBlockBytes) {
+        // A newer version's block: not read, but kept as it is to be written back.
+        block->newerFraming = true;
+        std::memcpy(block->unknownEntries, bytes, length);
+        block->unknownLength = length;
+        return false;
+    }
+    if (framing != kFramingVersion) return false;
     std::uint64_t payloadLength = GetLittle(bytes + 6, 4);
     if (payloadLength > kMaxSettingsPayload || kHeaderSize + payloadLength + kChecksumSize > length) return false;
     std::size_t checked = kHeaderSize + static_cast<std::size_t>(payloadLength);
@@ -190,8 +222,9 @@ bool DecodeSettingsBlock(const unsigned char* bytes, std::size_t length, Setting
         if (static_cast<std::size_t>(end - entry) - kEntryHeaderSize < valueLength) return false;
         const unsigned char* value = entry + kEntryHeaderSize;
         if (!ApplyEntry(tag, value, valueLength, &read)) {
+            // Every entry fits: the payload is at most kMaxSettingsPayload bytes.
             std::size_t whole = kEntryHeaderSize + valueLength;
-            if (read.unknownLength + whole <= kUnknownEntriesSize) {
+            if (read.unknownLength + whole <= kMaxSettingsPayload) {
                 std::memcpy(read.unknownEntries + read.unknownLength, entry, whole);
                 read.unknownLength += whole;
             }

@@ -22,6 +22,7 @@ enum SettingsTag : std::uint16_t {
     kTagHighLatitude = 18,
     kTagAdjustMinutes = 19,
     kTagElevation = 20,
+    kTagCustomConvention = 21,   // 4 doubles, 2 int32: fajr, isha, interval, latitude, rounding, shafaq
     kTagReminderPrayers = 32,
     kTagReminderMinutesBefore = 33,
     kTagReminderSound = 34,

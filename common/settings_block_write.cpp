@@ -33,9 +33,29 @@ static void PutTextEntry(std::vector<unsigned char>* out, std::uint16_t tag, con
 }
 
 
+// Entries of unknown tags that still fit the payload after the known ones, in their order;
+// the first that would carry the payload past kMaxSettingsPayload and all after it are
+// left out (the reader would refuse the whole block).
+static void PutUnknownEntries(std::vector<unsigned char>* payload, const SettingsBlock& block)
+{
+    std::size_t length = block.unknownLength <= kMaxSettingsPayload ? block.unknownLength : 0;
+    std::size_t at = 0;
+    while (length - at >= kEntryHeaderSize) {
+        std::size_t whole = kEntryHeaderSize + (block.unknownEntries[at + 2] | block.unknownEntries[at + 3] << 8);
+        if (whole > length - at || payload->size() + whole > kMaxSettingsPayload) break;
+        payload->insert(payload->end(), block.unknownEntries + at, block.unknownEntries + at + whole);
+        at += whole;
+    }
+}
+
 void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>* out)
 {
     if (SettingsBlockIsDefault(block)) return;
+    if (block.newerFraming) {
+        std::size_t length = block.unknownLength <= kMaxSettingsBlockBytes ? block.unknownLength : 0;
+        out->insert(out->end(), block.unknownEntries, block.unknownEntries + length);
+        return;
+    }
     SettingsBlock defaults;
     SetDefaultSettingsBlock(&defaults);
 
@@ -61,6 +81,21 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         for (int b = 0; b < 8; ++b) bytes[b] = static_cast<unsigned char>(bits >> (8 * b));
         PutEntry(&payload, kTagElevation, bytes, sizeof bytes);
     }
+    if (block.hasCustomConvention) {
+        const double numbers[4] = {block.customFajrDegrees, block.customIshaDegrees, block.customIshaMinutes,
+                                   block.nearestLatitudeDegrees};
+        const std::int32_t whole[2] = {block.customRounding, block.customShafaq};
+        unsigned char bytes[4 * 8 + 2 * 4];
+        for (int i = 0; i < 4; ++i) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &numbers[i], sizeof bits);
+            for (int b = 0; b < 8; ++b) bytes[8 * i + b] = static_cast<unsigned char>(bits >> (8 * b));
+        }
+        for (int i = 0; i < 2; ++i)
+            for (int b = 0; b < 4; ++b)
+                bytes[32 + 4 * i + b] = static_cast<unsigned char>(static_cast<std::uint32_t>(whole[i]) >> (8 * b));
+        PutEntry(&payload, kTagCustomConvention, bytes, sizeof bytes);
+    }
     if (block.reminderPrayers != defaults.reminderPrayers)
         PutInt32Entry(&payload, kTagReminderPrayers, static_cast<std::int32_t>(block.reminderPrayers));
     if (block.reminderMinutesBefore != defaults.reminderMinutesBefore)
@@ -81,8 +116,7 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         unsigned char on = 1;
         PutEntry(&payload, kTagPlaceConfirmed, &on, 1);
     }
-    std::size_t unknown = block.unknownLength <= kUnknownEntriesSize ? block.unknownLength : 0;
-    payload.insert(payload.end(), block.unknownEntries, block.unknownEntries + unknown);
+    PutUnknownEntries(&payload, block);
 
     std::size_t start = out->size();
     out->insert(out->end(), kBlockMagic, kBlockMagic + sizeof kBlockMagic);

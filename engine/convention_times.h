@@ -9,11 +9,18 @@
 #include "engine/precise_prayer_times.h"
 #include "engine/prayer_times.h"
 
-static const int kAdjustedTimes = 6;   // fajr, sunrise, dhuhr, asr, maghrib, isha
-// The convention's own high-latitude rule: `reference` for classic; for the others
-// `middle` below 48 degrees of latitude and `seventh` from 48 degrees on.
+static const int kAdjustedTimes = kMinuteTimes;   // fajr, sunrise, dhuhr, asr, maghrib, isha
+// The convention's own high-latitude rule: its table's (`reference` for classic,
+// `seasonal` for moonsighting); for the others `middle` below 48 degrees of latitude and
+// `seventh` from 48 degrees on.
 static const int kConventionHighLatitudeRule = -1;
 static const double kSeventhRuleLatitude = 48.0;   // degrees
+// The convention's own value of an angle, interval or rounding (ConventionChoice).
+static const double kConventionValue = -1.0;
+static const int kConventionRounding = -1;
+// nearest-latitude's latitude unless the user gives one: where 18 degrees is just
+// reached on the longest day.
+static const double kDefaultNearestLatitude = 48.5;   // degrees
 
 struct ConventionChoice {
     const CalculationConvention* convention;   // never null
@@ -22,6 +29,13 @@ struct ConventionChoice {
     double adjustMinutes[kAdjustedTimes];      // added to the six times, in that order
     bool hasElevation;                         // else the convention's own height
     double elevationMetres;
+    // A custom convention on the chosen one: kConventionValue keeps the convention's.
+    double fajrDegrees;                        // the sun's depression at dawn
+    double ishaDegrees;                        // at night (0 with ishaMinutes: an interval)
+    double ishaMinutes;                        // night this long after Maghrib
+    int rounding;                              // MinuteRounding of all six, or kConventionRounding
+    int shafaq;                                // Shafaq, for the seasonal rule
+    double nearestLatitudeDegrees;             // kHighLatitudeNearestLatitude's latitude
 };
 
 // classic, the standard Asr, the convention's rule, no adjustment, its own height.
@@ -39,7 +53,25 @@ void FillConventionParameters(const ConventionChoice* choice, double latitudeDeg
                               double timeZone, int year, int month, int day, PrayerParameters* parameters,
                               PreciseRules* rules);
 
-// Fills slots 1..9 of `times` (the adjustments move slots 1..6 only) and returns what the
-// engine returned.
+// The Moonsighting Committee's minutes from dawn to sunrise and from sunset to the end
+// of the twilight (by `shafaq`) at a latitude (degrees) on a date: linear pieces between
+// four values a year, counted from the winter solstice of the place's hemisphere.
+void SeasonalMinutes(double latitudeDegrees, int year, int month, int day, int shafaq, double* fajrMinutes,
+                     double* ishaMinutes);
+
+// The day by the angles and intervals alone: slots 1..9 before any minutes and rounding.
+int ComputeConventionRawTimes(int year, int month, int day, double latitudeDegrees, double longitudeDegrees,
+                              double timeZone, const ConventionChoice* choice, PrayerTimesOfDay* times);
+
+// Adds the convention's and the user's minutes to slots 1..6 and brings each to the
+// minute by its rounding (a rounded time lies a hair past its minute, so that a printer
+// that cuts shows that minute).
+void ApplyConventionMinutes(const ConventionChoice* choice, PrayerTimesOfDay* times);
+
+// A time (hours) rounded to the minute by a MinuteRounding; kRoundingCut and NaN unchanged.
+double RoundToMinute(double hours, int rounding);
+
+// Fills slots 1..9 of `times` (the minutes and rounding move slots 1..6 only) and
+// returns what the engine returned: the raw times with the minutes applied.
 int ComputeConventionTimes(int year, int month, int day, double latitudeDegrees, double longitudeDegrees,
                            double timeZone, const ConventionChoice* choice, PrayerTimesOfDay* times);

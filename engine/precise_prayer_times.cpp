@@ -36,9 +36,10 @@ static void FitQuadratic(const double at0, const double at12, const double at24,
     coefficients[2] = 0.5 * (at24 - 2.0 * at12 + at0);
 }
 
-static void MakeSunDay(int year, int month, int day, double longitude, double zone, SunDay* sun)
+// The sun of the date `shiftDays` days after the given one.
+static void MakeSunDay(int year, int month, int day, int shiftDays, double longitude, double zone, SunDay* sun)
 {
-    double midnightUt = GregorianToJulianDay(year, month, (double)day);   // 0h UT of the date
+    double midnightUt = GregorianToJulianDay(year, month, (double)day) + shiftDays;   // 0h UT of the date
     SolarPosition samples[3];
     for (int i = 0; i < 3; ++i) SolarPositionAt(midnightUt + (kSampleHours[i] - zone) / kHoursPerDay, &samples[i]);
     sun->zone = zone;
@@ -263,7 +264,7 @@ static void SolsticeShares(int year, const PrayerParameters* p, const PreciseRul
 {
     int month = p->latitude >= 0.0 ? kNorthernSolsticeMonth : kSouthernSolsticeMonth;
     SunDay sun;
-    MakeSunDay(year, month, kSolsticeDay, p->longitude, p->timeZone, &sun);
+    MakeSunDay(year, month, kSolsticeDay, 0, p->longitude, p->timeZone, &sun);
     AngleTimes a;
     ComputeAngleTimes(sun, MakeObserver(SignedReferenceLatitude(p)), p, rules, &a);
     double night = NightLength(a);
@@ -305,6 +306,10 @@ static void ApplyReferenceRule(int year, const SunDay& sun, const PrayerParamete
     }
 }
 
+// The Moonsighting Committee's minutes give way to a seventh of the night from here on.
+static const double kSeasonalSeventhLatitude = 0.9599310885968813;   // 55 degrees, radians
+static const double kSeventhOfNight = 1.0 / 7.0;
+
 static void ApplyPortionRule(const PrayerParameters* p, const PreciseRules* rules, AngleTimes* a, double* fajr,
                              double* isha)
 {
@@ -317,23 +322,117 @@ static void ApplyPortionRule(const PrayerParameters* p, const PreciseRules* rule
     *fajr = a->dawn;
     *isha = nightfall;
     if (!IsTime(night)) return;   // no sunrise or sunset: the angles' times alone
-    double dawnBound = a->sunrise - NightPortion(rules->highLatitudeRule, night, p->fajrAngle);
+    double dawnPortion, nightPortion;
+    if (rules->highLatitudeRule == kHighLatitudeSeasonal) {
+        bool seventh = std::fabs(p->latitude) >= kSeasonalSeventhLatitude;
+        dawnPortion = seventh ? night * kSeventhOfNight : rules->seasonalFajrHours;
+        nightPortion = seventh ? night * kSeventhOfNight : rules->seasonalIshaHours;
+    } else {
+        dawnPortion = NightPortion(rules->highLatitudeRule, night, p->fajrAngle);
+        nightPortion = NightPortion(rules->highLatitudeRule, night, p->ishaAngle);
+    }
+    double dawnBound = a->sunrise - dawnPortion;
     *fajr = IsTime(a->dawn) && a->dawn > dawnBound ? a->dawn : dawnBound;
-    double nightBound = a->sunset + NightPortion(rules->highLatitudeRule, night, p->ishaAngle);
+    double nightBound = a->sunset + nightPortion;
     *isha = IsTime(nightfall) && nightfall < nightBound ? nightfall : nightBound;
+}
+
+// Days searched either way for the nearest date on which the angle is reached.
+static const int kNearestDaySearch = 183;
+
+// The moment the sun stands at an altitude on a given sun's day, NaN where it does not.
+static double AltitudeTime(const SunDay& sun, const Observer& o, double altitude, int side)
+{
+    double c = 0.0;
+    return TimeOfAltitude(sun, o, Transit(sun), altitude, side, &c);
+}
+
+static void ApplyNearestRule(int year, int month, int day, const SunDay& sun, const PrayerParameters* p,
+                             const PreciseRules* rules, AngleTimes* a, double* fajr, double* isha)
+{
+    double size = std::fabs(rules->nearestLatitude);
+    bool nearestLatitude = rules->highLatitudeRule == kHighLatitudeNearestLatitude;
+    // A day without sunrise or sunset (midnight sun, polar night): the whole day is that
+    // of the nearest latitude.
+    if (nearestLatitude && std::fabs(p->latitude) > size && !IsTime(NightLength(*a))) {
+        ComputeAngleTimes(sun, MakeObserver(p->latitude >= 0.0 ? size : -size), p, rules, a);
+    }
+    // ... and with nearest-day that of the nearest date with a sunrise, a sunset and the angles.
+    if (!nearestLatitude && !IsTime(NightLength(*a))) {
+        Observer here = MakeObserver(p->latitude);
+        bool found = false;
+        for (int step = 1; step <= kNearestDaySearch && !found; ++step) {
+            for (int side = -1; side <= 1 && !found; side += 2) {
+                SunDay other;
+                MakeSunDay(year, month, day, side * step, p->longitude, p->timeZone, &other);
+                AngleTimes t;
+                ComputeAngleTimes(other, here, p, rules, &t);
+                found = IsTime(NightLength(t)) && IsTime(t.dawn) && (p->ishaAngle == 0.0 || IsTime(t.nightfall));
+                if (found) *a = t;
+            }
+        }
+    }
+    *fajr = a->dawn;
+    *isha = NightByDefinition(p, *a);
+    bool needDawn = !IsTime(a->dawn);
+    bool needNight = p->ishaAngle != 0.0 && !IsTime(a->nightfall);
+    if (!needDawn && !needNight) return;
+    if (nearestLatitude) {
+        if (std::fabs(p->latitude) > size) {
+            Observer there = MakeObserver(p->latitude >= 0.0 ? size : -size);
+            if (needDawn) *fajr = AltitudeTime(sun, there, -p->fajrAngle, -1);
+            if (needNight) *isha = AltitudeTime(sun, there, -p->ishaAngle, +1);
+        }
+    } else {
+        Observer here = MakeObserver(p->latitude);
+        for (int step = 1; step <= kNearestDaySearch && (needDawn || needNight); ++step) {
+            for (int side = -1; side <= 1; side += 2) {
+                SunDay other;
+                MakeSunDay(year, month, day, side * step, p->longitude, p->timeZone, &other);
+                // A date counts where the sun also rises and sets: in the polar night the
+                // angle may be reached only at the transit, which is no dawn.
+                if (needDawn && IsTime(AltitudeTime(other, here, RisingAltitude(p->sunriseHeight), -1))) {
+                    double t = AltitudeTime(other, here, -p->fajrAngle, -1);
+                    if (IsTime(t)) {
+                        *fajr = t;
+                        needDawn = false;
+                    }
+                }
+                if (needNight && IsTime(AltitudeTime(other, here, RisingAltitude(p->sunsetHeight), +1))) {
+                    double t = AltitudeTime(other, here, -p->ishaAngle, +1);
+                    if (IsTime(t)) {
+                        *isha = t;
+                        needNight = false;
+                    }
+                }
+                if (!needDawn && !needNight) break;
+            }
+        }
+    }
+    // Not reached there either: the middle of the night.
+    double night = NightLength(*a);
+    if (!IsTime(*fajr)) *fajr = a->sunrise - night * kMissedShare;
+    if (p->ishaAngle != 0.0 && !IsTime(*isha)) *isha = a->sunset + night * kMissedShare;
+    // A dawn taken from elsewhere never after sunrise (nor after it once the margin,
+    // which sunrise does not take, is added).
+    double latest = a->sunrise - p->offsetHours;
+    if (IsTime(latest) && *fajr > latest) *fajr = latest;
 }
 
 int ComputePrayerTimesPrecise(int year, int month, int day, const PrayerParameters* p, const PreciseRules* rules,
                               PrayerTimesOfDay* times)
 {
     SunDay sun;
-    MakeSunDay(year, month, day, p->longitude, p->timeZone, &sun);
+    MakeSunDay(year, month, day, 0, p->longitude, p->timeZone, &sun);
     AngleTimes a;
     ComputeAngleTimes(sun, MakeObserver(p->latitude), p, rules, &a);
 
     double fajr, isha;
     if (rules->highLatitudeRule == kHighLatitudeReference) {
         ApplyReferenceRule(year, sun, p, rules, &a, &fajr, &isha);
+    } else if (rules->highLatitudeRule == kHighLatitudeNearestLatitude ||
+               rules->highLatitudeRule == kHighLatitudeNearestDay) {
+        ApplyNearestRule(year, month, day, sun, p, rules, &a, &fajr, &isha);
     } else {
         ApplyPortionRule(p, rules, &a, &fajr, &isha);
     }

@@ -32,6 +32,20 @@ enum HighLatitudeRule {
     kHighLatitudeMiddle = 1,    // half the night
     kHighLatitudeSeventh = 2,   // a seventh of the night
     kHighLatitudeAngle = 3,     // angle / 60 of the night (degrees); an interval night is not bounded
+    // The Moonsighting Committee's: dawn no earlier than sunrise less seasonalFajrHours,
+    // night no later than sunset plus seasonalIshaHours (its minutes by latitude and
+    // season), the minutes alone where the angle is not reached; from 55 degrees of
+    // latitude on, a seventh of the night.
+    kHighLatitudeSeasonal = 4,
+    // Where the sun does not reach the angle: the time of the same date at
+    // nearestLatitude on the same meridian (where it does not reach it there either, the
+    // middle of the night); on a day without sunrise or sunset, every time of that
+    // latitude.
+    kHighLatitudeNearestLatitude = 5,
+    // Where the sun does not reach the angle: its time on the nearest date on which it
+    // does and the sun rises and sets (the middle of the night where no date within half
+    // a year does); on a day without sunrise or sunset, every time of that date.
+    kHighLatitudeNearestDay = 6,
 };
 // With every rule, night never comes before Maghrib (a Maghrib angle below the horizon
 // can lie later than the bound of the night at high latitudes in summer).
@@ -39,6 +53,9 @@ enum HighLatitudeRule {
 struct PreciseRules {
     double maghribAngle;   // radians below the horizon for sunset (Maghrib); 0 = at sunset itself
     int highLatitudeRule;  // HighLatitudeRule
+    double nearestLatitude;     // radians, magnitude, for kHighLatitudeNearestLatitude
+    double seasonalFajrHours;   // for kHighLatitudeSeasonal
+    double seasonalIshaHours;
 };
 
 // Fills slots 1..9 of `times`. Returns kPrayerTimesExact, or kAfternoonFallback when the

@@ -28,9 +28,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     choice.elevationMetres = TakeIntIn(&in, 0, 9000);
     bool adjusted = (TakeByte(&in) & 1) != 0;
     for (int i = 0; i < kAdjustedTimes && adjusted; ++i) choice.adjustMinutes[i] = TakeIntIn(&in, -120, 120);
+    choice.rounding = TakeIntIn(&in, kConventionRounding, kRoundingDown);
+    choice.shafaq = TakeIntIn(&in, kShafaqGeneral, kShafaqAbyad);
+    choice.nearestLatitudeDegrees = TakeIntIn(&in, 0, 65);
+    if ((TakeByte(&in) & 1) != 0) choice.fajrDegrees = TakeIntIn(&in, 1, 300) / 10.0;
+    if ((TakeByte(&in) & 1) != 0) choice.ishaDegrees = TakeIntIn(&in, 1, 300) / 10.0;
+    if ((TakeByte(&in) & 1) != 0) choice.ishaMinutes = TakeIntIn(&in, 0, 300);
+    adjusted = adjusted || choice.fajrDegrees >= 0.0 || choice.ishaDegrees >= 0.0 || choice.ishaMinutes >= 0.0;
 
-    FUZZ_DESCRIBE("latitude %.17g longitude %.17g zone %.17g date %d-%d-%d %s rule %d", latitude, longitude, zone,
-                  year, month, day, choice.convention->name, choice.highLatitudeRule);
+    FUZZ_DESCRIBE("latitude %.17g longitude %.17g zone %.17g date %d-%d-%d %s rule %d rounding %d nearest %g "
+                  "fajr %g isha %g interval %g",
+                  latitude, longitude, zone, year, month, day, choice.convention->name, choice.highLatitudeRule,
+                  choice.rounding, choice.nearestLatitudeDegrees, choice.fajrDegrees, choice.ishaDegrees,
+                  choice.ishaMinutes);
     PrayerTimesOfDay times = {};
     int result = ComputeConventionTimes(year, month, day, latitude, longitude, zone, &choice, &times);
     FUZZ_CHECK(result == kPrayerTimesExact || result == kAfternoonFallback);

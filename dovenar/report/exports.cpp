@@ -49,6 +49,7 @@ void WriteTimesCsv(const MonthTimes& month, std::string* out)
     }
 }
 
+// The zone's name, else the plain offset as each time carries it: "+03:00".
 static void AppendZoneLabel(std::string* out, const TimetableLabels& labels, std::int32_t offsetMinutes)
 {
     if (labels.zone[0]) {
@@ -57,8 +58,7 @@ static void AppendZoneLabel(std::string* out, const TimetableLabels& labels, std
     }
     char offset[12];
     FormatUtcOffset(offsetMinutes, offset);
-    std::string zone = std::string("UTC") + offset;
-    AppendJsonString(out, zone.c_str());
+    AppendJsonString(out, offset);
 }
 
 void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::string* out)
@@ -99,7 +99,8 @@ void WriteTimesJson(const MonthTimes& month, const TimetableLabels& labels, std:
     out->append("]\n");
 }
 
-// iCalendar text values: backslash, semicolon and comma escaped, line breaks as \n.
+// iCalendar text values: backslash, semicolon and comma escaped, line breaks as \n, other
+// control characters (which RFC 5545's TEXT excludes) left out.
 static std::string IcsText(const char* raw)
 {
     std::string text;
@@ -109,7 +110,7 @@ static std::string IcsText(const char* raw)
             text.push_back(*c);
         } else if (*c == '\n') {
             text.append("\\n");
-        } else if ((unsigned char)*c >= 0x20) {
+        } else if ((unsigned char)*c >= 0x20 && *c != 0x7F) {   // other controls are no TEXT
             text.push_back(*c);
         }
     }

@@ -12,10 +12,13 @@
 // time does not exist). CR LF line ends.
 void WriteTimesCsv(const MonthTimes& month, std::string* out);
 
-// An array of one object a day, each as `dovenar-cli day --format json` prints a day.
+// An array of one object a day, each as WriteDayJson writes it.
 void WriteTimesJson(const MonthTimes& month, const TimetableLabels& labels, std::string* out);
 
-// One day's object, with no line end.
+// The one writer of a day as JSON (`dovenar-cli day --format json` prints it too), with
+// no line end: the date, the place, the zone's name or the plain offset ("+03:00"), the
+// method, the Asr school, the high-latitude rule and the six times as local ISO 8601
+// date-times with their offset, the seconds cut as TimeInstant cuts them, or null.
 void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::string* out);
 
 // The reminders a calendar's events carry as alarms: the times chosen (bit i for time

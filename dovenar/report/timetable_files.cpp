@@ -54,6 +54,33 @@ void NameForChosenKind(TimetableFileKind kind, int year, int month, char* path, 
     std::snprintf(name, size - (std::size_t)(name - path), "%s%s", yearName, rest.c_str());
 }
 
+// ASCII letters compared without their case, as file names are on Windows.
+static bool SameLettersIgnoringCase(const char* a, const char* b)
+{
+    for (; *a && *b; ++a, ++b) {
+        char x = *a >= 'A' && *a <= 'Z' ? (char)(*a - 'A' + 'a') : *a;
+        char y = *b >= 'A' && *b <= 'Z' ? (char)(*b - 'A' + 'a') : *b;
+        if (x != y) return false;
+    }
+    return *a == *b;
+}
+
+void GiveFormatExtension(char* path, std::size_t size, const char* extension)
+{
+    static const char kDialogDefault[] = "html";
+    const char* name = std::strrchr(path, '\\');
+    name = name ? name + 1 : path;
+    const char* dot = std::strrchr(name, '.');
+    std::size_t length = std::strlen(path);
+    if (dot == nullptr || dot[1] == '\0') {
+        if (dot != nullptr) --length;
+        if (length + 1 + std::strlen(extension) < size) std::snprintf(path + length, size - length, ".%s", extension);
+    } else if (SameLettersIgnoringCase(dot + 1, kDialogDefault) && !SameLettersIgnoringCase(extension, kDialogDefault)) {
+        std::size_t at = (std::size_t)(dot - path);
+        if (at + 1 + std::strlen(extension) < size) std::snprintf(path + at, size - at, ".%s", extension);
+    }
+}
+
 static const char kReportTitle[] = "Praying times for a month: ";
 
 bool ReadReportMonth(const char* reportText, int* year, int* month)

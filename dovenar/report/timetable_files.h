@@ -5,6 +5,7 @@
 #include "dovenar/report/exports.h"
 #include "dovenar/report/timetable_html.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,13 @@ void NameForChosenKind(TimetableFileKind kind, int year, int month, char* path, 
 // With alarms, the iCalendar's events carry the reminders chosen (WriteTimesIcs).
 bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, std::string* out,
                        const IcsAlarms* alarms = nullptr);
+
+// The name the save dialog gave, with the extension of the chosen format
+// ("csv", "html"...): a name typed without one (or ending in a bare dot) gets it, and
+// the ".html" the dialog adds by default to a name of another format becomes it. Other
+// names stay as typed; a name that would not fit `size` stays as it is. The folder part
+// (up to the last backslash) is never looked at.
+void GiveFormatExtension(char* path, std::size_t size, const char* extension);
 
 // The month and year of a monthly report from its first line ("Praying times for a
 // month: March  2024"); false when the text does not begin as a report does.

@@ -39,6 +39,11 @@
 #define IDC_ADJUST_MAGHRIB 1228
 #define IDC_ADJUST_ISHA 1229
 #define IDC_ELEVATION 1230
+// "Match my mosque" (IDD_PT_MATCH), opened from the options page.
+#define IDC_MATCH_MOSQUE 1231
+#define IDC_MATCH_TIMES 1232
+#define IDC_MATCH_FIT 1233
+#define IDC_MATCH_RESULT 1234
 #define IDC_SAVED_TOWN 1250      // "Saved: NAME" once a town was added
 #define IDC_PLACE_PROMPT 1251    // how to choose a town; asks for the place until one is chosen
 

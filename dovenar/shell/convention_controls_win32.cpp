@@ -3,6 +3,7 @@
 #include "common/dispatch_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/convention_settings.h"
+#include "dovenar/shell/place_input.h"
 #include "dovenar/shell/shell_state_win32.h"
 
 #include <stdio.h>
@@ -12,8 +13,6 @@
 static const char kConventionDialog[] = "IDD_PT_CONVENTION";
 static const int kAdjustmentTextLength = 4;   // "-120"
 static const int kElevationTextLength = 8;
-static const long kMostAdjustMinutes = 120;
-static const double kHighestElevation = 9000.0;
 
 void CurrentConventionChoice(ConventionChoice* choice)
 {
@@ -95,7 +94,9 @@ static const int kAdjustBoxes[kAdjustedTimes] = {IDC_ADJUST_FAJR, IDC_ADJUST_SUN
 static const char* const kAdjustNames[kAdjustedTimes] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha"};
 // Items of the rule box: the method's own rule first (item data -1), then each rule.
 static const char* const kRuleTitles[] = {
-    "Reference latitude (45 degrees)", "Middle of the night", "One seventh of the night", "Angle-based",
+    "Reference latitude (45 degrees)", "Middle of the night",      "One seventh of the night",
+    "Angle-based",                     "Seasonal minutes",         "Nearest latitude (48.5 degrees)",
+    "Nearest day",
 };
 static const char kOwnRuleTitle[] = "The method's own rule";
 
@@ -133,9 +134,7 @@ static bool ReadWholeNumber(const char* text, long* value)
         *value = 0;
         return true;
     }
-    char* end = nullptr;
-    *value = strtol(text, &end, 10);
-    return end != text && *end == '\0';
+    return ParseWholeNumberText(text, value);
 }
 
 static LRESULT OnDialogOk(HWND dialog, WORD, HWND)
@@ -148,7 +147,8 @@ static LRESULT OnDialogOk(HWND dialog, WORD, HWND)
         long minutes = 0;
         if (!ReadWholeNumber(text, &minutes) || minutes < -kMostAdjustMinutes || minutes > kMostAdjustMinutes) {
             char message[160];
-            snprintf(message, sizeof message, "%s: type whole minutes from -120 to 120.", kAdjustNames[i]);
+            snprintf(message, sizeof message, "%s: type whole minutes from -%ld to %ld.", kAdjustNames[i],
+                     kMostAdjustMinutes, kMostAdjustMinutes);
             Refuse(dialog, kAdjustBoxes[i], message);
             return 1;
         }
@@ -159,10 +159,12 @@ static LRESULT OnDialogOk(HWND dialog, WORD, HWND)
         choice.hasElevation = false;
         choice.elevationMetres = 0.0;
     } else {
-        char* end = nullptr;
-        double metres = strtod(text, &end);
-        if (end == text || *end != '\0' || !(metres >= 0.0 && metres <= kHighestElevation)) {
-            Refuse(dialog, IDC_ELEVATION, "Elevation: type metres from 0 to 9000, or leave it empty.");
+        double metres = 0.0;
+        if (!ParseDecimalText(text, &metres) || !(metres >= 0.0 && metres <= kHighestElevationMetres)) {
+            char message[160];
+            snprintf(message, sizeof message, "Elevation: type metres from 0 to %g, or leave it empty.",
+                     kHighestElevationMetres);
+            Refuse(dialog, IDC_ELEVATION, message);
             return 1;
         }
         choice.hasElevation = true;

@@ -9,7 +9,6 @@
 #include "common/safe_file.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/zone_settings.h"
-#include "dovenar/shell/convention_settings.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -37,12 +36,20 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     return 0;
 }
 
-// The month of the report on disk, for the place in use; false, after telling the user,
-// when there is no report to go by.
 static ConventionChoice UserConvention;   // what a timetable request points to
 
+// The timetable of the report: the request it was made from in this run; for a report
+// of an earlier run, the month on its first line for the place the settings hold. False,
+// after telling the user, when there is no report to go by.
 static bool TimetableOfReport(HWND page, TimetableRequest* request)
 {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    TimetableToday today = {now.wYear, now.wMonth, now.wDay};
+    if (LastReport.made) {
+        TimetableOfReportRequest(LastReport, today, (std::int64_t)time(NULL), request);
+        return true;
+    }
     bool cut = false;
     char* text = LoadReportText(ReportPath, kReportViewLimitBytes, &cut);
     int year = 0, month = 0;
@@ -53,23 +60,25 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
                     ProductName, MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    SYSTEMTIME now;
-    GetLocalTime(&now);
+    PlaceOfSettings place;
+    char problem[160], message[256];
+    if (!ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, &place, problem, sizeof problem)) {
+        snprintf(message, sizeof message, "No timetable: in the settings %s. Enter the place on the options page.",
+                 problem);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
     request->town = CurrentLocation.townName;
-    request->latitude = CurrentLocation.latitude;
-    request->longitude = CurrentLocation.longitude;
-    int zone, offsetMinutes;
-    ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &zone, &offsetMinutes);
-    request->zone = zone;
-    request->offsetMinutes = offsetMinutes;
-    ConventionChoiceFromSettings(CurrentSettingsBlock, &UserConvention);
+    request->latitude = place.latitude;
+    request->longitude = place.longitude;
+    request->zone = place.clock.zone;
+    request->offsetMinutes = place.clock.offsetMinutes;
+    UserConvention = place.convention;
     request->convention = &UserConvention;
     request->year = year;
     request->month = month;
-    request->hijriAdjustDays = CurrentSettingsBlock.hijriAdjustDays;
-    request->today.year = now.wYear;
-    request->today.month = now.wMonth;
-    request->today.day = now.wDay;
+    request->hijriAdjustDays = place.hijriAdjustDays;
+    request->today = today;
     request->stampUtc = (std::int64_t)time(NULL);
     return true;
 }
@@ -143,21 +152,8 @@ static LRESULT OnSaveTimetable(HWND page, WORD, HWND)
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetSaveFileNameA(&dialog)) return TRUE;
     int choice = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 6 ? (int)dialog.nFilterIndex - 1 : 0;
-    // A name typed without its extension gets the chosen format's.
-    const char* name = strrchr(path, '\\');
-    name = name ? name + 1 : path;
-    const char* dot = strrchr(name, '.');
-    if (dot == NULL || strlen(dot) <= 1) {
-        size_t length = strlen(path);
-        if (dot != NULL) --length;
-        if (length + 1 + strlen(kSaveChoices[choice].extension) < sizeof path)
-            snprintf(path + length, sizeof path - length, ".%s", kSaveChoices[choice].extension);
-    } else if (lstrcmpiA(dot + 1, kSaveChoices[choice].extension) != 0 && lstrcmpiA(dot + 1, "html") == 0 &&
-               choice >= 2) {
-        // The default ".html" the dialog added to a name of another format: use that format's.
-        snprintf(path + (dot - path), sizeof path - (dot - path), ".%s", kSaveChoices[choice].extension);
-    }
     NameForChosenKind(kSaveChoices[choice].kind, request.year, request.month, path, sizeof path);
+    GiveFormatExtension(path, sizeof path, kSaveChoices[choice].extension);
     SaveTimetable(page, kSaveChoices[choice].kind, request, path);
     return TRUE;
 }

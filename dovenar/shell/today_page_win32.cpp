@@ -146,9 +146,13 @@ static LRESULT OnChoose(HWND page, WORD, HWND)
     return TRUE;
 }
 
-static LRESULT OnPlay(HWND, WORD, HWND)
+static LRESULT OnPlay(HWND page, WORD, HWND)
 {
-    PlayReminderSound();
+    if (!PlayReminderSound()) {
+        char message[kSoundFileSize + 100];
+        FormatSoundFailure(message, sizeof message);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONWARNING);
+    }
     return TRUE;
 }
 

@@ -11,20 +11,6 @@
 
 static const std::int64_t kSecondsPerDay = 86400;
 
-void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day)
-{
-    std::int32_t offset = clock.zone >= 0 ? ZoneOffsetAtInstant(clock.zone, utcSeconds).offsetMinutes : clock.offsetMinutes;
-    CivilDateAt(utcSeconds, offset, year, month, day);
-}
-
-std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int day, double hours)
-{
-    std::int32_t offset =
-        clock.zone >= 0 ? ZoneOffsetAtLocalTime(clock.zone, year, month, day, hours).offsetMinutes : clock.offsetMinutes;
-    return DaysFromCivil(year, month, day) * kSecondsPerDay + (std::int64_t)std::llround(hours * 3600.0) -
-           (std::int64_t)offset * 60;
-}
-
 void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                        int year, int month, int day, int hijriAdjustDays, DayTimes days[3])
 {
@@ -60,6 +46,16 @@ void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts
     const char* when = next.dayIndex == 2 ? " tomorrow" : next.dayIndex == 0 ? " tonight" : "";
     std::snprintf(texts->next, sizeof texts->next, "Next: %s at %s%s, in %s", kTimeTitles[next.slot], at, when, left);
     std::snprintf(texts->tip, sizeof texts->tip, "Dovenar - next: %s at %s%s", kTimeTitles[next.slot], at, when);
+}
+
+void BuildRefusedTodayTexts(const char* problem, TodayTexts* texts)
+{
+    std::memset(texts, 0, sizeof *texts);
+    for (int i = 0; i < kTimesPerDay; ++i) std::snprintf(texts->times[i], sizeof texts->times[i], "--:--");
+    texts->nextSlot = -1;
+    std::snprintf(texts->next, sizeof texts->next, "No times: %s. Enter the place again.",
+                  problem);
+    std::snprintf(texts->tip, sizeof texts->tip, "Dovenar");
 }
 
 void FormatReminder(const DayTimes& day, int slot, bool early, int minutesBefore, const char* town,

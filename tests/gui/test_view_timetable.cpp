@@ -73,7 +73,7 @@ static void SavingTheMonthInEachFormat()
         {"month.html", 0, "<!DOCTYPE html>", "Prayer times for Sampletown \xE2\x80\x94 March 2024"},
         {"year.html", 1, "<!DOCTYPE html>", "The year 2024 at a glance"},
         {"times", 2, "date,weekday,hijri_date,fajr,", "2024-03-20,Wednesday,1445-09-10,"},
-        {"times.json", 3, "[\n{\"date\":\"2024-03-01\"", "\"zone\":\"UTC+01:00\""},
+        {"times.json", 3, "[\n{\"date\":\"2024-03-01\"", "\"zone\":\"+01:00\""},
         {"times.ics", 4, "BEGIN:VCALENDAR\r\n", "UID:20240320-fajr-+04549+001559@dovenar\r\n"},
         {"chart.svg", 5, "<?xml", "<path"},
     };
@@ -90,6 +90,41 @@ static void SavingTheMonthInEachFormat()
             std::printf("  %s begins: %.120s\n", c.name, text.c_str());
     }
     CHECK(SaveScreenshot(program.window, "view_page_timetable_buttons"));
+    CHECK(CloseProgram(&program));
+}
+
+// "Save this Town info" changes the place in use without a new report: "Save as" still
+// makes the timetable of the report's own place, clock and month.
+static void SaveAsKeepsTheReportsPlace()
+{
+    TestProgram program;
+    REQUIRE(StartDovenarWithPlaceChosen(&program));
+    HWND view = OpenViewWithReport(&program);
+    REQUIRE(view != nullptr);
+    HWND tab = GetDlgItem(program.window, IDC_TAB);
+    SelectTab(tab, 0);
+    HWND options = nullptr;
+    REQUIRE(WaitFor([&] { return (options = FindPage(tab)) != nullptr && GetDlgItem(options, IDC_SAVE_TOWN); }));
+    SetText(GetDlgItem(options, IDC_TOWN_NAME), "Elsewhere");
+    SetText(GetDlgItem(options, IDC_LATITUDE), "10.25");
+    SetText(GetDlgItem(options, IDC_LONGITUDE), "20.5");
+    Click(GetDlgItem(options, IDC_SAVE_TOWN));
+    char saved[128] = "";
+    CHECK(WaitFor([&] {
+        GetDlgItemTextA(options, IDC_SAVED_TOWN, saved, sizeof saved);
+        return std::strstr(saved, "Elsewhere") != nullptr;
+    }));
+    SelectTab(tab, kViewTab);
+    REQUIRE(WaitFor([&] { return (view = FindPage(tab)) != nullptr && GetDlgItem(view, IDC_SAVE_TIMETABLE); }));
+    char path[MAX_PATH];
+    REQUIRE(JoinPath(path, program.directory, "kept.json"));
+    PostClick(GetDlgItem(view, IDC_SAVE_TIMETABLE));
+    REQUIRE(AnswerSaveAs(&program, path, 3));
+    CHECK(WaitFor([&] { return FileExists(path); }));
+    std::string text = FileText(path);
+    if (!CHECK(text.rfind("[\n{\"date\":\"2024-03-01\",\"latitude\":45.49,\"longitude\":15.59,", 0) == 0))
+        std::printf("  kept.json begins: %.160s\n", text.c_str());
+    CHECK(text.find("10.25") == std::string::npos);
     CHECK(CloseProgram(&program));
 }
 
@@ -116,6 +151,7 @@ static void WithoutAReportTheUserIsTold()
 
 static const GuiTest kTests[] = {
     {"SavingTheMonthInEachFormat", SavingTheMonthInEachFormat},
+    {"SaveAsKeepsTheReportsPlace", SaveAsKeepsTheReportsPlace},
     {"WithoutAReportTheUserIsTold", WithoutAReportTheUserIsTold},
 };
 GUI_TEST_MAIN(kTests)

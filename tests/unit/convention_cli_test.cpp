@@ -12,6 +12,10 @@
 
 #include <cmath>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <cstdio>
 
 static const std::string kTool = DOVENAR_BINARY_DIR "/tools/dovenar-cli/dovenar-cli";
 
@@ -116,6 +120,12 @@ TEST(ConventionCli, RefusesBadConventionInput)
         {" --adjust ''", "--adjust"}, {" --elevation -1", "-1"}, {" --elevation 9000.5", "9000.5"},
         {" --elevation high", "high"}, {" --format xml", "xml"}, {" --method", "--method"},
         {" --method 'x\ny'", "--method 'x"}, {" --adjust 'fajr=1\n'", "--adjust 'fajr=1"},
+        {" --fajr-angle 0", "--fajr-angle '0'"}, {" --fajr-angle 30.5", "--fajr-angle '30.5'"},
+        {" --fajr-angle nan", "--fajr-angle 'nan'"}, {" --isha-angle -2", "--isha-angle '-2'"},
+        {" --isha-interval 301", "--isha-interval '301'"}, {" --isha-interval x", "--isha-interval 'x'"},
+        {" --isha-angle 17 --isha-interval 90", "--isha-angle and --isha-interval"},
+        {" --rounding ceil", "--rounding 'ceil'"}, {" --shafaq red", "--shafaq 'red'"},
+        {" --high-lat-latitude 66", "--high-lat-latitude '66'"}, {" --high-lat nearest", "--high-lat 'nearest'"},
     };
     for (const Case& c : cases) {
         for (const char* command : {" day", " report"}) {
@@ -130,6 +140,39 @@ TEST(ConventionCli, RefusesBadConventionInput)
         }
     }
     EXPECT_EQ(RunTool(kTool + " day" + place + " --elevation 9000 --adjust isha=-120,fajr=120").status, 0);
+}
+
+// A custom convention: MWL with ISNA's 15 degrees is ISNA to the byte; an interval night
+// is that many minutes after Maghrib; the rounding and the rules are taken by name.
+TEST(ConventionCli, CustomAnglesIntervalAndRounding)
+{
+    const std::string place = " day --lat 40.71 --lon -74.0 --zone America/New_York --date 2026-04-09 --format json";
+    ToolRun isna = RunTool(kTool + place + " --method isna");
+    ToolRun custom = RunTool(kTool + place + " --method mwl --fajr-angle 15 --isha-angle 15");
+    ASSERT_EQ(custom.status, 0) << custom.err;
+    std::string tail = isna.out.substr(isna.out.find("\"times\""));
+    EXPECT_EQ(custom.out.substr(custom.out.find("\"times\"")), tail);
+
+    auto field = [](const std::string& out, const char* key) {
+        std::smatch m;
+        std::regex pattern(std::string("\"") + key + "\":\"([^\"]+)\"");
+        return std::regex_search(out, m, pattern) ? m[1].str() : std::string();
+    };
+    ToolRun interval = RunTool(kTool + place + " --method mwl --isha-interval 75");
+    ASSERT_EQ(interval.status, 0) << interval.err;
+    EXPECT_NEAR(SecondsOf(field(interval.out, "isha"), 9) - SecondsOf(field(interval.out, "maghrib"), 9), 75 * 60, 0.5);
+    for (const char* rounding : {"nearest", "up", "down"}) {
+        ToolRun run = RunTool(kTool + place + " --method mwl --rounding " + rounding);
+        EXPECT_EQ(run.status, 0) << rounding;
+        EXPECT_NE(run.out.find(":00-04:00\""), std::string::npos) << run.out;
+    }
+    for (const char* rule : {"seasonal", "nearest-latitude", "nearest-day"}) {
+        ToolRun run = RunTool(kTool + " day --lat 59.91 --lon 10.75 --tz 2 --date 2026-06-21 --format json --method mwl"
+                              " --high-lat " + rule + " --high-lat-latitude 48.5 --shafaq ahmer");
+        EXPECT_EQ(run.status, 0) << rule << run.err;
+        EXPECT_NE(run.out.find(std::string("\"highLatitude\":\"") + rule + "\""), std::string::npos) << run.out;
+        EXPECT_NE(field(run.out, "fajr"), "") << rule;
+    }
 }
 
 // The report by a convention: the classic one named outright is today's report; another
@@ -199,4 +242,46 @@ TEST(ConventionCli, JsonOnAZonesClock)
     ToolRun zone = RunTool(kTool + " day --lat 51.5 --lon -0.13 --zone Europe/London --date 2026-07-01 --method mwl");
     ToolRun offset = RunTool(kTool + " day --lat 51.5 --lon -0.13 --tz 1 --date 2026-07-01 --method mwl");
     EXPECT_EQ(zone.out, offset.out);
+}
+
+// One writer of a day: `day --format json` is the timetable's object for that day byte
+// for byte, on a plain offset ("+03:00", no "UTC") and on a zone's clock across a
+// change; each time is the text's hours with the fraction of a second cut, as the
+// report cuts its minutes (04:54:20.6 is 04:54:20, in the minute the report shows).
+TEST(ConventionCli, DayJsonIsTheTimetablesDayWithTheSecondsCut)
+{
+    struct Case { const char* place; const char* date; int row; } cases[] = {
+        {" --lat 21.4 --lon 39.8 --tz 3", "2024-03-31", 31},
+        {" --lat 51.5 --lon -0.13 --zone Europe/London --method mwl", "2024-10-27", 27},
+    };
+    for (const Case& c : cases) {
+        ToolRun day = RunTool(kTool + " day" + c.place + " --date " + c.date + " --format json");
+        ASSERT_EQ(day.status, 0) << day.err;
+        std::string month = std::string(c.date).substr(0, 7);
+        ToolRun table = RunTool(kTool + " timetable" + c.place + " --year " + month.substr(0, 4) + " --month " +
+                                month.substr(5) + " --format json");
+        ASSERT_EQ(table.status, 0) << table.err;
+        std::vector<std::string> rows;
+        for (size_t at = 0, end; (end = table.out.find('\n', at)) != std::string::npos; at = end + 1)
+            rows.push_back(table.out.substr(at, end - at));
+        ASSERT_GT(rows.size(), (size_t)c.row);
+        std::string row = rows[c.row];
+        if (!row.empty() && row.back() == ',') row.pop_back();
+        EXPECT_EQ(day.out, row + "\n") << c.place;
+    }
+    ToolRun text = RunTool(kTool + " day --lat 21.4 --lon 39.8 --tz 3 --date 2024-03-31");
+    ToolRun json = RunTool(kTool + " day --lat 21.4 --lon 39.8 --tz 3 --date 2024-03-31 --format json");
+    const char* keys[] = {"fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"};
+    std::istringstream lines(text.out);
+    for (const char* key : keys) {
+        std::string name;
+        double hours;
+        ASSERT_TRUE(lines >> name >> hours);
+        long seconds = (long)std::floor(hours * 3600.0);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "\"%s\":\"2024-03-31T%02ld:%02ld:%02ld+03:00\"", key, seconds / 3600,
+                      seconds / 60 % 60, seconds % 60);
+        EXPECT_NE(json.out.find(expected), std::string::npos) << expected << " in " << json.out;
+    }
+    EXPECT_NE(json.out.find("\"zone\":\"+03:00\""), std::string::npos) << json.out;
 }

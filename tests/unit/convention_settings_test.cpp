@@ -24,6 +24,12 @@ static void ExpectSameChoice(const ConventionChoice& a, const ConventionChoice& 
     for (int i = 0; i < kAdjustedTimes; ++i) EXPECT_EQ(a.adjustMinutes[i], b.adjustMinutes[i]) << i;
     EXPECT_EQ(a.hasElevation, b.hasElevation);
     EXPECT_EQ(a.elevationMetres, b.elevationMetres);
+    EXPECT_EQ(a.fajrDegrees, b.fajrDegrees);
+    EXPECT_EQ(a.ishaDegrees, b.ishaDegrees);
+    EXPECT_EQ(a.ishaMinutes, b.ishaMinutes);
+    EXPECT_EQ(a.rounding, b.rounding);
+    EXPECT_EQ(a.shafaq, b.shafaq);
+    EXPECT_EQ(a.nearestLatitudeDegrees, b.nearestLatitudeDegrees);
 }
 
 TEST(ConventionSettings, RoundTripThroughTheFile)
@@ -39,6 +45,12 @@ TEST(ConventionSettings, RoundTripThroughTheFile)
     for (int i = 0; i < kAdjustedTimes; ++i) stored.adjustMinutes[i] = minutes[i];
     stored.hasElevation = true;
     stored.elevationMetres = 1250.5;
+    // A matched mosque's own: Fajr at 16.3 degrees, Isha 75 minutes after Maghrib, up.
+    stored.fajrDegrees = 16.3;
+    stored.ishaMinutes = 75;
+    stored.rounding = kRoundingUp;
+    stored.shafaq = kShafaqAhmer;
+    stored.nearestLatitudeDegrees = 50.0;
 
     SettingsBlock block;
     SetDefaultSettingsBlock(&block);
@@ -57,6 +69,13 @@ TEST(ConventionSettings, RoundTripThroughTheFile)
     ConventionChoiceFromSettings(readBlock, &read);
     ExpectSameChoice(read, stored);
     std::remove(path.c_str());
+
+    // nearest-latitude fits the block's 15 characters as "nearest-lat".
+    stored.highLatitudeRule = kHighLatitudeNearestLatitude;
+    StoreConventionChoice(stored, &block);
+    EXPECT_STREQ(block.highLatitude, "nearest-lat");
+    ConventionChoiceFromSettings(block, &read);
+    ExpectSameChoice(read, stored);
 }
 
 // The classic defaults store nothing: the file stays 280 bytes. And a 280-byte file of

@@ -1,5 +1,5 @@
 // links: engine
-// Every convention but classic, at the 40 places of the ephemeris table, on every day of
+// Every convention but classic, by its angles before its minutes and rounding, at the 40 places of the ephemeris table, on every day of
 // 2026: the six times within 60 s of the independent computation of their definitions
 // (reference_prayer_times.h), with the conventions' own high-latitude rules and the
 // standard Asr, and on every fifth day the Hanafi Asr with each of the four rules in
@@ -52,8 +52,11 @@ int compared = 0, atSwitch = 0;
 
 void Check(const EphemerisDay& e, reference::Day& day, const ConventionChoice& c, Worst* worst, int* failures)
 {
+    // The independent computation knows the four rules of the angles alone, at the place itself.
+    if (EffectiveHighLatitudeRule(&c, e.latitude) > kHighLatitudeAngle) return;
+    if (c.convention->latitudeLimitDegrees > 0 && std::fabs(e.latitude) > c.convention->latitudeLimitDegrees) return;
     PrayerTimesOfDay t = {};
-    ComputeConventionTimes(e.year, e.month, e.day, e.latitude, e.longitude, e.zone, &c, &t);
+    ComputeConventionRawTimes(e.year, e.month, e.day, e.latitude, e.longitude, e.zone, &c, &t);
     reference::Times r = reference::Compute(e.year, day, Definition(c, e.latitude, IsRamadan(e.year, e.month, e.day)));
     const double* got = &t.fajr;
     for (int i = 0; i < 6; ++i) {

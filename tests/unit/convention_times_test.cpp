@@ -75,7 +75,9 @@ TEST(Conventions, TableAndDefaults)
         {"makkah", 18.5, 0, 90, 0}, {"karachi", 18, 18, 0, 0}, {"tehran", 17.7, 14, 0, 4.5},
         {"jafari", 16, 14, 0, 4}, {"dubai", 18.2, 18.2, 0, 0}, {"kuwait", 18, 17.5, 0, 0},
         {"qatar", 18, 0, 90, 0}, {"singapore", 20, 18, 0, 0}, {"turkey", 18, 17, 0, 0},
-        {"france", 12, 12, 0, 0}, {"russia", 16, 15, 0, 0},
+        {"france", 12, 12, 0, 0}, {"russia", 16, 15, 0, 0}, {"moonsighting", 18, 18, 0, 0},
+        {"morocco", 19, 17, 0, 0}, {"gulf", 19.5, 0, 90, 0}, {"jakim", 20, 18, 0, 0}, {"kemenag", 20, 18, 0, 0},
+        {"tunisia", 18, 18, 0, 0}, {"algeria", 18, 17, 0, 0}, {"jordan", 18, 18, 0, 0}, {"portugal", 18, 0, 77, 0},
     };
     ASSERT_EQ(kConventionCount, (int)(sizeof rows / sizeof rows[0]));
     for (const Row& row : rows) {
@@ -130,7 +132,8 @@ TEST(Conventions, AdjustmentsAndElevation)
     high.hasElevation = true;
     high.elevationMetres = 1000.0;
     PrayerTimesOfDay h = {};
-    ComputeConventionTimes(2026, 4, 9, 40.71, -74.0, -4, &high, &h);
+    ComputeConventionRawTimes(2026, 4, 9, 40.71, -74.0, -4, &high, &h);
+    ComputeConventionRawTimes(2026, 4, 9, 40.71, -74.0, -4, &plain, &a);
     // The horizon's dip from 1,000 m is arccos(R / (R + 1000 m)) = 1.015 degrees; at 40.7
     // degrees north with the declination 7.5 degrees and an hour angle of 96 degrees the
     // sun sinks 15 cos(lat) cos(dec) sin(H) = 11.2 degrees an hour: 5.45 minutes.
@@ -141,7 +144,7 @@ TEST(Conventions, AdjustmentsAndElevation)
 }
 
 // (convention, place, date) cases with their times from the independent computation,
-// to the second; the engine must lie within 60 s of each. Made by running
+// to the second; the engine's times before minutes and rounding must lie within 60 s of each. Made by running
 // reference::Compute on these cases (the sweep below checks every day of the year the
 // same way; this table pins the figures so that a change to either side shows).
 TEST(Conventions, TableOfCases)
@@ -156,7 +159,7 @@ TEST(Conventions, TableOfCases)
     for (const Case& k : cases) {
         ConventionChoice c = Choice(k.method, k.asr, k.rule);
         PrayerTimesOfDay t = {};
-        ComputeConventionTimes(k.year, k.month, k.day, k.latitude, k.longitude, k.zone, &c, &t);
+        ComputeConventionRawTimes(k.year, k.month, k.day, k.latitude, k.longitude, k.zone, &c, &t);
         for (int i = 0; i < 6; ++i) {
             int h = 0, m = 0, s = 0, dayShift = 0;
             char sign = '+';
@@ -179,7 +182,7 @@ TEST(Conventions, SunriseAndSunsetAgreeWithTheEphemeris)
     double worstEngine = 0, worstReference = 0;
     for (const EphemerisDay& e : days) {
         PrayerTimesOfDay t = {};
-        ComputeConventionTimes(e.year, e.month, e.day, e.latitude, e.longitude, e.zone, &c, &t);
+        ComputeConventionRawTimes(e.year, e.month, e.day, e.latitude, e.longitude, e.zone, &c, &t);
         reference::Day day(e.year, e.month, e.day, e.latitude, e.longitude, e.zone);
         double rise = day.AtAltitude(-50.0 / 60.0, -1), set = day.AtAltitude(-50.0 / 60.0, +1);
         double pairs[2][3] = {{e.sunrise, t.shorooq, rise}, {e.sunset, t.maghrib, set}};
@@ -243,7 +246,7 @@ TEST(Conventions, FarZonesKeepTheDate)
                 ++m;
             }
             PrayerTimesOfDay t = {};
-            ComputeConventionTimes(y, m, d, place.latitude, place.longitude, place.zone, &c, &t);
+            ComputeConventionRawTimes(y, m, d, place.latitude, place.longitude, place.zone, &c, &t);
             EXPECT_TRUE(t.dhuhr > 0.0 && t.dhuhr < 24.0) << place.longitude << " " << m << "-" << d;
             reference::Day day(y, m, d, place.latitude, place.longitude, place.zone);
             reference::Convention isna = {15, 15, 0, 0, 1, place.latitude < 48 ? 1 : 2, 0, 0};

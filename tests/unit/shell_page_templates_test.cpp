@@ -180,6 +180,7 @@ TEST(OptionsPageTemplate, ConventionControls)
         {1220, "COMBOBOX", "", {"CBS_DROPDOWNLIST", "WS_TABSTOP"}, {"CBS_SORT"}},
         {1221, "COMBOBOX", "", {"CBS_DROPDOWNLIST", "WS_TABSTOP"}, {"CBS_SORT"}},
         {1222, "PUSHBUTTON", "More...", {}, {}},
+        {1231, "PUSHBUTTON", "My mosque...", {}, {}},
     });
     const int kClosedComboHeight = 12;
     int inRegion = 0;
@@ -193,7 +194,7 @@ TEST(OptionsPageTemplate, ConventionControls)
         int height = c.kind == "COMBOBOX" ? kClosedComboHeight : c.height;
         EXPECT_TRUE(c.x >= 216 && c.x + c.width <= 412 && c.y >= 141 && c.y + height <= 182) << c.id << " " << c.text;
     }
-    EXPECT_EQ(inRegion, 5);
+    EXPECT_EQ(inRegion, 6);
 
     Template more = ReadTemplate("page_options.rc", "IDD_PT_CONVENTION");
     CheckControls(more, {
@@ -201,6 +202,16 @@ TEST(OptionsPageTemplate, ConventionControls)
         {1224, "EDITTEXT", "", {}, {}}, {1225, "EDITTEXT", "", {}, {}}, {1226, "EDITTEXT", "", {}, {}},
         {1227, "EDITTEXT", "", {}, {}}, {1228, "EDITTEXT", "", {}, {}}, {1229, "EDITTEXT", "", {}, {}},
         {1230, "EDITTEXT", "", {}, {}}, {1, "DEFPUSHBUTTON", "OK", {}, {}}, {2, "PUSHBUTTON", "Cancel", {}, {}},
+    });
+
+    // "Match my mosque": the timetable typed over several lines, the answer read only,
+    // "Use it" only once there is an answer.
+    Template match = ReadTemplate("page_options.rc", "IDD_PT_MATCH");
+    CheckControls(match, {
+        {1232, "EDITTEXT", "", {"ES_MULTILINE", "ES_WANTRETURN", "WS_VSCROLL"}, {"ES_READONLY"}},
+        {1233, "PUSHBUTTON", "Find the convention", {}, {}},
+        {1234, "EDITTEXT", "", {"ES_MULTILINE", "ES_READONLY", "WS_VSCROLL"}, {}},
+        {1, "DEFPUSHBUTTON", "Use it", {"WS_DISABLED"}, {}}, {2, "PUSHBUTTON", "Cancel", {}, {}},
     });
 }
 

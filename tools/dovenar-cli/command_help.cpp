@@ -15,10 +15,15 @@ const char kHelpNotes[] =
     "--zone ZONE: a zone of the tz database (\"Asia/Kolkata\"), its daylight saving day by day.\n"
     "\n"
     "CONVENTION, for day, report, timetable, chart, today and next: [--method NAME] [--asr standard|hanafi]\n"
-    "[--high-lat reference|middle|seventh|angle]\n"
-    "[--adjust fajr=M,sunrise=M,dhuhr=M,asr=M,maghrib=M,isha=M] [--elevation METRES].\n"
+    "[--high-lat reference|middle|seventh|angle|seasonal|nearest-latitude|nearest-day]\n"
+    "[--high-lat-latitude DEG] [--adjust fajr=M,sunrise=M,dhuhr=M,asr=M,maghrib=M,isha=M]\n"
+    "[--elevation METRES] [--fajr-angle DEG] [--isha-angle DEG | --isha-interval MIN]\n"
+    "[--rounding nearest|up|down] [--shafaq general|ahmer|abyad].\n"
     "NAME: classic, mwl, isna, egypt, makkah, karachi, tehran, jafari, dubai, kuwait, qatar,\n"
-    "singapore, turkey, france, russia (prayer-times.html gives their angles and sources).\n"
+    "singapore, turkey, france, russia, moonsighting, morocco, gulf, jakim, kemenag, tunisia,\n"
+    "algeria, jordan, portugal (prayer-times.html gives their angles, minutes and sources).\n"
+    "Each method adds its authority's own minutes and rounds to the minute as it does (a\n"
+    "prayer up and sunrise down where it says nothing); --rounding rounds all six one way.\n"
     "Without them the times are the classic ones of the monthly report.\n"
     "\n"
     "Exit status: 0 done; 1 the answer lies outside the tables or a file could not be\n"
@@ -39,7 +44,9 @@ static const struct {
      "rule, minute adjustments or elevation. --format json prints one object instead: the\n"
      "date, the place, the zone (its name, or the offset), the method, the Asr school, the\n"
      "high-latitude rule and the six times (fajr, sunrise, dhuhr, asr, maghrib, isha) as\n"
-     "local date-times with their offset, or null where a time does not exist.\n"},
+     "local date-times with their offset, the seconds cut as the report cuts its minutes,\n"
+     "or null where a time does not exist; the JSON of report and timetable holds the same\n"
+     "object for each day.\n"},
     {"hijri",
      "Prints the Hijri date of a Gregorian day (today on the computer's clock without one)\n"
      "from the Umm al-Qura month-length table, as \"YEAR MONTH DAY WEEKDAY\" (weekday 0 is\n"
@@ -70,7 +77,8 @@ static const struct {
      "Prints today's date in both calendars and the day's six times in hours and minutes on\n"
      "the place's clock, headed by the town's name when the place has one. --at takes that\n"
      "moment on the place's clock instead of now. Without a place: the place saved in\n"
-     "varkel.cfg in the current directory, else the built-in place.\n"},
+     "varkel.cfg in the current directory, else the built-in place; a saved place the\n"
+     "options page would refuse exits with status 1, naming the field, as report does.\n"},
     {"next",
      "Prints the next prayer after now (or --at), its time and the time left until it, as\n"
      "\"Dhuhr 12:31 in 0:32\" (hours:minutes left). A place without any prayer time in the\n"
@@ -83,6 +91,14 @@ static const struct {
     {"chart",
      "Writes the year's six times plotted over the twelve months as an SVG picture. The\n"
      "title is --title, else the name of the --town as listed.\n"},
+    {"fit",
+     "Finds the convention that gives the times of a timetable: FILE.csv holds one row a\n"
+     "day, YYYY-MM-DD,fajr,sunrise,dhuhr,asr,maghrib,isha with HH:MM times on the place's\n"
+     "clock (a blank where the timetable gives none), at least 7 days. Every method is tried\n"
+     "with either Asr school, as published and with whole minutes added under each rounding,\n"
+     "then Fajr and Isha by angles of 10 to 20 degrees or Isha by minutes after Maghrib. It\n"
+     "prints the method found, the difference on every day (computed minus given), and as\n"
+     "its last line the convention options that give these times to the other commands.\n"},
 };
 
 const char* CommandHelp(const char* command)

@@ -15,6 +15,7 @@ int RunTodayCommand(int argc, char** argv);
 int RunNextCommand(int argc, char** argv);
 int RunZoneCommand(int argc, char** argv);
 int RunZonesCommand(int argc, char** argv);
+int RunFitCommand(int argc, char** argv);
 
 // The notes "--help" prints under the commands.
 extern const char kHelpNotes[];

@@ -1,5 +1,5 @@
 // dovenar-cli: the main program's engine, report and prayer steps on the command line.
-#include "common/cli_main.h"
+#include "tools/cli-batch/cli_batch.h"
 #include "tools/dovenar-cli/commands.h"
 
 const char* const kDovenarCliName = "dovenar-cli";
@@ -28,6 +28,7 @@ static const CliCommand kCommands[] = {
      "            [CONVENTION]"},
     {"zone", RunZoneCommand, "zone ZONE --date YYYY-MM-DD"},
     {"zones", RunZonesCommand, "zones"},
+    {"fit", RunFitCommand, "fit {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --times FILE.csv"},
 };
 
 static const char* const kConventions =
@@ -36,6 +37,6 @@ static const char* const kConventions =
 
 int main(int argc, char** argv)
 {
-    return RunCliTool(MakeCliTool(kDovenarCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
+    return RunCliToolOrBatch(MakeCliTool(kDovenarCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
                       argv);
 }

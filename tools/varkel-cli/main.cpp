@@ -1,5 +1,5 @@
 // varkel-cli: the companion tool's engine, Hijri calendar and report on the command line.
-#include "common/cli_main.h"
+#include "tools/cli-batch/cli_batch.h"
 #include "tools/varkel-cli/commands.h"
 
 const char* const kVarkelCliName = "varkel-cli";
@@ -20,6 +20,6 @@ static const char* const kConventions =
 
 int main(int argc, char** argv)
 {
-    return RunCliTool(MakeCliTool(kVarkelCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
+    return RunCliToolOrBatch(MakeCliTool(kVarkelCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
                       argv);
 }
