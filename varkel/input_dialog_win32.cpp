@@ -25,6 +25,7 @@
 static const char kCaption[] = "Varkel";
 static const wchar_t kWideCaption[] = L"Varkel";
 static const char kManualFileName[] = "manual.html";
+static const char kManualCompanionSection[] = "the-companion-tool";   // the id of its heading
 static const int kYearsListed = 20;
 static const int kMonthsPerYear = 12;
 
@@ -471,15 +472,15 @@ static bool FindManual(char* path, std::size_t capacity)
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-// "Help": the manual in the default browser (its part on this tool is "Using the
-// companion tool"); the dialog stays open with what was typed.
+// "Help": the manual in the default browser, at its section on this tool ("The companion
+// tool"); the dialog stays open with what was typed.
 static LRESULT OnHelp(HWND dialog, WORD, HWND)
 {
     char path[kStartDirectorySize + 32];
     bool found = FindManual(path, sizeof path);
     INT_PTR result = 0;
     if (found) {
-        result = OpenWithDefaultProgram(dialog, path, nullptr);
+        result = OpenAtSection(dialog, path, kManualCompanionSection);
         if (result > kShellExecuteFailure) return TRUE;
     }
     char message[sizeof path + 96];
