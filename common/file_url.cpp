@@ -1,49 +1,91 @@
 #include "common/file_url.h"
 
-#include <cstring>
+#include <string.h>
 
-static bool KeptAsItIs(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~' || c == '/' || c == ':';
+namespace {
+struct UrlWriter {
+    char* url;
+    size_t size;
+    size_t length;
+    bool fits;
+};
 }
 
-// Appends one byte of the address, percent-encoded unless it may stand as it is.
-static bool PutAddressByte(unsigned char c, char* url, std::size_t size, std::size_t* at)
+static void Put(UrlWriter* w, char c)
+{
+    if (w->length + 1 >= w->size) {
+        w->fits = false;
+        return;
+    }
+    w->url[w->length++] = c;
+}
+
+static void PutText(UrlWriter* w, const char* text)
+{
+    for (; *text != '\0'; ++text) Put(w, *text);
+}
+
+static bool IsUnreserved(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+// One part of a path: separators become '/', everything unusual %XX.
+static void PutPath(UrlWriter* w, const char* path)
 {
     static const char kHexDigits[] = "0123456789ABCDEF";
-    if (c == '\\') c = '/';
-    std::size_t need = KeptAsItIs(c) ? 1 : 3;
-    if (*at + need >= size) return false;
-    if (need == 1) {
-        url[(*at)++] = (char)c;
-    } else {
-        url[(*at)++] = '%';
-        url[(*at)++] = kHexDigits[c >> 4];
-        url[(*at)++] = kHexDigits[c & 15];
+    for (const unsigned char* p = (const unsigned char*)path; *p != '\0'; ++p) {
+        if (*p == '\\' || *p == '/') {
+            Put(w, '/');
+        } else if (IsUnreserved(*p)) {
+            Put(w, (char)*p);
+        } else {
+            Put(w, '%');
+            Put(w, kHexDigits[*p >> 4]);
+            Put(w, kHexDigits[*p & 15]);
+        }
     }
-    return true;
 }
 
-bool MakeFileUrl(const char* path, const char* fragment, char* url, std::size_t size)
+bool MakeFileUrl(const char* directory, const char* fileName, char* url, size_t size)
 {
-    static const char kScheme[] = "file:///";
+    return MakeFileUrlAtSection(directory, fileName, "", url, size);
+}
+
+bool MakeFileUrlAtSection(const char* directory, const char* fileName, const char* section, char* url,
+                          size_t size)
+{
     if (size == 0) return false;
-    url[0] = '\0';
-    std::size_t at = sizeof kScheme - 1;
-    if (at >= size) return false;
-    std::memcpy(url, kScheme, at);
-    bool fits = true;
-    for (const char* c = path; *c && fits; ++c) fits = PutAddressByte((unsigned char)*c, url, size, &at);
-    if (fits && fragment[0] != '\0') {
-        fits = at + 1 < size;
-        if (fits) url[at++] = '#';
-        for (const char* c = fragment; *c && fits; ++c) fits = PutAddressByte((unsigned char)*c, url, size, &at);
+    UrlWriter w = {url, size, 0, true};
+    bool unc = (directory[0] == '\\' || directory[0] == '/') &&
+               (directory[1] == '\\' || directory[1] == '/');
+    bool drive = ((directory[0] >= 'A' && directory[0] <= 'Z') ||
+                  (directory[0] >= 'a' && directory[0] <= 'z')) && directory[1] == ':';
+    if (unc) {
+        PutText(&w, "file://");
+        PutPath(&w, directory + 2);
+    } else {
+        PutText(&w, "file:///");
+        if (drive) {
+            Put(&w, directory[0]);
+            Put(&w, ':');
+            Put(&w, '/');
+            directory += 2;
+        }
+        while (*directory == '\\' || *directory == '/') ++directory;
+        PutPath(&w, directory);
     }
-    if (!fits) {
+    if (w.length > 0 && url[w.length - 1] != '/') Put(&w, '/');
+    PutPath(&w, fileName);
+    if (section[0] != '\0') {
+        Put(&w, '#');
+        PutPath(&w, section);
+    }
+    if (!w.fits) {
         url[0] = '\0';
         return false;
     }
-    url[at] = '\0';
+    url[w.length] = '\0';
     return true;
 }

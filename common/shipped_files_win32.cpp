@@ -49,9 +49,16 @@ static bool DocumentClass(const char* extension, char* kind, DWORD size)
 INT_PTR OpenAtSection(HWND owner, const char* document, const char* section)
 {
     static const DWORD kClassNameSize = 256;
-    char url[3 * MAX_PATH + 128], kind[kClassNameSize];
+    char folder[MAX_PATH], url[3 * MAX_PATH + 128], kind[kClassNameSize];
     const char* extension = std::strrchr(document, '.');
-    if (extension != nullptr && MakeFileUrl(document, section, url, sizeof url) &&
+    const char* slash = std::strrchr(document, '\\');
+    std::size_t folderLength = slash != nullptr ? (std::size_t)(slash - document) : 0;
+    if (extension != nullptr && slash != nullptr && folderLength < sizeof folder) {
+        std::memcpy(folder, document, folderLength);
+        folder[folderLength] = '\0';
+    }
+    if (extension != nullptr && slash != nullptr && folderLength < sizeof folder &&
+        MakeFileUrlAtSection(folder, slash + 1, section, url, sizeof url) &&
         DocumentClass(extension, kind, sizeof kind)) {
         // The class's own command, given the address where it would be given the file.
         SHELLEXECUTEINFOA request;
