@@ -1,7 +1,7 @@
-// links: dovenar_shell common
+// links: common
 // What the zone chooser does on every key the user types: the matching zones found and
 // each listed with its offset now (an empty text lists them all).
-#include "dovenar/shell/zone_choice.h"
+#include "common/zone_choice.h"
 
 #include "common/time_zone.h"
 

@@ -31,7 +31,7 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.reminderSoundFile[0]) return false;
     if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray) return false;
     if (block.hasCustomConvention) return false;
-    if (block.calendarShowsOtherDay) return false;
+    if (block.calendarShowsOtherDay || block.placeConfirmed) return false;
     if (block.iqamahRules[0] || block.jumuahTimes[0] || block.iqamahRoundMinutes != 0) return false;
     for (int i = 0; i < kAdjustedPrayerCount; ++i)
         if (block.adjustMinutes[i] != 0) return false;
@@ -197,6 +197,9 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
         return true;
     case kTagJumuahTimes:
         ReadText(value, length, block->jumuahTimes, sizeof block->jumuahTimes);
+        return true;
+    case kTagPlaceConfirmed:
+        ReadFlag(value, length, &block->placeConfirmed);
         return true;
     default:
         return false;

@@ -82,6 +82,9 @@ struct SettingsBlock {
     std::int32_t hijriAdjustDays;
     // The calendar page's cells also show the other calendar's day number.
     bool calendarShowsOtherDay;
+    // The user confirmed the built-in place as theirs (kept for that place only: any
+    // other place in the record was chosen by the user). Until then no reminder fires.
+    bool placeConfirmed;
 
     // Congregation times: the rules as dovenar-cli --iqamah spells them ("" for none),
     // "after" times rounded up to this many minutes (1 to 60, 0 as 1), the Friday prayers.

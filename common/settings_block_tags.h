@@ -16,6 +16,7 @@ inline constexpr std::size_t kEntryHeaderSize = 4;
 enum SettingsTag : std::uint16_t {
     kTagZoneName = 1,
     kTagOffsetMinutes = 2,
+    kTagPlaceConfirmed = 3,
     kTagMethod = 16,
     kTagAsrSchool = 17,
     kTagHighLatitude = 18,

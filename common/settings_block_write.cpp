@@ -115,6 +115,10 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
     PutTextEntry(&payload, kTagIqamahRules, block.iqamahRules);
     if (block.iqamahRoundMinutes != 0) PutInt32Entry(&payload, kTagIqamahRound, block.iqamahRoundMinutes);
     PutTextEntry(&payload, kTagJumuahTimes, block.jumuahTimes);
+    if (block.placeConfirmed) {
+        unsigned char on = 1;
+        PutEntry(&payload, kTagPlaceConfirmed, &on, 1);
+    }
     PutUnknownEntries(&payload, block);
 
     std::size_t start = out->size();

@@ -18,3 +18,9 @@ static const INT_PTR kShellNoAssociation = SE_ERR_NOASSOC;
 // for it, asking nothing of the user where there is none (no "Open with" box). Returns
 // ShellExecute's result: above kShellExecuteFailure when the program started.
 INT_PTR OpenWithDefaultProgram(HWND owner, const char* document, const char* folder);
+
+// Opens the web page `document` at its section `section` (the id of a heading) in the
+// program the system has for web pages, which is given the page's file: address with the
+// section; where that program cannot be started so, the page opens at its top as
+// OpenWithDefaultProgram opens it, and its result is returned.
+INT_PTR OpenAtSection(HWND owner, const char* document, const char* section);

@@ -3,7 +3,10 @@
 // value, any hemisphere flags, any town name of one line) and arbitrary doubles as time
 // zone (NaN, infinities, -0.0, the extremes), for any report date the tool can have
 // (15 October 1582 to 31 December 9999): it ends, nothing overflows, and the file has
-// its six heading lines, its banner and one 68-character line per day, all in CR LF.
+// its six heading lines, its banner and one 68-character line per day, all in CR LF,
+// then the legend of the star only in a month that has one.
+#include <cstring>
+
 #include "engine/gregorian_calendar.h"
 #include "fuzz/fuzz_input.h"
 #include "varkel/companion_engine.h"
@@ -63,14 +66,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int lines = 0;
     int lineStart = 0;
     int days = GregorianMonthLength(date.year, date.month);
+    int dayLinesEnd = 0;   // the byte after the last day line
     for (int i = 0; i < report.length; ++i) {
         if (report.bytes[i] != '\n') continue;
         FUZZ_CHECK(i > 0 && report.bytes[i - 1] == '\r');
-        if (lines >= kHeadingLines + kBannerLines) FUZZ_CHECK(i - 1 - lineStart == kDayLineLength);
+        if (lines >= kHeadingLines + kBannerLines && lines < kHeadingLines + kBannerLines + days)
+            FUZZ_CHECK(i - 1 - lineStart == kDayLineLength);
         ++lines;
         lineStart = i + 1;
+        if (lines == kHeadingLines + kBannerLines + days) dayLinesEnd = lineStart;
     }
     FUZZ_CHECK(lineStart == report.length);
-    FUZZ_CHECK(lines == kHeadingLines + kBannerLines + days);
+    FUZZ_CHECK(dayLinesEnd > 0);
+    // After the days, nothing, or the legend of the star (a month that has one).
+    if (dayLinesEnd < report.length) {
+        char legend[512];
+        int length = 0;
+        for (const char* c = kNoTimeLegend; *c != '\0' && length + 2 < (int)sizeof legend; ++c) {
+            if (*c == '\n') legend[length++] = '\r';
+            legend[length++] = *c;
+        }
+        FUZZ_CHECK(report.length - dayLinesEnd == length);
+        FUZZ_CHECK(std::memcmp(report.bytes + dayLinesEnd, legend, (size_t)length) == 0);
+    } else {
+        FUZZ_CHECK(lines == kHeadingLines + kBannerLines + days);
+    }
     return 0;
 }

@@ -419,6 +419,8 @@ Section /o "un.Remove my files too" UnSecUserFiles
     Delete "$DataDir\VivadezAvizu.txt.tmp"
     Delete "$DataDir\ptimes.dat"
     Delete "$DataDir\ptimes.dat.tmp"
+    Delete "$DataDir\varkel-place.txt"
+    Delete "$DataDir\varkel-place.txt.tmp"
     Delete "$DataDir\~????????.tmp"
     RMDir "$DataDir"
   ${EndIf}
@@ -426,5 +428,5 @@ SectionEnd
 
 !insertmacro MUI_UNFUNCTION_DESCRIPTION_BEGIN
   !insertmacro MUI_DESCRIPTION_TEXT ${UnSecMain} "The programs, their shortcuts and the files that came with them."
-  !insertmacro MUI_DESCRIPTION_TEXT ${UnSecUserFiles} "Also your settings (varkel.cfg), your town list (ptdata.txt) and the reports (VivadezAvizu.txt, ptimes.dat)."
+  !insertmacro MUI_DESCRIPTION_TEXT ${UnSecUserFiles} "Also your settings (varkel.cfg, varkel-place.txt), your town list (ptdata.txt) and the reports (VivadezAvizu.txt, ptimes.dat)."
 !insertmacro MUI_UNFUNCTION_DESCRIPTION_END

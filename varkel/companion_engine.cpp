@@ -37,6 +37,32 @@ static void Carry(double result, double startValue, double noon, CompanionSunSid
     *estimate = result;
 }
 
+// Where the sun does not reach the twilight angle (summer nights from about 48.5 degrees),
+// dawn and night come one seventh of the night before sunrise and after sunset, the
+// night being sunset to the next sunrise; from this latitude on, as the main program's
+// default rule. Where the sun does not rise or set, nothing can be said: the markers stay.
+static const double kHighLatitudeRuleFromDegrees = 48.0;
+static const double kNightShare = 1.0 / 7.0;
+
+static void ApplyHighLatitudeRule(const CompanionEngineSettings& s, double times[kCompanionTimesPerDay])
+{
+    if (s.highLatitudeSwitch != 1 || s.fixedIntervalSwitch == 1) return;
+    if (std::fabs(s.latitude) < DegreesToRadians(kHighLatitudeRuleFromDegrees)) return;
+    double sunrise = times[kCompanionSunrise], sunset = times[kCompanionSunset];
+    if (!(sunrise < kLatestEstimate) || !(sunset < kLatestEstimate)) return;
+    double night = sunrise + kHoursPerDay - sunset;
+    if (night > kHoursPerDay) night -= kHoursPerDay;
+    if (!(night > 0.0)) return;
+    if (!(times[kCompanionDawn] < kLatestEstimate)) {
+        double dawn = sunrise - night * kNightShare;
+        times[kCompanionDawn] = dawn < 0.0 ? dawn + kHoursPerDay : dawn;
+    }
+    if (!(times[kCompanionNight] < kLatestEstimate)) {
+        double late = sunset + night * kNightShare;
+        times[kCompanionNight] = late >= kHoursPerDay ? late - kHoursPerDay : late;
+    }
+}
+
 // One day's six times, in the order that carries the estimates on; slot order as in
 // CompanionTimeSlot.
 static void ComputeDay(const CompanionYearConstants& year, const CompanionEngineSettings& s, int n,
@@ -68,6 +94,9 @@ static void ComputeDay(const CompanionYearConstants& year, const CompanionEngine
     }
     Carry(times[kCompanionDawn], kStartEstimates.dawn, noon, kMorningSide, &e->dawn);
     Carry(times[kCompanionNight], kStartEstimates.night, noon, kEveningSide, &e->night);
+    // After the carry: the next day starts from the angle's own estimates, so the days
+    // whose angle is reached keep their times.
+    ApplyHighLatitudeRule(s, times);
 }
 
 void ComputeCompanionTimes(const CompanionEngineSettings& settings, int year, int firstDay, int endDay,

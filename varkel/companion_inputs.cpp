@@ -3,6 +3,7 @@
 #include "common/calendar_names.h"
 #include "common/time_zone.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +11,44 @@
 const char kLatitudeWarning[] = "Illegal data for geographical latitude!\nMust be between 0 and 90 degrees and 0 and 59 minutes";
 const char kLongitudeWarning[] = "Illegal data for geographical longitude!\nMust be between 0 and 180 degrees and 0 and 59 minutes";
 const char kTimeZoneWarning[] = "Illegal data for time zone!\nMust be a number between -12 and 14";
-const char kHijriDateBoxCaption[] = "Ambrel - Hijri Date";
+const char kTownNameWarning[] = "Please type the town name first.";
+
+TypedInteger ReadWholeNumberText(const char* text)
+{
+    TypedInteger typed = {0, 0};
+    while (*text == ' ' || *text == '\t') ++text;
+    const char* start = text;
+    if (*text == '+' || *text == '-') ++text;
+    const char* digits = text;
+    while (*text >= '0' && *text <= '9') ++text;
+    const char* end = text;
+    while (*text == ' ' || *text == '\t') ++text;
+    static const int kMostDigits = 9;   // fits a long
+    if (end == digits || *text != '\0' || end - digits > kMostDigits) return typed;
+    typed.value = std::strtol(start, nullptr, 10);
+    typed.isNumber = 1;
+    return typed;
+}
+
+static const double kMinutesPerDegree = 60.0;
+
+bool FormatDecimalDegreesWarning(const char* text, char* warning, std::size_t size)
+{
+    char* end = nullptr;
+    double degrees = std::strtod(text, &end);
+    while (end != nullptr && (*end == ' ' || *end == '\t')) ++end;
+    if (end == text || end == nullptr || *end != '\0' || !(degrees >= 0.0 && degrees <= 180.0)) return false;
+    long whole = (long)degrees;
+    long minutes = std::lround((degrees - whole) * kMinutesPerDegree);
+    if (minutes == 60) {
+        ++whole;
+        minutes = 0;
+    }
+    std::snprintf(warning, size, "%g is not a whole number: type %ld degrees and %ld minutes.", degrees, whole,
+                  minutes);
+    return true;
+}
+const char kHijriDateBoxCaption[] = "Varkel - Hijri date";
 
 static bool IsBlank(char c)
 {
@@ -63,6 +101,9 @@ int CheckCompanionInputs(const CompanionTypedInputs& typed, CompanionLocationRec
     double timeZone = typed.timeZone;
     if (!typed.timeZoneIsNumber || !(timeZone >= kMinTimeZoneHours && timeZone <= kMaxTimeZoneHours))
         problems |= kTimeZoneProblem;   // NaN fails the range test too
+    const char* name = typed.townName;
+    while (*name == ' ' || *name == '\t') ++name;
+    if (*name == '\0') problems |= kTownNameProblem;
     if (problems != 0) return problems;
 
     CompanionLocationRecord accepted = {};

@@ -31,12 +31,23 @@ enum CompanionInputProblem {
     kLatitudeProblem = 1,
     kLongitudeProblem = 2,
     kTimeZoneProblem = 4,
+    kTownNameProblem = 8,    // nothing but blanks
 };
 
 // The warnings the dialog shows for them.
 extern const char kLatitudeWarning[];
 extern const char kLongitudeWarning[];
 extern const char kTimeZoneWarning[];
+extern const char kTownNameWarning[];
+
+// A degrees or minutes box's text as a whole number: blanks around it, a sign, decimal
+// digits and nothing else ("48.85", "12abc" and "" are no whole numbers).
+TypedInteger ReadWholeNumberText(const char* text);
+
+// The warning for a decimal typed in a whole-degrees box, with the degrees and minutes
+// it stands for: "48.85 is not a whole number: type 48 degrees and 51 minutes." False
+// when the text is no decimal number of degrees at all.
+bool FormatDecimalDegreesWarning(const char* text, char* warning, std::size_t size);
 
 // Allowed ranges: latitude 0..90 degrees, longitude 0..180 degrees, minutes 0..59, and
 // the whole angle not beyond 90 or 180 degrees; time zone -12..14 hours.

@@ -40,6 +40,10 @@ static const char kHemisphereLetters[] = "EWNS";
 // Times above this are the engine's marker for a time that does not exist that day.
 static const double kNoTimeThreshold = 360.0;
 static const int kHalfDayHours = 12;
+
+const char kNoTimeLegend[] =
+    "\n*  No such time that day: the sun does not rise or set (midnight sun or polar night), so\n"
+    "   neither the angle of 18 degrees nor one seventh of the night gives dawn and night.\n";
 static const double kMinutesPerHour = 60.0;
 
 void FormatCompanionTimeCell(double t, char cell[11])
@@ -150,16 +154,20 @@ void WriteCompanionReportWithDaylight(const CompanionLocationRecord& location, c
 
     WriteHeading(location, settings, date, report);
     WriteBanner(GregorianMonthNames[date.month], report);
+    bool marked = false;
     for (int i = firstDay; i < endDay; ++i) {
         Append(report, "%2d   %3s", i - firstDay + 1, WeekdayAbbreviations[weekday]);
         for (int slot = 0; slot < kCompanionTimesPerDay; ++slot) {
             char cell[11];
             FormatCompanionTimeCell(table.entries[i][slot], cell);
+            marked = marked || table.entries[i][slot] > kNoTimeThreshold;
             Append(report, "%s", cell);
         }
         Append(report, "\n");
         weekday = (weekday + 1) % kDaysPerWeek;
     }
+    // Only a month with a "*" says what it means: every other report keeps its bytes.
+    if (marked) Append(report, "%s", kNoTimeLegend);
 }
 
 static const char kDegreeSignUtf8[] = "\xC2\xB0";

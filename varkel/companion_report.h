@@ -7,6 +7,9 @@
 
 #include <cstddef>
 
+// The lines under a month's table that has a "*": what the star means.
+extern const char kNoTimeLegend[];
+
 static const char kCompanionReportFileName[] = "ptimes.dat";
 static const int kCompanionReportCapacity = 8192;   // a 31-day month takes about 3 KB
 

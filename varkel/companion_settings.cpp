@@ -10,6 +10,7 @@ void SetCompanionFixedSettings(CompanionEngineSettings* settings)
     settings->twilightAngle = kTwilightDegrees;
     settings->fixedInterval = kFixedIntervalHours;
     settings->fixedIntervalSwitch = 0;
+    settings->highLatitudeSwitch = 1;
 }
 
 CompanionEngineSettings CompanionFixedSettings()

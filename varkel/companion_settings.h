@@ -12,10 +12,14 @@ struct CompanionEngineSettings {
                                // the fixed-interval rule is on
     int fixedIntervalSwitch;   // 1: dawn and night by the fixed interval, not the angle
     int daylightSavingSwitch;  // 1: add the daylight-saving hour on the days of the rule
+    int highLatitudeSwitch;    // 1: from 48 degrees of latitude, a dawn or night whose
+                               // angle is not reached comes one seventh of the night
+                               // before sunrise or after sunset
 };
 
-// Sets the four rules that never come from the user: shadow factor 1.0, twilight
-// angle 18 degrees, fixed interval 1.5 hours and the fixed-interval rule off.
+// Sets the rules that never come from the user: shadow factor 1.0, twilight angle 18
+// degrees, fixed interval 1.5 hours, the fixed-interval rule off and the high-latitude
+// rule on.
 void SetCompanionFixedSettings(CompanionEngineSettings* settings);
 
 // Settings with those rules, the daylight-saving hour on, and zero place and zone.

@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
-DaylightSource ChooseDaylightSource(bool daylightChecked, const char* savedZoneName)
+DaylightSource ChooseDaylightSource(bool daylightChecked, const char* zoneName, bool offsetIsComputers)
 {
     DaylightSource source = {kDaylightOff, -1};
     if (!daylightChecked) return source;
-    int zone = savedZoneName != nullptr && savedZoneName[0] != '\0' ? FindZone(savedZoneName) : -1;
-    source.kind = zone >= 0 ? kDaylightOfSavedZone : kDaylightOfComputer;
+    int zone = zoneName != nullptr && zoneName[0] != '\0' ? FindZone(zoneName) : -1;
+    source.kind = zone >= 0 ? kDaylightOfSavedZone : offsetIsComputers ? kDaylightOfComputer : kDaylightWithoutRules;
     source.zone = zone;
     return source;
 }
@@ -18,10 +18,14 @@ void FormatDaylightSource(const DaylightSource& source, char* text, std::size_t 
 {
     switch (source.kind) {
     case kDaylightOfSavedZone:
-        std::snprintf(text, size, "Summer time by the rules of %s, the zone Dovenar keeps.", ZoneName(source.zone));
+        std::snprintf(text, size, "Summer time by the rules of %s.", ZoneName(source.zone));
         return;
     case kDaylightOfComputer:
         std::snprintf(text, size, "Summer time by the rules of this computer's time zone.");
+        return;
+    case kDaylightWithoutRules:
+        std::snprintf(text, size,
+                      "No summer time hour: the offset is not this computer's. Choose the place's zone below.");
         return;
     default:
         std::snprintf(text, size, "No summer time hour.");

@@ -1,13 +1,16 @@
 // The input dialog IDD_PTIMES: set-up from CompanionLocation, "Get" for the system's
-// time zone, "Create Times", which checks the inputs and writes "ptimes.dat", and "Help",
-// which opens the manual.
+// time zone, the zone chooser, "Create Times", which checks the inputs, writes
+// "ptimes.dat" and remembers the place, and "Help", which opens the manual.
 #include "common/dispatch_win32.h"
 #include "common/safe_file.h"
-#include "common/settings_block_file.h"
 #include "common/system_zone.h"
 #include "common/shipped_files_win32.h"
 #include "common/system_zone_win32.h"
+#include "common/time_zone.h"
+#include "common/town_lookup.h"
+#include "common/zone_choice.h"
 #include "varkel/companion_inputs.h"
+#include "varkel/companion_memory.h"
 #include "varkel/companion_report.h"
 #include "varkel/daylight_source.h"
 #include "varkel/resources/resource.h"
@@ -22,6 +25,7 @@
 static const char kCaption[] = "Varkel";
 static const wchar_t kWideCaption[] = L"Varkel";
 static const char kManualFileName[] = "manual.html";
+static const char kManualCompanionSection[] = "the-companion-tool";   // the id of its heading
 static const int kYearsListed = 20;
 static const int kMonthsPerYear = 12;
 
@@ -70,16 +74,36 @@ static void StartDirectoryFile(const char* name, char* path, std::size_t capacit
     PathIn(StartDirectory, name, path, capacity);
 }
 
-// Whose summer-time rules the box applies: the zone the main program keeps in its
-// settings file in the start-up directory, else the computer's own.
+// The zone the chooser's text names (kNoZoneChosen when empty, kUnknownZoneText).
+static int ChosenZone(HWND dialog)
+{
+    char text[kZoneItemSize];
+    if (GetWindowTextLengthA(GetDlgItem(dialog, IDC_ZONE)) >= (int)sizeof text) return kUnknownZoneText;
+    GetDlgItemTextA(dialog, IDC_ZONE, text, sizeof text);
+    return ZoneOfChooserText(text);
+}
+
+// Whether the offset typed is the computer's standard offset: only then may the
+// computer's summer-time rules stand for the place's.
+static bool OffsetIsComputers(HWND dialog)
+{
+    char text[64];
+    GetDlgItemTextA(dialog, IDC_TIME_ZONE, text, sizeof text);
+    double typed = 0.0;
+    TIME_ZONE_INFORMATION zone;
+    if (!ParseTimeZoneText(text, &typed) || GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID) return false;
+    static const double kSameOffsetHours = 1.0 / 120.0;   // half a minute
+    double difference = typed - TimeZoneFromBias(zone.Bias);
+    return difference < kSameOffsetHours && difference > -kSameOffsetHours;
+}
+
+// Whose summer-time rules the box applies: the zone chosen, else the computer's own
+// while the offset is the computer's, else none.
 static DaylightSource DialogDaylightSource(HWND dialog)
 {
-    static const char kMainSettingsFile[] = "varkel.cfg";
-    char path[kStartDirectorySize + 32];
-    StartDirectoryFile(kMainSettingsFile, path, sizeof path);
-    static SettingsBlock saved;
-    ReadSettingsBlockOfFile(path, &saved);
-    return ChooseDaylightSource(IsChecked(dialog, IDC_DAYLIGHT) != 0, saved.zoneName);
+    int zone = ChosenZone(dialog);
+    return ChooseDaylightSource(IsChecked(dialog, IDC_DAYLIGHT) != 0, zone >= 0 ? ZoneName(zone) : nullptr,
+                                OffsetIsComputers(dialog));
 }
 
 namespace {
@@ -136,6 +160,113 @@ static void ShowTimeZone(HWND dialog, double hours)
     SetDlgItemTextA(dialog, IDC_TIME_ZONE, text);
 }
 
+// ---- The zone chooser: the list shrinks to the zones that match what is typed.
+static const int kListedZones = 600;   // more than the tz database has
+
+static void ListMatchingZones(HWND dialog, const char* typed)
+{
+    HWND box = GetDlgItem(dialog, IDC_ZONE);
+    static int zones[kListedZones];
+    int count = MatchZones(typed, zones, kListedZones);
+    long long now = SystemUtcSeconds();
+    SendMessageA(box, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        char item[kZoneItemSize];
+        FormatZoneItem(zones[i], now, item, sizeof item);
+        LRESULT index = SendMessageA(box, CB_ADDSTRING, 0, (LPARAM)item);
+        if (index >= 0) SendMessageA(box, CB_SETITEMDATA, index, zones[i]);
+    }
+}
+
+static void ShowZone(HWND dialog, int zone)
+{
+    char item[kZoneItemSize] = "";
+    if (zone >= 0) FormatZoneItem(zone, SystemUtcSeconds(), item, sizeof item);
+    ListMatchingZones(dialog, "");
+    SetDlgItemTextA(dialog, IDC_ZONE, item);
+}
+
+// The zone's standard offset in hours (the box adds its summer hour): the offset now,
+// or half a year away while summer time is in force.
+static double StandardHoursOf(int zone)
+{
+    static const long long kHalfYearSeconds = 183LL * 24 * 3600;
+    static const double kMinutesPerHour = 60.0;
+    long long now = SystemUtcSeconds();
+    ZoneOffset offset = ZoneOffsetAtInstant(zone, now);
+    if (offset.daylight) offset = ZoneOffsetAtInstant(zone, now + kHalfYearSeconds);
+    if (offset.daylight) offset = ZoneOffsetAtInstant(zone, now - kHalfYearSeconds);
+    return offset.offsetMinutes / kMinutesPerHour;
+}
+
+static LRESULT OnZoneBox(HWND dialog, WORD notifyCode, HWND box)
+{
+    if (notifyCode == CBN_EDITCHANGE) {
+        char typed[kZoneItemSize];
+        GetWindowTextA(box, typed, sizeof typed);
+        DWORD selection = (DWORD)SendMessageA(box, CB_GETEDITSEL, 0, 0);
+        ListMatchingZones(dialog, typed);
+        SetWindowTextA(box, typed);   // emptying the list empties the edit part too
+        SendMessageA(box, CB_SETEDITSEL, 0, MAKELPARAM(LOWORD(selection), HIWORD(selection)));
+        ShowDaylightSource(dialog);
+    } else if (notifyCode == CBN_SELENDOK) {
+        LRESULT item = SendMessageA(box, CB_GETCURSEL, 0, 0);
+        LRESULT zone = item == CB_ERR ? CB_ERR : SendMessageA(box, CB_GETITEMDATA, item, 0);
+        if (zone == CB_ERR || zone < 0 || zone >= ZoneCount()) return TRUE;
+        char text[kZoneItemSize];
+        SendMessageA(box, CB_GETLBTEXT, item, (LPARAM)text);
+        SetWindowTextA(box, text);
+        ShowTimeZone(dialog, StandardHoursOf((int)zone));
+        ShowDaylightSource(dialog);
+    }
+    return TRUE;
+}
+
+static LRESULT OnTimeZoneBox(HWND dialog, WORD notifyCode, HWND)
+{
+    if (notifyCode == EN_CHANGE) ShowDaylightSource(dialog);
+    return TRUE;
+}
+
+// While the dialog fills its boxes, their change notices are not the user's.
+static bool SettingUp = false;
+
+// The zone of a town of the town list (ptdata.txt in the start directory) whose whole
+// name, or its name before the comma, is the text; kNoZoneChosen for any other.
+static int ListedTownZone(const char* name)
+{
+    static char list[64 * 1024];
+    char path[kStartDirectorySize + 32];
+    StartDirectoryFile("ptdata.txt", path, sizeof path);
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return kNoZoneChosen;
+    std::size_t length = std::fread(list, 1, sizeof list, file);
+    std::fclose(file);
+    static TownLookup lookup;
+    LookUpTown(list, length, name, &lookup);
+    if (lookup.result != kTownFound || lookup.town.zone[0] == '\0') return kNoZoneChosen;
+    std::size_t typed = std::strlen(name), listed = std::strcspn(lookup.town.name, ",");
+    bool whole = lstrcmpiA(lookup.town.name, name) == 0 ||
+                 (typed == listed && CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, lookup.town.name, (int)listed,
+                                                    name, (int)typed) == CSTR_EQUAL);
+    return whole ? FindZone(lookup.town.zone) : kNoZoneChosen;
+}
+
+// A listed town typed while no zone is chosen brings its zone, as on the options page.
+static LRESULT OnTownNameBox(HWND dialog, WORD notifyCode, HWND box)
+{
+    if (notifyCode != EN_CHANGE || SettingUp || ChosenZone(dialog) != kNoZoneChosen) return TRUE;
+    char name[kTownNameCapacity];
+    if (GetWindowTextLengthA(box) >= (int)sizeof name) return TRUE;
+    GetWindowTextA(box, name, sizeof name);
+    int zone = ListedTownZone(name);
+    if (zone < 0) return TRUE;
+    ShowZone(dialog, zone);
+    ShowTimeZone(dialog, StandardHoursOf(zone));
+    ShowDaylightSource(dialog);
+    return TRUE;
+}
+
 static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
 {
     DialogToday = TodayUtc();
@@ -143,6 +274,7 @@ static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
     FillNumberList(dialog, IDC_MONTH_LIST, 1, kMonthsPerYear, DialogToday.month - 1);
     FillNumberList(dialog, IDC_YEAR_LIST, DialogToday.year, kYearsListed, 0);
 
+    SettingUp = true;
     const CompanionLocationRecord& place = CompanionLocation;
     SetCheck(dialog, IDC_NORTH, place.north);
     SetCheck(dialog, IDC_SOUTH, place.south);
@@ -155,16 +287,49 @@ static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
     SetDlgItemInt(dialog, IDC_LONGITUDE_MINUTES, place.longitudeMinutes, TRUE);
     ShowTimeZone(dialog, place.timeZone);
     SetDlgItemTextA(dialog, IDC_TOWN_NAME, place.townName);
+    SendDlgItemMessageA(dialog, IDC_ZONE, CB_LIMITTEXT, kZoneItemSize - 1, 0);
+    ShowZone(dialog, CompanionZoneName[0] != '\0' ? FindZone(CompanionZoneName) : kNoZoneChosen);
     ShowDaylightSource(dialog);
+    SettingUp = false;
     return TRUE;
 }
 
+// A degrees or minutes box: whole numbers only ("48.85" is refused, not cut to 48).
 static TypedInteger ReadInteger(HWND dialog, int id)
 {
-    BOOL translated = FALSE;
-    int value = (int)GetDlgItemInt(dialog, id, &translated, TRUE);
-    TypedInteger typed = {translated ? value : 0, translated ? 1 : 0};
-    return typed;
+    char text[32];
+    TypedInteger refused = {0, 0};
+    if (GetWindowTextLengthA(GetDlgItem(dialog, id)) >= (int)sizeof text) return refused;
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return ReadWholeNumberText(text);
+}
+
+// The warning for a decimal typed in one of the whole-number boxes, if one is.
+static bool DecimalWarning(HWND dialog, char* warning, std::size_t size, int* box)
+{
+    static const int kBoxes[] = {IDC_LATITUDE_DEGREES, IDC_LATITUDE_MINUTES, IDC_LONGITUDE_DEGREES,
+                                 IDC_LONGITUDE_MINUTES};
+    for (int id : kBoxes) {
+        char text[32];
+        if (GetWindowTextLengthA(GetDlgItem(dialog, id)) >= (int)sizeof text) continue;
+        GetDlgItemTextA(dialog, id, text, sizeof text);
+        if (!ReadWholeNumberText(text).isNumber && FormatDecimalDegreesWarning(text, warning, size)) {
+            *box = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Remembers the place, the zone and the daylight choice for the next start, in the
+// companion's own file; a failure costs only that.
+static void RememberPlace()
+{
+    char text[kCompanionMemorySize];
+    std::size_t length = FormatCompanionMemory(CompanionLocation, CompanionZoneName, text, sizeof text);
+    char path[kStartDirectorySize + 32];
+    StartDirectoryFile(kCompanionMemoryFileName, path, sizeof path);
+    WriteFileReplacing(path, text, length);
 }
 
 static int SelectedItemData(HWND dialog, int id)
@@ -227,6 +392,25 @@ bool ApplyDialogInputs(HWND dialog)
 
     CompanionLocationRecord accepted;
     int problems = CheckCompanionInputs(typed, &accepted);
+    char decimal[128];
+    int decimalBox = 0;
+    if ((problems & (kLatitudeProblem | kLongitudeProblem)) && DecimalWarning(dialog, decimal, sizeof decimal, &decimalBox)) {
+        Warn(dialog, decimal);
+        FocusForCorrection(dialog, decimalBox);
+        return false;
+    }
+    if (problems == kTownNameProblem) {
+        Warn(dialog, kTownNameWarning);
+        FocusForCorrection(dialog, IDC_TOWN_NAME);
+        return false;
+    }
+    int chosenZone = ChosenZone(dialog);
+    if (problems == 0 && chosenZone == kUnknownZoneText) {
+        Warn(dialog, kUnknownZoneMessage);
+        FocusForCorrection(dialog, IDC_ZONE);
+        return false;
+    }
+    problems &= ~kTownNameProblem;   // told once the place itself is good
     if (problems != 0) {
         if (problems & kLatitudeProblem) Warn(dialog, kLatitudeWarning);
         if (problems & kLongitudeProblem) Warn(dialog, kLongitudeWarning);
@@ -237,6 +421,7 @@ bool ApplyDialogInputs(HWND dialog)
         return false;
     }
     CompanionLocation = accepted;
+    std::snprintf(CompanionZoneName, sizeof CompanionZoneName, "%s", chosenZone >= 0 ? ZoneName(chosenZone) : "");
     CompanionReportDate = ChooseReportDate(DialogToday.year + SelectedItemData(dialog, IDC_YEAR_LIST),
                                            SelectedItemData(dialog, IDC_MONTH_LIST) + 1, DialogToday);
 
@@ -248,6 +433,7 @@ bool ApplyDialogInputs(HWND dialog)
     ReportPath(path, sizeof path);
     char message[sizeof path + 96];
     if (!report.overflow && WriteFileReplacing(path, report.bytes, (std::size_t)report.length)) {
+        RememberPlace();
         ConfirmReport(dialog, path, report.qiblahDegrees);
     } else {
         FormatReportNotSavedMessage(path, message, sizeof message);
@@ -286,15 +472,15 @@ static bool FindManual(char* path, std::size_t capacity)
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-// "Help": the manual in the default browser (its part on this tool is "Using the
-// companion tool"); the dialog stays open with what was typed.
+// "Help": the manual in the default browser, at its section on this tool ("The companion
+// tool"); the dialog stays open with what was typed.
 static LRESULT OnHelp(HWND dialog, WORD, HWND)
 {
     char path[kStartDirectorySize + 32];
     bool found = FindManual(path, sizeof path);
     INT_PTR result = 0;
     if (found) {
-        result = OpenWithDefaultProgram(dialog, path, nullptr);
+        result = OpenAtSection(dialog, path, kManualCompanionSection);
         if (result > kShellExecuteFailure) return TRUE;
     }
     char message[sizeof path + 96];
@@ -327,6 +513,9 @@ static const CommandHandler kCommands[] = {
     {IDC_HELP_BUTTON, OnHelp},
     {IDC_GET_TIME_ZONE, OnGetTimeZone},
     {IDC_DAYLIGHT, OnDaylightBox},
+    {IDC_ZONE, OnZoneBox},
+    {IDC_TIME_ZONE, OnTimeZoneBox},
+    {IDC_TOWN_NAME, OnTownNameBox},
 };
 
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

@@ -1,4 +1,5 @@
-// The window procedure of "VivadezAvizu": two buttons, nothing drawn.
+// The window procedure of "VivadezAvizu": the icon, the name and a line of what the
+// tool does, drawn above its two buttons.
 #include "common/dispatch_win32.h"
 #include "varkel/resources/resource.h"
 #include "varkel/varkel_state_win32.h"
@@ -9,10 +10,40 @@ static LRESULT OnDestroy(HWND, WPARAM, LPARAM)
     return 0;
 }
 
+static const int kIconTop = 12;       // client pixels
+static const int kIconSize = 32;
+static const int kNameTop = 50;
+static const int kLineTop = 78;
+static const int kTextHeight = 20;
+static const char kProgramName[] = "Varkel";
+static const char kWhatItDoes[] = "A month of prayer times with the Qiblah, and today's Hijri date.";
+
+// The icon, the program's name and what it does, centred above the buttons.
 static LRESULT OnPaint(HWND window, WPARAM, LPARAM)
 {
     PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
+    HDC dc = BeginPaint(window, &paint);
+    HICON icon = (HICON)LoadImageA(ProgramInstance, "IDI_APPICON", IMAGE_ICON, kIconSize, kIconSize, 0);
+    if (icon != nullptr) {
+        DrawIconEx(dc, (kClientWidth - kIconSize) / 2, kIconTop, icon, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+        DestroyIcon(icon);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    LOGFONTA bold;
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof bold, &bold);
+    bold.lfWeight = FW_BOLD;
+    bold.lfHeight = bold.lfHeight * 3 / 2;
+    HFONT nameFont = CreateFontIndirectA(&bold);
+    if (nameFont != nullptr) SelectObject(dc, nameFont);
+    RECT name = {0, kNameTop, kClientWidth, kNameTop + kTextHeight + 4};
+    DrawTextA(dc, kProgramName, -1, &name, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    if (nameFont != nullptr) DeleteObject(nameFont);
+    RECT line = {0, kLineTop, kClientWidth, kLineTop + kTextHeight};
+    DrawTextA(dc, kWhatItDoes, -1, &line, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
     EndPaint(window, &paint);
     return 0;
 }

@@ -7,14 +7,22 @@
 
 static const int kStartDirectorySize = 512;
 
+// The main window's client area, pixels: the icon, the name and a line of what the
+// tool does, then its two buttons, all centred.
+static const int kClientWidth = 360;
+static const int kClientHeight = 204;
+
 // The current directory when the tool started; the report is written there.
 extern char StartDirectory[kStartDirectorySize];
 
 extern HINSTANCE ProgramInstance;
 extern HWND MainWindow;
 
-// The place in use; starts as the built-in one and keeps the last accepted inputs.
+// The place in use; starts as the one remembered from the last run (else the built-in
+// one) and keeps the last accepted inputs.
 extern CompanionLocationRecord CompanionLocation;
+// The zone chosen with it, a tz database name, or "" for none.
+extern char CompanionZoneName[64];
 // The date the report is made for (its month is the report's month).
 extern CompanionDate CompanionReportDate;
 

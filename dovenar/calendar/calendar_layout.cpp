@@ -207,28 +207,37 @@ static const int kNumberX = 7;              // x: 18 * column + 7 - 2 * digits
 static const int kDigitShift = 2;
 static const char kWeekdayLetters[] = "SMTWTFS";
 
-// Small numbers of the other calendar: at the right of the cell, a little lower.
-static const int kOtherDayRight = 18;       // the text ends at the cell's right line
-static const int kOtherDigitWidth = 4;
-static const int kOtherDayDrop = 3;
-static const int kShiftedNumberX = 1;       // the day number at the cell's left
+// Both calendars: the cells share the grid's width (never narrower than the plain grid's),
+// the day number stands in the cell's top left corner and the other calendar's in its
+// bottom right, in a type small enough that the two never touch (see
+// kOtherDayFontHeight and the digit widths measured in calendar_layout.h).
+static const int kShiftedNumberX = 1;       // the day number one pixel in from the cell's left line
+static const int kOtherDayMargin = 0;       // the small number ends at the right line
+
+static int BothCellWidth(int width)
+{
+    int shared = width / kDaysPerWeek;
+    return shared > kCellWidth ? shared : kCellWidth;
+}
 
 static void LayoutGrid(int width, int height, int length, int firstWeekday, int todayDay,
                        const int* otherDays, MonthGridLayout* layout)
 {
     layout->fills[0] = {0, 0, width, kHeaderHeight, todayDay > 0 ? kInkTodayHeader : kInkHeader};
     layout->fills[1] = {0, kHeaderHeight, width, height, kInkBody};
+    int cellWidth = otherDays ? BothCellWidth(width) : kCellWidth;
 
     int line = 0;
     for (int i = 1; i <= kVerticalLines; ++i)
-        layout->lines[line++] = {kCellWidth * i, 0, 0, height, kInkLine, kLineWidth};
+        layout->lines[line++] = {cellWidth * i, 0, 0, height, kInkLine, kLineWidth};
     for (int i = 1; i <= kHorizontalLines; ++i)
         layout->lines[line++] = {0, kLineSpacing * i, width, 0, kInkLine, kLineWidth};
 
     int count = 0;
     for (int i = 0; i < kDaysPerWeek; ++i) {
         GridText& letter = layout->texts[count++];
-        letter.x = i == kWednesday ? kWednesdayLetterX : kLetterX + kCellWidth * i;
+        letter.x = i == kWednesday ? kWednesdayLetterX - kCellWidth * kWednesday + cellWidth * kWednesday
+                                   : kLetterX + cellWidth * i;
         letter.y = kLetterY;
         letter.text[0] = kWeekdayLetters[i];
         letter.text[1] = '\0';
@@ -244,7 +253,7 @@ static void LayoutGrid(int width, int height, int length, int firstWeekday, int 
         GridText& number = layout->texts[count++];
         std::snprintf(number.text, sizeof number.text, "%d", day);
         int digits = day < 10 ? 1 : 2;
-        number.x = otherDays ? kCellWidth * column + kShiftedNumberX
+        number.x = otherDays ? cellWidth * column + kShiftedNumberX
                              : kCellWidth * column + kNumberX - kDigitShift * digits;
         number.y = kRowHeight * row + kNumberY;
         number.ink = day == todayDay ? kInkToday : kInkDayNumber;
@@ -253,8 +262,9 @@ static void LayoutGrid(int width, int height, int length, int firstWeekday, int 
         GridText& other = layout->texts[count++];
         std::snprintf(other.text, sizeof other.text, "%d", otherDays[day - 1]);
         int otherDigits = otherDays[day - 1] < 10 ? 1 : 2;
-        other.x = kCellWidth * column + kOtherDayRight - kOtherDigitWidth * otherDigits;
-        other.y = number.y + kOtherDayDrop;
+        other.x = cellWidth * (column + 1) - kOtherDayMargin - kOtherDayDigitWidth * otherDigits;
+        other.y = number.y + kRowHeight - kOtherDayFontHeight;
+        if (other.y > height - kOtherDayFontHeight) other.y = height - kOtherDayFontHeight;   // the sixth row
         other.ink = kInkOtherDay;
         other.small = true;
     }

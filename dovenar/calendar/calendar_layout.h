@@ -124,8 +124,17 @@ struct MonthGridLayout {
 void LayoutMonthGrid(int width, int height, int length, int firstWeekday, int todayDay,
                      MonthGridLayout* layout);
 
-// The same grid with the other calendar's day numbers in small type at the right of each
-// cell (otherDays as CalendarOtherDays gives them; a 0 entry draws nothing); the day
-// numbers then stand at the left of their cells.
+// The type of the grids: "Small Fonts" of these heights in pixels, and the width of each
+// of its digits at that height (measured with GetTextExtentPoint32 under Wine on the page's
+// fonts: the digits are all as wide).
+static const int kDayNumberFontHeight = 10;
+static const int kDayNumberDigitWidth = 6;
+static const int kOtherDayFontHeight = 7;
+static const int kOtherDayDigitWidth = 4;
+
+// The same grid with the other calendar's day numbers in small type in the bottom right
+// corner of each cell (otherDays as CalendarOtherDays gives them; a 0 entry draws
+// nothing); the day numbers then stand in the top left corner, and the cells share the
+// grid's width so that the two numbers keep apart.
 void LayoutMonthGridWithOtherDays(int width, int height, int length, int firstWeekday, int todayDay,
                                   const int otherDays[31], MonthGridLayout* layout);

@@ -25,7 +25,6 @@ static char GregorianYearText[16];
 // The small type of the other calendar's day numbers, made on first use and left to the
 // system at exit as the shared drawing objects are.
 static HFONT OtherDayFont;
-static const int kOtherDayFontHeight = 7;
 static const COLORREF kOtherDayColour = RGB(0, 0, 160);
 
 static int ShownYear()

@@ -160,6 +160,34 @@ std::string IcsUtc(std::int64_t instant)
     return text + "Z";
 }
 
+// "Dhuhr at 12:06 in Sampletown, 10 RamaDHaan 1445 AH" (no Hijri date outside its table).
+static std::string IcsDescription(const DayTimes& day, int slot, const std::string& town)
+{
+    char clock[6] = "";
+    FormatClockTime(day.times[slot], clock);
+    std::string text = std::string(kTimeTitles[slot]) + " at " + clock + " in " + town;
+    if (day.hijriMonth >= 1 && day.hijriMonth <= 12) {
+        char hijri[64];
+        std::snprintf(hijri, sizeof hijri, ", %d %s %d AH", day.hijriDay, HijriMonthNames[day.hijriMonth],
+                      day.hijriYear);
+        text += hijri;
+    }
+    return text;
+}
+
+// A display alarm (RFC 5545 3.6.6: ACTION, TRIGGER and, to display, DESCRIPTION).
+static void AppendIcsAlarm(std::string* out, int slot, int minutesBefore)
+{
+    char trigger[32];
+    if (minutesBefore > 0) std::snprintf(trigger, sizeof trigger, "TRIGGER:-PT%dM", minutesBefore);
+    else std::snprintf(trigger, sizeof trigger, "TRIGGER:PT0S");
+    AppendIcsLine(out, "BEGIN:VALARM");
+    AppendIcsLine(out, "ACTION:DISPLAY");
+    AppendIcsLine(out, std::string("DESCRIPTION:") + kTimeTitles[slot]);
+    AppendIcsLine(out, trigger);
+    AppendIcsLine(out, "END:VALARM");
+}
+
 void AppendIcsCalendarHead(std::string* out, const std::string& calendarName)
 {
     AppendIcsLine(out, "BEGIN:VCALENDAR");
@@ -171,7 +199,7 @@ void AppendIcsCalendarHead(std::string* out, const std::string& calendarName)
 }
 
 void WriteTimesIcs(const MonthTimes& month, const TimetableLabels& labels, std::int64_t stampUtc,
-                   std::string* out)
+                   std::string* out, const IcsAlarms* alarms)
 {
     std::string town = TextAsUtf8(labels.town);
     AppendIcsCalendarHead(out, "Prayer times, " + town);
@@ -192,10 +220,12 @@ void WriteTimesIcs(const MonthTimes& month, const TimetableLabels& labels, std::
             AppendIcsLine(out, uid);
             AppendIcsLine(out, "DTSTAMP:" + stamp);
             AppendIcsLine(out, "DTSTART:" + IcsUtc(instant));
-            AppendIcsLine(out, "DURATION:PT0S");
+            AppendIcsLine(out, "DURATION:PT1M");
             AppendIcsLine(out, std::string("SUMMARY:") + kTimeTitles[i]);
+            AppendIcsLine(out, "DESCRIPTION:" + IcsText(IcsDescription(day, i, town).c_str()));
             AppendIcsLine(out, "LOCATION:" + IcsText(town.c_str()));
             AppendIcsLine(out, "TRANSP:TRANSPARENT");
+            if (alarms != nullptr && (alarms->prayers & (1u << i)) != 0) AppendIcsAlarm(out, i, alarms->minutesBefore);
             AppendIcsLine(out, "END:VEVENT");
         }
     }

@@ -27,11 +27,21 @@ void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::strin
 void WriteDayJsonWithMembers(const DayTimes& day, const TimetableLabels& labels, const std::string& inTimes,
                              const std::string& afterTimes, std::string* out);
 
-// A calendar of one event per prayer (sunrise included), its start in UTC. The UID of an
-// event depends only on the place, the date and the prayer, so importing a month twice
-// replaces its events instead of doubling them. stampUtc is the DTSTAMP, seconds of UTC.
+// The reminders a calendar's events carry as alarms: the times chosen (bit i for time
+// i of the day, as the settings' reminder bits) and how many minutes before them.
+struct IcsAlarms {
+    std::uint32_t prayers;
+    int minutesBefore;
+};
+
+// A calendar of one event per prayer (sunrise included), its start in UTC, one minute
+// long, its description the prayer, its time, the place and the Hijri date. The UID of
+// an event depends only on the place, the date and the prayer, so importing a month
+// twice replaces its events instead of doubling them. stampUtc is the DTSTAMP, seconds
+// of UTC. With alarms, each chosen prayer's event carries a display alarm that many
+// minutes before it.
 void WriteTimesIcs(const MonthTimes& month, const TimetableLabels& labels, std::int64_t stampUtc,
-                   std::string* out);
+                   std::string* out, const IcsAlarms* alarms = nullptr);
 
 // "+05:30" for 330 minutes east.
 void FormatUtcOffset(std::int32_t minutes, char text[12]);

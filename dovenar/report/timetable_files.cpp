@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, std::string* out)
+bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, std::string* out,
+                       const IcsAlarms* alarms)
 {
     static MonthTimes months[12];
     bool wholeYear = kind == kTimetableYearHtml || kind == kTimetableYearSvg;
@@ -42,10 +43,32 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
     case kTimetableYearHtml: WriteYearTimetableHtml(months, labels, request.today, out); break;
     case kTimetableCsv: WriteTimesCsv(month, out); break;
     case kTimetableJson: WriteTimesJson(month, labels, out); break;
-    case kTimetableIcs: WriteTimesIcs(month, labels, request.stampUtc, out); break;
+    case kTimetableIcs: WriteTimesIcs(month, labels, request.stampUtc, out, alarms); break;
     case kTimetableYearSvg: WriteYearChartSvg(months, labels, true, out); break;
     }
     return true;
+}
+
+static bool IsYearKind(TimetableFileKind kind) { return kind == kTimetableYearHtml || kind == kTimetableYearSvg; }
+
+void SuggestedTimetableName(TimetableFileKind kind, int year, int month, char* name, std::size_t size)
+{
+    if (IsYearKind(kind)) std::snprintf(name, size, "prayer-times-%04d", year);
+    else std::snprintf(name, size, "prayer-times-%04d-%02d", year, month);
+}
+
+void NameForChosenKind(TimetableFileKind kind, int year, int month, char* path, std::size_t size)
+{
+    if (!IsYearKind(kind)) return;
+    char monthName[32], yearName[32];
+    SuggestedTimetableName(kTimetableMonthHtml, year, month, monthName, sizeof monthName);
+    SuggestedTimetableName(kind, year, month, yearName, sizeof yearName);
+    char* name = std::strrchr(path, '\\');
+    name = name != nullptr ? name + 1 : path;
+    std::size_t length = std::strlen(monthName);
+    if (std::strncmp(name, monthName, length) != 0 || (name[length] != '\0' && name[length] != '.')) return;
+    std::string rest = name + length;   // the extension
+    std::snprintf(name, size - (std::size_t)(name - path), "%s%s", yearName, rest.c_str());
 }
 
 // ASCII letters compared without their case, as file names are on Windows.

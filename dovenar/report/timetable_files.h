@@ -2,6 +2,7 @@
 // the command line: what to compute for which place, and which format to write.
 #pragma once
 
+#include "dovenar/report/exports.h"
 #include "dovenar/report/timetable_html.h"
 
 #include <cstddef>
@@ -31,7 +32,18 @@ struct TimetableRequest {
 };
 
 // Appends the file's bytes to *out. False for a month outside 1..12.
-bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, std::string* out);
+// The name "Save as" proposes: "prayer-times-2027" for a kind of the whole year,
+// "prayer-times-2027-02" for one of a month; no extension.
+void SuggestedTimetableName(TimetableFileKind kind, int year, int month, char* name, std::size_t size);
+
+// A saved path whose name is the one proposed for the month, while the kind chosen is
+// of the whole year, gets the year's name (its folder and extension kept): the dialog
+// proposes before the kind is chosen.
+void NameForChosenKind(TimetableFileKind kind, int year, int month, char* path, std::size_t size);
+
+// With alarms, the iCalendar's events carry the reminders chosen (WriteTimesIcs).
+bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, std::string* out,
+                       const IcsAlarms* alarms = nullptr);
 
 // The name the save dialog gave, with the extension of the chosen format
 // ("csv", "html"...): a name typed without one (or ending in a bare dot) gets it, and

@@ -177,14 +177,18 @@ void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& 
 
 // Chart geometry, in SVG user units.
 static const int kChartWidth = 720;
-static const int kChartHeight = 460;
+static const int kChartHeight = 480;
 static const int kPlotLeft = 48;
-static const int kPlotTop = 20;
+static const int kPlotTop = 40;
+static const int kTitleBaseline = 22;
 static const int kPlotWidth = 600;
 static const int kPlotHeight = 380;
 static const double kJumpHours = 6.0;   // a larger step between days is a wrap, not a change
-static const char* const kLineColours[kTimesPerDay] = {"#1f4e9c", "#e39a1b", "#c0392b", "#2e8b57",
-                                                       "#8e44ad", "#34495e"};
+// Six of the colours Okabe and Ito chose to stay apart for readers with any of the
+// common colour-vision deficiencies (Color Universal Design, 2008): blue, orange,
+// bluish green, reddish purple, vermillion and black, in the order of the day.
+static const char* const kLineColours[kTimesPerDay] = {"#0072B2", "#E69F00", "#009E73", "#CC79A7",
+                                                       "#D55E00", "#000000"};
 
 void WriteYearChartSvg(const MonthTimes months[12], const TimetableLabels& labels, bool standalone,
                        std::string* out)
@@ -201,6 +205,12 @@ void WriteYearChartSvg(const MonthTimes months[12], const TimetableLabels& label
         AppendEscapedMarkup(out, TextAsUtf8(labels.town).c_str());
         out->append("</title>\n<style>text{font-family:'DejaVu Sans',Arial,sans-serif;font-size:11px}</style>\n");
     }
+    // A title that shows, above the plot.
+    AppendFormat(out, "<text x=\"%d\" y=\"%d\" text-anchor=\"middle\" font-size=\"14\" font-weight=\"bold\">"
+                      "Prayer times through %d, ",
+                 kPlotLeft + kPlotWidth / 2, kTitleBaseline, months[0].year);
+    AppendEscapedMarkup(out, TextAsUtf8(labels.town).c_str());
+    out->append("</text>\n");
     AppendFormat(out, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#fafafa\" stroke=\"#888\"/>\n",
                  kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     // Hours down the side, every two hours.

@@ -45,6 +45,7 @@
 #define IDC_MATCH_FIT 1233
 #define IDC_MATCH_RESULT 1234
 #define IDC_SAVED_TOWN 1250      // "Saved: NAME" once a town was added
+#define IDC_PLACE_PROMPT 1251    // how to choose a town; asks for the place until one is chosen
 #define IDC_CONGREGATION 1380    // "Congregation..." opens IDD_PT_CONGREGATION
 
 // Congregation dialog (IDD_PT_CONGREGATION): a rule per prayer, the rounding, the Friday prayers.
@@ -73,6 +74,7 @@
 #define IDC_REMIND_PLAY 1336
 #define IDC_KEEP_IN_TRAY 1337
 #define IDC_TODAY_REMINDED 1338
+#define IDC_TODAY_CONVENTION 1339   // the method and Asr school the times follow
 #define IDC_TODAY_COMPASS 1360    // the compass rose: north up, the Qiblah's needle, the sun's mark
 #define IDC_TODAY_QIBLAH 1361     // "Qiblah 119.0 deg E"
 #define IDC_TODAY_MECCA 1362      // "Mecca 4,791 km"

@@ -4,7 +4,7 @@
 #include "common/shipped_files_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/data_path.h"
-#include "dovenar/shell/file_url.h"
+#include "common/file_url.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/shell_state_win32.h"

@@ -137,6 +137,20 @@ static LRESULT OnPowerBroadcast(HWND window, WPARAM wParam, LPARAM)
     return TRUE;
 }
 
+// The pages have one size: the window is never maximised, whatever asks for it (a
+// shortcut set to start maximised, the system menu, a double click on the caption).
+static LRESULT OnSysCommand(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if ((wParam & 0xFFF0) == SC_MAXIMIZE) return 0;
+    return DefDlgProcA(window, WM_SYSCOMMAND, wParam, lParam);
+}
+
+static LRESULT OnShowWindowState(HWND window, WPARAM wParam, LPARAM)
+{
+    if (wParam == SIZE_MAXIMIZED) ShowWindow(window, SW_RESTORE);
+    return 0;
+}
+
 // Windows is ending the session: the settings are saved while there is time (without a
 // message box, which would hold the session up), and once more when it ends for good,
 // for a change made in between. The process may be ended at any moment after.
@@ -167,6 +181,8 @@ static const MessageHandler kMessages[] = {
     {WM_QUERYENDSESSION, OnQueryEndSession},
     {WM_ENDSESSION, OnEndSession},
     {kTrayMessage, OnTrayMessage},
+    {WM_SYSCOMMAND, OnSysCommand},
+    {WM_SIZE, OnShowWindowState},
 };
 static const CommandHandler kCommands[] = {
     {IDCANCEL, OnCancel},

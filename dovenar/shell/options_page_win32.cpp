@@ -3,10 +3,12 @@
 // follows, the town list, and the month's report.
 #include "common/system_zone_win32.h"
 #include "common/time_zone.h"
+#include "common/zone_choice.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/congregation_dialog_win32.h"
 #include "dovenar/shell/convention_controls_win32.h"
+#include "dovenar/shell/first_place.h"
 #include "dovenar/shell/match_mosque_win32.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
@@ -14,7 +16,6 @@
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/town_box_win32.h"
 #include "dovenar/shell/town_list.h"
-#include "dovenar/shell/zone_choice.h"
 #include "dovenar/shell/zone_settings.h"
 
 #include <commctrl.h>
@@ -308,6 +309,57 @@ static void AppendTown(HWND page, int zone)
     }
 }
 
+// ---- A place not chosen yet -------------------------------------------------------
+
+// The computer's zone and the town of it proposed, looked up once a run: a newcomer
+// need not press "Get" nor look for the town, only check them.
+static bool PlaceProposed = false;
+static int ProposedZone = kNoZoneChosen;
+static int ProposedOffsetMinutes = 0;
+static bool HaveProposedOffset = false;
+static TownEntry ProposedTown;
+static bool HaveProposedTown = false;
+// The page's own instructions, shown again once the place is chosen.
+static char PlaceInstructions[256];
+
+static void ProposePlace()
+{
+    PlaceProposed = true;
+    SystemZoneReport report;
+    QuerySystemZone(&report);
+    SystemZone system;
+    if (!ReadSystemZone(report, nullptr, SystemUtcSeconds(), &system)) return;   // nothing proposed
+    ProposedOffsetMinutes = system.offsetMinutes;
+    HaveProposedOffset = true;
+    ProposedZone = system.zoneName != nullptr ? FindZone(system.zoneName) : kNoZoneChosen;
+    if (ProposedZone >= 0) HaveProposedTown = NearestTownOfZone(TownListPath, ZoneName(ProposedZone), &ProposedTown);
+}
+
+// Asks for the place while none is chosen, with the computer's zone and the nearest
+// listed town of it in the boxes; nothing is kept until the user confirms.
+static void AskForThePlace(HWND page)
+{
+    GetDlgItemTextA(page, IDC_PLACE_PROMPT, PlaceInstructions, sizeof PlaceInstructions);
+    if (PlaceIsChosen(CurrentLocation, CurrentSettingsBlock)) return;
+    SetDlgItemTextA(page, IDC_PLACE_PROMPT, kChooseYourPlacePrompt);
+    if (!PlaceProposed) ProposePlace();
+    if (ProposedZone >= 0) ShowChosenZone(page, ProposedZone);
+    if (HaveProposedOffset) ShowOffset(page, ProposedOffsetMinutes);
+    if (!HaveProposedTown) return;
+    SetDlgItemTextA(page, IDC_TOWN_NAME, ProposedTown.name);
+    ShowCoordinate(page, IDC_LATITUDE, ProposedTown.latitude);
+    ShowCoordinate(page, IDC_LONGITUDE, ProposedTown.longitude);
+    HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
+    SendMessageA(townBox, CB_SETCURSEL, TownBoxItemOfLine(townBox, ProposedTown.lineIndex), 0);
+}
+
+// The place in use is the user's from now on: reminders may fire.
+static void PlaceConfirmed(HWND page)
+{
+    ConfirmPlace(CurrentLocation, &CurrentSettingsBlock);
+    if (PlaceInstructions[0] != '\0') SetDlgItemTextA(page, IDC_PLACE_PROMPT, PlaceInstructions);
+}
+
 // ---- The zone chooser ------------------------------------------------------------
 
 // The open list as long as its items, up to kVisibleZones lines: a drop-down combo box's
@@ -477,6 +529,7 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     ShowChosenZone(page, CurrentSettingsBlock.zoneName[0] != '\0' ? FindZone(CurrentSettingsBlock.zoneName)
                                                                   : kNoZoneChosen);
     ShowTimeZone(page);   // the offset kept, even when the zone's has changed since
+    AskForThePlace(page);
     FillConventionBoxes(page);
     return 1;
 }
@@ -514,11 +567,14 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     char name[kTownNameSize];
     GetDlgItemTextA(page, IDC_TOWN_NAME, name, sizeof name);
 
+    // With a zone its clock holds, and the record keeps the offset in force now.
+    if (zone >= 0) place.offsetMinutes = ZoneOffsetAtInstant(zone, SystemUtcSeconds()).offsetMinutes;
     CurrentLocation.latitude = place.latitude;
     CurrentLocation.longitude = place.longitude;
     KeepOffset(place.offsetMinutes);
     KeepZone(zone);
     SetTownName(name);
+    PlaceConfirmed(page);
     TakeChosenMonth(page);
     if (!DataPathFits(page, ReportPath, "VivadezAvizu.txt")) return 1;
     ConventionChoice convention;
@@ -570,6 +626,7 @@ static LRESULT OnTownBox(HWND page, WORD notifyCode, HWND control)
     int zone = kNoZoneChosen;
     char lineZone[kZoneNameSize];
     if (!ReadTownAt(control, position, &zone, lineZone)) return 1;
+    PlaceConfirmed(page);
     ShowTown(page);
     // A town whose line names a zone brings it; one without keeps the zone chosen, and
     // a zone the data does not know is said to be so below the chooser.
@@ -601,13 +658,28 @@ static LRESULT OnZoneBox(HWND page, WORD notifyCode, HWND)
     return 0;
 }
 
-// A user's change of the offset box means a plain offset: the zone is let go.
+// Typing in the offset box: an offset the chosen zone's clock never shows means a plain
+// offset, and the zone is let go. A refused text, or one of the zone's own offsets
+// (London's 0 or 1), keeps the zone, and the status line says that its clock holds.
 static LRESULT OnOffsetBox(HWND page, WORD notifyCode, HWND)
 {
-    if (notifyCode != EN_CHANGE || SettingTexts || ChosenZone < 0) return 0;
-    ChosenZone = kNoZoneChosen;
-    SetBoxText(page, IDC_ZONE, "");
-    ShowZoneStatus(page, kNoZoneChosen);
+    if (notifyCode != EN_CHANGE || SettingTexts) return 0;
+    char text[kZoneStatusSize];
+    if (!ReadBoxText(page, IDC_ZONE, text, sizeof text)) return 0;
+    int zone = ZoneOfChooserText(text);
+    if (zone < 0) return 0;
+    char offset[kTimeZoneTextLength + 1];
+    PlaceInput typed = {0.0, 0.0, 0, 0};
+    bool taken = ReadBoxText(page, IDC_TIME_ZONE, offset, sizeof offset) &&
+                 CheckPlaceInput("0", "0", offset, &typed) == kPlaceFieldNone;
+    if (taken && !ZoneUsesOffset(zone, typed.offsetMinutes, SystemUtcSeconds())) {
+        ChosenZone = kNoZoneChosen;
+        SetBoxText(page, IDC_ZONE, "");
+        ShowZoneStatus(page, kNoZoneChosen);
+        return 1;
+    }
+    FormatZoneHoldsStatus(zone, text, sizeof text);
+    SetDlgItemTextA(page, IDC_ZONE_STATUS, text);
     return 1;
 }
 
@@ -645,6 +717,7 @@ static LRESULT OnSaveTown(HWND page, WORD, HWND)
     CurrentLocation.latitude = place.latitude;
     CurrentLocation.longitude = place.longitude;
     SetTownName(name);
+    PlaceConfirmed(page);
     SetDlgItemTextA(page, IDC_SAVED_TOWN, "");
     AppendTown(page, zone);
     return 1;

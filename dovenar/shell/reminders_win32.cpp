@@ -2,6 +2,8 @@
 
 #include "common/system_zone_win32.h"
 #include "dovenar/shell/chime_sound.h"
+#include "dovenar/shell/convention_settings.h"
+#include "dovenar/shell/first_place.h"
 #include "dovenar/shell/iqamah_settings.h"
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
@@ -144,6 +146,7 @@ void LookAtTheClock(HWND mainWindow)
     int count = ListReminderEvents(days, CurrentSettingsBlock.reminderPrayers,
                                    CurrentSettingsBlock.reminderMinutesBefore, events);
     int shown = DueReminders(events, count, now, &Clock, due);
+    if (!PlaceIsChosen(CurrentLocation, CurrentSettingsBlock)) shown = 0;   // a place nobody chose
     // A sound that cannot be played is told once a run, in the reminder's balloon.
     bool tellSoundFailure = shown > 0 && !PlayReminderSound() && !SoundFailureTold;
     if (tellSoundFailure) SoundFailureTold = true;

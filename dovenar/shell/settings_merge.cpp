@@ -61,6 +61,7 @@ static const BlockEntryFields kOtherEntries[] = {
     {offsetof(SettingsBlock, iqamahRules), kIqamahRulesSize, true, 0, 0},
     {offsetof(SettingsBlock, iqamahRoundMinutes), sizeof(std::int32_t), false, 0, 0},
     {offsetof(SettingsBlock, jumuahTimes), kJumuahTimesSize, true, 0, 0},
+    {offsetof(SettingsBlock, placeConfirmed), sizeof(bool), false, 0, 0},
 };
 
 static const unsigned char* FieldOf(const SettingsBlock& block, std::size_t offset)

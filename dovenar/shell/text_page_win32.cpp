@@ -100,7 +100,9 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
 static bool SaveTimetable(HWND page, TimetableFileKind kind, const TimetableRequest& request, const char* path)
 {
     std::string bytes;
-    if (MakeTimetableFile(kind, request, &bytes) && WriteFileReplacing(path, bytes.data(), bytes.size()))
+    // The calendar's events carry the reminders chosen on the Today page as alarms.
+    IcsAlarms alarms = {CurrentSettingsBlock.reminderPrayers, (int)CurrentSettingsBlock.reminderMinutesBefore};
+    if (MakeTimetableFile(kind, request, &bytes, &alarms) && WriteFileReplacing(path, bytes.data(), bytes.size()))
         return true;
     char message[MAX_PATH + 64];
     snprintf(message, sizeof message, "Could not save the timetable as %s.", path);
@@ -197,7 +199,7 @@ static LRESULT OnSaveTimetable(HWND page, WORD, HWND)
     TimetableRequest request;
     if (!TimetableOfReport(page, &request)) return TRUE;
     char path[MAX_PATH];
-    snprintf(path, sizeof path, "prayer-times-%04d-%02d", request.year, request.month);
+    SuggestedTimetableName(kTimetableMonthHtml, request.year, request.month, path, sizeof path);
     OPENFILENAMEA dialog;
     memset(&dialog, 0, sizeof dialog);
     dialog.lStructSize = sizeof dialog;
@@ -211,6 +213,7 @@ static LRESULT OnSaveTimetable(HWND page, WORD, HWND)
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetSaveFileNameA(&dialog)) return TRUE;
     int choice = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 6 ? (int)dialog.nFilterIndex - 1 : 0;
+    NameForChosenKind(kSaveChoices[choice].kind, request.year, request.month, path, sizeof path);
     GiveFormatExtension(path, sizeof path, kSaveChoices[choice].extension);
     SaveTimetable(page, kSaveChoices[choice].kind, request, path);
     return TRUE;

@@ -2,6 +2,7 @@
 // by the reminders' looks at the clock, the Qiblah and its compass rose, and the choices
 // of the reminders.
 #include "dovenar/resources/resource.h"
+#include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/reminders_win32.h"
@@ -53,6 +54,8 @@ static void ShowSoundFile(HWND page)
     bool file = CurrentSettingsBlock.reminderSound == kReminderSoundFile;
     ShowText(page, IDC_REMIND_FILE, file ? CurrentSettingsBlock.reminderSoundFile : "");
     EnableWindow(GetDlgItem(page, IDC_REMIND_CHOOSE), file);
+    // With "No sound" there is nothing to play.
+    EnableWindow(GetDlgItem(page, IDC_REMIND_PLAY), CurrentSettingsBlock.reminderSound != kReminderSilent);
 }
 
 static bool SettingUp;   // while the page fills its boxes, their notices are not the user's
@@ -73,6 +76,11 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     SendMessageA(sound, CB_SETCURSEL, CurrentSettingsBlock.reminderSound, 0);
     CheckDlgButton(page, IDC_KEEP_IN_TRAY, CurrentSettingsBlock.keepRunningInTray ? BST_CHECKED : BST_UNCHECKED);
     ShowSoundFile(page);
+    ConventionChoice convention;
+    ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
+    char line[160];
+    FormatConventionLine(convention, line, sizeof line);
+    SetDlgItemTextA(page, IDC_TODAY_CONVENTION, line);
     SettingUp = false;
     TodayPageWindow = page;
     LookAtTheClock(MainWindow);   // fills the page at once

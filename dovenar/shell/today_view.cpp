@@ -70,3 +70,9 @@ void FormatReminder(const DayTimes& day, int slot, bool early, int minutesBefore
     else
         std::snprintf(text, textSize, "%s at %s in %.60s", kTimeTitles[slot], at, town);
 }
+
+void FormatConventionLine(const ConventionChoice& choice, char* text, std::size_t size)
+{
+    const char* asr = choice.asrSchool == kHanafiAsrSchool ? "Hanafi" : "Standard (Shafi'i)";
+    std::snprintf(text, size, "Method: %s. Asr: %s.", choice.convention->title, asr);
+}

@@ -5,6 +5,7 @@
 #include "dovenar/report/month_times.h"
 #include "dovenar/shell/next_prayer.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Yesterday, today and tomorrow of a civil date (the days the next prayer and the
@@ -38,3 +39,7 @@ void BuildRefusedTodayTexts(const char* problem, TodayTexts* texts);
 // or "Asr in 10 minutes" for an early one.
 void FormatReminder(const DayTimes& day, int slot, bool early, int minutesBefore, const char* town,
                     char* title, int titleSize, char* text, int textSize);
+
+// The line that names how today's times are reckoned: "Method: Classic, Dovenar's own.
+// Asr: Standard (Shafi'i)." / "... Asr: Hanafi."
+void FormatConventionLine(const ConventionChoice& choice, char* text, std::size_t size);

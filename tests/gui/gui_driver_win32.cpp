@@ -268,7 +268,7 @@ bool StartVarkel(TestProgram* program, const char* startDirectory)
     char exe[MAX_PATH];
     JoinPath(exe, program->directory, "varkel.exe");
     return StartProgram(program, exe, startDirectory ? startDirectory : program->directory, kCompanionClass,
-                        kCompanionClass);
+                        "Varkel");
 }
 
 bool WaitForExit(TestProgram* program, DWORD timeoutMs, DWORD* exitCode)

@@ -73,7 +73,7 @@ bool StartProgram(TestProgram* program, const char* exePath, const char* working
 // waits for the main window "Dovenar".
 bool StartDovenar(TestProgram* program);
 // The same for the companion: varkel installed into a fresh "program", started in
-// startDirectory (null: there); waits for its window "VivadezAvizu".
+// startDirectory (null: there); waits for its window "Varkel" (class "VivadezAvizu").
 bool StartVarkel(TestProgram* program, const char* startDirectory = nullptr);
 
 // Posts WM_CLOSE to the main window and waits for the process to end.

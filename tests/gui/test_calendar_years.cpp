@@ -95,6 +95,69 @@ static void TheYearCanBeSteppedTypedAndReset()
     CHECK(CloseProgram(&program));
 }
 
+// Ink of the grids in a capture: the other calendar's blue (also where its smoothed edges
+// blend with the cell's grey), and the grey of the day numbers' text, darker than the
+// cell (the lines are lighter).
+static const int kCellGrey = 227;
+static bool IsOtherDayInk(COLORREF c)
+{
+    return GetBValue(c) > GetRValue(c) + 10 && GetBValue(c) > GetGValue(c) + 10;
+}
+static bool IsDayNumberInk(COLORREF c)
+{
+    int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+    bool grey = r - g < 8 && g - r < 8 && g - b < 8 && b - g < 8;
+    return (grey && r < kCellGrey - 12) || (r > g + 60 && r > b + 60);   // or today's red
+}
+
+struct InkBox {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;   // inclusive
+    bool Empty() const { return right < 0; }
+    void Add(int x, int y)
+    {
+        left = x < left ? x : left;
+        top = y < top ? y : top;
+        right = x > right ? x : right;
+        bottom = y > bottom ? y : bottom;
+    }
+};
+
+// A day's cell while both calendars show: the columns share the grid's width.
+static RECT BothCellRect(HWND window, HWND page, int month, int column, int row)
+{
+    SIZE size = GridSize(page, month);
+    int cell = size.cx / 7 > 18 ? size.cx / 7 : 18;
+    return GridRect(window, page, month, cell * column + 1, 12 * row + 6, cell * (column + 1), 12 * row + 18);
+}
+
+// With both calendars, every cell of a month shows both numbers, the other calendar's to
+// the right of and below the day's, with a pixel at least between their inks.
+static bool NumbersKeepApart(const Capture& capture, HWND window, HWND page, int month, int length,
+                             int firstWeekday)
+{
+    bool apart = true;
+    for (int day = 1; day <= length; ++day) {
+        int column = (firstWeekday + day - 1) % 7, row = (firstWeekday + day - 1) / 7 + 1;
+        RECT rect = BothCellRect(window, page, month, column, row);
+        InkBox dayInk, otherInk;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x) {
+                COLORREF c = PixelAt(capture, x, y);
+                if (IsOtherDayInk(c)) otherInk.Add(x, y);
+                else if (IsDayNumberInk(c)) dayInk.Add(x, y);
+            }
+        bool ok = !dayInk.Empty() && !otherInk.Empty() && otherInk.left > dayInk.left && otherInk.top > dayInk.top &&
+                  (otherInk.left > dayInk.right + 1 || otherInk.top > dayInk.bottom + 1);
+        if (!ok) {
+            std::printf("  month %d day %d: day ink (%d,%d)-(%d,%d), other ink (%d,%d)-(%d,%d)\n", month, day,
+                        dayInk.left, dayInk.top, dayInk.right, dayInk.bottom, otherInk.left, otherInk.top,
+                        otherInk.right, otherInk.bottom);
+            apart = false;
+        }
+    }
+    return apart;
+}
+
 // The other calendar's numbers appear in small type and are kept; the adjustment moves
 // today's Hijri day and is kept; a file without them stays 280 bytes.
 static void OtherDaysAndAdjustmentAreShownAndKept()
@@ -114,17 +177,20 @@ static void OtherDaysAndAdjustmentAreShownAndKept()
     // 1 Ramadan (Monday, row 1) carries a small 11 for 11 March.
     CHECK(WaitFor([&] {
         return CaptureWindow(program.window, &capture) &&
-               CountColour(capture, CellRect(program.window, page, 9, 1, 1), kOtherDayBlue) >= 3;
+               CountColour(capture, BothCellRect(program.window, page, 9, 1, 1), kOtherDayBlue) >= 3;
     }));
     CHECK(SaveCapturePng(capture, "calendar_page_both_calendars"));
+    SIZE grid = GridSize(page, 9);
+    std::printf("  a grid's client area: %ld x %ld\n", grid.cx, grid.cy);
+    CHECK(NumbersKeepApart(capture, program.window, page, 9, 30, 1));   // Ramadan 1445 begins on Monday
 
     HWND adjust = GetDlgItem(page, IDC_CALENDAR_HIJRI_ADJUST);
     CHECK_EQ(ComboCount(adjust), 5);
     ChooseComboItem(adjust, 3);   // +1 day: today is 11 Ramadan, Ramadan begins on Sunday
     CHECK(WaitFor([&] {
         return CaptureWindow(program.window, &capture) &&
-               CountColour(capture, CellRect(program.window, page, 9, 3, 2), kRed) >= 3 &&
-               CountColour(capture, CellRect(program.window, page, 9, 0, 1), kOtherDayBlue) >= 3;
+               CountColour(capture, BothCellRect(program.window, page, 9, 3, 2), kRed) >= 3 &&
+               CountColour(capture, BothCellRect(program.window, page, 9, 0, 1), kOtherDayBlue) >= 3;
     }));
     CHECK(SaveCapturePng(capture, "calendar_page_adjusted"));
     CHECK(CloseProgram(&program));

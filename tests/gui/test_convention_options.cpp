@@ -2,6 +2,7 @@
 // "More..." dialog make the month's table the command-line tool makes with the same
 // options, and the choice is kept in the settings file across a restart.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/chosen_place.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
@@ -67,7 +68,7 @@ static std::string ReportMatchesCli(TestProgram* program, HWND page, const char*
 static void ChosenConventionMakesTheTableAndIsKept()
 {
     TestProgram program;
-    REQUIRE(StartDovenar(&program));
+    REQUIRE(StartDovenarWithPlaceChosen(&program));
     HWND page = OpenPage(&program);
     REQUIRE(page != nullptr);
     HWND method = GetDlgItem(page, kMethod), asr = GetDlgItem(page, kAsr);
@@ -232,7 +233,7 @@ static void ClassicKeepsTheOldFile()
 static void ArrowKeysChooseTheMethod()
 {
     TestProgram program;
-    REQUIRE(StartDovenar(&program));
+    REQUIRE(StartDovenarWithPlaceChosen(&program));
     HWND page = OpenPage(&program);
     REQUIRE(page != nullptr);
     HWND method = GetDlgItem(page, kMethod);

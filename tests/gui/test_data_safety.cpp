@@ -3,6 +3,7 @@
 // never writes its old settings over the other's newer ones, a full disk is reported and
 // leaves every file as it was, and a path that does not fit names its folder.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/chosen_place.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/settings_bytes.h"
@@ -49,6 +50,9 @@ struct Dovenar {
 static bool Start(Dovenar* dovenar, const char* exe, const char* directory)
 {
     std::strcpy(dovenar->program.directory, directory);
+    char settings[MAX_PATH];   // a place already chosen: no first-start proposal
+    if (JoinPath(settings, directory, "varkel.cfg") && !FileExists(settings) && !WriteChosenPlaceSettings(directory))
+        return false;
     if (!StartProgram(&dovenar->program, exe, directory, "Dovenar", "Dovenar")) return false;
     dovenar->tab = GetDlgItem(dovenar->program.window, kTabControlId);
     return CHECK(WaitFor([&] { HWND page = FindPage(dovenar->tab); return page && GetDlgItem(page, kCreate); }));

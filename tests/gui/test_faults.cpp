@@ -481,7 +481,7 @@ static void LockedCompanionReport()
 
     TestProgram varkel;
     std::string exe = PathIn(directory, "varkel.exe");
-    if (StartProgram(&varkel, exe.c_str(), directory, "VivadezAvizu", "VivadezAvizu")) {
+    if (StartProgram(&varkel, exe.c_str(), directory, "VivadezAvizu", "Varkel")) {
         HWND button = GetDlgItem(varkel.window, kCompanionCreateTimesButton);
         HWND dialog = ClickForOwnedBox(&varkel, varkel.window, button);
         CHECK(dialog != nullptr);

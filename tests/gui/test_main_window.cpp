@@ -211,10 +211,32 @@ static void ProgramFileCarriesItsResources()
     FreeLibrary(module);
 }
 
+// The window keeps its size and place whatever asks it to maximise: the system menu's
+// command, and a start or a shell that shows it maximised.
+static void TheWindowIsNeverMaximised()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND window = program.window;
+    RECT before;
+    GetWindowRect(window, &before);
+    PostMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    Sleep(300);
+    ShowWindow(window, SW_MAXIMIZE);
+    Sleep(300);
+    RECT after;
+    CHECK(WaitFor([&] { return !IsZoomed(window); }));
+    GetWindowRect(window, &after);
+    CHECK(EqualRect(&before, &after));
+    CHECK(SaveScreenshot(window, "main_window_after_maximise"));
+    CHECK(CloseProgram(&program));
+}
+
 static const GuiTest kTests[] = {
     {"ProgramFileCarriesItsResources", ProgramFileCarriesItsResources},
     {"MainWindowIsAsItsTemplateSays", MainWindowIsAsItsTemplateSays},
     {"EachTabReplacesThePage", EachTabReplacesThePage},
     {"ClickingTheSelectedTabKeepsThePage", ClickingTheSelectedTabKeepsThePage},
+    {"TheWindowIsNeverMaximised", TheWindowIsNeverMaximised},
 };
 GUI_TEST_MAIN(kTests)

@@ -2,6 +2,7 @@
 // find by typing, Escape, save, duplicates, refused names), "Get", "Create Praying
 // Times" and the checks of the typed place.
 // clock: 2031-03-15 10:00:00 Europe/Zagreb
+#include "tests/gui/chosen_place.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
@@ -39,7 +40,7 @@ static void SetBox(HWND page, int id, const char* text) { SetText(GetDlgItem(pag
 
 static bool Open(OptionsPage* options)
 {
-    if (!StartDovenar(&options->program)) return false;
+    if (!StartDovenarWithPlaceChosen(&options->program)) return false;   // no first-start proposal
     options->tab = GetDlgItem(options->program.window, kTabControlId);
     options->page = FindPage(options->tab);
     return CHECK(options->page != nullptr && GetDlgItem(options->page, kTownList) != nullptr);
@@ -61,7 +62,8 @@ static bool OpenWithTowns(OptionsPage* options, const std::string& towns)
 {
     char directory[MAX_PATH], exe[MAX_PATH];
     if (!MakeFreshDirectory("program", directory) || !InstallProgram("dovenar", directory) ||
-        !WriteText(directory, "ptdata.txt", towns) || !JoinPath(exe, directory, "dovenar.exe"))
+        !WriteText(directory, "ptdata.txt", towns) || !WriteChosenPlaceSettings(directory) ||
+        !JoinPath(exe, directory, "dovenar.exe"))
         return false;
     if (!StartProgram(&options->program, exe, directory, "Dovenar", "Dovenar")) return false;
     options->tab = GetDlgItem(options->program.window, kTabControlId);
@@ -272,6 +274,7 @@ static void ALongListedNameIsUsedWhole()
     OptionsPage options;
     char exe[MAX_PATH];
     JoinPath(exe, directory, "dovenar.exe");
+    REQUIRE(WriteChosenPlaceSettings(directory));
     REQUIRE(StartProgram(&options.program, exe, directory, "Dovenar", "Dovenar"));
     options.tab = GetDlgItem(options.program.window, kTabControlId);
     options.page = FindPage(options.tab);
@@ -478,6 +481,7 @@ static void UnwritableReportIsReported()
     OptionsPage options;
     char exe[MAX_PATH];
     JoinPath(exe, directory, "dovenar.exe");
+    REQUIRE(WriteChosenPlaceSettings(directory));
     REQUIRE(StartProgram(&options.program, exe, directory, "Dovenar", "Dovenar"));
     options.tab = GetDlgItem(options.program.window, kTabControlId);
     options.page = FindPage(options.tab);

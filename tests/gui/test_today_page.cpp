@@ -4,6 +4,7 @@
 #include "tests/gui/congregation_steps.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
+#include "tests/gui/chosen_place.h"
 #include "tests/gui/settings_bytes.h"
 
 #include "dovenar/resources/resource.h"
@@ -80,7 +81,7 @@ static HWND FindBalloon()
 static void TodayAtAGlanceAndTheAfternoonReminderOnce()
 {
     TestProgram program;
-    REQUIRE(StartDovenar(&program));
+    REQUIRE(StartDovenarWithPlaceChosen(&program));   // reminders are for a chosen place
     HWND tab = GetDlgItem(program.window, IDC_TAB);
     CHECK_EQ(TabCount(tab), 6);
     char caption[32];
@@ -119,12 +120,18 @@ static void TheChoicesAreKept()
     REQUIRE(page != nullptr);
     CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 1), BM_GETCHECK, 0, 0), BST_UNCHECKED);   // sunrise
     CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 3), BM_GETCHECK, 0, 0), BST_CHECKED);
+    // The times' method and Asr school are named; with "No sound" there is nothing to play.
+    CHECK_STREQ(Text(page, IDC_TODAY_CONVENTION).c_str(), "Method: Classic, Dovenar's own. Asr: Standard (Shafi'i).");
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND_SOUND), CB_GETCURSEL, 0, 0), 0);
+    CHECK(!IsWindowEnabled(GetDlgItem(page, IDC_REMIND_PLAY)));
+    CHECK(SaveScreenshot(program.window, "today_page_no_sound"));
     Click(GetDlgItem(page, IDC_REMIND1 + 1));
     Click(GetDlgItem(page, IDC_REMIND1 + 3));
     HWND minutes = GetDlgItem(page, IDC_REMIND_MINUTES);
     SendMessageA(minutes, EM_SETSEL, 0, -1);
     for (const char* c = "15"; *c; ++c) SendMessageA(minutes, WM_CHAR, static_cast<WPARAM>(*c), 1);
     ChooseComboItem(GetDlgItem(page, IDC_REMIND_SOUND), 1);
+    CHECK(WaitFor([&] { return IsWindowEnabled(GetDlgItem(page, IDC_REMIND_PLAY)) != FALSE; }));   // the chime
     CHECK(CloseProgram(&program));
 
     TestProgram again;

@@ -12,8 +12,8 @@
 #include <vector>
 
 static const char kWindowClass[] = "VivadezAvizu";
-static const char kDialogCaption[] = "AMBREL - Praying times";
-static const char kHijriCaption[] = "Ambrel - Hijri Date";
+static const char kDialogCaption[] = "Varkel - Praying times";
+static const char kHijriCaption[] = "Varkel - Hijri date";
 static const int kCreateButton = IDC_CREATE_TIMES_BUTTON;
 static const int kHijriButton = IDC_HIJRI_DATE_BUTTON;
 
@@ -209,15 +209,15 @@ static void WindowHasItsTwoButtons()
     REQUIRE(StartVarkel(&program));
     HWND window = program.window;
     RECT rect;
-    GetWindowRect(window, &rect);
-    CHECK_EQ(rect.right - rect.left, 640);
-    CHECK_EQ(rect.bottom - rect.top, 480);
+    GetClientRect(window, &rect);
+    CHECK_EQ(rect.right - rect.left, 360);   // a small fixed window, its buttons centred
+    CHECK_EQ(rect.bottom - rect.top, 204);
     LONG style = GetWindowLongA(window, GWL_STYLE);
-    CHECK((style & WS_OVERLAPPEDWINDOW) == WS_OVERLAPPEDWINDOW);
+    CHECK((style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)) == (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
     CHECK_EQ(GetClassLongA(window, GCL_STYLE), CS_HREDRAW | CS_VREDRAW);
 
     struct Button { int id; const char* caption; int x, y; } buttons[] = {
-        {kCreateButton, "Create Praying times", 100, 100}, {kHijriButton, "Hijri Gregorian date", 100, 200},
+        {kCreateButton, "Create Praying times", 60, 112}, {kHijriButton, "Hijri Gregorian date", 60, 152},
     };
     for (const Button& b : buttons) {
         HWND button = GetDlgItem(window, b.id);
@@ -232,11 +232,11 @@ static void WindowHasItsTwoButtons()
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
         CHECK_EQ(place.left, b.x);
         CHECK_EQ(place.top, b.y);
-        CHECK_EQ(place.right - place.left, 300);
+        CHECK_EQ(place.right - place.left, 240);
         CHECK_EQ(place.bottom - place.top, 30);
     }
 
-    // The client area is the window colour; nothing is drawn on it.
+    // The client area is the window colour beside the icon, the name and the line.
     Capture capture;
     REQUIRE(CaptureWindow(window, &capture));
     POINT corner = {0, 0};
@@ -244,13 +244,13 @@ static void WindowHasItsTwoButtons()
     RECT frame;
     GetWindowRect(window, &frame);
     int cx = corner.x - frame.left, cy = corner.y - frame.top;
-    CHECK_EQ(PixelAt(capture, cx + 50, cy + 50), GetSysColor(COLOR_WINDOW));
-    CHECK_EQ(PixelAt(capture, cx + 500, cy + 300), GetSysColor(COLOR_WINDOW));
+    CHECK_EQ(PixelAt(capture, cx + 5, cy + 5), GetSysColor(COLOR_WINDOW));
+    CHECK_EQ(PixelAt(capture, cx + 30, cy + 130), GetSysColor(COLOR_WINDOW));
     // A button is drawn there: its frame and caption (with the version-6 controls the
     // face itself may be the window colour).
     int drawn = 0;
-    for (int y = 100; y < 130; ++y)
-        for (int x = 100; x < 400; ++x) drawn += PixelAt(capture, cx + x, cy + y) != GetSysColor(COLOR_WINDOW);
+    for (int y = 112; y < 142; ++y)
+        for (int x = 60; x < 300; ++x) drawn += PixelAt(capture, cx + x, cy + y) != GetSysColor(COLOR_WINDOW);
     CHECK(drawn > 300);
     SaveCapturePng(capture, "varkel_window");
 
@@ -375,7 +375,8 @@ static void OutOfRangeInputWarnsAndWritesNothing()
     CHECK(CreateTimes(&program, dialog).find("Written to ") == 0);
     std::string written = ReadText(path.c_str());
     CHECK(written.find("Longitude = 120 59' E\r\n") != std::string::npos);
-    CHECK(written == CliReport("--town Sampletown --lat 45:49N --lon 120:59E --tz 8 --date 2024-06-15"));
+    // UTC+8 is not this computer's offset (Zagreb) and no zone is chosen: no summer hour.
+    CHECK(written == CliReport("--town Sampletown --lat 45:49N --lon 120:59E --tz 8 --date 2024-06-15 --no-dst"));
     CHECK(CloseProgram(&program));
 }
 

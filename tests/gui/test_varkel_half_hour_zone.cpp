@@ -14,10 +14,10 @@ static void GetKeepsTheHalfHourOfTheBias()
     REQUIRE(MakeFreshDirectory("program", program.directory) && InstallProgram("varkel", program.directory));
     char exe[MAX_PATH];
     JoinPath(exe, program.directory, "varkel.exe");
-    REQUIRE(StartProgram(&program, exe, program.directory, "VivadezAvizu", "VivadezAvizu"));
+    REQUIRE(StartProgram(&program, exe, program.directory, "VivadezAvizu", "Varkel"));
     PostClick(GetDlgItem(program.window, kCreateButton));
     HWND dialog = nullptr;
-    WaitFor([&] { return (dialog = FindTopWindow(program.process.dwProcessId, "#32770", "AMBREL - Praying times")) != nullptr; });
+    WaitFor([&] { return (dialog = FindTopWindow(program.process.dwProcessId, "#32770", "Varkel - Praying times")) != nullptr; });
     REQUIRE(dialog != nullptr);
     TIME_ZONE_INFORMATION zone;
     GetTimeZoneInformation(&zone);

@@ -102,8 +102,17 @@ static HWND PressHelp(TestProgram* program)
 
 // ---- Cases ---------------------------------------------------------------------------
 
-// The manual beside the program opens, whether the tool was started there or elsewhere,
-// and the dialog stays open with what was typed.
+// What the browser is to be given: the manual's file: address at the companion's section
+// (the folders the tests make hold no character an address must encode but spaces).
+static std::string CompanionSectionAddress(const char* manual)
+{
+    std::string address = "file:///";
+    for (const char* c = manual; *c; ++c) address += *c == '\\' ? std::string("/") : *c == ' ' ? std::string("%20") : std::string(1, *c);
+    return address + "#the-companion-tool";
+}
+
+// The manual beside the program opens at its section on the companion, whether the tool
+// was started there or elsewhere, and the dialog stays open with what was typed.
 static void HelpOpensTheManual()
 {
     char elsewhere[MAX_PATH], recordDirectory[MAX_PATH], record[MAX_PATH];
@@ -124,8 +133,13 @@ static void HelpOpensTheManual()
         std::string opened(bytes.begin(), bytes.end());
         char manual[MAX_PATH];
         JoinPath(manual, program.directory, "manual.html");
-        if (!CHECK(!lstrcmpiA(opened.c_str(), manual))) std::printf("  opened \"%s\"\n", opened.c_str());
+        std::string address = CompanionSectionAddress(manual);
+        if (!CHECK(!lstrcmpiA(opened.c_str(), address.c_str())))
+            std::printf("  opened \"%s\" for \"%s\"\n", opened.c_str(), address.c_str());
         CHECK(FileExists(manual));
+        std::vector<unsigned char> page;
+        CHECK(ReadFileBytes(manual, &page));
+        CHECK(std::string(page.begin(), page.end()).find("id=\"the-companion-tool\"") != std::string::npos);
         CHECK(dialog != nullptr && IsWindowVisible(dialog));
         HWND message = WaitForOwnedBox(&program, dialog, 300);   // no message
         if (!CHECK(message == nullptr)) {

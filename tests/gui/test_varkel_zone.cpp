@@ -1,7 +1,9 @@
 // The companion's "Daylight saving time" box applies the summer-time rules of a
-// real zone: the zone the main program keeps in varkel.cfg (Sydney in the south, Zagreb
-// in the north), else the computer's own; in June and in December.
+// real zone: the zone chosen in its dialog (Sydney in the south, Zagreb in the north),
+// else the computer's own while the offset is the computer's, else none; in June and in
+// December. The zone the main program keeps in varkel.cfg plays no part.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/companion_dialog_steps.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/settings_bytes.h"
@@ -15,7 +17,6 @@
 #include <vector>
 
 static const char kWindowClass[] = "VivadezAvizu";
-static const char kDialogCaption[] = "AMBREL - Praying times";
 
 struct Place {
     bool south;
@@ -24,12 +25,15 @@ struct Place {
     const char* longitudeDegrees;
     const char* longitudeMinutes;
     const char* timeZone;
+    const char* zone;   // the chooser's text
 };
-static const Place kSydney = {true, "33", "52", "151", "12", "10"};
-static const Place kZagreb = {false, "45", "49", "15", "59", "1"};
+static const Place kSydney = {true, "33", "52", "151", "12", "10", "Australia/Sydney"};
+static const Place kZagreb = {false, "45", "49", "15", "59", "1", "Europe/Zagreb"};
+static const Place kZagrebWithoutZone = {false, "45", "49", "15", "59", "1", ""};
+static const Place kSydneyWithoutZone = {true, "33", "52", "151", "12", "10", ""};
 
 // varkel installed in a fresh directory, started there; with a zone, the main program's
-// settings file beside it keeps that zone.
+// settings file beside it keeps that zone (which the companion does not follow).
 static bool StartVarkelWithZone(TestProgram* program, const char* zone)
 {
     if (!MakeFreshDirectory("program", program->directory) || !InstallProgram("varkel", program->directory))
@@ -46,34 +50,13 @@ static bool StartVarkelWithZone(TestProgram* program, const char* zone)
     }
     char exe[MAX_PATH];
     JoinPath(exe, program->directory, "varkel.exe");
-    return StartProgram(program, exe, program->directory, kWindowClass, kWindowClass);
-}
-
-static HWND OpenDialog(TestProgram* program)
-{
-    PostClick(GetDlgItem(program->window, IDC_CREATE_TIMES_BUTTON));
-    HWND dialog = WaitForOwnedBox(program, program->window);
-    char caption[128] = "";
-    if (dialog != nullptr) GetWindowTextA(dialog, caption, sizeof caption);
-    return std::strcmp(caption, kDialogCaption) == 0 ? dialog : nullptr;
-}
-
-static std::string Text(HWND dialog, int id)
-{
-    char text[512];
-    GetText(GetDlgItem(dialog, id), text, sizeof text);
-    return text;
-}
-
-static bool Checked(HWND dialog, int id)
-{
-    return SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return StartProgram(program, exe, program->directory, kWindowClass, "Varkel");
 }
 
 // Sets the daylight box as a user's click does (BN_CLICKED reaches the dialog).
 static void SetDaylight(HWND dialog, bool on)
 {
-    if (Checked(dialog, IDC_DAYLIGHT) != on) Click(GetDlgItem(dialog, IDC_DAYLIGHT));
+    if (BoxChecked(dialog, IDC_DAYLIGHT) != on) Click(GetDlgItem(dialog, IDC_DAYLIGHT));
 }
 
 // The report of a month of 2024 at the place, with the daylight box as given: the
@@ -82,7 +65,7 @@ static std::vector<std::vector<int>> MonthTimes(TestProgram* program, const Plac
                                                 std::string* rulesLine)
 {
     std::vector<std::vector<int>> days;
-    HWND dialog = OpenDialog(program);
+    HWND dialog = OpenCompanionDialog(program);
     if (!CHECK(dialog != nullptr)) return days;
     Click(GetDlgItem(dialog, place.south ? IDC_SOUTH : IDC_NORTH));
     Click(GetDlgItem(dialog, IDC_EAST));
@@ -90,11 +73,12 @@ static std::vector<std::vector<int>> MonthTimes(TestProgram* program, const Plac
     SetText(GetDlgItem(dialog, IDC_LATITUDE_MINUTES), place.latitudeMinutes);
     SetText(GetDlgItem(dialog, IDC_LONGITUDE_DEGREES), place.longitudeDegrees);
     SetText(GetDlgItem(dialog, IDC_LONGITUDE_MINUTES), place.longitudeMinutes);
+    SetText(GetDlgItem(dialog, IDC_ZONE), place.zone);
     SetText(GetDlgItem(dialog, IDC_TIME_ZONE), place.timeZone);
     ChooseComboItem(GetDlgItem(dialog, IDC_MONTH_LIST), month - 1);
     ChooseComboItem(GetDlgItem(dialog, IDC_YEAR_LIST), 0);   // 2024
     SetDaylight(dialog, daylight);
-    if (rulesLine != nullptr) *rulesLine = Text(dialog, IDC_DAYLIGHT_RULES);
+    if (rulesLine != nullptr) *rulesLine = ControlText(dialog, IDC_DAYLIGHT_RULES);
 
     PostClick(GetDlgItem(dialog, IDC_CREATE_TIMES));
     HWND box = WaitForOwnedBox(program, dialog);
@@ -162,34 +146,47 @@ static void ExpectHours(TestProgram* program, const Place& place, int juneHour, 
 static void SydneysRulesInTheSouth()
 {
     TestProgram program;
-    REQUIRE(StartVarkelWithZone(&program, "Australia/Sydney"));
-    HWND dialog = OpenDialog(&program);
+    REQUIRE(StartVarkelWithZone(&program, "Europe/Zagreb"));   // the main program's, not followed
+    HWND dialog = OpenCompanionDialog(&program);
     REQUIRE(dialog != nullptr);
-    CHECK(Checked(dialog, IDC_DAYLIGHT));
-    CHECK_STREQ(Text(dialog, IDC_DAYLIGHT_RULES).c_str(),
-                "Summer time by the rules of Australia/Sydney, the zone Dovenar keeps.");
+    CHECK(BoxChecked(dialog, IDC_DAYLIGHT));
+    CHECK_STREQ(ControlText(dialog, IDC_ZONE).c_str(), "");
+    SetText(GetDlgItem(dialog, IDC_ZONE), "Australia/Sydney");
+    SetText(GetDlgItem(dialog, IDC_TIME_ZONE), "10");   // its change redraws the line
+    CHECK_STREQ(ControlText(dialog, IDC_DAYLIGHT_RULES).c_str(), "Summer time by the rules of Australia/Sydney.");
     CHECK(SaveScreenshot(dialog, "varkel_daylight_rules"));
     PostClick(GetDlgItem(dialog, IDC_CANCEL));
     CHECK(WaitFor([&] { return !IsWindow(dialog); }));
-    ExpectHours(&program, kSydney, 0, 1, "Summer time by the rules of Australia/Sydney, the zone Dovenar keeps.");
+    ExpectHours(&program, kSydney, 0, 1, "Summer time by the rules of Australia/Sydney.");
     CHECK(CloseProgram(&program));
 }
 
 static void ZagrebsRulesInTheNorth()
 {
     TestProgram program;
-    REQUIRE(StartVarkelWithZone(&program, "Europe/Zagreb"));
-    ExpectHours(&program, kZagreb, 1, 0, "Summer time by the rules of Europe/Zagreb, the zone Dovenar keeps.");
+    REQUIRE(StartVarkelWithZone(&program, "Australia/Sydney"));
+    ExpectHours(&program, kZagreb, 1, 0, "Summer time by the rules of Europe/Zagreb.");
     CHECK(CloseProgram(&program));
 }
 
-// No zone kept by the main program: the computer's zone (Zagreb's rules, as this test
-// runs in Europe/Zagreb) decides, also for a place in the south.
+// No zone chosen and the computer's own offset (this test runs in Europe/Zagreb): the
+// computer's zone decides.
 static void WithoutAZoneTheComputersRules()
 {
     TestProgram program;
     REQUIRE(StartVarkelWithZone(&program, nullptr));
-    ExpectHours(&program, kZagreb, 1, 0, "Summer time by the rules of this computer's time zone.");
+    ExpectHours(&program, kZagrebWithoutZone, 1, 0, "Summer time by the rules of this computer's time zone.");
+    CHECK(CloseProgram(&program));
+}
+
+// No zone chosen and another offset than the computer's: the computer's rules are not
+// the place's, so no hour is added in either season, and the line says so.
+static void AnotherOffsetWithoutAZoneGetsNoRules()
+{
+    TestProgram program;
+    REQUIRE(StartVarkelWithZone(&program, nullptr));
+    ExpectHours(&program, kSydneyWithoutZone, 0, 0,
+                "No summer time hour: the offset is not this computer's. Choose the place's zone below.");
     CHECK(CloseProgram(&program));
 }
 
@@ -197,5 +194,6 @@ static const GuiTest kTests[] = {
     {"SydneysRulesInTheSouth", SydneysRulesInTheSouth},
     {"ZagrebsRulesInTheNorth", ZagrebsRulesInTheNorth},
     {"WithoutAZoneTheComputersRules", WithoutAZoneTheComputersRules},
+    {"AnotherOffsetWithoutAZoneGetsNoRules", AnotherOffsetWithoutAZoneGetsNoRules},
 };
 GUI_TEST_MAIN(kTests)

@@ -1,6 +1,7 @@
 // The view page's timetable: "Save as" writes the month (or the year) in the format
 // chosen in the standard dialog; without a report the user is told to make one first.
 // clock: 2024-03-20 10:00:00 Europe/Zagreb
+#include "tests/gui/chosen_place.h"
 #include "tests/gui/congregation_steps.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
@@ -59,7 +60,7 @@ static bool AnswerSaveAs(TestProgram* program, const char* path, int type)
 static void SavingTheMonthInEachFormat()
 {
     TestProgram program;
-    REQUIRE(StartDovenar(&program));
+    REQUIRE(StartDovenarWithPlaceChosen(&program));
     HWND view = OpenViewWithReport(&program);
     REQUIRE(view != nullptr);
 
@@ -98,7 +99,7 @@ static void SavingTheMonthInEachFormat()
 static void SaveAsKeepsTheReportsPlace()
 {
     TestProgram program;
-    REQUIRE(StartDovenar(&program));
+    REQUIRE(StartDovenarWithPlaceChosen(&program));
     HWND view = OpenViewWithReport(&program);
     REQUIRE(view != nullptr);
     HWND tab = GetDlgItem(program.window, IDC_TAB);
@@ -131,7 +132,7 @@ static void SaveAsKeepsTheReportsPlace()
 static void WithoutAReportTheUserIsTold()
 {
     TestProgram program;
-    REQUIRE(StartDovenar(&program));
+    REQUIRE(StartDovenarWithPlaceChosen(&program));
     HWND tab = GetDlgItem(program.window, IDC_TAB);
     SelectTab(tab, kViewTab);
     HWND view = nullptr;

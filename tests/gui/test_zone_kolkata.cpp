@@ -29,7 +29,8 @@ static void NewDelhiFromTheTownListIsOnFiveThirty()
     // The same place on the plain offsets: 5:30 gives the same table, 5 one that is
     // half an hour earlier every day.
     SetText(GetDlgItem(options.page, IDC_TIME_ZONE), "5:30");
-    CHECK_STREQ(BoxText(options.page, IDC_ZONE).c_str(), "");   // a typed offset lets the zone go
+    CHECK_STREQ(BoxText(options.page, IDC_ZONE).c_str(), "Asia/Kolkata (UTC+05:30)");   // the zone's own offset
+    SetText(GetDlgItem(options.page, IDC_ZONE), "");   // emptied: the plain offset holds
     std::string halfHour = CreateReport(&options);
     SetText(GetDlgItem(options.page, IDC_TIME_ZONE), "5");
     std::string wholeHours = CreateReport(&options);

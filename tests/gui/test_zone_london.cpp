@@ -36,6 +36,7 @@ static bool MakeMonthTables(ZonePage* options, int month, MonthTables* tables)
     if (!CHECK(WaitFor([&] { return ComboCount(zones) == 1; }))) return false;
     ChooseComboItem(zones, 0);
     tables->zone = MonthReport(options, month);
+    SetText(GetDlgItem(options->page, IDC_ZONE), "");   // the zone let go: the offset holds
     SetText(GetDlgItem(options->page, IDC_TIME_ZONE), "0");
     tables->winter = MonthReport(options, month);
     SetText(GetDlgItem(options->page, IDC_TIME_ZONE), "1");

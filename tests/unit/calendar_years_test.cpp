@@ -181,3 +181,81 @@ TEST(CalendarYears, SmallNumbersStandAtTheRightOfTheirCellsAndOnlyWhenAsked)
     for (int i = 0; i < both.textCount; ++i) today += both.texts[i].ink == kInkToday;
     EXPECT_EQ(today, 1);
 }
+
+namespace {
+
+// What "Small Fonts" measures under Wine (GetTextExtentPoint32 on the page's fonts): at 10
+// pixels each digit is 6 wide and the text 10 high; at 7 pixels, 4 wide and 7 high.
+struct TypeExtent {
+    int digitWidth, height;
+};
+const TypeExtent kMeasuredDayNumber = {6, 10};
+const TypeExtent kMeasuredOtherDay = {4, 7};
+// A month grid's client area on the page as Wine lays out its template (measured).
+const int kPageGridWidth = 149, kPageGridHeight = 89;
+
+struct Box {
+    int left, top, right, bottom;   // right and bottom excluded
+};
+
+Box TextBox(const GridText& text, TypeExtent type)
+{
+    int length = (int)std::string(text.text).size();
+    return {text.x, text.y, text.x + type.digitWidth * length, text.y + type.height};
+}
+
+// No pixel of one text's box in the other's (the boxes may meet: the type's own margins
+// keep the inks apart, which the GUI test looks at).
+bool Apart(const Box& a, const Box& b)
+{
+    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+}
+
+}  // namespace
+
+// Every day of every month of a few years: the day number in its cell's top left corner,
+// the other calendar's in its bottom right, the two texts apart and clear of the cell's
+// lines.
+TEST(CalendarYears, BothNumbersOfACellKeepApartInTheirOwnCorners)
+{
+    CalendarToday today = Today();
+    struct Shown {
+        int mode, year;
+    };
+    const Shown shown[] = {{kCalendarGregorian, 2024}, {kCalendarGregorian, 2027}, {kCalendarHijri, 1445},
+                           {kCalendarHijri, 1446}};
+    int pairs = 0;
+    for (const Shown& s : shown) {
+        for (int month = 1; month <= 12; ++month) {
+            CalendarMonthFigures figures = CalendarMonthOfYear(today, s.mode, s.year, month);
+            int otherDays[31];
+            CalendarOtherDays(today, s.mode, s.year, month, otherDays);
+            MonthGridLayout layout;
+            LayoutMonthGridWithOtherDays(kPageGridWidth, kPageGridHeight, figures.length, figures.firstWeekday,
+                                         figures.todayDay, otherDays, &layout);
+            // The cells' left edges: the grid's and the vertical lines' (the first six lines).
+            int edges[8] = {0};
+            for (int i = 0; i < 6; ++i) edges[i + 1] = layout.lines[i].x;
+            edges[7] = kPageGridWidth;
+            for (int i = 7; i + 1 < layout.textCount; ++i) {
+                const GridText& day = layout.texts[i];
+                const GridText& other = layout.texts[i + 1];
+                if (day.small || !other.small) continue;
+                SCOPED_TRACE(testing::Message() << "mode " << s.mode << " " << s.year << "-" << month << " day "
+                                                << day.text << " with " << other.text);
+                Box a = TextBox(day, kMeasuredDayNumber);
+                Box b = TextBox(other, kMeasuredOtherDay);
+                EXPECT_TRUE(Apart(a, b));
+                int column = 0;
+                while (column < 6 && edges[column + 1] <= a.left) ++column;
+                EXPECT_GT(a.left, edges[column]);            // clear of the line on its left
+                EXPECT_LE(b.right, edges[column + 1]);       // and of the one on its right
+                EXPECT_GT(b.left, a.left);                   // its own corner: right of and below
+                EXPECT_GT(b.top, a.top);
+                EXPECT_LE(b.bottom, kPageGridHeight);
+                ++pairs;
+            }
+        }
+    }
+    EXPECT_GT(pairs, 4 * 354);
+}

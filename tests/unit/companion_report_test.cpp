@@ -167,24 +167,29 @@ TEST(CompanionReport, TimeCells)
     }
 }
 
-// 66 N 20 E in June 2013: the sun neither sets nor goes 18 degrees down around the
-// solstice, so dawn, sunrise, sunset and night are starred while noon and afternoon stay.
+// 66 N 20 E in June 2013: around the solstice the sun does not set, so dawn, sunrise,
+// sunset and night are starred while noon and afternoon stay, and the legend says why.
 TEST(CompanionReport, MidsummerAtSixtySixNorthHasStars)
 {
     std::vector<std::string> lines = Lines(Report(Place(66, 0, true, 20, 0, true, 1.0), 2013, 6, 21));
-    ASSERT_EQ(lines.size(), (size_t)kHeadingAndBanner + 30);
+    ASSERT_EQ(lines.size(), (size_t)kHeadingAndBanner + 30 + 3);   // and the legend of the star
+    EXPECT_EQ(lines[kHeadingAndBanner + 31].rfind("*  No such time that day: the sun does not rise or set", 0), 0u);
     EXPECT_EQ(lines[kHeadingAndBanner + 20], "21   Fri       *         *       12:42      5:40       *         *  ");
-    EXPECT_NE(lines[kHeadingAndBanner].find('*'), std::string::npos);
+    // While the sun still sets (to 12 June), dawn and night come by one seventh of the
+    // night; from then on it stays up, and only noon and the afternoon exist.
+    EXPECT_EQ(lines[kHeadingAndBanner].find('*'), std::string::npos) << lines[kHeadingAndBanner];
     int starredDays = 0;
     for (int i = 0; i < 30; ++i) {
         const std::string& line = lines[kHeadingAndBanner + i];
         if (line.substr(8, 10) == "       *  ") {
             ++starredDays;
+            EXPECT_TRUE(line.substr(18, 10) == "       *  " || line.substr(48, 10) == "       *  ")
+                << line;   // no sunrise or no sunset: no night to take a seventh of
             EXPECT_EQ(line.substr(58, 10), "       *  ") << line;   // night goes with dawn
             EXPECT_NE(line.substr(28, 10), "       *  ") << line;   // noon always exists
         }
     }
-    EXPECT_EQ(starredDays, 30);
+    EXPECT_EQ(starredDays, 18);
 }
 
 TEST(CompanionReport, DaylightCheckSwitchesTheHour)

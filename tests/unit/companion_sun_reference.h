@@ -97,7 +97,7 @@ inline double ClockMinutesApart(double a, double b)
 }
 
 // Runs the companion engine from day `first` to the end of `year` (daylight-saving
-// rule on) and compares its times with the reference.
+// rule on, high-latitude rule off) and compares its times with the reference.
 inline Comparison CompareRun(const ReferenceDays& reference, double latitude, double eastLongitude,
                              double timeZone, int year, int first)
 {
@@ -106,6 +106,7 @@ inline Comparison CompareRun(const ReferenceDays& reference, double latitude, do
     settings.westLongitude = DegreesToRadians(-eastLongitude);
     settings.timeZone = timeZone;
     settings.daylightSavingSwitch = 1;
+    settings.highLatitudeSwitch = 0;   // the sun's own times: where the angle is not reached, none
     static CompanionDayTable table;
     bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     int end = leap ? 366 : 365;

@@ -1,5 +1,5 @@
-// links: dovenar_shell
-#include "dovenar/shell/file_url.h"
+// links: common
+#include "common/file_url.h"
 
 #include <gtest/gtest.h>
 
@@ -33,4 +33,28 @@ TEST(MakeFileUrl, TooLongGivesEmptyText)
     char exact[sizeof "file:///C:/a/b.html"];
     EXPECT_TRUE(MakeFileUrl("C:\\a", "b.html", exact, sizeof exact));
     EXPECT_FALSE(MakeFileUrl("C:\\a", "b.html", exact, sizeof exact - 1));
+}
+
+// A section's id follows the page's address after "#", written as the path is; no section
+// gives the page's own address.
+TEST(MakeFileUrl, AtASectionOfThePage)
+{
+    struct Case { const char* dir; const char* section; const char* url; } cases[] = {
+        {"C:\\Program Files\\Dovenar", "the-companion-tool",
+         "file:///C:/Program%20Files/Dovenar/manual.html#the-companion-tool"},
+        {"C:\\Dovenar", "", "file:///C:/Dovenar/manual.html"},
+        {"\\\\server\\share", "first-start", "file://server/share/manual.html#first-start"},
+        {"C:\\a#b", "x y", "file:///C:/a%23b/manual.html#x%20y"},
+    };
+    for (const Case& c : cases) {
+        char url[260];
+        ASSERT_TRUE(MakeFileUrlAtSection(c.dir, "manual.html", c.section, url, sizeof url)) << c.dir;
+        EXPECT_STREQ(url, c.url);
+    }
+    const char whole[] = "file:///C:/Dovenar/manual.html#the-companion-tool";
+    char url[sizeof whole];
+    EXPECT_TRUE(MakeFileUrlAtSection("C:\\Dovenar", "manual.html", "the-companion-tool", url, sizeof whole));
+    EXPECT_STREQ(url, whole);
+    EXPECT_FALSE(MakeFileUrlAtSection("C:\\Dovenar", "manual.html", "the-companion-tool", url, sizeof whole - 1));
+    EXPECT_STREQ(url, "");   // refused, not cut before the section's end
 }

@@ -53,3 +53,11 @@ TEST(GeneratedFiles, WindowsZoneTableFollowsCldr)
         GTEST_SKIP() << "unicode-cldr-core is not installed (scripts/setup installs it)";
     ExpectUpToDate("make-windows-zones");
 }
+
+TEST(GeneratedFiles, ZoneSearchWordsFollowCldrAndTzdata)
+{
+    if (access("/usr/share/unicode/cldr/common/bcp47/timezone.xml", R_OK) != 0 ||
+        access("/usr/share/zoneinfo/zone1970.tab", R_OK) != 0)
+        GTEST_SKIP() << "unicode-cldr-core or tzdata is not installed (scripts/setup installs them)";
+    ExpectUpToDate("make-zone-search");
+}

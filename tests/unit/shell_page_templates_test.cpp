@@ -140,19 +140,20 @@ TEST(OptionsPageTemplate, ControlsLabelsAndStyles)
     EXPECT_TRUE(saved->x >= 216 && saved->x + saved->width <= 412 && saved->y >= 130 && saved->y + saved->height <= 139);
     EXPECT_GE(saved->y, button->y + button->height);
 
-    struct Label { const char* text; const char* kind; } labels[] = {
-        {"Geographical Latitude", "GROUPBOX"}, {"Geographical Longitude", "GROUPBOX"},
-        {"Time Zone GMT", "LTEXT"}, {" Month ", "LTEXT"}, {" Year ", "LTEXT"},
-        {"Town name", "LTEXT"}, {"Select Town", "LTEXT"},
+    // The instructions have an id: while no place is chosen they ask for it instead.
+    struct Label { const char* text; const char* kind; int id; } labels[] = {
+        {"Geographical Latitude", "GROUPBOX", -1}, {"Geographical Longitude", "GROUPBOX", -1},
+        {"Time Zone GMT", "LTEXT", -1}, {" Month ", "LTEXT", -1}, {" Year ", "LTEXT", -1},
+        {"Town name", "LTEXT", -1}, {"Select Town", "LTEXT", -1},
         {"Select your town in the box above. If it is not in the list, enter its name, latitude "
          "and longitude, and click the button below.",
-         "LTEXT"},
+         "LTEXT", 1251},
     };
     for (const Label& l : labels) {
         const Control* c = FindByText(t, l.text);
         ASSERT_NE(c, nullptr) << "\"" << l.text << "\"";
         EXPECT_EQ(c->kind, l.kind) << l.text;
-        EXPECT_EQ(c->id, -1) << l.text;
+        EXPECT_EQ(c->id, l.id) << l.text;
     }
     // Each coordinate box and an example of its own sit in the group box that names it.
     struct Group { const char* caption; int box; const char* example; } groups[] = {

@@ -1,7 +1,7 @@
-// links: dovenar_shell common
+// links: common
 // The options page's zone chooser: the list shrinks to what the user types, the texts a
 // user may leave in the box name the zone meant, and the status line tells summer time.
-#include "dovenar/shell/zone_choice.h"
+#include "common/zone_choice.h"
 
 #include "common/time_zone.h"
 
@@ -71,6 +71,76 @@ TEST(MatchZones, AnOldNameListsItsZoneFirst)
     EXPECT_EQ(calcutta[0], "Asia/Kolkata");
 }
 
+// What a user types for a zone: its city under any name CLDR gives it, the country or
+// its code (tzdata zone1970.tab and iso3166.tab), an abbreviation in use, an old name in
+// any case. The zone expected first is the one tzdata lists for that country or city.
+TEST(MatchZones, CitiesCountriesAbbreviationsAndOldNamesFirst)
+{
+    struct Case {
+        const char* typed;
+        const char* first;   // the best match
+        const char* named;   // what the text names alone, "?" when it asks
+    } cases[] = {
+        {"delhi", "Asia/Kolkata", "?"},            // New Delhi, by a word of its name
+        {"New Delhi", "Asia/Kolkata", "Asia/Kolkata"},
+        {"calcutta", "Asia/Kolkata", "Asia/Kolkata"},
+        {"Calcutta", "Asia/Kolkata", "Asia/Kolkata"},
+        {"asia/calcutta", "Asia/Kolkata", "Asia/Kolkata"},
+        {"ASIA/CALCUTTA", "Asia/Kolkata", "Asia/Kolkata"},
+        {"india", "Asia/Kolkata", "Asia/Kolkata"},
+        {"IN", "Asia/Kolkata", "Asia/Kolkata"},
+        {"uk", "Europe/London", "Europe/London"},
+        {"GB", "Europe/London", "Europe/London"},
+        {"britain", "Europe/London", "Europe/London"},
+        {"bst", "Europe/London", "Europe/London"},
+        {"BST", "Europe/London", "Europe/London"},
+        {"burma", "Asia/Yangon", "Asia/Yangon"},
+        {"rangoon", "Asia/Yangon", "Asia/Yangon"},
+        {"saigon", "Asia/Ho_Chi_Minh", "Asia/Ho_Chi_Minh"},
+        {"kiev", "Europe/Kyiv", "Europe/Kyiv"},
+        {"Mecca", "Asia/Riyadh", "Asia/Riyadh"},
+        {"morocco", "Africa/Casablanca", "Africa/Casablanca"},
+        {"kolkata", "Asia/Kolkata", "Asia/Kolkata"},
+        {"japan", "Asia/Tokyo", "Asia/Tokyo"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> found = Matches(c.typed);
+        ASSERT_FALSE(found.empty()) << c.typed;
+        EXPECT_EQ(found[0], c.first) << c.typed;
+        int named = ZoneOfChooserText(c.typed);
+        if (std::string(c.named) == "?") {
+            EXPECT_EQ(named, kUnknownZoneText) << c.typed;
+        } else {
+            ASSERT_GE(named, 0) << c.typed;
+            EXPECT_STREQ(ZoneName(named), c.named) << c.typed;
+        }
+    }
+
+    // "india" no longer begins with Indiana's zones; they follow.
+    std::vector<std::string> india = Matches("india");
+    ASSERT_GE(india.size(), 2u);
+    EXPECT_EQ(india[0], "Asia/Kolkata");
+    EXPECT_TRUE(Contains(india, "America/Indiana/Indianapolis"));
+
+    // IST is the clock of three zones: all listed, none taken for the user.
+    std::vector<std::string> ist = Matches("ist");
+    ASSERT_GE(ist.size(), 3u);
+    std::vector<std::string> firstThree(ist.begin(), ist.begin() + 3);
+    EXPECT_TRUE(Contains(firstThree, "Asia/Kolkata"));
+    EXPECT_TRUE(Contains(firstThree, "Europe/Dublin"));
+    EXPECT_TRUE(Contains(firstThree, "Asia/Jerusalem"));
+    EXPECT_EQ(ZoneOfChooserText("ist"), kUnknownZoneText);
+
+    // A country with several zones lists them all first (zone1970.tab: 13 name AU,
+    // Antarctica/Macquarie among them).
+    std::vector<std::string> australia = Matches("australia");
+    ASSERT_GE(australia.size(), 13u);
+    std::vector<std::string> country(australia.begin(), australia.begin() + 13);
+    EXPECT_TRUE(Contains(country, "Australia/Sydney") && Contains(country, "Australia/Perth"));
+    EXPECT_TRUE(Contains(country, "Antarctica/Macquarie"));
+    EXPECT_EQ(ZoneOfChooserText("australia"), kUnknownZoneText);
+}
+
 TEST(ZoneOfChooserText, TextsThatNameAZone)
 {
     struct Case {
@@ -135,4 +205,26 @@ TEST(FormatZoneStatus, SummerTimeNowOrNotOrNever)
     EXPECT_STREQ(text, "No zone chosen: the offset above holds all month.");
     FormatZoneStatus(kUnknownZoneText, kJune2024, text, sizeof text);
     EXPECT_STREQ(text, "Type a part of the zone's name and choose it from the list.");
+}
+
+// An offset typed beside a chosen zone keeps it when the zone's clock shows that offset
+// in some season (tz database: London GMT/BST, Kolkata IST all year, Sydney AEST/AEDT).
+TEST(ZoneUsesOffset, TheZonesOwnOffsetsInEitherSeason)
+{
+    struct Case {
+        const char* zone;
+        int offsetMinutes;
+        bool used;
+    } cases[] = {
+        {"Europe/London", 0, true},     {"Europe/London", 60, true},   {"Europe/London", 600, false},
+        {"Europe/London", -60, false},  {"Asia/Kolkata", 330, true},   {"Asia/Kolkata", 300, false},
+        {"Australia/Sydney", 600, true}, {"Australia/Sydney", 660, true}, {"Australia/Sydney", 0, false},
+    };
+    for (const Case& c : cases) {
+        int zone = FindZone(c.zone);
+        ASSERT_GE(zone, 0) << c.zone;
+        EXPECT_EQ(ZoneUsesOffset(zone, c.offsetMinutes, kJune2024), c.used) << c.zone << " " << c.offsetMinutes;
+        EXPECT_EQ(ZoneUsesOffset(zone, c.offsetMinutes, kDecember2024), c.used) << c.zone << " " << c.offsetMinutes;
+    }
+    EXPECT_FALSE(ZoneUsesOffset(kNoZoneChosen, 0, kJune2024));
 }

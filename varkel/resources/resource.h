@@ -26,3 +26,4 @@
 #define IDC_DAYLIGHT 111
 #define IDC_GET_TIME_ZONE 112
 #define IDC_DAYLIGHT_RULES 200   // whose summer-time rules the checked box applies
+#define IDC_ZONE 113             // the place's tz zone, an editable combo box

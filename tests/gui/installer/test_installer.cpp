@@ -56,7 +56,7 @@ static const int kFewestColoursOfAFigure = 16;
 static const int kWizardNext = 1;            // Next, I Agree, Install, Finish, Close
 static const int kWizardDirectoryEdit = 1019;
 static const char kVarkelWindowClass[] = "VivadezAvizu";
-static const char kVarkelDialogCaption[] = "AMBREL - Praying times";
+static const char kVarkelDialogCaption[] = "Varkel - Praying times";
 
 // ---- Where things go --------------------------------------------------------------------
 
@@ -342,7 +342,7 @@ static void CompanionFromItsShortcutWritesItsReportInTheDataDirectory()
 {
     std::string data = AllUsersDataDirectory();
     TestProgram program;
-    REQUIRE(StartFromShortcut(&program, Join(AllUsersMenu(), "Varkel.lnk"), kVarkelWindowClass, kVarkelWindowClass));
+    REQUIRE(StartFromShortcut(&program, Join(AllUsersMenu(), "Varkel.lnk"), kVarkelWindowClass, "Varkel"));
     std::string message = CreateCompanionReport(&program);
     CHECK(message.find(Join(data, "ptimes.dat")) != std::string::npos);
     CHECK(Exists(Join(data, "ptimes.dat")));
@@ -409,7 +409,7 @@ static void PagesFitTheirTabsWithTheVersion6Controls()
 
     // The companion's window and dialog, drawn with the same controls.
     TestProgram companion;
-    REQUIRE(StartFromShortcut(&companion, Join(AllUsersMenu(), "Varkel.lnk"), kVarkelWindowClass, kVarkelWindowClass));
+    REQUIRE(StartFromShortcut(&companion, Join(AllUsersMenu(), "Varkel.lnk"), kVarkelWindowClass, "Varkel"));
     controls = LoadedCommonControls(companion.process.hProcess);
     CharLowerA(&controls[0]);
     CHECK(controls.find("common-controls_6595b64144ccf1df_6.") != std::string::npos);
@@ -456,8 +456,8 @@ static void SilentUninstallKeepsTheUserFiles()
     CHECK(!RegistryKeyExists(HKEY_LOCAL_MACHINE, kAppPathsKey));
     CHECK(!Exists(kAllUsersFolder));
     CHECK(!Exists(AllUsersMenu()));
-    // Settings, the town list with the user's towns, the companion's report.
-    std::vector<std::string> kept = {"VivadezAvizu.txt", "ptdata.txt", "ptimes.dat", "varkel.cfg"};
+    // Settings, the town list with the user's towns, the companion's report and place.
+    std::vector<std::string> kept = {"VivadezAvizu.txt", "ptdata.txt", "ptimes.dat", "varkel-place.txt", "varkel.cfg"};
     CHECK(FileNamesIn(data) == kept);
     CHECK(ReadBytes(Join(data, "ptdata.txt")) == towns);
 }
@@ -643,7 +643,7 @@ static void PortableZipRunsFromItsOwnFolder()
 
     TestProgram companion;
     REQUIRE(StartProgram(&companion, Join(unpacked, "varkel.exe").c_str(), unpacked, kVarkelWindowClass,
-                         kVarkelWindowClass));
+                         "Varkel"));
     CreateCompanionReport(&companion);
     CHECK(Exists(Join(unpacked, "ptimes.dat")));
     CHECK(CloseProgram(&companion));

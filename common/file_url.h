@@ -1,5 +1,5 @@
-// The web address of a file beside the program, for the browser the author page starts.
-// Portable.
+// The web address of a file beside the program, for the browser the author page and the
+// companion's Help start. Portable.
 #pragma once
 
 #include <stddef.h>
@@ -11,3 +11,8 @@
 // %XX, so the address holds no blank or quote and reaches the browser as one argument.
 // Returns false (and an empty text) when it does not fit `size`.
 bool MakeFileUrl(const char* directory, const char* fileName, char* url, size_t size);
+
+// The same address at a section of the page: "#" and the section's id (its bytes written
+// as in the path) after it, e.g. ".../manual.html#the-companion-tool".
+bool MakeFileUrlAtSection(const char* directory, const char* fileName, const char* section, char* url,
+                          size_t size);

@@ -1,4 +1,4 @@
-#include "dovenar/shell/file_url.h"
+#include "common/file_url.h"
 
 #include <string.h>
 
@@ -50,6 +50,12 @@ static void PutPath(UrlWriter* w, const char* path)
 
 bool MakeFileUrl(const char* directory, const char* fileName, char* url, size_t size)
 {
+    return MakeFileUrlAtSection(directory, fileName, "", url, size);
+}
+
+bool MakeFileUrlAtSection(const char* directory, const char* fileName, const char* section, char* url,
+                          size_t size)
+{
     if (size == 0) return false;
     UrlWriter w = {url, size, 0, true};
     bool unc = (directory[0] == '\\' || directory[0] == '/') &&
@@ -72,6 +78,10 @@ bool MakeFileUrl(const char* directory, const char* fileName, char* url, size_t 
     }
     if (w.length > 0 && url[w.length - 1] != '/') Put(&w, '/');
     PutPath(&w, fileName);
+    if (section[0] != '\0') {
+        Put(&w, '#');
+        PutPath(&w, section);
+    }
     if (!w.fits) {
         url[0] = '\0';
         return false;

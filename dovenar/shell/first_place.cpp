@@ -1,0 +1,95 @@
+#include "dovenar/shell/first_place.h"
+
+#include "common/time_zone.h"
+
+#include <cmath>
+#include <cstring>
+
+const char kChooseYourPlacePrompt[] =
+    "Welcome! Where do you pray? A town of your computer's time zone is proposed: check "
+    "it, or choose or type yours, then click Create Praying Times. Reminders start then.";
+
+bool IsBuiltInPlace(const Location& location)
+{
+    return location.latitude == kDefaultLatitude && location.longitude == kDefaultLongitude &&
+           std::strcmp(location.townName, kDefaultTownName) == 0;
+}
+
+bool PlaceIsChosen(const Location& location, const SettingsBlock& block)
+{
+    return !IsBuiltInPlace(location) || block.placeConfirmed;
+}
+
+void ConfirmPlace(const Location& location, SettingsBlock* block)
+{
+    block->placeConfirmed = IsBuiltInPlace(location);
+}
+
+struct ZoneCentreRow {
+    const char* zone;
+    double latitude;    // degrees north
+    double longitude;   // degrees east
+};
+static const ZoneCentreRow kZoneCentres[] = {
+#include "common/zone_centres.inc"
+};
+
+bool ZoneCentre(const char* zoneName, double* latitude, double* longitude)
+{
+    int low = 0, high = (int)(sizeof kZoneCentres / sizeof kZoneCentres[0]) - 1;
+    while (low <= high) {
+        int middle = (low + high) / 2;
+        int order = std::strcmp(kZoneCentres[middle].zone, zoneName);
+        if (order == 0) {
+            *latitude = kZoneCentres[middle].latitude;
+            *longitude = kZoneCentres[middle].longitude;
+            return true;
+        }
+        if (order < 0) low = middle + 1;
+        else high = middle - 1;
+    }
+    return false;
+}
+
+static const double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+// The angle between two places seen from the Earth's centre, in radians (haversine).
+static double CentralAngle(double latitude1, double longitude1, double latitude2, double longitude2)
+{
+    double p1 = latitude1 * kRadiansPerDegree, p2 = latitude2 * kRadiansPerDegree;
+    double dp = p2 - p1, dl = (longitude2 - longitude1) * kRadiansPerDegree;
+    double h = std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+    return 2 * std::asin(std::sqrt(h < 1.0 ? h : 1.0));
+}
+
+struct NearestSearch {
+    int zone;
+    double latitude, longitude;
+    bool found;
+    double angle;
+    TownEntry best;
+};
+
+static bool VisitTown(const TownEntry& entry, void* context)
+{
+    NearestSearch* search = static_cast<NearestSearch*>(context);
+    if (entry.zone[0] == '\0' || FindZone(entry.zone) != search->zone) return true;
+    double angle = CentralAngle(search->latitude, search->longitude, entry.latitude, entry.longitude);
+    if (!search->found || angle < search->angle) {
+        search->found = true;
+        search->angle = angle;
+        search->best = entry;
+    }
+    return true;
+}
+
+bool NearestTownOfZone(const char* townListPath, const char* zoneName, TownEntry* town)
+{
+    static NearestSearch search;   // a TownEntry is large: not on the stack
+    std::memset(&search, 0, sizeof search);
+    search.zone = FindZone(zoneName);
+    if (search.zone < 0 || !ZoneCentre(ZoneName(search.zone), &search.latitude, &search.longitude)) return false;
+    if (!ReadTownList(townListPath, VisitTown, &search) || !search.found) return false;
+    *town = search.best;
+    return true;
+}
