@@ -79,12 +79,14 @@ function(win32_sources var)
   set(${var} ${sources} PARENT_SCOPE)
 endfunction()
 
-# lean_runtime(TARGET): links the runtime's lean failure paths into a Windows program as
-# an object, so that the library's throwing copies are never pulled in, and leaves out the
-# unwind tables nothing reads.
+# lean_runtime(TARGET): links the runtime's lean failure paths and its snprintf over the
+# system C runtime into a Windows program as objects, so that the library's throwing
+# copies and MinGW's own printf are never pulled in, and leaves out the unwind tables
+# nothing reads.
 function(lean_runtime target)
   set(script ${PROJECT_SOURCE_DIR}/cmake/drop-unwind-tables.ld)
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common/lean_runtime_win32.cpp)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common/lean_runtime_win32.cpp
+    ${PROJECT_SOURCE_DIR}/common/lean_format_win32.cpp)
   target_link_options(${target} PRIVATE -Wl,-T,${script})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()

@@ -80,6 +80,17 @@ void __throw_underflow_error(const char* what) { InternalError(what); }
 void __throw_out_of_range_fmt(const char* format, ...) { InternalError(format); }
 }  // namespace std
 
+// Numbers are read with the system C runtime's strtod (msvcrt.dll), not MinGW's C99 copy
+// and its 14 KB of big-number code. Every caller has checked first that the text is a
+// plain decimal number (no "nan", "inf" or hexadecimal, which the two read differently);
+// for those both give the nearest double, or at worst one a last bit away, which moves
+// no minute and no stored hundredth of a degree.
+extern "C" double SystemStrtod(const char* text, char** end) __asm__("_strtod");
+extern "C" double __mingw_strtod(const char* text, char** end)
+{
+    return SystemStrtod(text, end);
+}
+
 // The string members the programs use, made here without unwind tables; otherwise the
 // library's prebuilt copy comes in with its exception tables and the personality routine.
 template class std::basic_string<char>;

@@ -19,12 +19,11 @@ double TimeZoneFromBias(long biasMinutes)
 }
 
 namespace {
-// Offsets into kWindowsZoneTexts (see Text).
+// Offsets into kWindowsZoneTexts (see Text) and kWindowsZoneLists.
 struct WindowsZoneRow {
     std::uint16_t keyName;
     std::uint16_t territory;
-    std::uint16_t tzName;    // the territory's own zone
-    std::uint16_t tzNames;   // every zone CLDR lists, the territory's own first, blank-separated
+    std::uint16_t zones;     // every zone CLDR lists, the territory's own first: a count, then zone numbers
 };
 }
 
@@ -35,6 +34,9 @@ static const std::size_t kWindowsZoneRows = sizeof kWindowsZones / sizeof kWindo
 
 // A text of the table by its offset.
 static const char* Text(std::uint16_t offset) { return kWindowsZoneTexts + offset; }
+
+// The name of a row's own zone (the first of its list), from the zone data.
+static const char* OwnZoneName(const WindowsZoneRow& row) { return ZoneName(kWindowsZoneLists[row.zones + 1]); }
 
 // The first row of the key name, or kWindowsZoneRows when the table lacks it.
 static std::size_t FirstRowOf(const char* keyName)
@@ -52,15 +54,11 @@ static std::size_t FirstRowOf(const char* keyName)
     return low < kWindowsZoneRows && std::strcmp(Text(kWindowsZones[low].keyName), keyName) == 0 ? low : kWindowsZoneRows;
 }
 
-static bool ListsName(const char* names, const char* name)
+static bool ListsName(const WindowsZoneRow& row, const char* name)
 {
-    std::size_t length = std::strlen(name);
-    for (const char* p = names; *p != '\0';) {
-        std::size_t word = std::strcspn(p, " ");
-        if (word == length && std::strncmp(p, name, length) == 0) return true;
-        p += word;
-        while (*p == ' ') ++p;
-    }
+    const std::uint16_t* list = kWindowsZoneLists + row.zones;
+    for (std::uint16_t at = 1; at <= list[0]; ++at)
+        if (std::strcmp(ZoneName(list[at]), name) == 0) return true;
     return false;
 }
 
@@ -72,10 +70,10 @@ const char* TzZoneOfWindowsZoneIn(const char* keyName, const char* territory)
     if (first == kWindowsZoneRows) return nullptr;
     std::size_t whole = kWindowsZoneRows;
     for (std::size_t row = first; row < kWindowsZoneRows && std::strcmp(Text(kWindowsZones[row].keyName), keyName) == 0; ++row) {
-        if (territory != nullptr && std::strcmp(Text(kWindowsZones[row].territory), territory) == 0) return Text(kWindowsZones[row].tzName);
+        if (territory != nullptr && std::strcmp(Text(kWindowsZones[row].territory), territory) == 0) return OwnZoneName(kWindowsZones[row]);
         if (std::strcmp(Text(kWindowsZones[row].territory), kWholeZoneTerritory) == 0) whole = row;
     }
-    return whole < kWindowsZoneRows ? Text(kWindowsZones[whole].tzName) : nullptr;
+    return whole < kWindowsZoneRows ? OwnZoneName(kWindowsZones[whole]) : nullptr;
 }
 
 const char* TzZoneOfWindowsZone(const char* keyName) { return TzZoneOfWindowsZoneIn(keyName, kWholeZoneTerritory); }
@@ -84,7 +82,7 @@ bool WindowsZoneListsTzZone(const char* keyName, const char* tzName)
 {
     if (tzName == nullptr || tzName[0] == '\0') return false;
     for (std::size_t row = FirstRowOf(keyName); row < kWindowsZoneRows && std::strcmp(Text(kWindowsZones[row].keyName), keyName) == 0; ++row)
-        if (ListsName(Text(kWindowsZones[row].tzNames), tzName)) return true;
+        if (ListsName(kWindowsZones[row], tzName)) return true;
     return false;
 }
 

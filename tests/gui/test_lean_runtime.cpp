@@ -66,7 +66,20 @@ static void FailureEndsTheProgramWithAMessage()
     CHECK_EQ(ExitCodeOf(&quiet), 0u);
 }
 
+// The programs' snprintf and strtod (over the system C runtime) answer as C99 says: the
+// probe compares each case itself and names the first one that differs.
+static void NumbersAreWrittenAndReadAsC99Says()
+{
+    static const DWORD kFirstFailureExitCode = 10;
+    TestProgram probe;
+    REQUIRE(StartProbe(&probe, "format"));
+    DWORD code = ExitCodeOf(&probe);
+    if (code >= kFirstFailureExitCode) std::printf("  case %lu differs\n", code - kFirstFailureExitCode);
+    CHECK_EQ(code, 0u);
+}
+
 static const GuiTest kTests[] = {
     {"FailureEndsTheProgramWithAMessage", FailureEndsTheProgramWithAMessage},
+    {"NumbersAreWrittenAndReadAsC99Says", NumbersAreWrittenAndReadAsC99Says},
 };
 GUI_TEST_MAIN(kTests)
