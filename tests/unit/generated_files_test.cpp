@@ -53,3 +53,10 @@ TEST(GeneratedFiles, WindowsZoneTableFollowsCldr)
         GTEST_SKIP() << "unicode-cldr-core is not installed (scripts/setup installs it)";
     ExpectUpToDate("make-windows-zones");
 }
+
+TEST(GeneratedFiles, CldrNamesFollowCldr)
+{
+    if (access("/usr/share/unicode/cldr/common/main/root.xml", R_OK) != 0)
+        GTEST_SKIP() << "unicode-cldr-core is not installed (scripts/setup installs it)";
+    ExpectUpToDate("make-cldr-names");
+}
