@@ -1,18 +1,21 @@
 #include "common/cli_main.h"
 
 #include "common/cli_args.h"
+#include "common/messages.h"
 
 #include <cstdio>
 #include <cstring>
 
 static void PrintHelp(const CliTool& tool)
 {
-    std::printf("Usage: %s COMMAND [ARGUMENTS]\n\nCommands:\n", tool.name);
+    std::printf("%s %s COMMAND [ARGUMENTS]\n\n%s\n", Tr("Usage:"), tool.name, Tr("Commands:"));
     for (std::size_t i = 0; i < tool.commandCount; ++i)
         std::printf("  %s %s\n", tool.name, tool.commands[i].usage);
-    std::printf("\n%s\n", tool.conventions);
+    std::printf("\n%s\n", Tr(tool.conventions));
     std::printf("  %s --help | --version\n", tool.name);
-    std::fputs(tool.notes, stdout);
+    std::printf("\n%s\n", Tr("--lang CODE (en ar ur fa tr id ms bn bs fr de), anywhere: help, today, next and the\n"
+                             "HTML timetable in that language, its own digits unless --western-digits is given."));
+    std::fputs(Tr(tool.notes), stdout);
 }
 
 // "--help" or "-h" anywhere after the command's name, as people add it to a line they

@@ -3,10 +3,12 @@
 #include "dovenar/report/exports.h"
 #include "dovenar/report/text_buffer.h"
 #include "common/calendar_names.h"
+#include "common/messages.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_calendar.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,9 +38,19 @@ static const char kStyle[] =
     "svg text{font-family:'DejaVu Sans',Arial,sans-serif;font-size:11px}"
     "@media screen{section{margin-bottom:10mm}}";
 
+// A number in the language's digits.
+static std::string LocalNumber(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return InLocalDigits(text);
+}
+
 static void AppendHead(std::string* out, const std::string& title)
 {
-    out->append("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    const char* code = std::strcmp(LanguageCode(), "qps") == 0 ? "en" : LanguageCode();
+    AppendFormat(out, "<!DOCTYPE html>\n<html lang=\"%s\"%s>\n", code, LanguageNames()->rightToLeft ? " dir=\"rtl\"" : "");
+    out->append("<head>\n<meta charset=\"utf-8\">\n<title>");
     AppendEscapedMarkup(out, title.c_str());
     out->append("</title>\n<style>");
     out->append(kStyle);
@@ -55,26 +67,31 @@ static std::string Coordinates(const TimetableLabels& labels)
 
 static const char* AsrTitle(const char* asr)
 {
-    return std::string(asr) == "hanafi" ? "Hanafi (shadow twice the object's length)"
-                                        : "standard (shadow once the object's length)";
+    return std::string(asr) == "hanafi" ? Tr("Hanafi (shadow twice the object's length)")
+                                        : Tr("standard (shadow once the object's length)");
 }
 
 static std::string ZoneText(const MonthTimes& month, const TimetableLabels& labels)
 {
     char offset[12];
     FormatUtcOffset(month.days[0].noonOffsetMinutes, offset);
-    std::string text = labels.zone[0] ? std::string(labels.zone) + " (UTC" + offset + " on the 1st)"
-                                      : std::string("UTC") + offset + ", all month";
+    char line[96];
+    std::snprintf(line, sizeof line, labels.zone[0] ? Tr("(UTC%s on the 1st)") : Tr("UTC%s, all month"), offset);
+    std::string text = labels.zone[0] ? std::string(labels.zone) + " " + InLocalDigits(line) : InLocalDigits(line);
     for (int d = 0; d < month.dayCount; ++d) {
         const DayTimes& day = month.days[d];
         if (!day.clockChanges) continue;
         // The clocks change in the night or the morning: by noon the new offset holds.
         char to[12];
         FormatUtcOffset(day.noonOffsetMinutes, to);
-        char change[128];
-        std::snprintf(change, sizeof change, "; \xE2\x80\xA0 the clocks change on %s %d %s (to UTC%s)",
-                      WeekdayNames[day.weekday], day.day, GregorianMonthNames[day.month], to);
-        text += change;
+        char change[256];
+        // "; † the clocks change on ..."
+        std::snprintf(change, sizeof change, "; \xE2\x80\xA0 %s", Tr("the clocks change on %s %d %s (to UTC%s)"));
+        std::string format = change;
+        std::snprintf(change, sizeof change, format.c_str(),
+                      CldrWeekday(LanguageNames(), day.weekday), day.day,
+                      CldrGregorianMonth(LanguageNames(), day.month), to);
+        text += InLocalDigits(change);
     }
     return text;
 }
@@ -83,18 +100,20 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
                                const TimetableToday& today, std::string* out)
 {
     std::string town = TextAsUtf8(labels.town);
-    out->append("<section>\n<h1>Prayer times for ");
+    AppendFormat(out, "<section>\n<h1>%s ", Tr("Prayer times for"));
     AppendEscapedMarkup(out, town.c_str());
-    AppendFormat(out, " \xE2\x80\x94 %s %d</h1>\n<p class=\"about\">", GregorianMonthNames[month.month], month.year);
+    AppendFormat(out, " \xE2\x80\x94 %s %s</h1>\n<p class=\"about\">", CldrGregorianMonth(LanguageNames(), month.month),
+                 LocalNumber(month.year).c_str());
     AppendEscapedMarkup(out, Coordinates(labels).c_str());
-    out->append(" &middot; Time zone: ");
+    AppendFormat(out, " &middot; %s ", Tr("Time zone:"));
     AppendEscapedMarkup(out, ZoneText(month, labels).c_str());
-    out->append("<br>Method: ");
+    AppendFormat(out, "<br>%s ", Tr("Method:"));
     AppendEscapedMarkup(out, labels.methodTitle);
-    out->append(" &middot; Asr: ");
+    AppendFormat(out, " &middot; %s ", Tr("Asr:"));
     AppendEscapedMarkup(out, AsrTitle(labels.asr));
-    out->append("</p>\n<table>\n<thead><tr><th>Date</th><th>Day</th><th>Hijri date</th>");
-    for (int i = 0; i < kTimesPerDay; ++i) AppendFormat(out, "<th>%s</th>", kTimeTitles[i]);
+    AppendFormat(out, "</p>\n<table>\n<thead><tr><th>%s</th><th>%s</th><th>%s</th>", Tr("Date"), Tr("Day"),
+                 Tr("Hijri date"));
+    for (int i = 0; i < kTimesPerDay; ++i) AppendFormat(out, "<th>%s</th>", Tr(kTimeTitles[i]));
     out->append("</tr></thead>\n<tbody>\n");
     for (int d = 0; d < month.dayCount; ++d) {
         const DayTimes& day = month.days[d];
@@ -104,12 +123,17 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
         if (day.clockChanges) classes += " change";
         out->append("<tr");
         if (!classes.empty()) AppendFormat(out, " class=\"%s\"", classes.c_str() + 1);
-        AppendFormat(out, "><td class=\"date\">%d %.3s</td><td>%s</td><td class=\"hijri\">", day.day,
-                     GregorianMonthNames[day.month], WeekdayAbbreviations[day.weekday]);
+        const CldrNames* names = LanguageNames();
+        if (UsingEnglish())   // "3 Mar"
+            AppendFormat(out, "><td class=\"date\">%d %.3s</td>", day.day, GregorianMonthNames[day.month]);
+        else
+            AppendFormat(out, "><td class=\"date\">%s %s</td>", LocalNumber(day.day).c_str(),
+                         CldrGregorianMonth(names, day.month));
+        AppendFormat(out, "<td>%s</td><td class=\"hijri\">", CldrWeekdayAbbreviation(names, day.weekday));
         if (day.hijriYear != 0) {
-            AppendFormat(out, "%d ", day.hijriDay);
-            AppendEscapedMarkup(out, HijriMonthNames[day.hijriMonth]);
-            AppendFormat(out, " %d", day.hijriYear);
+            AppendFormat(out, "%s ", LocalNumber(day.hijriDay).c_str());
+            AppendEscapedMarkup(out, CldrHijriMonth(names, day.hijriMonth));
+            AppendFormat(out, " %s", LocalNumber(day.hijriYear).c_str());
         } else {
             out->append("&ndash;");
         }
@@ -117,18 +141,18 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
         for (int i = 0; i < kTimesPerDay; ++i) {
             char clock[6];
             if (FormatClockTime(day.times[i], clock))
-                AppendFormat(out, "<td>%s</td>", clock);
+                AppendFormat(out, "<td>%s</td>", InLocalDigits(clock).c_str());
             else
                 out->append("<td>&ndash;</td>");
         }
         out->append("</tr>\n");
     }
-    out->append("</tbody>\n</table>\n<p class=\"foot\">Times are computed from the sun's position for the "
-                "coordinates above and shown on the local clock, cut to the minute; Hijri dates follow the "
-                "Umm al-Qura calendar");
-    out->append(". Fridays are in bold");
-    if (today.year != 0) out->append(", today is highlighted");
-    out->append(". Your mosque's timetable may differ by a few minutes. ");
+    AppendFormat(out, "</tbody>\n</table>\n<p class=\"foot\">%s", Tr("Times are computed from the sun's position "
+                 "for the coordinates above and shown on the local clock, cut to the minute; Hijri dates follow the "
+                 "Umm al-Qura calendar"));
+    AppendFormat(out, "%s", Tr(". Fridays are in bold"));
+    if (today.year != 0) AppendFormat(out, "%s", Tr(", today is highlighted"));
+    AppendFormat(out, "%s ", Tr(". Your mosque's timetable may differ by a few minutes."));
     out->append(kTimetableProgram);
     out->append("</p>\n</section>\n");
 }
@@ -136,9 +160,10 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
 void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
                              const TimetableToday& today, std::string* out)
 {
-    char title[64];
-    std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %d", GregorianMonthNames[month.month], month.year);
-    AppendHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
+    char title[128];
+    std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %s", CldrGregorianMonth(LanguageNames(), month.month),
+                  LocalNumber(month.year).c_str());
+    AppendHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title);
     AppendMonthSection(month, labels, today, out);
     out->append("</body>\n</html>\n");
 }
@@ -148,7 +173,7 @@ void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& 
 {
     char title[32];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %d", months[0].year);
-    AppendHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
+    AppendHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title);
     for (int m = 0; m < 12; ++m) AppendMonthSection(months[m], labels, today, out);
     out->append("<section>\n<h1>The year ");
     AppendFormat(out, "%d at a glance</h1>\n", months[0].year);

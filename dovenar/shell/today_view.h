@@ -21,12 +21,13 @@ void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* yea
 std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int day, double hours);
 
 struct TodayTexts {
-    char gregorianDate[64];            // "Wednesday 20 March 2024"
-    char hijriDate[64];                // "10 RamaDHaan 1445 AH", "" outside the table
-    char times[kTimesPerDay][8];       // "05:25", "--:--" where a time does not exist
+    // In the language in use (common/messages.h), UTF-8.
+    char gregorianDate[160];           // "Wednesday 20 March 2024"
+    char hijriDate[160];               // "10 Ramadan 1445 AH", "" outside the table
+    char times[kTimesPerDay][24];      // "05:25", "--:--" where a time does not exist
     int nextSlot;                      // the slot marked as next today, -1 when it is not today's
-    char next[96];                     // "Next: Asr at 15:36, in 1:23"
-    char tip[128];                     // the notification area's tip: "Dovenar - Asr at 15:36"
+    char next[256];                    // "Next: Asr at 15:36, in 1:23"
+    char tip[256];                     // the notification area's tip: "Dovenar - Asr at 15:36"
 };
 
 // The texts for `now`, with days[1] as today.

@@ -60,3 +60,9 @@ TEST(GeneratedFiles, CldrNamesFollowCldr)
         GTEST_SKIP() << "unicode-cldr-core is not installed (scripts/setup installs it)";
     ExpectUpToDate("make-cldr-names");
 }
+
+TEST(GeneratedFiles, TranslationTemplateFollowsTheSources)
+{
+    if (access("/usr/bin/xgettext", X_OK) != 0) GTEST_SKIP() << "gettext is not installed (scripts/setup installs it)";
+    ExpectUpToDate("make-pot");
+}
