@@ -31,6 +31,7 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray) return false;
     if (block.hasCustomConvention) return false;
     if (block.calendarShowsOtherDay) return false;
+    if (block.townNameUtf8[0] || block.language[0] || block.westernDigits) return false;
     for (int i = 0; i < kAdjustedPrayerCount; ++i)
         if (block.adjustMinutes[i] != 0) return false;
     return block.reminderPrayers == defaults.reminderPrayers &&
@@ -183,6 +184,15 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
         return true;
     case kTagCalendarOtherDay:
         ReadFlag(value, length, &block->calendarShowsOtherDay);
+        return true;
+    case kTagTownNameUtf8:
+        ReadText(value, length, block->townNameUtf8, sizeof block->townNameUtf8);
+        return true;
+    case kTagLanguage:
+        ReadText(value, length, block->language, sizeof block->language);
+        return true;
+    case kTagWesternDigits:
+        ReadFlag(value, length, &block->westernDigits);
         return true;
     default:
         return false;

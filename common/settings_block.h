@@ -21,6 +21,8 @@ const std::size_t kZoneNameSize = 64;       // tz database name, NUL included
 const std::size_t kChoiceNameSize = 16;     // a convention's CLI name ("mwl"), NUL included
 const std::size_t kSoundFileSize = 260;     // a WAV file's path, NUL included
 const std::size_t kUnknownEntriesSize = 1024;
+const std::size_t kTownNameUtf8Size = 260;  // the town's whole name in UTF-8, NUL included
+const std::size_t kLanguageCodeSize = 8;    // "tr", NUL included
 const std::size_t kMaxSettingsPayload = 8192;
 const int kAdjustedPrayerCount = 6;         // fajr, sunrise, dhuhr, asr, maghrib, isha
 
@@ -74,6 +76,13 @@ struct SettingsBlock {
     // The calendar page's cells also show the other calendar's day number.
     bool calendarShowsOtherDay;
 
+    // The town's whole name in UTF-8 when the record's Windows-1252 name lacks some of
+    // it, else "".
+    char townNameUtf8[kTownNameUtf8Size];
+    // The language of the windows ("tr"), "" to follow Windows' own; Western digits in a
+    // language that has its own.
+    char language[kLanguageCodeSize];
+    bool westernDigits;
     // Entries of tags this version does not know, as they were read.
     std::size_t unknownLength;
     unsigned char unknownEntries[kUnknownEntriesSize];

@@ -92,6 +92,12 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         unsigned char on = 1;
         PutEntry(&payload, kTagCalendarOtherDay, &on, 1);
     }
+    PutTextEntry(&payload, kTagTownNameUtf8, block.townNameUtf8);
+    PutTextEntry(&payload, kTagLanguage, block.language);
+    if (block.westernDigits) {
+        unsigned char on = 1;
+        PutEntry(&payload, kTagWesternDigits, &on, 1);
+    }
     std::size_t unknown = block.unknownLength <= kUnknownEntriesSize ? block.unknownLength : 0;
     payload.insert(payload.end(), block.unknownEntries, block.unknownEntries + unknown);
 

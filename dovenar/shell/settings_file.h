@@ -37,6 +37,10 @@ bool WriteSettingsFile(const char* path, const Location& location);
 // The place record and the block after it. A missing, short or damaged block leaves
 // *block at its defaults; returns false, leaving both as they were, when the file cannot
 // be opened.
+// The town's name is UTF-8 in the program: the record holds it in Windows-1252 (a best
+// fit where the code page lacks a character, for older versions) and the block, when the
+// best fit lost anything, the whole name; a record's name an older version wrote is read
+// as Windows-1252.
 bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block);
 
 // Writes the record and, when it holds anything but defaults, the block, through a
