@@ -1,0 +1,188 @@
+// The windows in each of our languages: every page's texts taken from the translations
+// (the pseudo-language shows any that is not), none cut by its control, right-to-left
+// languages mirrored with the first tab at the right; a screenshot of every page.
+// clock: 2024-03-20 15:00:00 Europe/Istanbul
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+#include "tests/gui/settings_bytes.h"
+
+#include "common/settings_block.h"
+#include "dovenar/resources/resource.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static const char* const kLanguages[] = {"ar", "ur", "fa", "tr", "id", "ms", "bn", "bs", "fr", "de", "qps"};
+static const char* const kPageNames[] = {"options", "view", "calendar", "animation", "author", "today"};
+static const int kPageCount = sizeof kPageNames / sizeof kPageNames[0];
+
+static bool IsRightToLeft(const char* code)
+{
+    return !std::strcmp(code, "ar") || !std::strcmp(code, "ur") || !std::strcmp(code, "fa");
+}
+
+// The face the program gives the language's texts, as it chooses it; the templates'
+// own ("MS Sans Serif", 8 points) for the others.
+static const wchar_t* FaceOf(const char* code)
+{
+    if (IsRightToLeft(code)) return L"Noto Sans Arabic";
+    if (!std::strcmp(code, "bn")) return L"Noto Sans Bengali";
+    return L"MS Sans Serif";
+}
+
+// Installs dovenar with its translations and a settings file that chose the language.
+static bool StartInLanguage(TestProgram* program, const char* code)
+{
+    char directory[MAX_PATH], lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
+    if (!MakeFreshDirectory(code, directory) || !InstallProgram("dovenar", directory)) return false;
+    JoinPath(lang, directory, "lang");
+    CreateDirectoryA(lang, nullptr);
+    std::snprintf(built, sizeof built, "%s\\dovenar\\lang", BuildDirectory());
+    JoinPath(pattern, built, "*.mo");
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) return CHECK(!"no translations built");
+    do {
+        char from[MAX_PATH], to[MAX_PATH];
+        JoinPath(from, built, found.cFileName);
+        JoinPath(to, lang, found.cFileName);
+        CopyFileA(from, to, FALSE);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::vector<unsigned char> bytes = SettingsBytes(41.01, 28.98, "Istanbul", 3);
+    SettingsBlock block;
+    SetDefaultSettingsBlock(&block);
+    std::snprintf(block.language, sizeof block.language, "%s", code);
+    std::snprintf(block.zoneName, sizeof block.zoneName, "Europe/Istanbul");
+    EncodeSettingsBlock(block, &bytes);
+    char settings[MAX_PATH];
+    JoinPath(settings, directory, "varkel.cfg");
+    if (!CHECK(WriteFileBytes(settings, bytes.data(), bytes.size()))) return false;
+    char exe[MAX_PATH];
+    JoinPath(exe, directory, "dovenar.exe");
+    return StartProgram(program, exe, directory, "Dovenar", nullptr);
+}
+
+static std::wstring WideText(HWND control)
+{
+    wchar_t text[1024] = L"";
+    SendMessageW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+struct PageCheck {
+    const char* code;
+    const char* page;
+    HFONT font;
+    HDC dc;
+    int cut;
+    int english;
+};
+
+// Room a control's frame takes beside its text: a check box's box, a button's edges.
+static const int kCheckBoxRoom = 16;
+static const int kButtonRoom = 6;
+static const int kGroupRoom = 12;
+
+static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
+{
+    PageCheck* check = reinterpret_cast<PageCheck*>(context);
+    char kind[32];
+    GetClassNameOf(control, kind, sizeof kind);
+    if (lstrcmpiA(kind, "Static") && lstrcmpiA(kind, "Button")) return TRUE;
+    if (!IsWindowVisible(control)) return TRUE;
+    std::wstring text = WideText(control);
+    if (text.empty()) return TRUE;
+    LONG style = GetWindowLongA(control, GWL_STYLE);
+    RECT client;
+    GetClientRect(control, &client);
+    int width = client.right - client.left, height = client.bottom - client.top;
+    bool wraps = !lstrcmpiA(kind, "Static") && (style & SS_TYPEMASK) <= SS_RIGHT;
+    if (!lstrcmpiA(kind, "Static") && ((style & SS_TYPEMASK) > SS_RIGHT && (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP))
+        return TRUE;   // icons, frames, pictures
+    int room = 0;
+    LONG type = style & BS_TYPEMASK;
+    if (!lstrcmpiA(kind, "Button")) {
+        room = type == BS_GROUPBOX ? kGroupRoom : (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX ||
+                                                  type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)
+                                                     ? kCheckBoxRoom : kButtonRoom;
+        wraps = (style & BS_MULTILINE) != 0;
+    }
+    RECT need = {0, 0, width - room, 0};
+    UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
+    DrawTextW(check->dc, text.c_str(), -1, &need, format);
+    bool cut = wraps ? need.bottom > height : need.right > width - room;
+    if (cut) {
+        ++check->cut;
+        std::printf("  %s %s: control %d cut (%ld x %ld needed, %d x %d there)\n", check->code, check->page,
+                    GetDlgCtrlID(control), need.right, need.bottom, width - room, height);
+    }
+    if (!std::strcmp(check->code, "qps")) {   // no plain English letter in a translated text
+        bool plain = false;
+        for (wchar_t c : text) plain |= (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+        if (plain) {
+            ++check->english;
+            std::printf("  %s: text not from the translations: control %d\n", check->page, GetDlgCtrlID(control));
+        }
+    }
+    return TRUE;
+}
+
+static void EveryPageInEveryLanguage()
+{
+    char screenshots[MAX_PATH];
+    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots", BuildDirectory());
+    CreateDirectoryA(screenshots, nullptr);
+    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots\\lang", BuildDirectory());
+    CreateDirectoryA(screenshots, nullptr);
+    for (const char* code : kLanguages) {
+        TestProgram program;
+        REQUIRE(StartInLanguage(&program, code));
+        HWND tab = GetDlgItem(program.window, IDC_TAB);
+        REQUIRE(tab != nullptr);
+        LONG exStyle = GetWindowLongA(program.window, GWL_EXSTYLE);
+        CHECK_EQ((exStyle & WS_EX_LAYOUTRTL) != 0, IsRightToLeft(code));
+        if (IsRightToLeft(code)) {   // the first tab at the right, the last at the left
+            RECT first, last, control;
+            REQUIRE(GetTabRect(&program, tab, 0, &first) && GetTabRect(&program, tab, TabCount(tab) - 1, &last));
+            MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&first), 2);
+            MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&last), 2);
+            GetWindowRect(tab, &control);
+            CHECK(first.left > last.left);
+            CHECK(first.right > (control.left + control.right) / 2);
+        }
+        HDC dc = CreateCompatibleDC(nullptr);
+        LOGFONTW face = {};
+        face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+        face.lfWeight = FW_NORMAL;
+        face.lfCharSet = DEFAULT_CHARSET;
+        lstrcpynW(face.lfFaceName, FaceOf(code), LF_FACESIZE);
+        HFONT font = CreateFontIndirectW(&face);
+        SelectObject(dc, font);
+        for (int page = 0; page < kPageCount; ++page) {
+            SelectTab(tab, page);
+            HWND shown = nullptr;
+            CHECK(WaitFor([&] { return (shown = FindPage(tab)) != nullptr && SelectedTab(tab) == page; }));
+            if (!shown) continue;
+            PageCheck check = {code, kPageNames[page], font, dc, 0, 0};
+            EnumChildWindows(shown, CheckControl, reinterpret_cast<LPARAM>(&check));
+            CHECK_EQ(check.cut, 0);
+            CHECK_EQ(check.english, 0);
+            char name[64];
+            std::snprintf(name, sizeof name, "lang\\%s-%s", code, kPageNames[page]);
+            CHECK(SaveScreenshot(program.window, name));
+        }
+        DeleteDC(dc);
+        DeleteObject(font);
+        CHECK(CloseProgram(&program));
+    }
+}
+
+static const GuiTest kTests[] = {
+    {"EveryPageInEveryLanguage", EveryPageInEveryLanguage},
+};
+GUI_TEST_MAIN(kTests)
