@@ -76,14 +76,46 @@ void StartUserLanguage(const char* chosen, bool westernDigits)
     if (LanguageNames()->rightToLeft) SetProcessDefaultLayout(LAYOUT_RTL);
 }
 
-// The face per script: Arabic script (Arabic, Urdu, Persian) and Bengali need faces that
-// have their letters; the Latin languages keep the template's font.
-static const struct { const char* code; const wchar_t* face; } kLanguageFaces[] = {
-    {"ar", L"Noto Sans Arabic"}, {"ur", L"Noto Sans Arabic"}, {"fa", L"Noto Sans Arabic"},
-    {"bn", L"Noto Sans Bengali"},
-};
+// The faces per script, the first the system has: Arabic script (Arabic, Urdu, Persian)
+// and Bengali need faces with their letters (Windows' own first, then the free ones Linux
+// has under Wine); the Latin languages keep the template's font.
+static const wchar_t* const kArabicFaces[] = {L"Segoe UI", L"Tahoma", L"DejaVu Sans", L"Noto Sans Arabic", nullptr};
+static const wchar_t* const kBengaliFaces[] = {L"Nirmala UI", L"Vrinda", L"Noto Sans Bengali", nullptr};
 static const int kLanguageFontPoints = 8;   // the templates' size
 static const int kPointsPerInch = 72;
+
+static int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
+{
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+// Whether the system has the face with letters of the character set.
+static bool HasFace(const wchar_t* face, BYTE charSet)
+{
+    LOGFONTW wanted = {};
+    wanted.lfCharSet = charSet;
+    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+bool LanguageFaceName(const char* code, wchar_t* face, int size)
+{
+    bool arabic = !std::strcmp(code, "ar") || !std::strcmp(code, "ur") || !std::strcmp(code, "fa");
+    bool bengali = !std::strcmp(code, "bn");
+    if (!arabic && !bengali) return false;
+    const wchar_t* const* faces = arabic ? kArabicFaces : kBengaliFaces;
+    for (int i = 0; faces[i]; ++i)
+        if (HasFace(faces[i], arabic ? ARABIC_CHARSET : DEFAULT_CHARSET)) {
+            lstrcpynW(face, faces[i], size);
+            return true;
+        }
+    return false;
+}
 
 HFONT LanguageFont()
 {
@@ -91,19 +123,16 @@ HFONT LanguageFont()
     static HFONT font = nullptr;
     if (made) return font;
     made = true;
-    for (const auto& known : kLanguageFaces) {
-        if (std::strcmp(known.code, LanguageNames()->code) != 0) continue;
-        HDC screen = GetDC(nullptr);
-        int height = -MulDiv(kLanguageFontPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
-        ReleaseDC(nullptr, screen);
-        LOGFONTW face = {};
-        face.lfHeight = height;
-        face.lfWeight = FW_NORMAL;
-        face.lfCharSet = DEFAULT_CHARSET;
-        face.lfQuality = DEFAULT_QUALITY;
-        lstrcpynW(face.lfFaceName, known.face, LF_FACESIZE);
-        font = CreateFontIndirectW(&face);
-    }
+    wchar_t faceName[LF_FACESIZE];
+    if (!LanguageFaceName(LanguageNames()->code, faceName, LF_FACESIZE)) return nullptr;
+    HDC screen = GetDC(nullptr);
+    LOGFONTW face = {};
+    face.lfHeight = -MulDiv(kLanguageFontPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
+    ReleaseDC(nullptr, screen);
+    face.lfWeight = FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(face.lfFaceName, faceName, LF_FACESIZE);
+    font = CreateFontIndirectW(&face);
     return font;
 }
 

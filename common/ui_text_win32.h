@@ -26,6 +26,10 @@ void StartUserLanguage(const char* chosen, bool westernDigits);
 // lists and boxes the program fills keep theirs. Sets the language's font on each.
 void TranslateWindowTexts(HWND window);
 
+// The face the windows use for a language that needs one ("ar", "bn"): the first of its
+// script's list that the system has; false for the template's own.
+bool LanguageFaceName(const char* code, wchar_t* face, int size);
+
 // The language's font for the windows (a face with its letters), or null for the
 // template's own. Made once.
 HFONT LanguageFont();

@@ -1,6 +1,7 @@
 // The today page: today's dates and six times with the next prayer marked, kept current
 // by the reminders' looks at the clock, and the choices of the reminders.
 #include "dovenar/resources/resource.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/reminders_win32.h"
@@ -22,9 +23,7 @@ static const int kSoundChoiceCount = 3;
 // make the page flicker.
 static void ShowText(HWND page, int id, const char* text)
 {
-    char shown[256];
-    GetDlgItemTextA(page, id, shown, sizeof shown);
-    if (std::strcmp(shown, text) != 0) SetDlgItemTextA(page, id, text);
+    SetItemTextUtf8(page, id, text);   // UTF-8 texts of the language in use
 }
 
 static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)

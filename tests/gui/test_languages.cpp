@@ -7,6 +7,7 @@
 #include "tests/gui/settings_bytes.h"
 
 #include "common/settings_block.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/resources/resource.h"
 
 #include <commctrl.h>
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-static const char* const kLanguages[] = {"ar", "ur", "fa", "tr", "id", "ms", "bn", "bs", "fr", "de", "qps"};
+static const char* const kLanguages[] = {"en", "ar", "ur", "fa", "tr", "id", "ms", "bn", "bs", "fr", "de", "qps"};
 static const char* const kPageNames[] = {"options", "view", "calendar", "animation", "author", "today"};
 static const int kPageCount = sizeof kPageNames / sizeof kPageNames[0];
 
@@ -25,13 +26,12 @@ static bool IsRightToLeft(const char* code)
     return !std::strcmp(code, "ar") || !std::strcmp(code, "ur") || !std::strcmp(code, "fa");
 }
 
-// The face the program gives the language's texts, as it chooses it; the templates'
-// own ("MS Sans Serif", 8 points) for the others.
-static const wchar_t* FaceOf(const char* code)
+// The face the program gives the language's texts (its choice among the faces this
+// system has); the templates' own ("MS Sans Serif", 8 points) for the others.
+static std::wstring FaceOf(const char* code)
 {
-    if (IsRightToLeft(code)) return L"Noto Sans Arabic";
-    if (!std::strcmp(code, "bn")) return L"Noto Sans Bengali";
-    return L"MS Sans Serif";
+    wchar_t face[LF_FACESIZE];
+    return LanguageFaceName(code, face, LF_FACESIZE) ? face : L"MS Sans Serif";
 }
 
 // Installs dovenar with its translations and a settings file that chose the language.
@@ -148,19 +148,22 @@ static void EveryPageInEveryLanguage()
         CHECK_EQ((exStyle & WS_EX_LAYOUTRTL) != 0, IsRightToLeft(code));
         if (IsRightToLeft(code)) {   // the first tab at the right, the last at the left
             RECT first, last, control;
-            REQUIRE(GetTabRect(&program, tab, 0, &first) && GetTabRect(&program, tab, TabCount(tab) - 1, &last));
+            CHECK(WaitFor([&] { return TabCount(tab) == kPageCount; }));
+            bool rects = GetTabRect(&program, tab, 0, &first) && GetTabRect(&program, tab, kPageCount - 1, &last);
+            if (!CHECK(rects)) std::printf("  %d tabs\n", TabCount(tab));
             MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&first), 2);
             MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&last), 2);
             GetWindowRect(tab, &control);
-            CHECK(first.left > last.left);
-            CHECK(first.right > (control.left + control.right) / 2);
+            if (rects) CHECK(first.left > last.left);
+            if (rects) CHECK(first.right > (control.left + control.right) / 2);
         }
         HDC dc = CreateCompatibleDC(nullptr);
         LOGFONTW face = {};
         face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
         face.lfWeight = FW_NORMAL;
         face.lfCharSet = DEFAULT_CHARSET;
-        lstrcpynW(face.lfFaceName, FaceOf(code), LF_FACESIZE);
+        lstrcpynW(face.lfFaceName, FaceOf(code).c_str(), LF_FACESIZE);
+        std::printf("  %s: %ls\n", code, face.lfFaceName);
         HFONT font = CreateFontIndirectW(&face);
         SelectObject(dc, font);
         for (int page = 0; page < kPageCount; ++page) {
