@@ -1,6 +1,7 @@
 // The praying times calculation page: the place (typed, chosen from the town list, or
 // the time zone taken from the system), the tz zone whose clock the month's table
 // follows, the town list, and the month's report.
+#include "common/ui_text_win32.h"
 #include "common/system_zone_win32.h"
 #include "common/time_zone.h"
 #include "dovenar/report/monthly_report.h"
@@ -169,7 +170,7 @@ static void ShowZoneStatus(HWND page, int zone)
 {
     char text[kZoneStatusSize];
     FormatZoneStatus(zone, SystemUtcSeconds(), text, sizeof text);
-    SetDlgItemTextA(page, IDC_ZONE_STATUS, text);
+    SetItemTextUtf8(page, IDC_ZONE_STATUS, text);   // in the language in use
 }
 
 // Makes `zone` the page's choice and shows it; with a zone, the offset box shows the

@@ -1,6 +1,7 @@
 // The today page: today's dates and six times with the next prayer marked, kept current
 // by the reminders' looks at the clock, and the choices of the reminders.
 #include "dovenar/resources/resource.h"
+#include "common/messages.h"
 #include "common/ui_text_win32.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
@@ -14,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-static const char kNextMark[] = "<- next";
+static const char kNextMark[] = N_("<- next");
 static const int kMaxMinutesBefore = 120;
 static const char* const kSoundChoices[] = {"No sound", "Our chime", "A sound file"};
 static const int kSoundChoiceCount = 3;
@@ -34,7 +35,7 @@ static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
     ShowText(page, IDC_TODAY_PLACE, CurrentLocation.townName);
     for (int i = 0; i < kTimesPerDay; ++i) {
         ShowText(page, IDC_TODAY_TIME1 + i, texts->times[i]);
-        ShowText(page, IDC_TODAY_MARK1 + i, i == texts->nextSlot ? kNextMark : "");
+        ShowText(page, IDC_TODAY_MARK1 + i, i == texts->nextSlot ? Tr(kNextMark) : "");
     }
     ShowText(page, IDC_TODAY_NEXT, texts->next);
     ShowText(page, IDC_TODAY_REMINDED, RemindedText);
