@@ -17,6 +17,9 @@
 #include "dovenar/shell/zone_choice.h"
 #include "dovenar/shell/zone_settings.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
 #include <commctrl.h>
 #include <stdio.h>
 #include <string.h>
@@ -53,11 +56,14 @@ static const UINT kRestoreTownBoxMessage = WM_APP + 1;
 // (the limit binds typing, not WM_SETTEXT) is refused rather than read cut short.
 static bool ReadBoxText(HWND page, int id, char* text, int size)
 {
+    // Read wide, kept in UTF-8: a name in any script.
     HWND box = GetDlgItem(page, id);
-    int length = GetWindowTextLengthA(box);
+    std::vector<wchar_t> wide((size_t)GetWindowTextLengthW(box) + 1);
+    GetWindowTextW(box, wide.data(), (int)wide.size());
+    std::string utf8 = WideToUtf8(wide.data());
     text[0] = '\0';
-    if (length >= size) return false;
-    GetWindowTextA(box, text, size);
+    if ((int)utf8.size() >= size) return false;
+    std::memcpy(text, utf8.c_str(), utf8.size() + 1);
     return true;
 }
 
@@ -190,7 +196,7 @@ static void ShowChosenZone(HWND page, int zone)
 
 static void ShowTown(HWND page)
 {
-    SetDlgItemTextA(page, IDC_TOWN_NAME, CurrentLocation.townName);
+    SetItemTextUtf8(page, IDC_TOWN_NAME, CurrentLocation.townName);
     ShowCoordinate(page, IDC_LATITUDE, CurrentLocation.latitude);
     ShowCoordinate(page, IDC_LONGITUDE, CurrentLocation.longitude);
 }
@@ -244,7 +250,7 @@ static void AppendTown(HWND page, int zone)
         HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
         SendMessageA(townBox, CB_SETCURSEL, LoadTownList(townBox), 0);
         snprintf(message, sizeof message, "Saved: %s", CurrentLocation.townName);
-        SetDlgItemTextA(page, IDC_SAVED_TOWN, message);
+        SetItemTextUtf8(page, IDC_SAVED_TOWN, message);
         break;
     }
     case kTownAlreadyListed:
@@ -471,7 +477,7 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     // Only typing is held to 99 characters: a town chosen from a hand-edited list may
     // have a longer name, which the place keeps as far as its field holds.
     char name[kTownNameSize];
-    GetDlgItemTextA(page, IDC_TOWN_NAME, name, sizeof name);
+    GetItemTextUtf8(page, IDC_TOWN_NAME, name, sizeof name);
 
     CurrentLocation.latitude = place.latitude;
     CurrentLocation.longitude = place.longitude;

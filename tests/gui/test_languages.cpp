@@ -35,10 +35,11 @@ static std::wstring FaceOf(const char* code)
 }
 
 // Installs dovenar with its translations and a settings file that chose the language.
-static bool StartInLanguage(TestProgram* program, const char* code)
+static bool StartInLanguage(TestProgram* program, const char* code, const char* directoryName = nullptr)
 {
     char directory[MAX_PATH], lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
-    if (!MakeFreshDirectory(code, directory) || !InstallProgram("dovenar", directory)) return false;
+    if (!MakeFreshDirectory(directoryName ? directoryName : code, directory) || !InstallProgram("dovenar", directory))
+        return false;
     JoinPath(lang, directory, "lang");
     CreateDirectoryA(lang, nullptr);
     std::snprintf(built, sizeof built, "%s\\dovenar\\lang", BuildDirectory());
@@ -64,7 +65,9 @@ static bool StartInLanguage(TestProgram* program, const char* code)
     if (!CHECK(WriteFileBytes(settings, bytes.data(), bytes.size()))) return false;
     char exe[MAX_PATH];
     JoinPath(exe, directory, "dovenar.exe");
-    return StartProgram(program, exe, directory, "Dovenar", nullptr);
+    bool started = StartProgram(program, exe, directory, "Dovenar", nullptr);
+    lstrcpynA(program->directory, directory, MAX_PATH);
+    return started;
 }
 
 static std::wstring WideText(HWND control)
@@ -226,7 +229,53 @@ static void EveryPageInEveryLanguage()
     }
 }
 
+// A town named in Arabic script, typed on the options page, saved in UTF-8, listed, and
+// read back by the program's next start.
+static void TownWithANonLatinNameIsSavedAndListed()
+{
+    static const wchar_t kCairo[] = L"\x0627\x0644\x0642\x0627\x0647\x0631\x0629";   // القاهرة
+    static const char kCairoUtf8[] = "\xD8\xA7\xD9\x84\xD9\x82\xD8\xA7\xD9\x87\xD8\xB1\xD8\xA9";
+    TestProgram program;
+    REQUIRE(StartInLanguage(&program, "en", "town"));
+    HWND tab = GetDlgItem(program.window, IDC_TAB);
+    HWND page = nullptr;
+    REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
+    std::string before = FileText(program.directory, "ptdata.txt");
+    SendMessageW(GetDlgItem(page, IDC_TOWN_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCairo));
+    SetText(GetDlgItem(page, IDC_LATITUDE), "30.04");
+    SetText(GetDlgItem(page, IDC_LONGITUDE), "31.24");
+    Click(GetDlgItem(page, IDC_SAVE_TOWN));
+    std::string line = std::string(kCairoUtf8) + ";30.04;31.24;";
+    CHECK(WaitFor([&] { return FileText(program.directory, "ptdata.txt").find(line) != std::string::npos; }));
+    HWND towns = GetDlgItem(page, IDC_TOWN_LIST);
+    CHECK(IsWindowUnicode(towns));   // an ANSI box would hold "???????"
+    CHECK(SendMessageW(towns, CB_FINDSTRINGEXACT, (WPARAM)-1, reinterpret_cast<LPARAM>(kCairo)) >= 0);
+    CHECK(SaveScreenshot(program.window, "lang\\town-saved"));
+    CHECK(CloseProgram(&program));
+
+    // The next start lists it from the file and shows the saved place's name whole.
+    char exe[MAX_PATH];
+    JoinPath(exe, program.directory, "dovenar.exe");
+    TestProgram again;
+    REQUIRE(StartProgram(&again, exe, program.directory, "Dovenar", nullptr));
+    tab = GetDlgItem(again.window, IDC_TAB);
+    REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
+    towns = GetDlgItem(page, IDC_TOWN_LIST);
+    if (!CHECK(WaitFor([&] {   // the list may be filled a moment after the page shows
+            return SendMessageW(towns, CB_FINDSTRINGEXACT, (WPARAM)-1, reinterpret_cast<LPARAM>(kCairo)) >= 0;
+        }))) {
+        int count = (int)SendMessageW(towns, CB_GETCOUNT, 0, 0);
+        wchar_t last[128] = L"";
+        if (count > 0) SendMessageW(towns, CB_GETLBTEXT, count - 1, reinterpret_cast<LPARAM>(last));
+        std::printf("  %d towns listed, the last %d characters long, first %04x; unicode box %d page %d\n", count,
+                    lstrlenW(last), last[0], IsWindowUnicode(towns), IsWindowUnicode(page));
+    }
+    CHECK(WideText(GetDlgItem(page, IDC_TOWN_NAME)) == kCairo);
+    CHECK(CloseProgram(&again));
+}
+
 static const GuiTest kTests[] = {
     {"EveryPageInEveryLanguage", EveryPageInEveryLanguage},
+    {"TownWithANonLatinNameIsSavedAndListed", TownWithANonLatinNameIsSavedAndListed},
 };
 GUI_TEST_MAIN(kTests)
