@@ -2,6 +2,7 @@
 
 #include "common/safe_file.h"
 #include "common/time_zone.h"
+#include "engine/gregorian_calendar.h"
 
 #include <cerrno>
 #include <cmath>
@@ -44,14 +45,8 @@ bool ParseIntegerArg(const char* text, long low, long high, long* value)
     return true;
 }
 
-static bool IsLeap(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 bool ParseDateArg(const char* text, int* year, int* month, int* day)
 {
-    static const int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (text == nullptr || std::strlen(text) != 10 || text[4] != '-' || text[7] != '-') return false;
     for (int i = 0; i < 10; ++i) {
         if (i == 4 || i == 7) continue;
@@ -61,8 +56,7 @@ bool ParseDateArg(const char* text, int* year, int* month, int* day)
     int m = std::atoi(text + 5);
     int d = std::atoi(text + 8);
     if (y < 1 || m < 1 || m > 12 || d < 1) return false;
-    int length = kMonthDays[m] + (m == 2 && IsLeap(y) ? 1 : 0);
-    if (d > length) return false;
+    if (d > GregorianMonthLength(y, m)) return false;
     *year = y;
     *month = m;
     *day = d;
@@ -245,7 +239,10 @@ int MissingCommandError(const char* tool)
 bool RequireOffsetOption(const CliOption* options, int count, const char* name, const char* tool,
                          const char* command, double* hours)
 {
-    static const double kOffsetLimit = 14.0;  // hours, the plain numbers taken before
+    // The offsets the options page takes: -12:00 to +14:00, in whole minutes.
+    static const double kWestmostHours = -12.0, kEastmostHours = 14.0;
+    static const double kMinutesPerHour = 60.0;
+    static const double kWholeMinuteTolerance = 1e-9;   // of a minute, for "1e0" and the like
     const char* text = OptionValue(options, count, name);
     if (text == nullptr) return RefuseOption(tool, command, "%s is required", name);
     std::int32_t minutes = 0;
@@ -253,9 +250,11 @@ bool RequireOffsetOption(const CliOption* options, int count, const char* name, 
         *hours = minutes / 60.0;
         return true;
     }
+    // Other decimal forms of such an offset ("1e0"), as the tools took them before.
     double value = 0.0;
-    if (ParseNumberArg(text, &value) && std::fabs(value) <= kOffsetLimit) {
-        *hours = value;
+    if (ParseNumberArg(text, &value) && value >= kWestmostHours && value <= kEastmostHours &&
+        std::fabs(value * kMinutesPerHour - std::round(value * kMinutesPerHour)) < kWholeMinuteTolerance) {
+        *hours = std::round(value * kMinutesPerHour) / kMinutesPerHour;
         return true;
     }
     char quoted[kQuotedArgSize];
@@ -277,12 +276,24 @@ bool RequireZoneOption(const CliOption* options, int count, const char* name, co
     return true;
 }
 
+// One line on stderr for output that did not reach stdout; its error cleared, so that it
+// is told once.
+static int ReportStandardOutputFailure(const char* tool, int error, int status)
+{
+    static const int kWriteFailed = 1;
+    std::clearerr(stdout);
+    std::fprintf(stderr, "%s: the output could not be written to standard output: %s\n", tool,
+                 error != 0 ? std::strerror(error) : "write error");
+    return status != 0 ? status : kWriteFailed;
+}
+
 int WriteCommandOutput(const char* tool, const char* command, const void* bytes, std::size_t size, const char* out)
 {
     static const int kWriteFailed = 1;
     if (out == nullptr) {
-        std::fwrite(bytes, 1, size, stdout);
-        return std::fflush(stdout) == 0 ? 0 : kWriteFailed;
+        errno = 0;
+        bool written = std::fwrite(bytes, 1, size, stdout) == size && std::fflush(stdout) == 0;
+        return written ? 0 : ReportStandardOutputFailure(tool, errno, 0);
     }
     SafeFileStatus status = ReplaceFileSafely(out, bytes, size);
     if (status == kSafeFileWritten) return 0;
@@ -290,4 +301,11 @@ int WriteCommandOutput(const char* tool, const char* command, const void* bytes,
     std::fprintf(stderr, "%s %s: Can not write file %s: %s\n", tool, command, QuoteArg(out, quoted, sizeof quoted),
                  SafeFileStatusText(status));
     return kWriteFailed;
+}
+
+int CheckStandardOutput(const char* tool, int status)
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    return ReportStandardOutputFailure(tool, errno, status);
 }

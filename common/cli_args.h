@@ -70,8 +70,9 @@ bool HasControlCharacter(const char* text);
 // no arguments at all; returns kUsageError.
 int MissingCommandError(const char* tool);
 // Reads a required time-zone offset option: the typed forms ("5", "5.5", "5:30", "+05:30",
-// "-3:30") or, as before them, any decimal number of hours with |value| <= 14. Gives
-// hours east of Greenwich; prints the error itself.
+// "-3:30") or, as before them, another decimal form ("1e0"); only -12:00 to +14:00 in
+// whole minutes, as the options page takes it. Gives hours east of Greenwich; prints the
+// error itself.
 bool RequireOffsetOption(const CliOption* options, int count, const char* name, const char* tool,
                          const char* command, double* hours);
 
@@ -84,3 +85,8 @@ bool RequireZoneOption(const CliOption* options, int count, const char* name, co
 // A file that cannot be written prints "TOOL COMMAND: Can not write file 'PATH': REASON"
 // on stderr. Returns the exit status: 0, or 1 when the bytes did not reach their place.
 int WriteCommandOutput(const char* tool, const char* command, const void* bytes, std::size_t size, const char* out);
+
+// After a command: when anything it printed on stdout could not be written (a full disk,
+// /dev/full, a file size limit), says so in one line on stderr and returns 1 (a failed
+// command keeps its own status); else `status`. The error is cleared for what follows.
+int CheckStandardOutput(const char* tool, int status);

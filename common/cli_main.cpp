@@ -2,20 +2,27 @@
 
 #include "common/cli_args.h"
 #include "common/messages.h"
+#include "common/safe_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
-static void PrintHelp(const CliTool& tool)
+// The help in one write: a failure in the middle of a text longer than stdout's buffer
+// is told with its reason, which a later flush no longer knows.
+static int PrintHelp(const CliTool& tool)
 {
-    std::printf("%s %s COMMAND [ARGUMENTS]\n\n%s\n", Tr("Usage:"), tool.name, Tr("Commands:"));
+    std::string text = std::string(Tr("Usage:")) + " " + tool.name + " COMMAND [ARGUMENTS]\n\n" + Tr("Commands:") + "\n";
     for (std::size_t i = 0; i < tool.commandCount; ++i)
-        std::printf("  %s %s\n", tool.name, tool.commands[i].usage);
-    std::printf("\n%s\n", Tr(tool.conventions));
-    std::printf("  %s --help | --version\n", tool.name);
-    std::printf("\n%s\n", Tr("--lang CODE (en ar ur fa tr id ms bn bs fr de), anywhere: help, today, next and the\n"
-                             "HTML timetable in that language, its own digits unless --western-digits is given."));
-    std::fputs(Tr(tool.notes), stdout);
+        text += std::string("  ") + tool.name + " " + tool.commands[i].usage + "\n";
+    text += std::string("\n") + Tr(tool.conventions) + "\n";
+    text += std::string("  ") + tool.name + " --batch FILE|-   one request a line, as COMMAND [ARGUMENTS] (- reads stdin)\n";
+    text += std::string("  ") + tool.name + " --help | --version\n";
+    text += std::string("\n") + Tr("--lang CODE (en ar ur fa tr id ms bn bs fr de), anywhere: help, today, next and the\n"
+                                    "HTML timetable in that language, its own digits unless --western-digits is given.") + "\n";
+    text += Tr(tool.notes);
+    return WriteCommandOutput(tool.name, nullptr, text.data(), text.size(), nullptr);
 }
 
 // "--help" or "-h" anywhere after the command's name, as people add it to a line they
@@ -27,12 +34,11 @@ static bool AsksForHelp(int argc, char** argv)
     return false;
 }
 
-int RunCliTool(const CliTool& tool, int argc, char** argv)
+static int RunCommandLine(const CliTool& tool, int argc, char** argv)
 {
     if (argc < 2) return MissingCommandError(tool.name);   // usage on stderr, not the help
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        PrintHelp(tool);
-        return 0;
+        return PrintHelp(tool);
     }
     if (std::strcmp(argv[1], "--version") == 0) {
         std::printf("%s %s\n", tool.name, tool.version);
@@ -52,4 +58,11 @@ int RunCliTool(const CliTool& tool, int argc, char** argv)
     char quoted[kQuotedArgSize];
     std::snprintf(message, sizeof message, "unknown command %s (see --help)", QuoteArg(argv[1], quoted, sizeof quoted));
     return UsageError(tool.name, nullptr, message);
+}
+
+int RunCliTool(const CliTool& tool, int argc, char** argv)
+{
+    TreatFileSizeLimitAsFullDisk();
+    int status = RunCommandLine(tool, argc, argv);
+    return CheckStandardOutput(tool.name, status);
 }

@@ -11,6 +11,7 @@ static const std::int32_t kMaxAdjustMinutes = 120;
 static const std::int32_t kMaxMinutesBefore = 120;
 static const double kMaxElevationMetres = 9000.0;
 static const std::int32_t kMaxHijriAdjustDays = 2;
+static const std::int32_t kMaxIqamahRoundMinutes = 60;
 static const std::size_t kCustomConventionSize = 4 * 8 + 2 * 4;
 static const double kMaxCustomNumber = 300.0;   // the longest interval, minutes
 
@@ -31,6 +32,7 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray) return false;
     if (block.hasCustomConvention) return false;
     if (block.calendarShowsOtherDay) return false;
+    if (block.iqamahRules[0] || block.jumuahTimes[0] || block.iqamahRoundMinutes != 0) return false;
     if (block.townNameUtf8[0] || block.language[0] || block.westernDigits) return false;
     for (int i = 0; i < kAdjustedPrayerCount; ++i)
         if (block.adjustMinutes[i] != 0) return false;
@@ -185,6 +187,18 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
     case kTagCalendarOtherDay:
         ReadFlag(value, length, &block->calendarShowsOtherDay);
         return true;
+    case kTagIqamahRules:
+        ReadText(value, length, block->iqamahRules, sizeof block->iqamahRules);
+        return true;
+    case kTagIqamahRound:
+        if (length == 4) {
+            std::int32_t minutes = Int32At(value);
+            if (minutes >= 1 && minutes <= kMaxIqamahRoundMinutes) block->iqamahRoundMinutes = minutes;
+        }
+        return true;
+    case kTagJumuahTimes:
+        ReadText(value, length, block->jumuahTimes, sizeof block->jumuahTimes);
+        return true;
     case kTagTownNameUtf8:
         ReadText(value, length, block->townNameUtf8, sizeof block->townNameUtf8);
         return true;
@@ -204,7 +218,15 @@ bool DecodeSettingsBlock(const unsigned char* bytes, std::size_t length, Setting
     SetDefaultSettingsBlock(block);
     if (length < kHeaderSize + kChecksumSize) return false;
     if (std::memcmp(bytes, kBlockMagic, sizeof kBlockMagic) != 0) return false;
-    if (GetLittle(bytes + 4, 2) != kFramingVersion) return false;
+    std::uint64_t framing = GetLittle(bytes + 4, 2);
+    if (framing > kFramingVersion && length <= kMaxSettingsBlockBytes) {
+        // A newer version's block: not read, but kept as it is to be written back.
+        block->newerFraming = true;
+        std::memcpy(block->unknownEntries, bytes, length);
+        block->unknownLength = length;
+        return false;
+    }
+    if (framing != kFramingVersion) return false;
     std::uint64_t payloadLength = GetLittle(bytes + 6, 4);
     if (payloadLength > kMaxSettingsPayload || kHeaderSize + payloadLength + kChecksumSize > length) return false;
     std::size_t checked = kHeaderSize + static_cast<std::size_t>(payloadLength);
@@ -221,8 +243,9 @@ bool DecodeSettingsBlock(const unsigned char* bytes, std::size_t length, Setting
         if (static_cast<std::size_t>(end - entry) - kEntryHeaderSize < valueLength) return false;
         const unsigned char* value = entry + kEntryHeaderSize;
         if (!ApplyEntry(tag, value, valueLength, &read)) {
+            // Every entry fits: the payload is at most kMaxSettingsPayload bytes.
             std::size_t whole = kEntryHeaderSize + valueLength;
-            if (read.unknownLength + whole <= kUnknownEntriesSize) {
+            if (read.unknownLength + whole <= kMaxSettingsPayload) {
                 std::memcpy(read.unknownEntries + read.unknownLength, entry, whole);
                 read.unknownLength += whole;
             }

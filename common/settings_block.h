@@ -8,7 +8,9 @@
 //   offset 10 + L, 4 bytes: CRC-32 (IEEE 802.3) of the bytes from offset 0 to 10 + L
 // Only entries whose value differs from the default are written; a block of nothing but
 // defaults is not written at all, so a user who changes nothing keeps a 280-byte file.
-// Entries of unknown tags (written by a newer version) are kept and written back.
+// Entries of unknown tags (written by a newer version) are kept and written back, as long
+// as the payload stays within kMaxSettingsPayload; a block of a newer framing version is
+// kept whole, byte for byte, up to kMaxSettingsBlockBytes, and written back as it was.
 // A missing, short, unknown or damaged block reads as all defaults, never as a failure.
 #ifndef DOVENAR_COMMON_SETTINGS_BLOCK_H
 #define DOVENAR_COMMON_SETTINGS_BLOCK_H
@@ -20,10 +22,17 @@
 const std::size_t kZoneNameSize = 64;       // tz database name, NUL included
 const std::size_t kChoiceNameSize = 16;     // a convention's CLI name ("mwl"), NUL included
 const std::size_t kSoundFileSize = 260;     // a WAV file's path, NUL included
-const std::size_t kUnknownEntriesSize = 1024;
+const std::size_t kIqamahRulesSize = 128;   // "fajr=+20,dhuhr=13:30/10,...", NUL included
+const std::size_t kJumuahTimesSize = 24;    // "13:15,14:00,15:00", NUL included
 const std::size_t kTownNameUtf8Size = 260;  // the town's whole name in UTF-8, NUL included
 const std::size_t kLanguageCodeSize = 8;    // "tr", NUL included
 const std::size_t kMaxSettingsPayload = 8192;
+// The largest block: its framing (magic, version, length: 10 bytes), the largest
+// payload and the CRC-32 (4 bytes).
+const std::size_t kMaxSettingsBlockBytes = 10 + kMaxSettingsPayload + 4;
+// What is kept of what this version does not read: entries of unknown tags (at most a
+// payload), or a whole block of a newer framing.
+const std::size_t kUnknownEntriesSize = kMaxSettingsBlockBytes;
 const int kAdjustedPrayerCount = 6;         // fajr, sunrise, dhuhr, asr, maghrib, isha
 
 // Reminder choice bits, one per time of the day in the order above.
@@ -83,7 +92,17 @@ struct SettingsBlock {
     // language that has its own.
     char language[kLanguageCodeSize];
     bool westernDigits;
-    // Entries of tags this version does not know, as they were read.
+    // Congregation times: the rules as dovenar-cli --iqamah spells them ("" for none),
+    // "after" times rounded up to this many minutes (1 to 60, 0 as 1), the Friday prayers.
+    char iqamahRules[kIqamahRulesSize];
+    std::int32_t iqamahRoundMinutes;
+    char jumuahTimes[kJumuahTimesSize];
+
+    // Entries of tags this version does not know, as they were read; or, with
+    // newerFraming, the whole block of a newer framing version, which this version can
+    // neither read nor change and so writes back as it was (its own fields then stay at
+    // their defaults and are not written).
+    bool newerFraming;
     std::size_t unknownLength;
     unsigned char unknownEntries[kUnknownEntriesSize];
 };
@@ -97,9 +116,11 @@ bool SettingsBlockIsDefault(const SettingsBlock& block);
 // Appends the block's bytes to *out; nothing when the block holds only defaults.
 void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>* out);
 
-// Reads the block from the length bytes that follow the place record. Returns true when
-// a whole, undamaged block of a known framing was read; otherwise *block holds the
-// defaults. A known entry of the wrong size or out of range is ignored, alone.
+// Reads the block from the length bytes that follow the place record (all of them, to
+// the end of the file). Returns true when a whole, undamaged block of a known framing was
+// read; otherwise *block holds the defaults, and a block of a newer framing of at most
+// kMaxSettingsBlockBytes (its magic and a higher version) is kept in it whole. A known
+// entry of the wrong size or out of range is ignored, alone.
 bool DecodeSettingsBlock(const unsigned char* bytes, std::size_t length, SettingsBlock* block);
 
 #endif

@@ -1,11 +1,14 @@
 #include "common/settings_block_file.h"
 
+#include "common/safe_file.h"
+
 #include <cstdio>
 
 bool ReadSettingsBlockOfFile(const char* path, SettingsBlock* block)
 {
     SetDefaultSettingsBlock(block);
-    std::FILE* file = std::fopen(path, "rb");
+    bool notPlain = false;
+    std::FILE* file = OpenPlainFileToRead(path, &notPlain);   // a pipe there is not waited on
     if (file == nullptr) return false;
     // A block is at most its framing and the largest payload; more bytes are no block.
     static const std::size_t kLargestBlock = 10 + kMaxSettingsPayload + 4;

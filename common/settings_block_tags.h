@@ -29,9 +29,12 @@ enum SettingsTag : std::uint16_t {
     kTagKeepRunningInTray = 36,
     kTagHijriAdjust = 48,
     kTagCalendarOtherDay = 49,
-    kTagTownNameUtf8 = 64,       // the town's whole name in UTF-8 (the record's is Windows-1252)
-    kTagLanguage = 65,           // the language chosen on the options page ("tr")
-    kTagWesternDigits = 66,
+    kTagIqamahRules = 64,
+    kTagIqamahRound = 65,
+    kTagJumuahTimes = 66,
+    kTagTownNameUtf8 = 80,       // the town's whole name in UTF-8 (the record's is Windows-1252)
+    kTagLanguage = 81,           // the language chosen on the options page ("tr")
+    kTagWesternDigits = 82,
 };
 
 // CRC-32 as in zip and PNG of the given bytes.

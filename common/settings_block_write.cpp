@@ -33,9 +33,29 @@ static void PutTextEntry(std::vector<unsigned char>* out, std::uint16_t tag, con
 }
 
 
+// Entries of unknown tags that still fit the payload after the known ones, in their order;
+// the first that would carry the payload past kMaxSettingsPayload and all after it are
+// left out (the reader would refuse the whole block).
+static void PutUnknownEntries(std::vector<unsigned char>* payload, const SettingsBlock& block)
+{
+    std::size_t length = block.unknownLength <= kMaxSettingsPayload ? block.unknownLength : 0;
+    std::size_t at = 0;
+    while (length - at >= kEntryHeaderSize) {
+        std::size_t whole = kEntryHeaderSize + (block.unknownEntries[at + 2] | block.unknownEntries[at + 3] << 8);
+        if (whole > length - at || payload->size() + whole > kMaxSettingsPayload) break;
+        payload->insert(payload->end(), block.unknownEntries + at, block.unknownEntries + at + whole);
+        at += whole;
+    }
+}
+
 void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>* out)
 {
     if (SettingsBlockIsDefault(block)) return;
+    if (block.newerFraming) {
+        std::size_t length = block.unknownLength <= kMaxSettingsBlockBytes ? block.unknownLength : 0;
+        out->insert(out->end(), block.unknownEntries, block.unknownEntries + length);
+        return;
+    }
     SettingsBlock defaults;
     SetDefaultSettingsBlock(&defaults);
 
@@ -92,14 +112,16 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         unsigned char on = 1;
         PutEntry(&payload, kTagCalendarOtherDay, &on, 1);
     }
+    PutTextEntry(&payload, kTagIqamahRules, block.iqamahRules);
+    if (block.iqamahRoundMinutes != 0) PutInt32Entry(&payload, kTagIqamahRound, block.iqamahRoundMinutes);
+    PutTextEntry(&payload, kTagJumuahTimes, block.jumuahTimes);
     PutTextEntry(&payload, kTagTownNameUtf8, block.townNameUtf8);
     PutTextEntry(&payload, kTagLanguage, block.language);
     if (block.westernDigits) {
         unsigned char on = 1;
         PutEntry(&payload, kTagWesternDigits, &on, 1);
     }
-    std::size_t unknown = block.unknownLength <= kUnknownEntriesSize ? block.unknownLength : 0;
-    payload.insert(payload.end(), block.unknownEntries, block.unknownEntries + unknown);
+    PutUnknownEntries(&payload, block);
 
     std::size_t start = out->size();
     out->insert(out->end(), kBlockMagic, kBlockMagic + sizeof kBlockMagic);

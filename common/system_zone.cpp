@@ -2,6 +2,7 @@
 
 #include "common/time_zone.h"
 
+#include <cstdint>
 #include <cstring>
 
 const char kSystemZoneUnknownMessage[] = "Cannot get the time zone of this computer.";
@@ -18,20 +19,22 @@ double TimeZoneFromBias(long biasMinutes)
 }
 
 namespace {
+// Offsets into kWindowsZoneTexts (see Text).
 struct WindowsZoneRow {
-    const char* keyName;
-    const char* territory;
-    const char* tzName;    // the territory's own zone
-    const char* tzNames;   // every zone CLDR lists, the territory's own first, blank-separated
+    std::uint16_t keyName;
+    std::uint16_t territory;
+    std::uint16_t tzName;    // the territory's own zone
+    std::uint16_t tzNames;   // every zone CLDR lists, the territory's own first, blank-separated
 };
 }
 
 // Made from CLDR's windowsZones.xml by scripts/make-windows-zones, sorted by key name,
 // then territory ("001" first).
-static const WindowsZoneRow kWindowsZones[] = {
 #include "common/windows_zone_table.inc"
-};
 static const std::size_t kWindowsZoneRows = sizeof kWindowsZones / sizeof kWindowsZones[0];
+
+// A text of the table by its offset.
+static const char* Text(std::uint16_t offset) { return kWindowsZoneTexts + offset; }
 
 // The first row of the key name, or kWindowsZoneRows when the table lacks it.
 static std::size_t FirstRowOf(const char* keyName)
@@ -40,13 +43,13 @@ static std::size_t FirstRowOf(const char* keyName)
     std::size_t low = 0, high = kWindowsZoneRows;
     while (low < high) {
         std::size_t middle = low + (high - low) / 2;
-        if (std::strcmp(kWindowsZones[middle].keyName, keyName) < 0) {
+        if (std::strcmp(Text(kWindowsZones[middle].keyName), keyName) < 0) {
             low = middle + 1;
         } else {
             high = middle;
         }
     }
-    return low < kWindowsZoneRows && std::strcmp(kWindowsZones[low].keyName, keyName) == 0 ? low : kWindowsZoneRows;
+    return low < kWindowsZoneRows && std::strcmp(Text(kWindowsZones[low].keyName), keyName) == 0 ? low : kWindowsZoneRows;
 }
 
 static bool ListsName(const char* names, const char* name)
@@ -68,11 +71,11 @@ const char* TzZoneOfWindowsZoneIn(const char* keyName, const char* territory)
     std::size_t first = FirstRowOf(keyName);
     if (first == kWindowsZoneRows) return nullptr;
     std::size_t whole = kWindowsZoneRows;
-    for (std::size_t row = first; row < kWindowsZoneRows && std::strcmp(kWindowsZones[row].keyName, keyName) == 0; ++row) {
-        if (territory != nullptr && std::strcmp(kWindowsZones[row].territory, territory) == 0) return kWindowsZones[row].tzName;
-        if (std::strcmp(kWindowsZones[row].territory, kWholeZoneTerritory) == 0) whole = row;
+    for (std::size_t row = first; row < kWindowsZoneRows && std::strcmp(Text(kWindowsZones[row].keyName), keyName) == 0; ++row) {
+        if (territory != nullptr && std::strcmp(Text(kWindowsZones[row].territory), territory) == 0) return Text(kWindowsZones[row].tzName);
+        if (std::strcmp(Text(kWindowsZones[row].territory), kWholeZoneTerritory) == 0) whole = row;
     }
-    return whole < kWindowsZoneRows ? kWindowsZones[whole].tzName : nullptr;
+    return whole < kWindowsZoneRows ? Text(kWindowsZones[whole].tzName) : nullptr;
 }
 
 const char* TzZoneOfWindowsZone(const char* keyName) { return TzZoneOfWindowsZoneIn(keyName, kWholeZoneTerritory); }
@@ -80,8 +83,8 @@ const char* TzZoneOfWindowsZone(const char* keyName) { return TzZoneOfWindowsZon
 bool WindowsZoneListsTzZone(const char* keyName, const char* tzName)
 {
     if (tzName == nullptr || tzName[0] == '\0') return false;
-    for (std::size_t row = FirstRowOf(keyName); row < kWindowsZoneRows && std::strcmp(kWindowsZones[row].keyName, keyName) == 0; ++row)
-        if (ListsName(kWindowsZones[row].tzNames, tzName)) return true;
+    for (std::size_t row = FirstRowOf(keyName); row < kWindowsZoneRows && std::strcmp(Text(kWindowsZones[row].keyName), keyName) == 0; ++row)
+        if (ListsName(Text(kWindowsZones[row].tzNames), tzName)) return true;
     return false;
 }
 

@@ -102,16 +102,22 @@ void LookUpTown(const char* list, std::size_t length, const char* typed, TownLoo
     for (const char* line = list; line < end;) {
         const char* lineEnd = static_cast<const char*>(std::memchr(line, '\n', (std::size_t)(end - line)));
         if (lineEnd == nullptr) lineEnd = end;
-        ShippedTown town;
-        bool isTown = ReadTown(line, lineEnd, &town);
+        const char* lineStart = line;
         line = lineEnd + 1;
-        if (!isTown || typedLength == 0) continue;
-        int common = CommonBeginning(town.name, typed);
+        // The name first: only a line whose name can matter has its numbers read.
+        const char* nameEnd = static_cast<const char*>(std::memchr(lineStart, ';', (std::size_t)(lineEnd - lineStart)));
+        char name[kTownNameLength];
+        if (typedLength == 0 || nameEnd == nullptr || !TakeField(lineStart, nameEnd, name, sizeof name)) continue;
+        int common = CommonBeginning(name, typed);
+        bool holds = common != (int)typedLength && Contains(name, typed);
+        if (common != (int)typedLength && !holds && common < alikeLetters) continue;
+        ShippedTown town;
+        if (!ReadTown(lineStart, lineEnd, &town)) continue;
         if (common == (int)typedLength) {
             if (town.name[common] == '\0') return Found(town, lookup);
             if (town.name[common] == ',') AddToGroup(&ownName, town);
             AddToGroup(&beginning, town);
-        } else if (Contains(town.name, typed)) {
+        } else if (holds) {
             AddToGroup(&holding, town);
         } else if (common >= alikeLetters) {
             if (common > alikeLetters) alike.count = alike.shown = 0;

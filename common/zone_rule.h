@@ -1,6 +1,5 @@
-// Civil-date arithmetic on days since 1970-01-01 and the yearly clock changes of a zone
-// after its last irregular one, as the zone data stores them: "the n-th (or last)
-// weekday of a month, at a wall-clock time". The rules themselves are read from glibc by
+// The yearly clock changes of a zone after its last irregular one, as the zone data
+// stores them: "the n-th (or last) weekday of a month, at a wall-clock time". The rules themselves are read from glibc by
 // the generator and checked there against every year they stand for.
 #ifndef DOVENAR_COMMON_ZONE_RULE_H
 #define DOVENAR_COMMON_ZONE_RULE_H
@@ -16,9 +15,8 @@ struct ZoneRuleChange {
                                // day's midnight (may lie before it or past 24:00)
 };
 
-// Days from 1970-01-01 to a civil date (proleptic Gregorian), and back.
-std::int64_t DaysFromCivil(int year, int month, int day);
-void CivilFromDays(std::int64_t days, int* year, int* month, int* day);
+// Days from 1970-01-01 to a civil date and back: engine/gregorian_calendar.h.
+#include "engine/gregorian_calendar.h"
 
 // The UTC instant (seconds since 1970) of the change in `year`, the offset before it
 // being offsetBeforeSeconds east of Greenwich.

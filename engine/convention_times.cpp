@@ -1,12 +1,12 @@
 #include "engine/convention_times.h"
 
+#include "engine/angles.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_calendar.h"
 
 #include <cmath>
 #include <limits>
 
-static const double kDegreesToRadians = 0.017453292519943295;
 static const double kMinutesPerHour = 60.0;
 // Held by every convention: the classic engine's reference latitude and morning altitude.
 static const double kReferenceLatitudeDegrees = 45.0;
@@ -121,20 +121,20 @@ void FillConventionParameters(const ConventionChoice* choice, double latitudeDeg
     double latitude = ComputedLatitude(c, latitudeDegrees);
 
     p->offsetHours = c->offsetHours;
-    p->longitude = longitudeDegrees * kDegreesToRadians;
-    p->latitude = latitude * kDegreesToRadians;
+    p->longitude = DegreesToRadians(longitudeDegrees);
+    p->latitude = DegreesToRadians(latitude);
     p->sunsetHeight = height;
     p->sunriseHeight = height;
     p->timeZone = timeZone;
-    p->fajrAngle = fajrDegrees * kDegreesToRadians;
-    p->ishaAngle = ishaDegrees * kDegreesToRadians;
+    p->fajrAngle = DegreesToRadians(fajrDegrees);
+    p->ishaAngle = DegreesToRadians(ishaDegrees);
     p->asrShadowFactor = kAsrSchools[choice->asrSchool].shadowFactor;
-    p->referenceLatitude = kReferenceLatitudeDegrees * kDegreesToRadians;
+    p->referenceLatitude = DegreesToRadians(kReferenceLatitudeDegrees);
     p->ishaInterval = ishaMinutes / kMinutesPerHour;
-    p->morningAltitude = kMorningAltitudeDegrees * kDegreesToRadians;
-    rules->maghribAngle = c->maghribDegrees * kDegreesToRadians;
+    p->morningAltitude = DegreesToRadians(kMorningAltitudeDegrees);
+    rules->maghribAngle = DegreesToRadians(c->maghribDegrees);
     rules->highLatitudeRule = EffectiveHighLatitudeRule(choice, latitudeDegrees);
-    rules->nearestLatitude = choice->nearestLatitudeDegrees * kDegreesToRadians;
+    rules->nearestLatitude = DegreesToRadians(choice->nearestLatitudeDegrees);
     rules->seasonalFajrHours = 0.0;
     rules->seasonalIshaHours = 0.0;
     if (rules->highLatitudeRule == kHighLatitudeSeasonal) {

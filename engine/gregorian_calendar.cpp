@@ -101,9 +101,51 @@ void NormalizeGregorianDate(int* year, int* month, int* day)
     }
 }
 
+// Civil dates by eras of 400 years (146097 days), years counted from 1 March so that
+// the leap day ends the year.
+static const std::int64_t kDaysPerEra = 146097;
+static const std::int64_t kDaysFrom0000MarchTo1970 = 719468;
+static const std::int64_t kJulianDayNumberOf1970 = 2440588;   // 1970-01-01
+
+std::int64_t DaysFromCivil(int year, int month, int day)
+{
+    std::int64_t y = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);
+    std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    std::int64_t yearOfEra = y - era * 400;
+    std::int64_t monthFromMarch = month > 2 ? month - 3 : month + 9;
+    std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + day - 1;
+    std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * kDaysPerEra + dayOfEra - kDaysFrom0000MarchTo1970;
+}
+
+void CivilFromDays(std::int64_t days, int* year, int* month, int* day)
+{
+    std::int64_t z = days + kDaysFrom0000MarchTo1970;
+    std::int64_t era = (z >= 0 ? z : z - kDaysPerEra + 1) / kDaysPerEra;
+    std::int64_t dayOfEra = z - era * kDaysPerEra;
+    std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    *day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    *month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    *year = static_cast<int>(yearOfEra + era * 400 + (*month <= 2 ? 1 : 0));
+}
+
+int WeekdayOfDays(std::int64_t daysFrom1970)
+{
+    static const int kThursday = 4;
+    std::int64_t w = (daysFrom1970 + kThursday) % 7;
+    return static_cast<int>(w < 0 ? w + 7 : w);
+}
+
+int WeekdayOfDate(int year, int month, int day)
+{
+    return WeekdayOfDays(DaysFromCivil(year, month, day));
+}
+
 int DayOfWeek(int julianDayNumber)
 {
-    return (julianDayNumber + 1) % 7;
+    return WeekdayOfDays(static_cast<std::int64_t>(julianDayNumber) - kJulianDayNumberOf1970);
 }
 
 double IntegerPart(double x)

@@ -30,7 +30,16 @@ int GregorianMonthLength(int year, int month);
 // month outside its month. A valid date passes unchanged; each repair runs once.
 void NormalizeGregorianDate(int* year, int* month, int* day);
 
-// Weekday of a Julian day number n >= 0: (n + 1) mod 7.
+// Days from 1970-01-01 to a civil date, and back, for every int year (eras of 400
+// years, so nothing overflows).
+std::int64_t DaysFromCivil(int year, int month, int day);
+void CivilFromDays(std::int64_t days, int* year, int* month, int* day);
+
+// The one weekday rule, 0 = Sunday .. 6 = Saturday: of a day counted from 1970-01-01 (a
+// Thursday; days before it too), of a civil date, and of a Julian day number n >= 0
+// ((n + 1) mod 7).
+int WeekdayOfDays(std::int64_t daysFrom1970);
+int WeekdayOfDate(int year, int month, int day);
 int DayOfWeek(int julianDayNumber);
 
 // Integer part of x toward zero, as modf splits it.

@@ -153,19 +153,11 @@ static void NextHijriMonth(int year, int month, int* nextYear, int* nextMonth)
     *nextMonth = month < kMonthsPerYear ? month + 1 : 1;
 }
 
-// Weekday of any Julian day number, also a negative one.
-static int WeekdayOfDayNumber(double n)
-{
-    double weekday = std::fmod(n + 1.0, 7.0);
-    if (weekday < 0) weekday += 7.0;
-    return (int)weekday;
-}
-
 int GregorianToHijri(int gregorianYear, int gregorianMonth, int gregorianDay, int* hijriYear,
                      int* hijriMonth, int* hijriDay, int* weekday)
 {
     double n = GregorianToJulianDay(gregorianYear, gregorianMonth, gregorianDay + 0.5);
-    *weekday = WeekdayOfDayNumber(n);
+    *weekday = WeekdayOfDate(gregorianYear, gregorianMonth, gregorianDay);
     double firstDay = HijriToJulianDay(kHijriTableFirstYear, 1, 1);
     double lastDay = HijriToJulianDay(kHijriTableLastYear, kMonthsPerYear,
                                       HijriMonthLength(kHijriTableLastYear, kMonthsPerYear));

@@ -1,10 +1,10 @@
 #include "engine/solar_position.h"
 
+#include "engine/angles.h"
 #include "engine/arc_functions.h"
 
 #include <cmath>
 
-static const double kDegreesToRadians = 0.017453292519943295;
 static const double kJ2000 = 2451545.0;            // Julian date of 2000 January 1.5
 static const double kDaysPerCentury = 36525.0;
 static const double kDegreesPerHour = 15.0;
@@ -62,22 +62,22 @@ void SolarPositionAt(double julianDay, SolarPosition* position)
     double t2 = t * t;
 
     double meanLongitude = kMeanLongitude0 + kMeanLongitude1 * t + kMeanLongitude2 * t2;
-    double m = (kMeanAnomaly0 + kMeanAnomaly1 * t + kMeanAnomaly2 * t2) * kDegreesToRadians;
+    double m = DegreesToRadians(kMeanAnomaly0 + kMeanAnomaly1 * t + kMeanAnomaly2 * t2);
     double sinM = std::sin(m), cosM = std::cos(m);
     double sin2M = 2.0 * sinM * cosM;
     double sin3M = sinM * (3.0 - 4.0 * sinM * sinM);
     double centre = (kCentre10 + kCentre11 * t + kCentre12 * t2) * sinM + (kCentre20 + kCentre21 * t) * sin2M +
                     kCentre30 * sin3M;
-    double node = (kNode0 + kNode1 * t) * kDegreesToRadians;
+    double node = DegreesToRadians(kNode0 + kNode1 * t);
     double sinNode = std::sin(node), cosNode = std::cos(node);
     double nutationInLongitude = kNutationInLongitude * sinNode;
-    double apparentLongitude = (meanLongitude + centre + kAberration + nutationInLongitude) * kDegreesToRadians;
-    double obliquity = (kObliquity0 + kObliquity1 * t + kObliquity2 * t2 + kObliquity3 * t2 * t +
-                        kNutationInObliquity * cosNode) * kDegreesToRadians;
+    double apparentLongitude = DegreesToRadians(meanLongitude + centre + kAberration + nutationInLongitude);
+    double obliquity = DegreesToRadians(kObliquity0 + kObliquity1 * t + kObliquity2 * t2 + kObliquity3 * t2 * t +
+                                        kNutationInObliquity * cosNode);
 
     double sinLambda = std::sin(apparentLongitude), cosLambda = std::cos(apparentLongitude);
     double sinEpsilon = std::sin(obliquity), cosEpsilon = std::cos(obliquity);
-    double rightAscension = std::atan2(cosEpsilon * sinLambda, cosLambda) / kDegreesToRadians;
+    double rightAscension = std::atan2(cosEpsilon * sinLambda, cosLambda) / DegreesToRadians(1.0);
     position->declination = ArcSine(sinEpsilon * sinLambda);
 
     // Apparent sidereal time: the mean one plus the nutation in longitude along the equator.

@@ -1,11 +1,11 @@
 #include "engine/sun_times.h"
 
+#include "engine/angles.h"
 #include "engine/arc_functions.h"
 #include "engine/gregorian_calendar.h"
 
 #include <cmath>
 
-static const double kDegreesToRadians = 0.017453292519943295;   // pi / 180
 static const double kRadiansToHours = 3.819718634205488;        // 12 / pi, hour angle to hours
 static const double kDaysPerHour = 0.041666666666666664;        // 1 / 24
 static const double kCenturiesPerDay = 2.7378507871321012e-05;  // 1 / 36525
@@ -90,11 +90,11 @@ double ComputeSunTimes(int year, int month, int day, double westLongitude, doubl
                                        kMeanAnomaly3 * t3);
     double e = kEccentricity0 + kEccentricity1 * t + kEccentricity2 * t2;
     double obliquity = kObliquity0 + kObliquity1 * t + kObliquity2 * t2 + kObliquity3 * t3;
-    double y = std::tan(obliquity * kDegreesToRadians / 2.0);
+    double y = std::tan(DegreesToRadians(obliquity) / 2.0);
     y = y * y;
 
-    double l = meanLongitude * kDegreesToRadians;
-    double m = meanAnomaly * kDegreesToRadians;
+    double l = DegreesToRadians(meanLongitude);
+    double m = DegreesToRadians(meanAnomaly);
 
     // Equation of time, hours.
     double equationOfTime =

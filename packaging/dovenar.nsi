@@ -74,11 +74,24 @@ Var DataDir
 !insertmacro MUI_LANGUAGE "English"
 
 !define FILE_ATTRIBUTE_REPARSE_POINT 0x400
+!define MOVEFILE_REPLACE_EXISTING 1
+!define OWNER_SECURITY_INFORMATION 1
+!define WinLocalSystemSid 22
+!define WinBuiltinAdministratorsSid 26
+!define TOKEN_QUERY 8
+!define TokenUser 1
+; A TOKEN_USER record with its SID (at most 68 bytes) after it.
+!define TOKEN_USER_BUFFER 256
 !define INVALID_FILE_ATTRIBUTES -1
 !define SE_FILE_OBJECT 1
 ; DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION: our entries, and the
 ; parent folder's inherited ones kept.
 !define DACL_AND_INHERITED 0x20000004
+; DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION: our entries alone.
+!define DACL_PROTECTED 0x80000004
+; While the setup writes: the system and Administrators may change the folder, Users may
+; only read it (0x1200a9), none of the parent's rights inherited.
+!define ADMINISTRATORS_ONLY_SDDL "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)"
 ; Users (BU) may read, write, create and delete (the "modify" rights, 0x1301bf), in the
 ; folder and inherited by every file and folder made in it (OICI).
 !define USERS_MODIFY_SDDL "D:(A;OICI;0x1301bf;;;BU)"
@@ -124,10 +137,95 @@ FunctionEnd
 !insertmacro IS_REPARSE_POINT ""
 !insertmacro IS_REPARSE_POINT "un."
 
-; Makes the data directory of an all-users install writable for Users. The installer
-; runs as an administrator and the common application data folder lets users make
-; folders of their own, so a directory put there beforehand as a link to elsewhere would
-; carry the installer's files and rights to its target: such a directory is refused.
+; Sets $0 to 1 when the owner of the folder $DataDir is the Administrators group, the
+; system or the user who runs this setup (an administrator), else 0: a folder that another
+; user put there beforehand stays theirs to change, whatever rights the setup gives it.
+Function DataDirectoryOwnerIsTrusted
+  StrCpy $5 0
+  System::Call 'advapi32::GetNamedSecurityInfoW(w "$DataDir", i ${SE_FILE_OBJECT}, i ${OWNER_SECURITY_INFORMATION}, *p .r1, p 0, p 0, p 0, *p .r2) i .r0'
+  ${If} $0 <> 0
+    StrCpy $0 0
+    Return
+  ${EndIf}
+  System::Call 'advapi32::IsWellKnownSid(p r1, i ${WinBuiltinAdministratorsSid}) i .r3'
+  System::Call 'advapi32::IsWellKnownSid(p r1, i ${WinLocalSystemSid}) i .r4'
+  ${If} $3 <> 0
+  ${OrIf} $4 <> 0
+    StrCpy $5 1
+  ${Else}
+    System::Call 'kernel32::GetCurrentProcess() p .r3'
+    System::Call 'advapi32::OpenProcessToken(p r3, i ${TOKEN_QUERY}, *p .r3) i .r0'
+    ${If} $0 <> 0
+      System::Alloc ${TOKEN_USER_BUFFER}
+      Pop $4
+      System::Call 'advapi32::GetTokenInformation(p r3, i ${TokenUser}, p r4, i ${TOKEN_USER_BUFFER}, *i .r0) i .r0'
+      ${If} $0 <> 0
+        System::Call '*$4(p .r0)'
+        System::Call 'advapi32::EqualSid(p r1, p r0) i .r0'
+        ${If} $0 <> 0
+          StrCpy $5 1
+        ${EndIf}
+      ${EndIf}
+      System::Free $4
+      System::Call 'kernel32::CloseHandle(p r3)'
+    ${EndIf}
+  ${EndIf}
+  System::Call 'kernel32::LocalFree(p r2)'
+  StrCpy $0 $5
+FunctionEnd
+
+; Gives $DataDir the rights of the security descriptor (SDDL text) on the stack, with
+; the flags below it on the stack.
+Function SetDataDirectoryRights
+  Exch $6
+  Exch
+  Exch $7
+  System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w r6, i 1, *p .r1, p 0) i .r0'
+  ${If} $0 = 0
+    DetailPrint "Cannot describe the rights on $DataDir"
+  ${Else}
+    System::Call 'advapi32::GetSecurityDescriptorDacl(p r1, *i .r2, *p .r3, *i .r4) i .r0'
+    ${If} $0 <> 0
+      System::Call 'advapi32::SetNamedSecurityInfoW(w "$DataDir", i ${SE_FILE_OBJECT}, i r7, p 0, p 0, p r3, p 0) i .r0'
+      ${If} $0 <> 0
+        DetailPrint "Cannot set the rights on $DataDir (error $0)"
+      ${EndIf}
+    ${EndIf}
+    System::Call 'kernel32::LocalFree(p r1)'
+  ${EndIf}
+  Pop $7
+  Pop $6
+FunctionEnd
+
+; Refuses a data directory that holds a link (a junction or a symbolic link): the setup
+; writes there as an administrator and may not follow it, and removing a link is not
+; safe everywhere (Wine removes what a link points to).
+Function RefuseLinksInDataDirectory
+  FindFirst $R0 $R1 "$DataDir\*"
+  ${DoWhile} $R1 != ""
+    ${If} $R1 != "."
+    ${AndIf} $R1 != ".."
+      System::Call 'kernel32::GetFileAttributesW(w "$DataDir\$R1") i .r0'
+      ${If} $0 <> ${INVALID_FILE_ATTRIBUTES}
+        IntOp $1 $0 & ${FILE_ATTRIBUTE_REPARSE_POINT}
+        ${If} $1 <> 0
+          FindClose $R0
+          MessageBox MB_OK|MB_ICONSTOP "$DataDir holds a link ($R1) to another place; remove it and run the setup again." /SD IDOK
+          SetErrorLevel 2
+          Quit
+        ${EndIf}
+      ${EndIf}
+    ${EndIf}
+    FindNext $R0 $R1
+  ${Loop}
+  FindClose $R0
+FunctionEnd
+
+; Readies the data directory of an all-users install. The installer runs as an
+; administrator and the common application data folder lets users make folders of their
+; own, so whatever a user put there beforehand could carry the installer's files and
+; rights elsewhere: a folder that is a link, that another user owns or that holds links
+; is refused; and while the setup writes, only administrators may change it.
 Function PrepareSharedDataDirectory
   Push $DataDir
   Call IsReparsePoint
@@ -137,20 +235,54 @@ Function PrepareSharedDataDirectory
     Quit
   ${EndIf}
   CreateDirectory "$DataDir"
-  System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${USERS_MODIFY_SDDL}", i 1, *p .r1, p 0) i .r0'
-  ${If} $0 = 0
-    DetailPrint "Cannot describe the rights of Users on $DataDir"
-    Return
+  Call DataDirectoryOwnerIsTrusted
+  ${If} $0 <> 1
+    MessageBox MB_OK|MB_ICONSTOP "$DataDir was made by another user (its owner is not an administrator); remove it and run the setup again." /SD IDOK
+    SetErrorLevel 2
+    Quit
   ${EndIf}
-  System::Call 'advapi32::GetSecurityDescriptorDacl(p r1, *i .r2, *p .r3, *i .r4) i .r0'
-  ${If} $0 <> 0
-    System::Call 'advapi32::SetNamedSecurityInfoW(w "$DataDir", i ${SE_FILE_OBJECT}, i ${DACL_AND_INHERITED}, p 0, p 0, p r3, p 0) i .r0'
-    ${If} $0 <> 0
-      DetailPrint "Cannot give Users modify rights on $DataDir (error $0)"
-    ${EndIf}
-  ${EndIf}
-  System::Call 'kernel32::LocalFree(p r1)'
+  Call RefuseLinksInDataDirectory
+  Push ${DACL_PROTECTED}
+  Push "${ADMINISTRATORS_ONLY_SDDL}"
+  Call SetDataDirectoryRights
+  ; Again: a link made before the rights took hold.
+  Call RefuseLinksInDataDirectory
 FunctionEnd
+
+; Once the setup's files are in place: Users may change the data directory.
+Function OpenSharedDataDirectory
+  Push ${DACL_AND_INHERITED}
+  Push "${USERS_MODIFY_SDDL}"
+  Call SetDataDirectoryRights
+FunctionEnd
+
+; Puts a file of the setup's own at NAME in the data directory without opening what lies
+; there: the file is made under a new name (created exclusively) and renamed over NAME,
+; which replaces a link or a hard link at NAME itself, never what it points to. $1 is the
+; file when SOURCE is "" (an empty file, to be deleted), else SOURCE's copy.
+!macro PUT_DATA_FILE NAME SOURCE
+  System::Call 'kernel32::GetTempFileNameW(w "$DataDir", w "~dv", i 0, w .r1) i .r0'
+  ${If} $0 = 0
+    Abort "Cannot make a new file in $DataDir."
+  ${EndIf}
+  !if "${SOURCE}" != ""
+    File "/oname=$1" "${SOURCE}"
+  !endif
+  System::Call 'kernel32::MoveFileExW(w r1, w "$DataDir\${NAME}", i ${MOVEFILE_REPLACE_EXISTING}) i .r0'
+  ${If} $0 = 0
+    System::Call 'kernel32::DeleteFileW(w r1) i .r0'
+    Abort "Cannot write $DataDir\${NAME}."
+  ${EndIf}
+!macroend
+
+; Removes NAME from the data directory: first replaced by an empty file of our own (see
+; PUT_DATA_FILE), so that a link there is removed, not what it points to.
+!macro REMOVE_DATA_FILE NAME
+  ${If} ${FileExists} "$DataDir\${NAME}"
+    !insertmacro PUT_DATA_FILE "${NAME}" ""
+    System::Call 'kernel32::DeleteFileW(w "$DataDir\${NAME}") i .r0'
+  ${EndIf}
+!macroend
 
 ; Starts a program from the finish page. An all-users setup runs with administrator
 ; rights, which a program started from it would inherit: there the shell starts it, as
@@ -184,7 +316,8 @@ Section "Dovenar" SecMain
   SectionIn RO
   !insertmacro SET_DATA_DIR
 
-  ; First, before anything is written, so that every file inherits the rights.
+  ; First, before anything is written, so that every file inherits the rights and no
+  ; user can change the folder while the setup writes.
   ${If} $MultiUser.InstallMode == "AllUsers"
     Call PrepareSharedDataDirectory
   ${EndIf}
@@ -198,14 +331,18 @@ Section "Dovenar" SecMain
   File "${STAGE}\lang\*.mo"
 
   SetOutPath "$DataDir"
-  File "${STAGE}\data\panim.dat"
+  !insertmacro PUT_DATA_FILE panim.dat "${STAGE}\data\panim.dat"
   ; Where an earlier version put the pages: no longer read, so not left for anyone to change.
-  Delete "$DataDir\manual.html"
-  Delete "$DataDir\prayer-times.html"
-  ; The town list is the user's to extend: an update keeps the towns already added.
+  !insertmacro REMOVE_DATA_FILE manual.html
+  !insertmacro REMOVE_DATA_FILE prayer-times.html
+  ; The town list is the user's to extend: an update keeps the towns already added (a
+  ; file is only created where nothing is, so a link there is not followed either).
   SetOverwrite off
   File "${STAGE}\data\ptdata.txt"
   SetOverwrite on
+  ${If} $MultiUser.InstallMode == "AllUsers"
+    Call OpenSharedDataDirectory
+  ${EndIf}
 
   ${If} $MultiUser.InstallMode == "AllUsers"
     WriteRegStr HKLM "${APPPATHS_KEY}" "" "$INSTDIR\dovenar.exe"

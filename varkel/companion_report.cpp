@@ -1,4 +1,6 @@
 #include "varkel/companion_report.h"
+
+#include "engine/gregorian_calendar.h"
 #include "varkel/zone_daylight.h"
 
 #include "common/calendar_names.h"
@@ -144,7 +146,7 @@ void WriteCompanionReportWithDaylight(const CompanionLocationRecord& location, c
         ComputeCompanionTimesWithDaylight(settings, date.year, firstDay, endDay, daylightHours, &table);
     else
         ComputeCompanionTimes(settings, date.year, firstDay, endDay, &table);
-    int weekday = (int)(CalendarDateToJulianDay(date.year, date.month, 1, 0.0f) + 1.5) % kDaysPerWeek;
+    int weekday = WeekdayOfDate(date.year, date.month, 1);
 
     WriteHeading(location, settings, date, report);
     WriteBanner(GregorianMonthNames[date.month], report);

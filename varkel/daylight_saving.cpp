@@ -1,5 +1,7 @@
 #include "varkel/daylight_saving.h"
 
+#include "engine/gregorian_calendar.h"
+
 DaylightSavingSpan DaylightSavingDays(int year, int enabled)
 {
     static const int kNoFirstDay = 367;
@@ -8,7 +10,7 @@ DaylightSavingSpan DaylightSavingDays(int year, int enabled)
     static const int kSundayResidue = 2;       // (w + d) mod 7 on a Sunday, see below
 
     DaylightSavingSpan span;
-    span.leap = ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
+    span.leap = IsGregorianLeapYear(year);
     if (enabled == 0) {
         span.firstDay = kNoFirstDay;
         span.lastDay = 0;
@@ -16,9 +18,8 @@ DaylightSavingSpan DaylightSavingDays(int year, int enabled)
     }
     // w is the weekday of 1 January, 0 = Saturday, 1 = Sunday, ...; day d of the year
     // then falls on weekday (w + d - 1) mod 7, a Sunday exactly when (w + d) mod 7 is 2.
-    int century = (year % 400) / 100;
-    int inCentury = year % 100;
-    int w = (century * 124 + inCentury + inCentury / 4 + 1 - span.leap) % 7;
+    static const int kDaysPerWeek = 7;
+    int w = (WeekdayOfDate(year, 1, 1) + 1) % kDaysPerWeek;   // from 0 = Sunday to 0 = Saturday
 
     int april1 = kFirstOfApril + span.leap;
     span.firstDay = april1 + kSundayResidue - (w + april1) % 7;

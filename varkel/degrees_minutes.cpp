@@ -4,7 +4,6 @@
 
 static const double kOneSixtieth = 0.016666666666666666;           // 1/60
 static const double kOneThirtySixHundredth = 0.0002777777777777778; // 1/3600
-static const double kRadiansPerDegree = 0.017453292519943295;      // pi/180
 static const double kDegreesPerRadian = 57.29577951308231;         // 180/pi, as published
 
 double DegreesMinutesSeconds(int d, int m, double s)
@@ -35,11 +34,6 @@ void SplitDegreesMinutes(double value, int* whole, int* minutes)
     }
     *whole = w;
     *minutes = m;
-}
-
-double DegreesToRadians(double x)
-{
-    return x * kRadiansPerDegree;
 }
 
 double RadiansToDegrees(double x)

@@ -16,8 +16,8 @@ double DegreesMinutes(int d, int m);
 // A value beyond the int range, or NaN, gives whole 0 and minutes 0.
 void SplitDegreesMinutes(double value, int* whole, int* minutes);
 
-// x degrees in radians: x * 0.017453292519943295.
-double DegreesToRadians(double x);
+// x degrees in radians: engine/angles.h.
+#include "engine/angles.h"
 
 // x radians in degrees: x * 57.29577951308231, the factor the companion's Qiblah line
 // has always used (it is not the nearest double to 180/pi, and the printed bearings

@@ -5,6 +5,7 @@
 #include "common/safe_file.h"
 #include "common/settings_block_file.h"
 #include "common/system_zone.h"
+#include "common/shipped_files_win32.h"
 #include "common/system_zone_win32.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_report.h"
@@ -21,8 +22,6 @@
 static const char kCaption[] = "Varkel";
 static const wchar_t kWideCaption[] = L"Varkel";
 static const char kManualFileName[] = "manual.html";
-static const int kShellExecuteFailure = 32;   // ShellExecute results up to this are errors
-static const int kShellNoAssociation = 31;    // SE_ERR_NOASSOC: no program opens the file
 static const int kYearsListed = 20;
 static const int kMonthsPerYear = 12;
 
@@ -282,11 +281,7 @@ static bool FindManual(char* path, std::size_t capacity)
     StartDirectoryFile(kManualFileName, path, capacity);
     if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return true;
     char program[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, program, sizeof program);
-    if (length == 0 || length >= sizeof program) return false;
-    char* lastSeparator = std::strrchr(program, '\\');
-    if (lastSeparator == nullptr) return false;
-    *lastSeparator = '\0';
+    if (!ProgramFileFolder(program, sizeof program)) return false;
     PathIn(program, kManualFileName, path, capacity);
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
@@ -299,7 +294,7 @@ static LRESULT OnHelp(HWND dialog, WORD, HWND)
     bool found = FindManual(path, sizeof path);
     INT_PTR result = 0;
     if (found) {
-        result = reinterpret_cast<INT_PTR>(ShellExecuteA(dialog, "open", path, nullptr, nullptr, SW_SHOWNORMAL));
+        result = OpenWithDefaultProgram(dialog, path, nullptr);
         if (result > kShellExecuteFailure) return TRUE;
     }
     char message[sizeof path + 96];

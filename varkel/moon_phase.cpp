@@ -1,8 +1,9 @@
 #include "varkel/moon_phase.h"
 
+#include "engine/angles.h"
+
 #include <cmath>
 
-static const double kRadiansPerDegree = 0.017453292519943295;
 static const double kTwoRadiansPerDegree = 0.03490658503988659;   // 2F straight in radians
 static const double kCenturiesPerLunation = 0.0008085054776246109;  // 1 / 1236.85
 static const double kDaysPerMinute = 0.0006944444444444445;        // 1 / 1440
@@ -73,12 +74,11 @@ MoonPhaseStatus tmoonphase(int n, int phase, double* julianDate)
 
     double jde = kMeanPhaseEpoch + kSynodicMonth * k + kMeanPhaseT2 * t2 + kMeanPhaseT3 * t3 +
                  kLongPeriodAmplitude *
-                     std::sin((kLongPeriodArgument[0] + kLongPeriodArgument[1] * t +
-                               kLongPeriodArgument[2] * t2) * kRadiansPerDegree);
-    double m = (kSunAnomaly[0] + kSunAnomaly[1] * k + kSunAnomaly[2] * t2 + kSunAnomaly[3] * t3) *
-               kRadiansPerDegree;
-    double mp = (kMoonAnomaly[0] + kMoonAnomaly[1] * k + kMoonAnomaly[2] * t2 +
-                 kMoonAnomaly[3] * t3) * kRadiansPerDegree;
+                     std::sin(DegreesToRadians(kLongPeriodArgument[0] + kLongPeriodArgument[1] * t +
+                                               kLongPeriodArgument[2] * t2));
+    double m = DegreesToRadians(kSunAnomaly[0] + kSunAnomaly[1] * k + kSunAnomaly[2] * t2 + kSunAnomaly[3] * t3);
+    double mp = DegreesToRadians(kMoonAnomaly[0] + kMoonAnomaly[1] * k + kMoonAnomaly[2] * t2 +
+                                 kMoonAnomaly[3] * t3);
     double twiceF = (kMoonLatitudeArgument[0] + kMoonLatitudeArgument[1] * k +
                      kMoonLatitudeArgument[2] * t2 + kMoonLatitudeArgument[3] * t3) *
                     kTwoRadiansPerDegree;

@@ -91,7 +91,6 @@ void WindowsRuleDaylightHours(const WindowsDaylightRule& rule, int year, float h
     }
 }
 
-const char* CompanionDaylightZoneName(int zone) { return ZoneName(zone); }
 
 void ComputeCompanionTimesWithDaylight(const CompanionEngineSettings& settings, int year, int firstDay, int endDay,
                                        const float daylightHours[kCompanionTableDays], CompanionDayTable* table)

@@ -35,6 +35,3 @@ void WindowsRuleDaylightHours(const WindowsDaylightRule& rule, int year, float h
 void ComputeCompanionTimesWithDaylight(const CompanionEngineSettings& settings, int year, int firstDay, int endDay,
                                        const float daylightHours[kCompanionTableDays], CompanionDayTable* table);
 
-// The name of the zone whose rules the companion applies, for the dialog to show:
-// the zone's name, or "" for none.
-const char* CompanionDaylightZoneName(int zone);

@@ -1,8 +1,11 @@
 // The praying animation page: the prayer list, the picture strip played step by step on
-// the page's own timer, the two recitation panels and the step delay. What outlives the
-// page (the step machine's state, the delay, whether a prayer is under way) is
-// process-wide; the page itself keeps nothing.
+// the page's own timer, the two recitation panels, the speed and the step-by-step mode.
+// What outlives the page (the step machine's state, the delay, the mode, the texts shown
+// so far, whether a prayer is under way) is process-wide; the page itself keeps nothing.
+#include "dovenar/animation/figure_frames.h"
+#include "dovenar/animation/lesson_pace.h"
 #include "dovenar/animation/panel_text.h"
+#include "dovenar/animation/prayer_list.h"
 #include "dovenar/animation/picture_strip_win32.h"
 #include "dovenar/animation/prayer_steps.h"
 #include "dovenar/resources/page_animation_ids.h"
@@ -33,10 +36,16 @@ struct AnimationPageState {
     int shownText;           // firstText when the panels were last filled
     bool painting;           // a paint is in progress
     bool prayerBegun;        // a prayer was started in this run
+    bool stepByStep;         // stop at each new text until Next
+    bool holding;            // the timer runs at a reading time, not at stepDelay
+    bool waitingForNext;     // step by step: stopped at a new text
 };
 
 static AnimationState Animation = RestingAnimationState();
-static AnimationPageState AnimationPage = {0, kDefaultStepDelay, 0, false, false};
+static AnimationPageState AnimationPage = {0, kDefaultStepDelay, 0, false, false, false, false, false};
+static TextHistory ShownTexts;   // the texts of the prayer under way, for Back
+static HWND KeyPage;             // the page whose keys the hook watches
+static HHOOK KeyHook;
 
 namespace {
 
@@ -48,6 +57,8 @@ void SetPauseCaption(HWND page, const char* caption)
 void StartStepTimer(HWND page)
 {
     AnimationPage.timerRunning = SetTimer(page, kStepTimerId, AnimationPage.stepDelay, nullptr);
+    AnimationPage.holding = false;
+    AnimationPage.waitingForNext = false;
 }
 
 void StopStepTimer(HWND page)
@@ -64,6 +75,26 @@ bool PrayerUnderWay()
 int LoadStringLookup(int id, char* buffer, int size, void*)
 {
     return LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), buffer, size);
+}
+
+// After a step the page made: a new text is noted for Back and then, by the mode, holds
+// the lesson long enough to read it or stops it until Next.
+void PaceAfterStep(HWND page, bool newText)
+{
+    if (newText) NoteTextStart(&ShownTexts, Animation);
+    int words = newText ? WordsToRead(Animation.firstText, Animation.textCount, LoadStringLookup, nullptr) : 0;
+    LessonPlan plan = PlanAfterStep(newText, words, AnimationPage.stepByStep, AnimationPage.stepDelay);
+    if (plan.pause == kLessonWaitsForNext) {
+        if (AnimationPage.timerRunning != 0) StopStepTimer(page);
+        AnimationPage.waitingForNext = true;
+        SetPauseCaption(page, kResumeCaption);
+    } else if (plan.pause == kLessonHoldsToRead) {
+        if (AnimationPage.timerRunning == 0) return;
+        AnimationPage.timerRunning = SetTimer(page, kStepTimerId, plan.nextStepInMs, nullptr);
+        AnimationPage.holding = true;
+    } else if (AnimationPage.holding && AnimationPage.timerRunning != 0) {
+        StartStepTimer(page);
+    }
 }
 
 // A new text set in a panel: shown from its first line, and the whole panel painted
@@ -102,14 +133,23 @@ void ShowArticle(HWND page)
 
 // Plays the prayer of AnimationState's row from its beginning: its first step is made
 // here, without drawing; the timer's ticks make the others.
+static int PaintAnimation(HWND page, HDC dc, bool step);
+
+// Plays the prayer of AnimationState's row from its beginning: its first step is made
+// and shown here; the timer's ticks make the others. Its first text is a new one
+// whatever was shown before: it holds the lesson for its reading time, or in
+// step-by-step mode waits for Next.
 static void StartPrayer(HWND page)
 {
     if (AnimationPage.timerRunning != 0) StopStepTimer(page);
     BeginPrayer(&Animation, Animation.row);
     AdvanceAnimation(&Animation);
     AnimationPage.prayerBegun = true;
+    ClearTextHistory(&ShownTexts);
     StartStepTimer(page);
     SetPauseCaption(page, kPauseCaption);
+    PaceAfterStep(page, true);
+    PaintAnimation(page, nullptr, false);
 }
 
 // Optionally makes one step, composes and shows the strip, and refills the panels when
@@ -126,7 +166,7 @@ static int PaintAnimation(HWND page, HDC dc, bool step)
     int drew = 0;
     if (dc != nullptr && LockPictureStripHeader()) {
         if (step) AdvanceAnimation(&Animation);
-        ComposeStrip(Animation.leftFrame, Animation.manFrame, Animation.womanFrame);
+        ComposeStrip(FigureFrameRecord(Animation.leftFrame), Animation.manFrame, Animation.womanFrame);
         UnlockPictureStripHeader();
         if (AnimationPage.shownText != Animation.firstText) {
             FillPanel(page, IDC_ANIMATION_RECITATION, 0);
@@ -143,6 +183,75 @@ static int PaintAnimation(HWND page, HDC dc, bool step)
 
 namespace {
 
+// Next: "I have read it". A lesson stopped at a text goes on (in step-by-step mode to
+// the next text, where it stops again); one that holds a text to be read goes on at
+// once. A paused lesson stays paused; before any prayer the selected one starts.
+void NextText(HWND page)
+{
+    if (!AnimationPage.prayerBegun) {
+        LRESULT index = SendDlgItemMessageA(page, IDC_ANIMATION_PRAYERS, CB_GETCURSEL, 0, 0);
+        if (index != CB_ERR) Animation.row = static_cast<int>(index);
+        StartPrayer(page);
+        return;
+    }
+    if (Animation.phase == kPhaseFinished) return;
+    bool goesOn = AnimationPage.timerRunning != 0 ? AnimationPage.holding : AnimationPage.waitingForNext;
+    if (!goesOn) return;
+    StartStepTimer(page);
+    SetPauseCaption(page, kPauseCaption);
+}
+
+// Back: the text before the one shown, from its first step; the lesson stops there
+// until Next (or Resume).
+void PreviousText(HWND page)
+{
+    if (!BackOneText(&ShownTexts, &Animation)) return;
+    if (AnimationPage.timerRunning != 0) StopStepTimer(page);
+    AnimationPage.waitingForNext = true;
+    SetPauseCaption(page, kResumeCaption);
+    PaintAnimation(page, nullptr, false);
+}
+
+// In step-by-step mode Space and Right go on to the next text and Left back, wherever
+// the focus is on the page, except in the lists and the delay box, which use the keys
+// themselves.
+bool TakesArrowKeys(HWND control)
+{
+    HWND page = KeyPage;
+    return control == GetDlgItem(page, IDC_ANIMATION_PRAYERS) || control == GetDlgItem(page, IDC_ANIMATION_SPEED) ||
+           control == GetDlgItem(page, IDC_ANIMATION_DELAY) || GetParent(control) == GetDlgItem(page, IDC_ANIMATION_PRAYERS) ||
+           GetParent(control) == GetDlgItem(page, IDC_ANIMATION_SPEED);
+}
+
+LRESULT CALLBACK StepKeyHook(int code, WPARAM removed, LPARAM lParam)
+{
+    MSG* message = reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && removed == PM_REMOVE && message->message == WM_KEYDOWN && KeyPage != nullptr &&
+        AnimationPage.stepByStep && (message->hwnd == KeyPage || IsChild(KeyPage, message->hwnd)) &&
+        !TakesArrowKeys(message->hwnd)) {
+        WPARAM key = message->wParam;
+        if (key == VK_SPACE || key == VK_RIGHT || key == VK_LEFT) {
+            if (key == VK_LEFT) PreviousText(KeyPage);
+            else NextText(KeyPage);
+            message->message = WM_NULL;   // handled: no click, no focus move
+        }
+    }
+    return CallNextHookEx(KeyHook, code, removed, lParam);
+}
+
+void WatchKeys(HWND page)
+{
+    KeyPage = page;
+    if (KeyHook == nullptr) KeyHook = SetWindowsHookExA(WH_GETMESSAGE, StepKeyHook, nullptr, GetCurrentThreadId());
+}
+
+void StopWatchingKeys()
+{
+    if (KeyHook != nullptr) UnhookWindowsHookEx(KeyHook);
+    KeyHook = nullptr;
+    KeyPage = nullptr;
+}
+
 LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 {
     PlacePage(page);
@@ -153,6 +262,12 @@ LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     }
     SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(Animation.row), 0);
     SetDlgItemInt(page, IDC_ANIMATION_DELAY, AnimationPage.stepDelay, FALSE);
+    HWND speeds = GetDlgItem(page, IDC_ANIMATION_SPEED);
+    for (int k = 0; k < kLessonSpeedCount; ++k)
+        SendMessageA(speeds, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LessonSpeeds[k].label));
+    SendMessageA(speeds, CB_SETCURSEL, static_cast<WPARAM>(LessonSpeedOfDelay(AnimationPage.stepDelay)), 0);
+    CheckDlgButton(page, IDC_ANIMATION_STEP_BY_STEP, AnimationPage.stepByStep ? BST_CHECKED : BST_UNCHECKED);
+    WatchKeys(page);
     LoadFrameStore();
     CreatePictureStrip();
     ShowArticle(page);
@@ -165,19 +280,65 @@ LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 LRESULT OnDestroy(HWND page, WPARAM, LPARAM)
 {
     if (AnimationPage.timerRunning != 0) StopStepTimer(page);
+    StopWatchingKeys();
     return 0;
+}
+
+// One item of the prayer list (or the closed list's own box), its columns at the
+// list's column stops, in the selection's colours when it is selected.
+void DrawPrayerListItem(HWND page, const DRAWITEMSTRUCT* item)
+{
+    const int kTextInset = 2;   // pixels before the first column
+    HDC dc = item->hDC;
+    RECT box = item->rcItem;
+    bool selected = (item->itemState & ODS_SELECTED) != 0;
+    SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &box, "", 0, nullptr);
+    if (item->itemID != static_cast<UINT>(-1)) {
+        char text[kPrayerListTextSize] = "";
+        SendMessageA(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+        int stops[kPrayerListColumnCount - 1];
+        for (int k = 1; k < kPrayerListColumnCount; ++k) {
+            RECT r = {PrayerListColumnStarts[k], 0, 0, 0};
+            MapDialogRect(page, &r);
+            stops[k - 1] = box.left + kTextInset + r.left;
+        }
+        HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(item->hwndItem, WM_GETFONT, 0, 0));
+        HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
+        TabbedTextOutA(dc, box.left + kTextInset, box.top + 1, text, static_cast<int>(std::strlen(text)),
+                       kPrayerListColumnCount - 1, stops, 0);
+        if (previous != nullptr) SelectObject(dc, previous);
+    }
+    if (item->itemState & ODS_FOCUS) DrawFocusRect(dc, &box);
 }
 
 LRESULT OnDrawItem(HWND page, WPARAM, LPARAM lParam)
 {
     const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    PaintAnimation(page, item->hDC, false);
+    if (item->CtlID == IDC_ANIMATION_PRAYERS) DrawPrayerListItem(page, item);
+    else PaintAnimation(page, item->hDC, false);
+    return 1;
+}
+
+// The list's items are a line of the dialog's font high (it asks before the page's
+// WM_INITDIALOG).
+LRESULT OnMeasureItem(HWND page, WPARAM, LPARAM lParam)
+{
+    const int kItemHeightDlu = 10;   // dialog units: 8-point text and a little room
+    MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (item->CtlID != IDC_ANIMATION_PRAYERS) return 0;
+    RECT r = {0, 0, 0, kItemHeightDlu};
+    MapDialogRect(page, &r);
+    item->itemHeight = static_cast<UINT>(r.bottom);
     return 1;
 }
 
 LRESULT OnTimer(HWND page, WPARAM timerId, LPARAM)
 {
-    if (timerId == kStepTimerId) PaintAnimation(page, nullptr, true);
+    if (timerId != kStepTimerId) return 1;
+    int shownBefore = Animation.firstText;
+    if (PaintAnimation(page, nullptr, true) == 1) PaceAfterStep(page, Animation.firstText != shownBefore);
     return 1;
 }
 
@@ -219,17 +380,60 @@ LRESULT OnPauseOrResume(HWND page, WORD, HWND)
     return 1;
 }
 
+// A new delay in force: a running timer takes it at once, the speed list shows its name
+// (none for a delay of one's own).
+void SetStepDelay(HWND page, UINT delay)
+{
+    AnimationPage.stepDelay = delay;
+    SendDlgItemMessageA(page, IDC_ANIMATION_SPEED, CB_SETCURSEL, static_cast<WPARAM>(LessonSpeedOfDelay(delay)), 0);
+    if (AnimationPage.timerRunning != 0) {
+        StartStepTimer(page);   // the same identifier: the period is replaced
+        if (AnimationPage.timerRunning != 0) SetPauseCaption(page, kPauseCaption);
+    }
+}
+
 // The delay in force is clamped to 10..5000 ms; the edit keeps what was typed.
 LRESULT OnApplyDelay(HWND page, WORD, HWND)
 {
     UINT typed = GetDlgItemInt(page, IDC_ANIMATION_DELAY, nullptr, FALSE);
     if (typed < kShortestStepDelay) typed = kShortestStepDelay;
     if (typed > kLongestStepDelay) typed = kLongestStepDelay;
-    AnimationPage.stepDelay = typed;
-    if (AnimationPage.timerRunning != 0) {
-        StartStepTimer(page);   // the same identifier: the period is replaced
-        if (AnimationPage.timerRunning != 0) SetPauseCaption(page, kPauseCaption);
+    SetStepDelay(page, typed);
+    return 1;
+}
+
+// A speed chosen by name: its delay, shown in the box as well.
+LRESULT OnSpeedList(HWND page, WORD notifyCode, HWND list)
+{
+    if (notifyCode != CBN_SELENDOK) return 1;
+    LRESULT index = SendMessageA(list, CB_GETCURSEL, 0, 0);
+    if (index < 0 || index >= kLessonSpeedCount) return 1;
+    SetDlgItemInt(page, IDC_ANIMATION_DELAY, LessonSpeeds[index].stepDelayMs, FALSE);
+    SetStepDelay(page, LessonSpeeds[index].stepDelayMs);
+    return 1;
+}
+
+LRESULT OnStepByStep(HWND page, WORD, HWND box)
+{
+    AnimationPage.stepByStep = SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    // Leaving the mode while the lesson waits for Next lets it go on.
+    if (!AnimationPage.stepByStep && AnimationPage.waitingForNext && AnimationPage.prayerBegun &&
+        Animation.phase != kPhaseFinished) {
+        StartStepTimer(page);
+        SetPauseCaption(page, kPauseCaption);
     }
+    return 1;
+}
+
+LRESULT OnNext(HWND page, WORD, HWND)
+{
+    NextText(page);
+    return 1;
+}
+
+LRESULT OnBack(HWND page, WORD, HWND)
+{
+    PreviousText(page);
     return 1;
 }
 
@@ -240,6 +444,7 @@ const MessageHandler kMessages[] = {
     {WM_CLOSE, OnPageClose},
     {WM_DESTROY, OnDestroy},
     {WM_DRAWITEM, OnDrawItem},
+    {WM_MEASUREITEM, OnMeasureItem},
     {WM_TIMER, OnTimer},
 };
 const CommandHandler kCommands[] = {
@@ -251,6 +456,10 @@ const CommandHandler kCommands[] = {
     {IDC_ANIMATION_PAUSE, OnPauseOrResume},
     {IDC_ANIMATION_DELAY, OnIgnoredControl},
     {IDC_ANIMATION_APPLY_DELAY, OnApplyDelay},
+    {IDC_ANIMATION_SPEED, OnSpeedList},
+    {IDC_ANIMATION_STEP_BY_STEP, OnStepByStep},
+    {IDC_ANIMATION_BACK, OnBack},
+    {IDC_ANIMATION_NEXT, OnNext},
 };
 const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);
 

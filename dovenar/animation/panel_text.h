@@ -5,7 +5,7 @@
 
 static const int kPanelTextLimit = 4095;        // characters in a panel, NUL excluded
 static const int kFirstRecitationText = 1000;   // upper panel: transliteration
-static const int kLastRecitationText = 1017;    // identifiers above are never loaded
+static const int kLastRecitationText = 1018;    // identifiers above are never loaded
 static const int kMeaningOffset = 1000;         // lower panel: the meaning, id + 1000
 
 // Copies string `id` into `buffer` (room for `size` bytes, NUL included), cut to fit;

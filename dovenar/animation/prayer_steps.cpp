@@ -1,21 +1,22 @@
 #include "dovenar/animation/prayer_steps.h"
 
-// The list texts keep their spacing, which lines the columns up in the list's font. The
-// witr is neither one of the five obligatory prayers nor an ordinary voluntary one: the
-// list says what the article says of it.
+// The list texts hold their columns apart with tabs: the prayer, its rakats, what it is
+// and when it is prayed; the page lays them out at its column stops. The witr is neither
+// one of the five obligatory prayers nor an ordinary voluntary one: the list says what
+// the article says of it.
 const PrayerRow PrayerTable[kPrayerRowCount] = {
-    {"1) Fajr             2 rakats    obligatory            morning", 2, true, false, false},  // 0
-    {"1) Fajr             2 rakats    non-obligatory     morning", 2, false, false, false},  // 1
-    {"2) Zuhr           4 rakats    obligatory            afternoon", 4, true, false, false},  // 2
-    {"2) Zuhr           4 rakats    non-obligatory     afternoon", 4, false, false, false},  // 3
-    {"2) Zuhr           2 rakats    non-obligatory     afternoon", 2, false, false, false},  // 4
-    {"3) Asr             4 rakats    obligatory            between afternoon and evening", 4, true, false, false},  // 5
-    {"3) Asr             4 rakats    non-obligatory     between afternoon and evening", 4, false, true, false},  // 6
-    {"4) Maghrib      3 rakats    obligatory          evening", 3, true, false, false},  // 7
-    {"4) Maghrib      2 rakats    non-obligatory   evening", 2, false, false, false},  // 8
-    {"5) Isha            4 rakats    obligatory           night", 4, true, false, false},  // 9
-    {"5) Isha            4 rakats    non-obligatory    night", 4, false, true, false},  // 10
-    {"5) Isha-Witr     3 rakats    wajib (necessary)   night", 3, false, false, true},  // 11
+    {"1) Fajr\t2 rakats\tobligatory\tmorning", 2, true, false, false},  // 0
+    {"1) Fajr\t2 rakats\tnon-obligatory\tmorning", 2, false, false, false},  // 1
+    {"2) Dhuhr\t4 rakats\tobligatory\tafternoon", 4, true, false, false},  // 2
+    {"2) Dhuhr\t4 rakats\tnon-obligatory\tafternoon", 4, false, false, false},  // 3
+    {"2) Dhuhr\t2 rakats\tnon-obligatory\tafternoon", 2, false, false, false},  // 4
+    {"3) Asr\t4 rakats\tobligatory\tbetween afternoon and evening", 4, true, false, false},  // 5
+    {"3) Asr\t4 rakats\tnon-obligatory\tbetween afternoon and evening", 4, false, true, false},  // 6
+    {"4) Maghrib\t3 rakats\tobligatory\tevening", 3, true, false, false},  // 7
+    {"4) Maghrib\t2 rakats\tnon-obligatory\tevening", 2, false, false, false},  // 8
+    {"5) Isha\t4 rakats\tobligatory\tnight", 4, true, false, false},  // 9
+    {"5) Isha\t4 rakats\tnon-obligatory\tnight", 4, false, true, false},  // 10
+    {"5) Isha-Witr\t3 rakats\twajib (necessary)\tnight", 3, false, false, true},  // 11
 };
 
 namespace {
@@ -40,13 +41,15 @@ const int kFramePicturesChange = 39;
 const int kFrameSupplicationBack = 40;
 const int kFrameSupplicationLast = 43;
 
-// Posture pictures beside the figure.
-const int kManStanding = 25, kWomanStanding = 31;          // at the opening
-const int kManReciting = 26, kWomanReciting = 32;          // standing recitation
-const int kManSitting = 27, kWomanSitting = 33;            // sitting with the testimony
-const int kPictureProstration = 28;
-const int kPictureLateSitting = 29;                          // later in a sitting
-const int kPictureSupplication = 30;
+// Posture pictures beside the figure, the man's and the woman's. Their records are
+// those of the data file; 5, 11, 34, 36 and 38 are records the figure does not need.
+const int kManStanding = 25, kWomanStanding = 31;            // hands raised with the takbir
+const int kManReciting = 26, kWomanReciting = 32;            // standing, hands folded
+const int kManBow = 5, kWomanBow = 11;
+const int kManProstration = 28, kWomanProstration = 29;      // hers with the arms close to the body
+const int kManTestimony = 27, kWomanTestimony = 33;          // sitting, the index finger raised
+const int kManGreeting = 34, kWomanGreeting = 36;            // sitting, turning to greet
+const int kManSupplication = 30, kWomanSupplication = 38;
 
 // Texts by their role.
 const int kTextProstration = 1000;
@@ -61,6 +64,7 @@ const int kTextRefuge = 1009;
 const int kTextTestimony = 1012;
 const int kTextCallToPrayer = 1015;
 const int kTextIntention = 1017;
+const int kTextQunut = 1018;
 
 // How many texts each recitation shows from its first one.
 const int kFirstRecitationCount = 4;   // opening supplication, refuge, opening chapter, short chapters
@@ -79,7 +83,6 @@ const int kWaitBow = 14;
 const int kWaitAfterBow = 10;
 const int kWaitProstration = 10;
 const int kWaitSitting = 30;
-const int kWaitPicturesChange = 20;     // the sitting's pictures change when this many remain
 const int kWaitGreeting = 14;
 
 const PrayerRow kNoPrayer = {"", 0, false, false, false};
@@ -108,21 +111,18 @@ bool IsWitrLastRakat(const AnimationState& s) { return RowOf(s).witr && s.rakats
 bool IsThreeRakat(const AnimationState& s) { return RowOf(s).rakats == 3; }
 
 // The texts that open a prayer: the calls and the intention before an obligatory prayer,
-// the intention alone before any other, and before the witr's last rakat, which is
-// opened again inside the prayer where no call is made.
+// the intention alone before any other.
 void SetOpeningTexts(AnimationState& s)
 {
-    if (RowOf(s).obligatory && !IsWitrLastRakat(s)) SetTexts(s, kTextCallToPrayer, kOpeningWithCallCount);
+    if (RowOf(s).obligatory) SetTexts(s, kTextCallToPrayer, kOpeningWithCallCount);
     else SetTexts(s, kTextIntention, 1);
 }
 
-// Phase 0: the opening; then the hands rise with the takbir.
-void StepOpening(AnimationState& s)
+// The hands rise to the ears with the takbir, one frame a step; raised, they stay
+// for a while (phase 1 then brings them down).
+void RaiseHandsWithTakbir(AnimationState& s)
 {
-    if (s.wait > 0) {
-        --s.wait;
-        SetOpeningTexts(s);
-    } else if (Outside(s.leftFrame, kFrameHandsFolded, kFrameHandsRaised)) {
+    if (Outside(s.leftFrame, kFrameHandsFolded, kFrameHandsRaised)) {
         s.leftFrame = kFrameHandsFolded;
         SetTexts(s, kTextTakbir, 1);
     } else if (s.leftFrame < kFrameHandsRaised) {
@@ -135,7 +135,19 @@ void StepOpening(AnimationState& s)
     }
 }
 
-// Phase 1: the hands come down; then the standing recitation begins.
+// Phase 0: the opening; then the hands rise with the takbir.
+void StepOpening(AnimationState& s)
+{
+    if (s.wait > 0) {
+        --s.wait;
+        SetOpeningTexts(s);
+    } else {
+        RaiseHandsWithTakbir(s);
+    }
+}
+
+// Phase 1: the hands come down; then the standing recitation begins, or in the witr's
+// last rakat, whose recitation came before the takbir, the qunut with the hands folded.
 void StepHandsDown(AnimationState& s)
 {
     if (s.wait > 0) {
@@ -148,7 +160,7 @@ void StepHandsDown(AnimationState& s)
         SetPictures(s, kManReciting, kWomanReciting);
         s.wait = kWaitRecitation;
         s.phase = 6;
-        if (IsWitrLastRakat(s)) SetTexts(s, kTextRefuge, kFullRecitationCount);
+        if (IsWitrLastRakat(s)) SetTexts(s, kTextQunut, 1);
         else SetTexts(s, kTextOpeningSupplication, kFirstRecitationCount);
     }
 }
@@ -165,10 +177,14 @@ void StepIntoBow(AnimationState& s)
     } else if (s.leftFrame == kFrameBowLast) {
         s.wait = kWaitBow;
         SetTexts(s, kTextBow, 1);
+        SetPictures(s, kManBow, kWomanBow);
         s.phase = 7;
     } else {
         ++s.leftFrame;
-        if (s.leftFrame == kFrameBowLast) SetTexts(s, kTextBow, 1);
+        if (s.leftFrame == kFrameBowLast) {
+            SetTexts(s, kTextBow, 1);
+            SetPictures(s, kManBow, kWomanBow);
+        }
     }
 }
 
@@ -183,6 +199,7 @@ void StepOutOfBow(AnimationState& s)
     } else if (s.leftFrame == kFrameBowFirst) {
         s.wait = kWaitAfterBow;
         s.leftFrame = kFrameUprightFirst;
+        SetPictures(s, kManReciting, kWomanReciting);   // upright again
         s.phase = 2;
     } else {
         if (s.leftFrame == kFrameBowLast) SetTexts(s, kTextRisingFromBow, 1);
@@ -218,7 +235,7 @@ void StepDownToProstration(AnimationState& s)
         if (s.leftFrame == kFrameSitting) SetTexts(s, kTextTakbir, 1);
         ++s.leftFrame;
     } else {
-        SetPictures(s, kPictureProstration, kPictureProstration);
+        SetPictures(s, kManProstration, kWomanProstration);
         s.wait = kWaitProstration;
         SetTexts(s, kTextProstration, 1);
         s.phase = 5;
@@ -265,7 +282,7 @@ void StepProstration(AnimationState& s)
     } else if (SitsAfterProstration(s)) {
         s.secondProstration = false;
         s.wait = kWaitSitting;
-        SetPictures(s, kManSitting, kWomanSitting);
+        SetPictures(s, kManTestimony, kWomanTestimony);
         s.phase = s.rakatsLeft == 1 ? 8 : 3;
         SetTexts(s, kTextTestimony, SittingTextCount(s));
     } else if (s.leftFrame > kFrameSitting) {
@@ -285,7 +302,6 @@ void StepRise(AnimationState& s)
 {
     if (s.wait > 0) {
         --s.wait;
-        if (s.wait == kWaitPicturesChange) SetPictures(s, kPictureLateSitting, kPictureLateSitting);
     } else if (Outside(s.leftFrame, kFrameUprightFirst, kFrameUprightLast)) {
         s.leftFrame = kFrameUprightLast;
         SetTexts(s, kTextTakbir, 1);
@@ -301,12 +317,10 @@ void StepRise(AnimationState& s)
         } else {
             s.wait = kWaitRecitation;
             --s.rakatsLeft;
-            s.phase = IsWitrLastRakat(s) ? 0 : 6;
+            s.phase = IsWitrLastRakat(s) ? kPhaseBeforeQunut : 6;
         }
         SetPictures(s, kManReciting, kWomanReciting);
-        if (s.phase == 0) {
-            SetOpeningTexts(s);   // the witr's last rakat is opened again
-        } else if (s.rakatsLeft == 2 && row.repeatsOpening) {
+        if (s.rakatsLeft == 2 && row.repeatsOpening) {
             SetTexts(s, kTextOpeningSupplication, kFirstRecitationCount);
         } else {
             // The third and fourth rakats of an obligatory prayer recite only the
@@ -318,14 +332,21 @@ void StepRise(AnimationState& s)
     }
 }
 
+// Phase 12, the witr's last rakat (Hanafi): the recitation, then the hands rise to the
+// ears with the takbir while standing; phase 1 brings them down for the qunut, and the
+// bow follows it.
+void StepBeforeQunut(AnimationState& s)
+{
+    if (s.wait > 0) --s.wait;
+    else RaiseHandsWithTakbir(s);
+}
+
 // Phase 8: the final sitting, then the greeting to the right.
 void StepFinalSitting(AnimationState& s)
 {
     if (s.wait > 0) {
         --s.wait;
-        if (s.wait == kWaitPicturesChange) {
-            SetPictures(s, kPictureLateSitting, kPictureLateSitting);
-        } else if (s.leftFrame == kFrameGreetRightDone && s.wait == 0) {
+        if (s.leftFrame == kFrameGreetRightDone && s.wait == 0) {
             s.leftFrame = kFrameGreetRight;
             s.phase = 9;
         }
@@ -335,6 +356,7 @@ void StepFinalSitting(AnimationState& s)
         s.leftFrame = kFrameGreetRightDone;
         s.wait = kWaitGreeting;
         SetTexts(s, kTextGreeting, 1);
+        SetPictures(s, kManGreeting, kWomanGreeting);
     }
 }
 
@@ -364,7 +386,7 @@ void StepSupplication(AnimationState& s)
     } else {
         ++s.leftFrame;
         if (s.leftFrame == kFramePicturesChange) {
-            SetPictures(s, kPictureSupplication, kPictureSupplication);
+            SetPictures(s, kManSupplication, kWomanSupplication);
             SetTexts(s, kTextSupplication, 2);
         }
     }
@@ -383,11 +405,11 @@ void StepEnd(AnimationState& s)
     }
 }
 
-// Indexed by phase 0..11.
+// Indexed by phase 0..12.
 void (*const kPhaseSteps[])(AnimationState&) = {
     StepOpening, StepHandsDown, StepKneelDown, StepRise, StepDownToProstration,
     StepProstration, StepIntoBow, StepOutOfBow, StepFinalSitting, StepGreetLeft,
-    StepSupplication, StepEnd,
+    StepSupplication, StepEnd, StepBeforeQunut,
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 // through one of them, one posture change (or one waiting step) per call.
 //
 // Frame numbers are those of the animation data file (0..43); text identifiers are the
-// string resources of the recitations (1000..1017 transliterated, +1000 their meaning).
+// string resources of the recitations (1000..1018 transliterated, +1000 their meaning).
 // Nothing here draws or knows of windows: the page reads an AnimationState after each
 // step and draws frames and texts from it.
 #pragma once
@@ -16,18 +16,19 @@ struct PrayerRow {
     int rakats;            // 2, 3 or 4
     bool obligatory;       // one of the five obligatory prayers
     bool repeatsOpening;   // four-rakat voluntary prayer restarting at its third rakat
-    bool witr;             // its last rakat is opened again like a new prayer
+    bool witr;             // its last rakat ends with the qunut before the bow
 };
 
 // The twelve prayers in list order.
 extern const PrayerRow PrayerTable[kPrayerRowCount];
 
 static const int kPhaseFinished = 100;
+static const int kPhaseBeforeQunut = 12;   // the witr's last recitation and the qunut's takbir
 
 // Where the animation stands.
 struct AnimationState {
     int row;                  // row of PrayerTable
-    int phase;                // 0..11, or kPhaseFinished
+    int phase;                // 0..12, or kPhaseFinished
     int leftFrame;            // frame of the praying figure
     int manFrame;             // frame of the man's posture picture
     int womanFrame;           // frame of the woman's posture picture
@@ -48,6 +49,6 @@ AnimationState RestingAnimationState();
 // 0..11 leaves the state unchanged.
 void BeginPrayer(AnimationState* state, int row);
 
-// Makes one step. A finished prayer (phase kPhaseFinished) or any phase outside 0..11
+// Makes one step. A finished prayer (phase kPhaseFinished) or any phase outside 0..12
 // stays as it is. A row outside the table steps as a prayer of no rakats and no flags.
 void AdvanceAnimation(AnimationState* state);

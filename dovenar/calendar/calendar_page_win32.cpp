@@ -1,6 +1,7 @@
 // The Hijri / Gregorian calendar page: the twelve months of a Hijri or Gregorian year
 // (today's, until the user picks another) as small grids. The grids are laid out by the portable calendar layout; this
 // file only draws those lists with GDI and answers the page's messages.
+#include "dovenar/calendar/calendar_ink_win32.h"
 #include "dovenar/calendar/calendar_layout.h"
 #include "common/ui_text_win32.h"
 #include "dovenar/resources/resource.h"

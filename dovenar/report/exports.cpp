@@ -25,6 +25,14 @@ void FormatLocalDateTime(std::int64_t utcSeconds, std::int32_t offsetMinutes, ch
                   second / 60 % 60, second % 60);
 }
 
+void AppendLocalDateTime(std::int64_t instant, std::int32_t offsetMinutes, std::string* out)
+{
+    char local[32], offset[12];
+    FormatLocalDateTime(instant, offsetMinutes, local);
+    FormatUtcOffset(offsetMinutes, offset);
+    AppendFormat(out, "\"%s%s\"", local, offset);
+}
+
 static void AppendIsoDate(std::string* out, int year, int month, int day)
 {
     AppendFormat(out, "%04d-%02d-%02d", year, month, day);
@@ -49,6 +57,7 @@ void WriteTimesCsv(const MonthTimes& month, std::string* out)
     }
 }
 
+// The zone's name, else the plain offset as each time carries it: "+03:00".
 static void AppendZoneLabel(std::string* out, const TimetableLabels& labels, std::int32_t offsetMinutes)
 {
     if (labels.zone[0]) {
@@ -57,11 +66,11 @@ static void AppendZoneLabel(std::string* out, const TimetableLabels& labels, std
     }
     char offset[12];
     FormatUtcOffset(offsetMinutes, offset);
-    std::string zone = std::string("UTC") + offset;
-    AppendJsonString(out, zone.c_str());
+    AppendJsonString(out, offset);
 }
 
-void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::string* out)
+void WriteDayJsonWithMembers(const DayTimes& day, const TimetableLabels& labels, const std::string& inTimes,
+                             const std::string& afterTimes, std::string* out)
 {
     out->append("{\"date\":\"");
     AppendIsoDate(out, day.year, day.month, day.day);
@@ -77,16 +86,20 @@ void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::strin
     for (int i = 0; i < kTimesPerDay; ++i) {
         AppendFormat(out, "%s\"%s\":", i ? "," : "", kTimeKeys[i]);
         std::int64_t instant;
-        if (!TimeInstant(day, i, &instant)) {
+        if (TimeInstant(day, i, &instant))
+            AppendLocalDateTime(instant, day.offsetMinutes[i], out);
+        else
             out->append("null");
-            continue;
-        }
-        char local[32], offset[12];
-        FormatLocalDateTime(instant, day.offsetMinutes[i], local);
-        FormatUtcOffset(day.offsetMinutes[i], offset);
-        AppendFormat(out, "\"%s%s\"", local, offset);
     }
-    out->append("}}");
+    out->append(inTimes);
+    out->push_back('}');
+    out->append(afterTimes);
+    out->push_back('}');
+}
+
+void WriteDayJson(const DayTimes& day, const TimetableLabels& labels, std::string* out)
+{
+    WriteDayJsonWithMembers(day, labels, std::string(), std::string(), out);
 }
 
 void WriteTimesJson(const MonthTimes& month, const TimetableLabels& labels, std::string* out)
@@ -99,8 +112,9 @@ void WriteTimesJson(const MonthTimes& month, const TimetableLabels& labels, std:
     out->append("]\n");
 }
 
-// iCalendar text values: backslash, semicolon and comma escaped, line breaks as \n.
-static std::string IcsText(const char* raw)
+// iCalendar text values: backslash, semicolon and comma escaped, line breaks as \n, other
+// control characters (which RFC 5545's TEXT excludes) left out.
+std::string IcsText(const char* raw)
 {
     std::string text;
     for (const char* c = raw; *c; ++c) {
@@ -109,7 +123,7 @@ static std::string IcsText(const char* raw)
             text.push_back(*c);
         } else if (*c == '\n') {
             text.append("\\n");
-        } else if ((unsigned char)*c >= 0x20) {
+        } else if ((unsigned char)*c >= 0x20 && *c != 0x7F) {   // other controls are no TEXT
             text.push_back(*c);
         }
     }
@@ -120,7 +134,7 @@ static std::string IcsText(const char* raw)
 // UTF-8 character.
 static const size_t kIcsLineOctets = 75;
 
-static void AppendIcsLine(std::string* out, const std::string& line)
+void AppendIcsLine(std::string* out, const std::string& line)
 {
     size_t start = 0, limit = kIcsLineOctets;
     while (line.size() - start > limit) {
@@ -135,7 +149,7 @@ static void AppendIcsLine(std::string* out, const std::string& line)
     out->append("\r\n");
 }
 
-static std::string IcsUtc(std::int64_t instant)
+std::string IcsUtc(std::int64_t instant)
 {
     char local[32];
     FormatLocalDateTime(instant, 0, local);
@@ -146,16 +160,21 @@ static std::string IcsUtc(std::int64_t instant)
     return text + "Z";
 }
 
-void WriteTimesIcs(const MonthTimes& month, const TimetableLabels& labels, std::int64_t stampUtc,
-                   std::string* out)
+void AppendIcsCalendarHead(std::string* out, const std::string& calendarName)
 {
-    std::string town = TextAsUtf8(labels.town);
     AppendIcsLine(out, "BEGIN:VCALENDAR");
     AppendIcsLine(out, "VERSION:2.0");
     AppendIcsLine(out, "PRODID:-//Dovenar//Dovenar 1.10//EN");
     AppendIcsLine(out, "CALSCALE:GREGORIAN");
     AppendIcsLine(out, "METHOD:PUBLISH");
-    AppendIcsLine(out, "X-WR-CALNAME:" + IcsText(("Prayer times, " + town).c_str()));
+    AppendIcsLine(out, "X-WR-CALNAME:" + IcsText(calendarName.c_str()));
+}
+
+void WriteTimesIcs(const MonthTimes& month, const TimetableLabels& labels, std::int64_t stampUtc,
+                   std::string* out)
+{
+    std::string town = TextAsUtf8(labels.town);
+    AppendIcsCalendarHead(out, "Prayer times, " + town);
     std::string stamp = IcsUtc(stampUtc);
     // The place in the UID as whole hundredths of a degree, as the town list keeps it.
     char place[48];

@@ -3,7 +3,6 @@
 #include "common/messages.h"
 #include "common/time_zone.h"
 #include "common/zone_rule.h"
-#include "dovenar/report/monthly_report.h"
 #include "dovenar/report/report_parameters.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_adjustment.h"
@@ -21,6 +20,32 @@ static const double kMinutesPerHour = 60.0;
 static const int kMinutesPerDay = 24 * 60;
 static const std::int64_t kSecondsPerDay = 86400;
 
+TimesClock FixedOffsetClock(double hours)
+{
+    static const double kLargestOffsetHours = 48.0;
+    TimesClock clock = {-1, 0};
+    if (hours >= -kLargestOffsetHours && hours <= kLargestOffsetHours)   // NaN fails both
+        clock.offsetMinutes = (std::int32_t)std::lround(hours * kMinutesPerHour);
+    return clock;
+}
+
+double ZoneDayOffsetHours(int zone, int year, int month, int day)
+{
+    static const double kLocalNoon = 12.0;
+    return ZoneOffsetAtLocalTime(zone, year, month, day, kLocalNoon).offsetMinutes / kMinutesPerHour;
+}
+
+double OnZoneClockInForce(int zone, int year, int month, int day, double dayOffsetHours, double t)
+{
+    static const double kLatestClockTime = 48.0;
+    static const double kSecondsPerHour = 3600.0;
+    if (!(t > -kLatestClockTime && t < kLatestClockTime)) return t;
+    std::int64_t moment = DaysFromCivil(year, month, day) * kSecondsPerDay +
+                          static_cast<std::int64_t>(std::floor((t - dayOffsetHours) * kSecondsPerHour + 0.5));
+    double inForce = ZoneOffsetAtInstant(zone, moment).offsetMinutes / kMinutesPerHour;
+    return inForce == dayOffsetHours ? t : t + (inForce - dayOffsetHours);
+}
+
 void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                      int year, int month, int day, int hijriAdjustDays, DayTimes* out)
 {
@@ -28,8 +53,10 @@ void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock,
     out->year = year;
     out->month = month;
     out->day = day;
+    int tableWeekday;
     GregorianToAdjustedHijri(year, month, day, hijriAdjustDays, &out->hijriYear, &out->hijriMonth,
-                             &out->hijriDay, &out->weekday);
+                             &out->hijriDay, &tableWeekday);
+    out->weekday = WeekdayOfDate(year, month, day);
     bool byZone = clock.zone >= 0 && clock.zone < ZoneCount();
     double dayOffset = byZone ? ZoneDayOffsetHours(clock.zone, year, month, day) : clock.offsetMinutes / kMinutesPerHour;
     PrayerTimesOfDay times;
@@ -50,6 +77,11 @@ void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock,
         double moved = std::isfinite(shown) && std::isfinite(slots[i]) ? shown - slots[i] : 0.0;
         out->offsetMinutes[i] = noonMinutes + (std::int32_t)std::lround(moved * kMinutesPerHour);
     }
+    double* const further[] = {&out->fajrVariant, &out->ishaVariant, &out->morningAltitudeTime};
+    const double furtherSlots[] = {times.fajrVariant, times.ishaVariant, times.morningAltitudeTime};
+    for (int i = 0; i < 3; ++i)
+        *further[i] = byZone ? OnZoneClockInForce(clock.zone, year, month, day, dayOffset, furtherSlots[i])
+                             : furtherSlots[i];
     out->noonOffsetMinutes = noonMinutes;
     if (byZone) {
         // The clocks change on this day when its midnight and the next one are on different offsets.
@@ -71,20 +103,6 @@ bool ComputeMonthTimes(double latitude, double longitude, const TimesClock& cloc
     for (int d = 1; d <= out->dayCount; ++d)
         ComputeDayTimes(latitude, longitude, clock, convention, year, month, d, hijriAdjustDays, &out->days[d - 1]);
     return true;
-}
-
-void ComputeClassicDay(double latitude, double longitude, std::int32_t offsetMinutes, int year, int month,
-                       int day, int hijriAdjustDays, DayTimes* out)
-{
-    TimesClock clock = {-1, offsetMinutes};
-    ComputeDayTimes(latitude, longitude, clock, nullptr, year, month, day, hijriAdjustDays, out);
-}
-
-bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t offsetMinutes, int year,
-                              int month, int hijriAdjustDays, MonthTimes* out)
-{
-    TimesClock clock = {-1, offsetMinutes};
-    return ComputeMonthTimes(latitude, longitude, clock, nullptr, year, month, hijriAdjustDays, out);
 }
 
 void ClassicTimetableLabels(const char* town, double latitude, double longitude, TimetableLabels* labels)
@@ -126,6 +144,20 @@ bool TimeInstant(const DayTimes& day, int slot, std::int64_t* utcSeconds)
                                 (std::int64_t)std::floor(hours * 3600.0 + 1e-7);
     *utcSeconds = localSeconds - (std::int64_t)day.offsetMinutes[slot] * 60;
     return true;
+}
+
+void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day)
+{
+    std::int32_t offset = clock.zone >= 0 ? ZoneOffsetAtInstant(clock.zone, utcSeconds).offsetMinutes : clock.offsetMinutes;
+    CivilDateAt(utcSeconds, offset, year, month, day);
+}
+
+std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int day, double hours)
+{
+    std::int32_t offset =
+        clock.zone >= 0 ? ZoneOffsetAtLocalTime(clock.zone, year, month, day, hours).offsetMinutes : clock.offsetMinutes;
+    return DaysFromCivil(year, month, day) * kSecondsPerDay + (std::int64_t)std::llround(hours * 3600.0) -
+           (std::int64_t)offset * 60;
 }
 
 void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year, int* month, int* day,

@@ -20,6 +20,9 @@ struct DayTimes {
     int hijriYear, hijriMonth, hijriDay;  // 0, 0, 0 outside the Hijri table
     double times[kTimesPerDay];           // hours from local midnight, as the report has them
     std::int32_t offsetMinutes[kTimesPerDay];  // the clock each time is on, minutes east
+    // The engine's three further times on the same clock: the dawn and night of the
+    // second angle, and the moment the sun stands at the morning altitude.
+    double fajrVariant, ishaVariant, morningAltitudeTime;
     std::int32_t noonOffsetMinutes;       // the clock in force at local noon
     bool clockChanges;                    // the clocks change on this day
 };
@@ -49,8 +52,16 @@ struct TimesClock {
     std::int32_t offsetMinutes;
 };
 
-// One day by the user's convention (null: classic) on a clock, the Hijri date shifted by
-// the user's adjustment.
+// A fixed offset given in hours east, to the nearest minute; an offset that is not a
+// number or lies beyond two days either way is taken as none (UTC), so no arithmetic on
+// it can overflow.
+TimesClock FixedOffsetClock(double hours);
+
+// The one computation of a day's times on a clock, used by the monthly report, the
+// timetable and its exports, the Today page, the reminders and every command line: the
+// six times (and the engine's three further ones) of one day by the user's convention
+// (null: classic), each on the clock in force at its moment, with that clock's offset;
+// the date's weekday and its Hijri date shifted by the user's adjustment.
 void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                      int year, int month, int day, int hijriAdjustDays, DayTimes* out);
 
@@ -58,14 +69,19 @@ void ComputeDayTimes(double latitude, double longitude, const TimesClock& clock,
 bool ComputeMonthTimes(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                        int year, int month, int hijriAdjustDays, MonthTimes* out);
 
-// The month as the classic convention gives it on a plain offset (minutes east), the
-// Hijri dates shifted by the user's adjustment. False for a month outside 1..12.
-bool ComputeClassicMonthTimes(double latitude, double longitude, std::int32_t offsetMinutes, int year,
-                              int month, int hijriAdjustDays, MonthTimes* out);
+// A zone's offset at 12:00 local time of a day, in hours: the day's times are computed
+// with it. A time t of that day on this offset whose moment lies on the other side of a
+// clock change of the day: shifted by the difference of the two offsets (a time that is
+// no clock time, a marker or not a number, stays as it is).
+double ZoneDayOffsetHours(int zone, int year, int month, int day);
+double OnZoneClockInForce(int zone, int year, int month, int day, double dayOffsetHours, double t);
 
-// One day of it.
-void ComputeClassicDay(double latitude, double longitude, std::int32_t offsetMinutes, int year, int month,
-                       int day, int hijriAdjustDays, DayTimes* out);
+// The civil date at a UTC instant on a clock: a zone's offset in force at that instant, or the plain one.
+void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day);
+
+// The UTC instant of a wall-clock time (hours from local midnight) of a civil date on a
+// clock: a time a clock change skips or repeats takes the offset from before the change.
+std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int day, double hours);
 
 // The labels of the classic convention for a place on a plain offset.
 void ClassicTimetableLabels(const char* town, double latitude, double longitude, TimetableLabels* labels);
@@ -85,6 +101,7 @@ bool FormatClockTime(double hours, char text[6]);
 void CivilDateAt(std::int64_t utcSeconds, std::int32_t offsetMinutes, int* year, int* month, int* day,
                  int* secondOfDay = nullptr);
 
-// The instant of a time of a day, in seconds of UTC since 1970-01-01; false where the
-// time does not exist.
+// The instant of a time of a day, in seconds of UTC since 1970-01-01, the fraction of a
+// second cut off (as the report cuts the minutes: the instant lies in the minute shown);
+// false where the time does not exist.
 bool TimeInstant(const DayTimes& day, int slot, std::int64_t* utcSeconds);

@@ -13,7 +13,8 @@
 // the clock's hours is "--:--".
 #pragma once
 
-#include "dovenar/shell/location.h"
+#include "common/location.h"
+#include "dovenar/report/month_times.h"
 #include "engine/convention_times.h"
 
 #include <cstddef>
@@ -36,17 +37,11 @@ void WriteReportTime(ReportText* text, double t);
 
 // Builds the whole report for a place (degrees, north and east positive), a time zone
 // (hours east of Greenwich) and a Gregorian month (1..12). Returns false, with an empty
-// text, for a month outside 1..12. Every writer here takes the report's own classic
+// text, for a month outside 1..12. The offset is taken to the nearest minute (one that
+// is not a number or lies beyond two days either way as UTC). Every writer here takes the report's own classic
 // parameters or, when `convention` is given, the user's convention.
 bool FormatMonthlyReport(ReportText* text, double timeZone, double longitude, double latitude,
                          int year, int month, const ConventionChoice* convention = nullptr);
-
-// A zone's offset at 12:00 local time of a day, in hours: the day's times are computed
-// with it. A time t of that day on this offset whose moment lies on the other side of a
-// clock change of the day: shifted by the difference of the two offsets (a time that is
-// no clock time, a marker or not a number, stays as it is).
-double ZoneDayOffsetHours(int zone, int year, int month, int day);
-double OnZoneClockInForce(int zone, int year, int month, int day, double dayOffsetHours, double t);
 
 // The report on a zone's clock (zone: an index of common/time_zone.h): each day is
 // computed with the zone's offset at 12:00 local time that day, and a time whose moment

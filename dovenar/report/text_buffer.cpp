@@ -2,6 +2,10 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+
+// U+FFFD, the replacement character, in UTF-8.
+static const char kReplacementCharacter[] = "\xEF\xBF\xBD";
 
 void AppendFormat(std::string* text, const char* format, ...)
 {
@@ -22,6 +26,10 @@ void AppendFormat(std::string* text, const char* format, ...)
     text->append(large.data(), (size_t)length);
 }
 
+// A control character, which XML 1.0 allows neither as itself nor as a reference (but for
+// tab, line feed and carriage return), and which has no business in a name anyway.
+static bool IsMarkupControl(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F; }
+
 void AppendEscapedMarkup(std::string* text, const char* raw)
 {
     for (const char* c = raw; *c; ++c) {
@@ -30,7 +38,9 @@ void AppendEscapedMarkup(std::string* text, const char* raw)
         case '<': text->append("&lt;"); break;
         case '>': text->append("&gt;"); break;
         case '"': text->append("&quot;"); break;
-        default: text->push_back(*c);
+        default:
+            if (IsMarkupControl((unsigned char)*c)) text->append(kReplacementCharacter);
+            else text->push_back(*c);
         }
     }
 }
@@ -51,15 +61,52 @@ void AppendJsonString(std::string* text, const char* raw)
     text->push_back('"');
 }
 
-static bool IsUtf8(const unsigned char* s)
+// The length of the well-formed UTF-8 sequence at s, of the `left` bytes there (RFC 3629:
+// no overlong forms, no surrogates, nothing past U+10FFFF): 1 to 4; 0 when the bytes
+// are malformed; -1 when they start a sequence that the end of the text cuts short.
+static int SequenceLength(const unsigned char* s, size_t left)
 {
-    while (*s) {
-        int follow = *s < 0x80 ? 0 : (*s & 0xE0) == 0xC0 ? 1 : (*s & 0xF0) == 0xE0 ? 2 : (*s & 0xF8) == 0xF0 ? 3 : -1;
-        if (follow < 0 || (follow == 1 && *s < 0xC2)) return false;
-        ++s;
-        for (int i = 0; i < follow; ++i, ++s)
-            if ((*s & 0xC0) != 0x80) return false;
+    if (s[0] < 0x80) return 1;
+    int length;
+    unsigned char low = 0x80, high = 0xBF;   // the second byte's range
+    if (s[0] >= 0xC2 && s[0] <= 0xDF) length = 2;
+    else if (s[0] >= 0xE0 && s[0] <= 0xEF) length = 3;
+    else if (s[0] >= 0xF0 && s[0] <= 0xF4) length = 4;
+    else return 0;
+    if (s[0] == 0xE0) low = 0xA0;
+    if (s[0] == 0xED) high = 0x9F;
+    if (s[0] == 0xF0) low = 0x90;
+    if (s[0] == 0xF4) high = 0x8F;
+    for (int i = 1; i < length; ++i) {
+        if ((size_t)i >= left) return -1;
+        unsigned char lowest = i == 1 ? low : 0x80, highest = i == 1 ? high : 0xBF;
+        if (s[i] < lowest || s[i] > highest) return 0;
     }
+    return length;
+}
+
+// Text that is UTF-8 (it holds at least one character of more than one byte): kept, a
+// malformed byte replaced by U+FFFD, a character cut short at the end (a name cut at
+// its field's length) left out. False, with *out untouched, for text with no such
+// character, which is then no UTF-8.
+static bool ReadAsUtf8(const unsigned char* s, size_t length, std::string* out)
+{
+    std::string text;
+    bool multibyte = false;
+    for (size_t i = 0; i < length;) {
+        int sequence = SequenceLength(s + i, length - i);
+        if (sequence < 0) break;
+        if (sequence == 0) {
+            text += kReplacementCharacter;
+            ++i;
+            continue;
+        }
+        multibyte |= sequence > 1;
+        text.append((const char*)s + i, (size_t)sequence);
+        i += (size_t)sequence;
+    }
+    if (!multibyte) return false;
+    *out = text;
     return true;
 }
 
@@ -72,8 +119,11 @@ static const unsigned short kWindows1252High[32] = {
 std::string TextAsUtf8(const char* raw)
 {
     const unsigned char* s = (const unsigned char*)raw;
-    if (IsUtf8(s)) return raw;
     std::string out;
+    bool ascii = true;
+    for (const unsigned char* c = s; *c; ++c) ascii &= *c < 0x80;
+    if (ascii) return raw;
+    if (ReadAsUtf8(s, std::strlen(raw), &out)) return out;
     for (; *s; ++s) {
         unsigned code = *s < 0x80 ? *s : *s < 0xA0 ? kWindows1252High[*s - 0x80] : *s;
         if (code < 0x80) {

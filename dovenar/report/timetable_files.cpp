@@ -1,6 +1,8 @@
 #include "dovenar/report/timetable_files.h"
 
 #include "dovenar/report/exports.h"
+#include "dovenar/report/further_exports.h"
+#include "dovenar/report/iqamah_exports.h"
 #include "common/calendar_names.h"
 
 #include <cstdio>
@@ -20,6 +22,21 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
     TimetableLabels labels;
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
     const MonthTimes& month = months[wholeYear ? 0 : request.month - 1];
+    static IqamahDay iqamah[kMaxMonthDays];
+    if (request.iqamah != nullptr && !wholeYear) {
+        for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *request.iqamah, &iqamah[d]);
+        std::string csv;
+        switch (kind) {
+        case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out, iqamah); break;
+        case kTimetableCsv:
+            WriteTimesCsv(month, &csv);
+            AppendIqamahCsvColumns(csv, month, iqamah, out);
+            break;
+        case kTimetableIcs: WriteIqamahIcs(month, labels, iqamah, request.stampUtc, out); break;
+        default: WriteFurtherTimesJson(month, labels, nullptr, iqamah, out); break;
+        }
+        return true;
+    }
     switch (kind) {
     case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out); break;
     case kTimetableYearHtml: WriteYearTimetableHtml(months, labels, request.today, out); break;
@@ -29,6 +46,33 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
     case kTimetableYearSvg: WriteYearChartSvg(months, labels, true, out); break;
     }
     return true;
+}
+
+// ASCII letters compared without their case, as file names are on Windows.
+static bool SameLettersIgnoringCase(const char* a, const char* b)
+{
+    for (; *a && *b; ++a, ++b) {
+        char x = *a >= 'A' && *a <= 'Z' ? (char)(*a - 'A' + 'a') : *a;
+        char y = *b >= 'A' && *b <= 'Z' ? (char)(*b - 'A' + 'a') : *b;
+        if (x != y) return false;
+    }
+    return *a == *b;
+}
+
+void GiveFormatExtension(char* path, std::size_t size, const char* extension)
+{
+    static const char kDialogDefault[] = "html";
+    const char* name = std::strrchr(path, '\\');
+    name = name ? name + 1 : path;
+    const char* dot = std::strrchr(name, '.');
+    std::size_t length = std::strlen(path);
+    if (dot == nullptr || dot[1] == '\0') {
+        if (dot != nullptr) --length;
+        if (length + 1 + std::strlen(extension) < size) std::snprintf(path + length, size - length, ".%s", extension);
+    } else if (SameLettersIgnoringCase(dot + 1, kDialogDefault) && !SameLettersIgnoringCase(extension, kDialogDefault)) {
+        std::size_t at = (std::size_t)(dot - path);
+        if (at + 1 + std::strlen(extension) < size) std::snprintf(path + at, size - at, ".%s", extension);
+    }
 }
 
 static const char kReportTitle[] = "Praying times for a month: ";

@@ -4,6 +4,7 @@
 
 #include "dovenar/report/timetable_html.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,10 +27,18 @@ struct TimetableRequest {
     int hijriAdjustDays;          // -2 .. 2
     TimetableToday today;         // the row marked as today, 0, 0, 0 for none
     std::int64_t stampUtc;        // when the file is made (the iCalendar's DTSTAMP)
+    const struct IqamahRules* iqamah;   // congregation times for the month's page, CSV and JSON; null: none
 };
 
 // Appends the file's bytes to *out. False for a month outside 1..12.
 bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, std::string* out);
+
+// The name the save dialog gave, with the extension of the chosen format
+// ("csv", "html"...): a name typed without one (or ending in a bare dot) gets it, and
+// the ".html" the dialog adds by default to a name of another format becomes it. Other
+// names stay as typed; a name that would not fit `size` stays as it is. The folder part
+// (up to the last backslash) is never looked at.
+void GiveFormatExtension(char* path, std::size_t size, const char* extension);
 
 // The month and year of a monthly report from its first line ("Praying times for a
 // month: March  2024"); false when the text does not begin as a report does.

@@ -1,6 +1,7 @@
 #include "dovenar/report/timetable_html.h"
 
 #include "dovenar/report/exports.h"
+#include "dovenar/report/iqamah_exports.h"
 #include "dovenar/report/text_buffer.h"
 #include "common/calendar_names.h"
 #include "common/messages.h"
@@ -46,7 +47,14 @@ static std::string LocalNumber(int value)
     return InLocalDigits(text);
 }
 
-static void AppendHead(std::string* out, const std::string& title)
+// With congregation columns: narrower cells, so that a month with its Jumu'ah lines still
+// fits one page.
+static const char kJamaahStyle[] =
+    "tr.jumuah td{text-align:left;font-weight:bold;background:#edf6ed}"
+    "table.jamaah td,table.jamaah th{padding:0.3mm 0.6mm;font-size:7.5pt}table.jamaah td{white-space:nowrap}"
+    "table.jamaah tr.jumuah td{padding:0.1mm 1.2mm;font-size:7pt}";
+
+void AppendTimetableHead(std::string* out, const std::string& title, const char* moreStyle)
 {
     const char* code = std::strcmp(LanguageCode(), "qps") == 0 ? "en" : LanguageCode();
     AppendFormat(out, "<!DOCTYPE html>\n<html lang=\"%s\"%s>\n", code, LanguageNames()->rightToLeft ? " dir=\"rtl\"" : "");
@@ -54,10 +62,11 @@ static void AppendHead(std::string* out, const std::string& title)
     AppendEscapedMarkup(out, title.c_str());
     out->append("</title>\n<style>");
     out->append(kStyle);
+    out->append(moreStyle);
     out->append("</style>\n</head>\n<body>\n");
 }
 
-static std::string Coordinates(const TimetableLabels& labels)
+std::string TimetableCoordinates(const TimetableLabels& labels)
 {
     char text[96];
     std::snprintf(text, sizeof text, "%.2f\xC2\xB0 %c, %.2f\xC2\xB0 %c", std::fabs(labels.latitude),
@@ -65,13 +74,13 @@ static std::string Coordinates(const TimetableLabels& labels)
     return text;
 }
 
-static const char* AsrTitle(const char* asr)
+const char* TimetableAsrTitle(const char* asr)
 {
     return std::string(asr) == "hanafi" ? Tr("Hanafi (shadow twice the object's length)")
                                         : Tr("standard (shadow once the object's length)");
 }
 
-static std::string ZoneText(const MonthTimes& month, const TimetableLabels& labels)
+std::string TimetableZoneText(const MonthTimes& month, const TimetableLabels& labels)
 {
     char offset[12];
     FormatUtcOffset(month.days[0].noonOffsetMinutes, offset);
@@ -97,23 +106,35 @@ static std::string ZoneText(const MonthTimes& month, const TimetableLabels& labe
 }
 
 static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& labels,
-                               const TimetableToday& today, std::string* out)
+                               const TimetableToday& today, std::string* out,
+                               const IqamahDay* iqamah = nullptr)
 {
     std::string town = TextAsUtf8(labels.town);
     AppendFormat(out, "<section>\n<h1>%s ", Tr("Prayer times for"));
     AppendEscapedMarkup(out, town.c_str());
     AppendFormat(out, " \xE2\x80\x94 %s %s</h1>\n<p class=\"about\">", CldrGregorianMonth(LanguageNames(), month.month),
                  LocalNumber(month.year).c_str());
-    AppendEscapedMarkup(out, Coordinates(labels).c_str());
+    AppendEscapedMarkup(out, TimetableCoordinates(labels).c_str());
     AppendFormat(out, " &middot; %s ", Tr("Time zone:"));
-    AppendEscapedMarkup(out, ZoneText(month, labels).c_str());
+    AppendEscapedMarkup(out, TimetableZoneText(month, labels).c_str());
     AppendFormat(out, "<br>%s ", Tr("Method:"));
     AppendEscapedMarkup(out, labels.methodTitle);
     AppendFormat(out, " &middot; %s ", Tr("Asr:"));
-    AppendEscapedMarkup(out, AsrTitle(labels.asr));
-    AppendFormat(out, "</p>\n<table>\n<thead><tr><th>%s</th><th>%s</th><th>%s</th>", Tr("Date"), Tr("Day"),
-                 Tr("Hijri date"));
-    for (int i = 0; i < kTimesPerDay; ++i) AppendFormat(out, "<th>%s</th>", Tr(kTimeTitles[i]));
+    AppendEscapedMarkup(out, TimetableAsrTitle(labels.asr));
+    out->append(iqamah != nullptr ? "</p>\n<table class=\"jamaah\">\n" : "</p>\n<table>\n");
+    AppendFormat(out, "<thead><tr><th>%s</th><th>%s</th><th>%s</th>", Tr("Date"), Tr("Day"), Tr("Hijri date"));
+    bool jamaah[kTimesPerDay] = {};
+    int columns = 3 + kTimesPerDay;   // date, day, Hijri date, the times
+    for (int i = 0; i < kTimesPerDay; ++i) {
+        jamaah[i] = iqamah != nullptr && HasIqamahColumn(iqamah, month.dayCount, i);
+        columns += jamaah[i];
+        char begins[128];
+        std::snprintf(begins, sizeof begins, Tr("%s begins"), Tr(kTimeTitles[i]));
+        if (jamaah[i])
+            AppendFormat(out, "<th>%s</th><th>%s</th>", begins, Tr("Jama'ah"));
+        else
+            AppendFormat(out, "<th>%s</th>", Tr(kTimeTitles[i]));
+    }
     out->append("</tr></thead>\n<tbody>\n");
     for (int d = 0; d < month.dayCount; ++d) {
         const DayTimes& day = month.days[d];
@@ -144,8 +165,10 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
                 AppendFormat(out, "<td>%s</td>", InLocalDigits(clock).c_str());
             else
                 out->append("<td>&ndash;</td>");
+            if (jamaah[i]) AppendIqamahCell(iqamah[d], i, out);
         }
         out->append("</tr>\n");
+        if (iqamah != nullptr) AppendJumuahRow(iqamah[d], columns, out);
     }
     AppendFormat(out, "</tbody>\n</table>\n<p class=\"foot\">%s", Tr("Times are computed from the sun's position "
                  "for the coordinates above and shown on the local clock, cut to the minute; Hijri dates follow the "
@@ -158,13 +181,14 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
 }
 
 void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
-                             const TimetableToday& today, std::string* out)
+                             const TimetableToday& today, std::string* out, const IqamahDay* iqamah)
 {
     char title[128];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %s", CldrGregorianMonth(LanguageNames(), month.month),
                   LocalNumber(month.year).c_str());
-    AppendHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title);
-    AppendMonthSection(month, labels, today, out);
+    AppendTimetableHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title,
+                        iqamah != nullptr ? kJamaahStyle : "");
+    AppendMonthSection(month, labels, today, out, iqamah);
     out->append("</body>\n</html>\n");
 }
 
@@ -173,7 +197,7 @@ void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& 
 {
     char title[32];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %d", months[0].year);
-    AppendHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title);
+    AppendTimetableHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title);
     for (int m = 0; m < 12; ++m) AppendMonthSection(months[m], labels, today, out);
     out->append("<section>\n<h1>The year ");
     AppendFormat(out, "%d at a glance</h1>\n", months[0].year);

@@ -15,9 +15,11 @@ struct TimetableToday {
 // The program's name and version in the footer.
 extern const char kTimetableProgram[];   // "Dovenar 1.10"
 
-// One month's page.
+// One month's page; with `iqamah` (one a day, iqamah.h) a "Jama'ah" column beside each
+// prayer that has congregation times and a Jumu'ah line under each Friday that has some.
+struct IqamahDay;
 void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
-                             const TimetableToday& today, std::string* out);
+                             const TimetableToday& today, std::string* out, const IqamahDay* iqamah = nullptr);
 
 // Twelve months, one page each, then the chart of the year.
 void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& labels,
@@ -27,3 +29,11 @@ void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& 
 // bottom, one line a prayer; a clock change shows as a step.
 void WriteYearChartSvg(const MonthTimes months[12], const TimetableLabels& labels, bool standalone,
                        std::string* out);
+
+// Parts of the page the Ramadan timetable shares: the document's head with the print
+// style (a month's rows fit one page) and the caller's rules after it, the place's coordinates ("51.51° N, 0.13° W"),
+// the Asr school in words, and the clock with its changes over the days of `month`.
+void AppendTimetableHead(std::string* out, const std::string& title, const char* moreStyle = "");
+std::string TimetableCoordinates(const TimetableLabels& labels);
+const char* TimetableAsrTitle(const char* asr);
+std::string TimetableZoneText(const MonthTimes& month, const TimetableLabels& labels);

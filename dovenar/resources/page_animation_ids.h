@@ -10,5 +10,9 @@
 #define IDC_ANIMATION_PAUSE 305       // "Pause" / "Resume"
 #define IDC_ANIMATION_DELAY 306       // step delay, milliseconds
 #define IDC_ANIMATION_APPLY_DELAY 307 // "Apply delay time"
+#define IDC_ANIMATION_SPEED 308       // drop-down list: Slow, Normal, Fast
+#define IDC_ANIMATION_STEP_BY_STEP 309 // check box: stop at each new text
+#define IDC_ANIMATION_BACK 310        // "< Back": the text before
+#define IDC_ANIMATION_NEXT 311        // "Next >": on to the next text
 
 #endif

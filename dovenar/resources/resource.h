@@ -45,11 +45,18 @@
 #define IDC_MATCH_FIT 1233
 #define IDC_MATCH_RESULT 1234
 #define IDC_SAVED_TOWN 1250      // "Saved: NAME" once a town was added
+#define IDC_CONGREGATION 1380    // "Congregation..." opens IDD_PT_CONGREGATION
+
+// Congregation dialog (IDD_PT_CONGREGATION): a rule per prayer, the rounding, the Friday prayers.
+#define IDC_IQAMAH_FIRST 1381    // fajr, dhuhr, asr, maghrib, isha: IDC_IQAMAH_FIRST + 0..4
+#define IDC_IQAMAH_ROUND 1386
+#define IDC_JUMUAH_TIMES 1387
 
 // View page (IDD_PT_TEXT)
 #define IDC_REPORT_TEXT 99
 #define IDC_PRINT_TIMETABLE 1306
 #define IDC_SAVE_TIMETABLE 1307
+#define IDC_RAMADAN_TIMETABLE 1308   // "Ramadan timetable...": the coming Ramadan, printed
 
 // Today page (IDD_PT_TODAY): today's dates and times, the next prayer, the reminders.
 #define IDC_TODAY_GREGORIAN 1310
@@ -66,6 +73,12 @@
 #define IDC_REMIND_PLAY 1336
 #define IDC_KEEP_IN_TRAY 1337
 #define IDC_TODAY_REMINDED 1338
+#define IDC_TODAY_COMPASS 1360    // the compass rose: north up, the Qiblah's needle, the sun's mark
+#define IDC_TODAY_QIBLAH 1361     // "Qiblah 119.0 deg E"
+#define IDC_TODAY_MECCA 1362      // "Mecca 4,791 km"
+#define IDC_TODAY_BEGINS 1363     // the column titles "Begins" and "Jama'ah", when congregation times are set
+#define IDC_TODAY_JAMAAH 1364
+#define IDC_TODAY_IQAMAH1 1365    // the congregation times: IDC_TODAY_IQAMAH1 + slot (0 fajr .. 5 isha)
 
 // Author page (IDD_PT_AUTHOR)
 #define IDC_SUITE_LIST 400

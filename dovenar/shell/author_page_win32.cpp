@@ -1,6 +1,7 @@
 // The author page: what Dovenar is, the parts of the suite, and two buttons that open
 // the pages installed with the program (the manual, how the times are computed) in the
 // user's web browser.
+#include "common/shipped_files_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/data_path.h"
 #include "dovenar/shell/file_url.h"
@@ -39,7 +40,6 @@ static const char kTimesPageFile[] = "prayer-times.html";
 // first look for in the current directory.
 static const char kAppPathsKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
 static const char* const kBrowsers[] = {"IEXPLORE.EXE", "Netscape.exe"};
-static const int kShellExecuteFailure = 32;   // ShellExecute results up to this are errors
 static const int kUrlSize = 3 * MAX_PATH + 64;
 
 static void FillSuiteList(HWND list)
@@ -79,17 +79,6 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     return 1;
 }
 
-// The folder of the program file itself ("C:\\Program Files\\Dovenar").
-static bool FindProgramFolder(char* folder, DWORD size)
-{
-    DWORD length = GetModuleFileNameA(nullptr, folder, size);
-    if (length == 0 || length >= size) return false;
-    char* slash = strrchr(folder, '\\');
-    if (slash == nullptr) return false;
-    *slash = '\0';
-    return true;
-}
-
 static bool IsFullPath(const char* path)
 {
     bool drive = ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) && path[1] == ':' &&
@@ -120,30 +109,17 @@ static bool FindRegisteredBrowser(const char* name, char* path, DWORD size)
 
 static bool Started(HINSTANCE result) { return reinterpret_cast<INT_PTR>(result) > kShellExecuteFailure; }
 
-// The document opened by the program the system has for it. Without one, the system
-// says nothing here (no "Open with" box): the page then tries the registered browsers.
-static bool OpenWithDefaultProgram(const char* document, const char* folder)
-{
-    SHELLEXECUTEINFOA request = {};
-    request.cbSize = sizeof request;
-    request.fMask = SEE_MASK_FLAG_NO_UI;
-    request.hwnd = MainWindow;
-    request.lpVerb = "open";
-    request.lpFile = document;
-    request.lpDirectory = folder;
-    request.nShow = SW_SHOWNORMAL;
-    return ShellExecuteExA(&request) && Started(request.hInstApp);
-}
-
 // Opens a page shipped with the program in the user's default browser (the program the
 // system has for the document); where there is none, in a browser registered by its
 // full path. The main window and the page stay as they are.
 static void OpenShippedPage(HWND page, const char* fileName)
 {
     char folder[MAX_PATH], document[MAX_PATH], url[kUrlSize], browser[MAX_PATH];
-    if (FindProgramFolder(folder, sizeof folder) &&
+    if (ProgramFileFolder(folder, sizeof folder) &&
         FormatDataFilePath(document, sizeof document, folder, fileName)) {
-        if (OpenWithDefaultProgram(document, folder)) return;
+        // Without a program for the document the system says nothing (no "Open with"
+        // box): the page then tries the registered browsers.
+        if (OpenWithDefaultProgram(MainWindow, document, folder) > kShellExecuteFailure) return;
         // The address is percent-encoded: it has no blank or quote, so the browser gets
         // it as one argument whatever the folder is called.
         if (MakeFileUrl(folder, fileName, url, sizeof url)) {

@@ -5,6 +5,7 @@
 #include "common/dispatch_win32.h"
 #include "common/messages.h"
 #include "common/ui_text_win32.h"
+#include "dovenar/calendar/calendar_ink_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/reminders_win32.h"
@@ -38,10 +39,6 @@ static const int kTabItemSize = 24;      // TCM_SETITEMSIZE, both parameters
 static const int kTabPaddingX = 3;
 static const int kTabPaddingY = 3;
 
-static const COLORREF kSmallFontRed = RGB(255, 0, 0);
-static const COLORREF kGreen = RGB(0, 164, 0);
-static const COLORREF kMauve = RGB(192, 128, 192);
-
 // GetVersion: the top bit is set outside the NT family; the low byte is the major version.
 static const DWORD kVersionNotNT = 0x80000000u;
 static const int kNT4MajorVersion = 4;
@@ -65,15 +62,6 @@ void ShowSelectedPage()
     CurrentPage = CreateDialogIndirectParamW(instance, static_cast<LPCDLGTEMPLATEW>(pageTemplate),
                                              TabControl, kTabPages[index].procedure, 0);
     if (CurrentPage) TranslateWindowTexts(CurrentPage);
-}
-
-static void MakeDrawingObjects()
-{
-    SmallFont = CreateShellFont(400, 0, 10, 1, "Small Fonts");
-    RedColor = kSmallFontRed;
-    GreenBrush = CreateSolidBrush(kGreen);
-    MauveBrush = CreateSolidBrush(kMauve);
-    InitSharedColors();
 }
 
 static void FillTabs(HINSTANCE instance)
@@ -107,7 +95,7 @@ static LRESULT OnInitDialog(HWND window, WPARAM, LPARAM)
     LoadSettings();
     DWORD version = GetVersion();
     IsWindowsNT4 = !(version & kVersionNotNT) && LOBYTE(LOWORD(version)) == kNT4MajorVersion;
-    MakeDrawingObjects();
+    MakeCalendarDrawingObjects();
     FillTabs(GetModuleHandleA(nullptr));
     SendMessageA(TabControl, TCM_SETCURSEL, 0, 0);
     ShowSelectedPage();
@@ -155,6 +143,23 @@ static LRESULT OnPowerBroadcast(HWND window, WPARAM wParam, LPARAM)
     return TRUE;
 }
 
+// Windows is ending the session: the settings are saved while there is time (without a
+// message box, which would hold the session up), and once more when it ends for good,
+// for a change made in between. The process may be ended at any moment after.
+static LRESULT OnQueryEndSession(HWND, WPARAM, LPARAM)
+{
+    SaveSettings();
+    return TRUE;
+}
+
+static LRESULT OnEndSession(HWND window, WPARAM ending, LPARAM)
+{
+    if (!ending) return 0;
+    SaveSettings();
+    StopReminders(window);
+    return 0;
+}
+
 static LRESULT OnClose(HWND window, WPARAM, LPARAM) { return CloseMainWindow(window); }
 static LRESULT OnCancel(HWND window, WORD, HWND) { return CloseMainWindow(window); }  // Esc
 
@@ -165,6 +170,8 @@ static const MessageHandler kMessages[] = {
     {WM_TIMER, OnTimer},
     {WM_TIMECHANGE, OnTimeChange},
     {WM_POWERBROADCAST, OnPowerBroadcast},
+    {WM_QUERYENDSESSION, OnQueryEndSession},
+    {WM_ENDSESSION, OnEndSession},
     {kTrayMessage, OnTrayMessage},
 };
 static const CommandHandler kCommands[] = {

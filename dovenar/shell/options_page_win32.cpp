@@ -6,6 +6,7 @@
 #include "common/time_zone.h"
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/resources/resource.h"
+#include "dovenar/shell/congregation_dialog_win32.h"
 #include "dovenar/shell/convention_controls_win32.h"
 #include "dovenar/shell/match_mosque_win32.h"
 #include "dovenar/shell/page_conventions_win32.h"
@@ -211,8 +212,9 @@ static int LoadTownList(HWND townBox)
 }
 
 // Takes the town of the chosen box item (its file line) into CurrentLocation; *zone is
-// the zone of its line, or kNoZoneChosen when the line names none the data knows.
-static bool ReadTownAt(HWND townBox, int position, int* zone)
+// the zone of its line, or kNoZoneChosen when the line names none the data knows, whose
+// name is then in lineZone ("" when the line names no zone at all).
+static bool ReadTownAt(HWND townBox, int position, int* zone, char lineZone[kZoneNameSize])
 {
     if (position < 0) return false;
     LRESULT line = SendMessageA(townBox, CB_GETITEMDATA, position, 0);
@@ -222,6 +224,7 @@ static bool ReadTownAt(HWND townBox, int position, int* zone)
     CurrentLocation.latitude = entry.latitude;
     CurrentLocation.longitude = entry.longitude;
     *zone = entry.zone[0] != '\0' ? FindZone(entry.zone) : kNoZoneChosen;
+    lstrcpynA(lineZone, *zone < 0 ? entry.zone : "", kZoneNameSize);
     return true;
 }
 
@@ -238,14 +241,39 @@ static bool DataPathFits(HWND page, const char* path, const char* fileName)
     return false;
 }
 
+// While another program holds the town list's lock: the wait shown, the window drawn.
+struct TownListWait {
+    HWND page;
+    bool shown;
+};
+
+static void ShowTownListWait(int, void* context)
+{
+    TownListWait* wait = (TownListWait*)context;
+    if (!wait->shown) {
+        wait->shown = true;
+        SetDlgItemTextA(wait->page, IDC_SAVED_TOWN, "Waiting for another program to finish with the town list...");
+        SetCursor(LoadCursor(NULL, IDC_WAIT));
+    }
+    MSG message;
+    while (PeekMessageA(&message, NULL, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageA(&message);
+}
+
 // Appends the town of CurrentLocation to the town list, reporting a duplicate or a failure.
 static void AppendTown(HWND page, int zone)
 {
     if (!DataPathFits(page, TownListPath, "ptdata.txt")) return;
     char message[kMessageSize];
     SafeFileStatus status = kSafeFileWritten;
-    switch (AppendTownLineWithZone(TownListPath, CurrentLocation.townName, CurrentLocation.latitude,
-                                   CurrentLocation.longitude, zone >= 0 ? ZoneName(zone) : nullptr, &status)) {
+    TownListWait wait = {page, false};
+    AppendTownResult result = AppendTownLineWithZone(TownListPath, CurrentLocation.townName, CurrentLocation.latitude,
+                                                     CurrentLocation.longitude, zone >= 0 ? ZoneName(zone) : nullptr,
+                                                     &status, ShowTownListWait, &wait);
+    if (wait.shown) {
+        SetDlgItemTextA(page, IDC_SAVED_TOWN, "");
+        SetCursor(LoadCursor(NULL, IDC_ARROW));
+    }
+    switch (result) {
     case kTownAppended: {
         HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
         SendMessageA(townBox, CB_SETCURSEL, LoadTownList(townBox), 0);
@@ -268,6 +296,20 @@ static void AppendTown(HWND page, int zone)
     case kTownWriteFailed:
         snprintf(message, sizeof message, "Cannot save the town in the file %s: %s", TownListPath,
                  SafeFileStatusText(status));
+        ShowError(page, message);
+        break;
+    case kTownLockNotAFile: {
+        char named[kMessageSize + 2 * kShellPathSize];
+        snprintf(named, sizeof named,
+                 "Cannot save the town in the file %s: its lock file %s%s is not a plain file (a folder, device, "
+                 "pipe or link), so it is left alone.",
+                 TownListPath, TownListPath, kFileLockSuffix);
+        ShowError(page, named);
+        break;
+    }
+    case kTownListTooLarge:
+        snprintf(message, sizeof message, "Cannot save the town in the file %s: the list is larger than 1 GB.",
+                 TownListPath);
         ShowError(page, message);
         break;
     }
@@ -497,6 +539,9 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
         ShowError(page, message);
         return 1;
     }
+    TimesClock clock = {zone, place.offsetMinutes};
+    KeepReportRequest(CurrentLocation.townName, CurrentLocation.latitude, CurrentLocation.longitude, clock, convention,
+                      CurrentSettingsBlock.hijriAdjustDays, ReportDate.year, ReportDate.month, &LastReport);
     // A place that made its report is kept at once: a crash later loses nothing. A
     // failure here is told when the program closes.
     SaveSettings();
@@ -530,13 +575,20 @@ static LRESULT OnTownBox(HWND page, WORD notifyCode, HWND control)
     if (notifyCode != CBN_SELENDOK) return 0;
     int position = (int)SendMessageA(control, CB_GETCURSEL, 0, 0);
     int zone = kNoZoneChosen;
-    if (!ReadTownAt(control, position, &zone)) return 1;
+    char lineZone[kZoneNameSize];
+    if (!ReadTownAt(control, position, &zone, lineZone)) return 1;
     ShowTown(page);
-    // A town whose line names a zone brings it; one without keeps the zone chosen.
+    // A town whose line names a zone brings it; one without keeps the zone chosen, and
+    // a zone the data does not know is said to be so below the chooser.
     if (zone >= 0) {
         ShowChosenZone(page, zone);
         KeepZone(zone);
         KeepOffset(ZoneOffsetAtInstant(zone, SystemUtcSeconds()).offsetMinutes);
+    } else if (lineZone[0] != '\0') {
+        char warning[kMessageSize];
+        snprintf(warning, sizeof warning, "The town's zone %s is not a zone of the tz database; the zone chosen is kept.",
+                 lineZone);
+        SetDlgItemTextA(page, IDC_ZONE_STATUS, warning);
     }
     return 1;
 }
@@ -622,6 +674,7 @@ static const CommandHandler kCommands[] = {
     {IDC_METHOD, OnMethodBox},
     {IDC_ASR_SCHOOL, OnAsrBox},
     {IDC_CONVENTION_MORE, OnConventionMore},
+    {IDC_CONGREGATION, OnCongregation},
     {IDC_MATCH_MOSQUE, OnMatchMosque},
     {IDCANCEL, OnPageCancel},
 };

@@ -2,12 +2,6 @@
 
 #include "dovenar/shell/shell_state_win32.h"
 
-LRESULT OnPageInitDialog(HWND page, WPARAM, LPARAM)
-{
-    PlacePage(page);
-    return 1;
-}
-
 LRESULT OnPageClose(HWND page, WPARAM, LPARAM)
 {
     PostMessageA(page, WM_COMMAND, IDCANCEL, 0);

@@ -4,8 +4,6 @@
 
 #include "common/dispatch_win32.h"
 
-// WM_INITDIALOG of a page with nothing else to set up: PlacePage, returns 1.
-LRESULT OnPageInitDialog(HWND page, WPARAM wParam, LPARAM lParam);
 // WM_CLOSE: posts WM_COMMAND IDCANCEL to the page.
 LRESULT OnPageClose(HWND page, WPARAM wParam, LPARAM lParam);
 // WM_COMMAND IDCANCEL: nothing; returns 1.

@@ -2,6 +2,9 @@
 
 #include "dovenar/shell/next_prayer.h"
 
+#include <cstdio>
+#include <cstring>
+
 static const std::int64_t kSecondsPerMinute = 60;
 
 int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutesBefore,
@@ -27,26 +30,75 @@ int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutes
     return count;
 }
 
+static bool WasShown(const ReminderClock& clock, const ReminderEvent& event)
+{
+    for (int i = 0; i < clock.shownCount; ++i) {
+        const ReminderEvent& shown = clock.shown[i];
+        if (shown.instant == event.instant && shown.slot == event.slot && shown.early == event.early) return true;
+    }
+    return false;
+}
+
+static void NoteShown(ReminderClock* clock, const ReminderEvent& event)
+{
+    clock->shown[clock->nextShown] = event;
+    clock->nextShown = (clock->nextShown + 1) % kShownRemindersKept;
+    if (clock->shownCount < kShownRemindersKept) ++clock->shownCount;
+}
+
 int DueReminders(const ReminderEvent* events, int count, std::int64_t now, ReminderClock* clock,
                  ReminderEvent due[kMaxReminderEvents])
 {
     if (!clock->started) {
         clock->started = true;
         clock->lastLook = now;
-        clock->lastShown = now;
+        clock->shownCount = 0;
+        clock->nextShown = 0;
         return 0;
     }
     int shown = 0;
     std::int64_t since = clock->lastLook;
     for (int i = 0; i < count; ++i) {
         const ReminderEvent& event = events[i];
-        if (event.instant <= since || event.instant > now || event.instant <= clock->lastShown) continue;
-        if (now - event.instant > kReminderLateLimitSeconds) continue;
+        if (event.instant <= since || event.instant > now) continue;
+        if (now - event.instant > kReminderLateLimitSeconds || WasShown(*clock, event)) continue;
         due[shown++] = event;
     }
-    for (int i = 0; i < shown; ++i)
-        if (due[i].instant > clock->lastShown) clock->lastShown = due[i].instant;
-    // A clock set back moves the last look back too; what was shown stays shown.
+    for (int i = 0; i < shown; ++i) NoteShown(clock, due[i]);
+    // A clock set back moves the last look back too: the times from there on fall due
+    // again as the clock reaches them.
     clock->lastLook = now;
     return shown;
+}
+
+const DayTimes& DayOfReminder(const DayTimes days[3], const ReminderEvent& event, int minutesBefore)
+{
+    const DayTimes* found = &days[1];
+    for (int d = 0; d < 3; ++d) {
+        std::int64_t instant;
+        if (TimeInstant(days[d], event.slot, &instant) &&
+            instant == event.instant + (event.early ? minutesBefore * kSecondsPerMinute : 0))
+            found = &days[d];
+    }
+    return *found;
+}
+
+void NoteReminder(const DayTimes& day, int slot, bool early, char* reminded, std::size_t size)
+{
+    static const char kRemindedTitle[] = "Reminded: ";
+    static const std::size_t kLongestList = 512;
+    char at[8], item[32];
+    FormatDayTime(day, slot, at, sizeof at);
+    std::snprintf(item, sizeof item, "%s%s %s", early ? "before " : "", kTimeTitles[slot], at);
+    bool titled = std::strncmp(reminded, kRemindedTitle, sizeof kRemindedTitle - 1) == 0;
+    const char* list = titled ? reminded + sizeof kRemindedTitle - 1 : "";
+    char joined[kLongestList];
+    std::snprintf(joined, sizeof joined, "%s%s%s", list, *list ? ", " : "", item);
+    const char* keep = joined;
+    while (std::strlen(keep) + sizeof kRemindedTitle > size) {
+        const char* comma = std::strchr(keep, ',');
+        if (comma == nullptr) break;
+        keep = comma + 2;
+    }
+    std::snprintf(reminded, size, "%s%s", kRemindedTitle, keep);
 }

@@ -1,12 +1,13 @@
 // When the reminders fire. The program looks at the clock now and then (every few
-// seconds, after a clock change, on waking from sleep); each look says which reminders
-// fell due since the one before. Counted in instants (seconds of UTC), so a change of the
+// seconds, after a clock change, on waking from sleep), plans the reminders of the days
+// around the clock's today again and asks which fell due since the look before. Counted in instants (seconds of UTC), so a change of the
 // wall clock for summer time neither repeats nor skips one; a look long after a reminder
 // was due (the computer slept) shows it only when it is at most ten minutes late.
 #pragma once
 
 #include "dovenar/report/month_times.h"
 
+#include <cstddef>
 #include <cstdint>
 
 static const std::int64_t kReminderLateLimitSeconds = 10 * 60;
@@ -24,16 +25,30 @@ struct ReminderEvent {
 int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutesBefore,
                        ReminderEvent events[kMaxReminderEvents]);
 
+// The reminders shown lately, enough for ten days of every event (12 a day): one is never
+// shown twice, whichever way the clock is set.
+static const int kShownRemindersKept = 128;
+
 // What the looks so far have seen.
 struct ReminderClock {
     bool started;
     std::int64_t lastLook;     // the instant of the last look
-    std::int64_t lastShown;    // the latest event instant shown; none at or before it again
+    int shownCount;            // how many of `shown` hold one (at most kShownRemindersKept)
+    int nextShown;             // where the next one goes, over the oldest when full
+    ReminderEvent shown[kShownRemindersKept];
 };
 
 // The events due at a look at `now`: those after the last look (after the start, for the
 // first look: nothing that was due before the program ran) and at or before now, not more
-// than ten minutes late, and later than any event shown before. Returns how many were put
-// into `due`.
+// than ten minutes late, and not shown before. A clock set back moves the last look back
+// with it, so that the times of the days lived again come as they fall due; those already
+// shown are not shown again. Returns how many were put into `due`.
 int DueReminders(const ReminderEvent* events, int count, std::int64_t now, ReminderClock* clock,
                  ReminderEvent due[kMaxReminderEvents]);
+
+// The day of the three whose time a due event is (today's when none matches).
+const DayTimes& DayOfReminder(const DayTimes days[3], const ReminderEvent& event, int minutesBefore);
+
+// Adds a reminder shown ("Asr 15:28", "before Asr 15:28") to the Today page's text
+// "Reminded: Fajr 04:15, Asr 15:28"; the oldest go when it is full.
+void NoteReminder(const DayTimes& day, int slot, bool early, char* reminded, std::size_t size);

@@ -1,9 +1,13 @@
 #include "dovenar/shell/reminders_win32.h"
 
-#include "dovenar/shell/convention_settings.h"
+#include "common/system_zone_win32.h"
+#include "dovenar/shell/chime_sound.h"
+#include "dovenar/shell/iqamah_settings.h"
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
+#include "dovenar/shell/today_iqamah.h"
 #include "dovenar/shell/today_view.h"
+#include "dovenar/shell/wave_file.h"
 #include "dovenar/shell/zone_settings.h"
 
 #include <mmsystem.h>
@@ -20,41 +24,19 @@ static const UINT kTrayIconId = 1;
 static const UINT kMenuShow = 1;
 static const UINT kMenuExit = 2;
 static const UINT kBalloonTimeoutMs = 15000;
-// FILETIME counts 100 ns from 1601; Unix time from 1970.
-static const ULONGLONG kFileTimeOf1970 = 116444736000000000ULL;
-static const ULONGLONG kFileTicksPerSecond = 10000000ULL;
 
 static ReminderClock Clock;
 static bool IconAdded;
+static bool SoundFailureTold;   // a sound that cannot be played is told once a run
 static char ShownTip[128];
 
-static std::int64_t UtcNow()
-{
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    ULONGLONG ticks = ((ULONGLONG)now.dwHighDateTime << 32) | now.dwLowDateTime;
-    return (std::int64_t)((ticks - kFileTimeOf1970) / kFileTicksPerSecond);
-}
-
-static TimesClock PlaceClock()
-{
-    TimesClock clock;
-    int offsetMinutes;
-    ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &clock.zone, &offsetMinutes);
-    clock.offsetMinutes = offsetMinutes;
-    return clock;
-}
-
 // The three days around the place's today at `now`.
-static void DaysAround(std::int64_t now, DayTimes days[3])
+static void DaysAround(const PlaceOfSettings& place, std::int64_t now, DayTimes days[3])
 {
     int year, month, day;
-    TimesClock clock = PlaceClock();
-    CivilDateOnClock(now, clock, &year, &month, &day);
-    ConventionChoice convention;
-    ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
-    ComputeDaysAround(CurrentLocation.latitude, CurrentLocation.longitude, clock, &convention, year, month, day,
-                      CurrentSettingsBlock.hijriAdjustDays, days);
+    CivilDateOnClock(now, place.clock, &year, &month, &day);
+    ComputeDaysAround(place.latitude, place.longitude, place.clock, &place.convention, year, month, day,
+                      place.hijriAdjustDays, days);
 }
 
 static void FillIconData(HWND mainWindow, NOTIFYICONDATAA* data)
@@ -91,12 +73,32 @@ void StopReminders(HWND mainWindow)
     IconAdded = false;
 }
 
-void PlayReminderSound()
+// The chime, made the first time it is played and kept: an asynchronous sound plays
+// from this memory after PlaySound has returned.
+static unsigned char ChimeWave[kChimeWaveBytes];
+static bool ChimeMade;
+
+bool PlayReminderSound()
 {
-    if (CurrentSettingsBlock.reminderSound == kReminderChime)
-        PlaySoundA("CHIME", GetModuleHandleA(NULL), SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
-    else if (CurrentSettingsBlock.reminderSound == kReminderSoundFile && CurrentSettingsBlock.reminderSoundFile[0])
-        PlaySoundA(CurrentSettingsBlock.reminderSoundFile, NULL, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+    if (CurrentSettingsBlock.reminderSound == kReminderChime) {
+        if (!ChimeMade) MakeChimeWave(ChimeWave);
+        ChimeMade = true;
+        return PlaySoundA(reinterpret_cast<LPCSTR>(ChimeWave), NULL, SND_MEMORY | SND_ASYNC | SND_NODEFAULT) != FALSE;
+    }
+    if (CurrentSettingsBlock.reminderSound != kReminderSoundFile) return true;
+    // PlaySound, asynchronous, may report no failure for a file it cannot play.
+    const char* file = CurrentSettingsBlock.reminderSoundFile;
+    return file[0] != '\0' && LooksLikeWaveFile(file) &&
+           PlaySoundA(file, NULL, SND_FILENAME | SND_ASYNC | SND_NODEFAULT) != FALSE;
+}
+
+void FormatSoundFailure(char* text, int size)
+{
+    if (CurrentSettingsBlock.reminderSound == kReminderSoundFile)
+        snprintf(text, size, "The reminder sound %s cannot be played: it is missing or no WAV file.",
+                 CurrentSettingsBlock.reminderSoundFile);
+    else
+        snprintf(text, size, "The reminder's chime cannot be played on this computer.");
 }
 
 static void ShowBalloon(HWND mainWindow, const char* title, const char* text)
@@ -122,55 +124,52 @@ static void ShowTip(HWND mainWindow, const char* tip)
     if (Shell_NotifyIconA(NIM_MODIFY, &data)) lstrcpynA(ShownTip, tip, sizeof ShownTip);
 }
 
-static const char kRemindedTitle[] = "Reminded: ";
-
-// Adds a reminder to the list of those shown; the oldest go when it is full.
-static void NoteReminder(const DayTimes& day, int slot, bool early)
-{
-    char at[8], item[32];
-    FormatDayTime(day, slot, at, sizeof at);
-    std::snprintf(item, sizeof item, "%s%s %s", early ? "before " : "", kTimeTitles[slot], at);
-    const char* list = RemindedText[0] ? RemindedText + sizeof kRemindedTitle - 1 : "";
-    char joined[sizeof RemindedText * 2];
-    std::snprintf(joined, sizeof joined, "%s%s%s", list, *list ? ", " : "", item);
-    const char* keep = joined;
-    while (std::strlen(keep) + sizeof kRemindedTitle > sizeof RemindedText) {
-        const char* comma = std::strchr(keep, ',');
-        if (comma == NULL) break;
-        keep = comma + 2;
-    }
-    std::snprintf(RemindedText, sizeof RemindedText, "%s%s", kRemindedTitle, keep);
-}
-
 void LookAtTheClock(HWND mainWindow)
 {
-    std::int64_t now = UtcNow();
+    std::int64_t now = (std::int64_t)SystemUtcSeconds();
+    PlaceOfSettings place;
+    char problem[160];
+    if (!ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, &place, problem, sizeof problem)) {
+        // No times for a place the options page would refuse, so no reminders either.
+        TodayTexts refused;
+        BuildRefusedTodayTexts(problem, &refused);
+        ShowTip(mainWindow, refused.tip);
+        if (TodayPageWindow != NULL) SendMessageA(TodayPageWindow, kTodayRefreshMessage, 0, (LPARAM)&refused);
+        return;
+    }
     DayTimes days[3];
-    DaysAround(now, days);
+    DaysAround(place, now, days);
 
     ReminderEvent events[kMaxReminderEvents], due[kMaxReminderEvents];
     int count = ListReminderEvents(days, CurrentSettingsBlock.reminderPrayers,
                                    CurrentSettingsBlock.reminderMinutesBefore, events);
     int shown = DueReminders(events, count, now, &Clock, due);
+    // A sound that cannot be played is told once a run, in the reminder's balloon.
+    bool tellSoundFailure = shown > 0 && !PlayReminderSound() && !SoundFailureTold;
+    if (tellSoundFailure) SoundFailureTold = true;
     for (int i = 0; i < shown; ++i) {
-        // The day whose list holds the event: the one whose time it is.
-        const DayTimes* day = &days[1];
-        for (int d = 0; d < 3; ++d) {
-            std::int64_t instant;
-            if (TimeInstant(days[d], due[i].slot, &instant) &&
-                instant == due[i].instant + (due[i].early ? CurrentSettingsBlock.reminderMinutesBefore * 60 : 0))
-                day = &days[d];
-        }
+        const DayTimes* day = &DayOfReminder(days, due[i], CurrentSettingsBlock.reminderMinutesBefore);
         char title[64], text[256];
         FormatReminder(*day, due[i].slot, due[i].early, CurrentSettingsBlock.reminderMinutesBefore,
                        CurrentLocation.townName, title, sizeof title, text, sizeof text);
+        if (tellSoundFailure && i + 1 == shown) {
+            char failure[sizeof text];
+            FormatSoundFailure(failure, sizeof failure);
+            std::size_t used = std::strlen(text);
+            snprintf(text + used, sizeof text - used, "\n%s", failure);
+        }
         ShowBalloon(mainWindow, title, text);
-        NoteReminder(*day, due[i].slot, due[i].early);
+        NoteReminder(*day, due[i].slot, due[i].early, RemindedText, sizeof RemindedText);
     }
-    if (shown > 0) PlayReminderSound();
 
     TodayTexts texts;
     BuildTodayTexts(days, now, &texts);
+    texts.hasPlace = true;
+    texts.latitude = place.latitude;
+    texts.longitude = place.longitude;
+    IqamahRules iqamah;
+    IqamahRulesFromSettings(CurrentSettingsBlock, &iqamah);
+    BuildTodayIqamahTexts(days[1], place.clock, iqamah, &texts);
     ShowTip(mainWindow, texts.tip);
     if (TodayPageWindow != NULL) SendMessageA(TodayPageWindow, kTodayRefreshMessage, 0, (LPARAM)&texts);
 }

@@ -31,7 +31,10 @@ const UINT kTodayRefreshMessage = WM_APP + 21;
 extern char RemindedText[160];
 
 // Plays the chosen sound of the reminders now (the today page's "Play").
-void PlayReminderSound();
+bool PlayReminderSound();   // false when the sound chosen cannot be played
+
+// "The reminder sound FILE cannot be played: ..." for a message.
+void FormatSoundFailure(char* text, int size);
 
 // The notification area's icon: a click shows the window, the menu has "Exit".
 LRESULT OnTrayMessage(HWND mainWindow, WPARAM wParam, LPARAM lParam);

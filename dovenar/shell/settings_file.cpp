@@ -73,7 +73,8 @@ void DecodeSettingsRecord(const unsigned char* record, std::size_t length, Locat
 
 bool ReadSettingsFile(const char* path, Location* location)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    bool notPlain = false;
+    std::FILE* file = OpenPlainFileToRead(path, &notPlain);
     if (!file) return false;
     unsigned char record[kSettingsRecordSize];
     std::size_t length = std::fread(record, 1, sizeof record, file);
@@ -89,8 +90,9 @@ bool WriteSettingsFile(const char* path, const Location& location)
     return WriteFileReplacing(path, record, sizeof record);
 }
 
-// Enough for the record and the largest block.
-static const std::size_t kSettingsFileLimit = kSettingsRecordSize + 10 + kMaxSettingsPayload + 4;
+// The record and the largest block; one byte more tells a file longer than that, whose
+// rest is then no block to keep whole.
+static const std::size_t kSettingsFileLimit = kSettingsRecordSize + kMaxSettingsBlockBytes + 1;
 
 static bool IsAscii(const char* text)
 {
@@ -113,9 +115,11 @@ static void TakeTownNameInUtf8(const SettingsBlock& block, Location* location)
     location->townName[length] = '\0';
 }
 
-bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block)
+bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block, bool* notPlainFile)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    bool notPlain = false;
+    std::FILE* file = OpenPlainFileToRead(path, &notPlain);
+    if (notPlainFile != nullptr) *notPlainFile = notPlain;
     if (!file) return false;
     std::vector<unsigned char> bytes(kSettingsFileLimit);
     std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);

@@ -10,7 +10,7 @@
 #define DOVENAR_SHELL_SETTINGS_FILE_H
 
 #include "common/settings_block.h"
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 #include "common/safe_file.h"
 
 #include <cstddef>
@@ -27,7 +27,7 @@ void EncodeSettingsRecord(const Location& location, unsigned char* record);
 void DecodeSettingsRecord(const unsigned char* record, std::size_t length, Location* location);
 
 // Fills *location from the file at path as DecodeSettingsRecord does. Returns false,
-// leaving *location as it was, when the file cannot be opened.
+// leaving *location as it was, when the file cannot be opened or is no plain file.
 bool ReadSettingsFile(const char* path, Location* location);
 
 // Writes the 280-byte image of location to path through a temporary file, so that a
@@ -36,12 +36,14 @@ bool WriteSettingsFile(const char* path, const Location& location);
 
 // The place record and the block after it. A missing, short or damaged block leaves
 // *block at its defaults; returns false, leaving both as they were, when the file cannot
-// be opened.
+// be opened or is no plain file (a folder, device or pipe, never waited on; then
+// *notPlainFile, when given, is true).
 // The town's name is UTF-8 in the program: the record holds it in Windows-1252 (a best
 // fit where the code page lacks a character, for older versions) and the block, when the
 // best fit lost anything, the whole name; a record's name an older version wrote is read
 // as Windows-1252.
-bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block);
+bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block,
+                           bool* notPlainFile = nullptr);
 
 // Writes the record and, when it holds anything but defaults, the block, through a
 // temporary file as WriteSettingsFile does.

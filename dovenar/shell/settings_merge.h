@@ -7,8 +7,9 @@
 #ifndef DOVENAR_SHELL_SETTINGS_MERGE_H
 #define DOVENAR_SHELL_SETTINGS_MERGE_H
 
+#include "common/location.h"
+#include "common/safe_file.h"
 #include "common/settings_block.h"
-#include "dovenar/shell/location.h"
 
 // What the settings file holds: the place record and the block after it.
 struct StoredSettings {
@@ -27,5 +28,12 @@ bool OtherSettingsChanged(const StoredSettings& base, const StoredSettings& mine
 // changed and so nothing is to be written.
 bool MergeChangedSettings(const StoredSettings& base, const StoredSettings& mine, const StoredSettings& onDisk,
                           StoredSettings* merged);
+
+// Saves this copy's settings `mine` to the file at `path`: the file is read again, as
+// another copy may have saved it since, and only the parts changed from *saved (what
+// this copy read or wrote last) go over it; a first run (no file yet) writes its
+// settings all the same. On a write *saved becomes `mine`. kSafeFileWritten also when
+// nothing was to be written.
+SafeFileStatus SaveChangedSettings(const char* path, const StoredSettings& mine, StoredSettings* saved);
 
 #endif

@@ -41,16 +41,7 @@ SafeFileStatus SaveSettings()
 {
     char path[kShellPathSize];
     if (!FormatDataFilePath(path, sizeof path, ProgramDirectory, kSettingsFileName)) return kSafeFileFailed;
-    // The file again, as another copy may have saved it since: only what changed here
-    // goes over it. A first run (no file yet) writes its settings all the same.
-    StoredSettings mine = CurrentSettings();
-    StoredSettings onDisk = SavedSettings;
-    bool exists = ReadSettingsWithBlock(path, &onDisk.location, &onDisk.block);
-    StoredSettings merged = mine;
-    if (!MergeChangedSettings(SavedSettings, mine, onDisk, &merged) && exists) return kSafeFileWritten;
-    SafeFileStatus status = WriteSettingsWithBlockStatus(path, merged.location, merged.block);
-    if (status == kSafeFileWritten) SavedSettings = mine;
-    return status;
+    return SaveChangedSettings(path, CurrentSettings(), &SavedSettings);
 }
 
 void SaveSettingsAtClose(HWND owner)

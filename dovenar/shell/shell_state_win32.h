@@ -7,7 +7,8 @@
 #include <windows.h>
 
 #include "common/settings_block.h"
-#include "dovenar/shell/location.h"
+#include "common/location.h"
+#include "dovenar/shell/report_request.h"
 #include "common/safe_file.h"
 
 const int kShellPathSize = MAX_PATH;  // 259 characters and the NUL
@@ -21,25 +22,11 @@ extern HWND MainWindow;                        // the main dialog
 extern HWND CurrentPage;                       // the page under the tab control, or NULL
 extern Location CurrentLocation;               // the place in use
 extern SettingsBlock CurrentSettingsBlock;     // what the settings file keeps after the place
+extern ReportRequest LastReport;               // what the report of this run was made from
 extern bool IsWindowsNT4;
-
-// Drawing objects of the calendar page, made when the main window opens and left to
-// the system at exit.
-extern HFONT SmallFont;
-extern HBRUSH MauveBrush;
-extern HBRUSH GreenBrush;
-extern COLORREF LightColor;
-extern HBRUSH LightBrush;
-extern COLORREF MenuColor;
-extern COLORREF HighlightColor;
-extern COLORREF DarkShadowColor;
-extern COLORREF RedColor;
 
 // A draft-quality stroke font of the Swiss family, variable pitch; faceName may be NULL.
 HFONT CreateShellFont(int weight, int width, int height, BYTE charSet, const char* faceName);
-
-// Takes the four system colours (fixed values on Windows NT 4) and makes LightBrush anew.
-void InitSharedColors();
 
 // Puts a page at its place in the tab control, on top, keeping its size. Every page
 // calls it first when it is created.

@@ -1,6 +1,7 @@
 // The praying times view page: the month's report file as it lies on disk, in the
 // fixed-pitch font so that its columns line up; below it the month as a printable
 // timetable, opened in the user's browser, or saved in another format.
+#include "dovenar/report/ramadan_times.h"
 #include "dovenar/report/timetable_files.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/page_conventions_win32.h"
@@ -9,7 +10,7 @@
 #include "common/safe_file.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/zone_settings.h"
-#include "dovenar/shell/convention_settings.h"
+#include "dovenar/shell/iqamah_settings.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -37,12 +38,37 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     return 0;
 }
 
-// The month of the report on disk, for the place in use; false, after telling the user,
-// when there is no report to go by.
 static ConventionChoice UserConvention;   // what a timetable request points to
+static IqamahRules UserIqamah;
 
+// The place of the settings; false, after telling the user, for one the options page
+// would refuse.
+static bool ReadPlaceOrTell(HWND page, PlaceOfSettings* place)
+{
+    char problem[160], message[256];
+    if (ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, place, problem, sizeof problem)) return true;
+    snprintf(message, sizeof message, "No timetable: in the settings %s. Enter the place on the options page.",
+             problem);
+    MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+    return false;
+}
+
+// The timetable of the report: the request it was made from in this run; for a report
+// of an earlier run, the month on its first line for the place the settings hold. False,
+// after telling the user, when there is no report to go by.
 static bool TimetableOfReport(HWND page, TimetableRequest* request)
 {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    TimetableToday today = {now.wYear, now.wMonth, now.wDay};
+    // The congregation times are the mosque's as set now, whichever report the month is.
+    IqamahRulesFromSettings(CurrentSettingsBlock, &UserIqamah);
+    const IqamahRules* iqamah = HasIqamahRules(UserIqamah) ? &UserIqamah : NULL;
+    if (LastReport.made) {
+        TimetableOfReportRequest(LastReport, today, (std::int64_t)time(NULL), request);
+        request->iqamah = iqamah;
+        return true;
+    }
     bool cut = false;
     char* text = LoadReportText(ReportPath, kReportViewLimitBytes, &cut);
     int year = 0, month = 0;
@@ -53,24 +79,21 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
                     ProductName, MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    SYSTEMTIME now;
-    GetLocalTime(&now);
+    PlaceOfSettings place;
+    if (!ReadPlaceOrTell(page, &place)) return false;
     request->town = CurrentLocation.townName;
-    request->latitude = CurrentLocation.latitude;
-    request->longitude = CurrentLocation.longitude;
-    int zone, offsetMinutes;
-    ClockOfSettings(CurrentLocation, CurrentSettingsBlock, &zone, &offsetMinutes);
-    request->zone = zone;
-    request->offsetMinutes = offsetMinutes;
-    ConventionChoiceFromSettings(CurrentSettingsBlock, &UserConvention);
+    request->latitude = place.latitude;
+    request->longitude = place.longitude;
+    request->zone = place.clock.zone;
+    request->offsetMinutes = place.clock.offsetMinutes;
+    UserConvention = place.convention;
     request->convention = &UserConvention;
     request->year = year;
     request->month = month;
-    request->hijriAdjustDays = CurrentSettingsBlock.hijriAdjustDays;
-    request->today.year = now.wYear;
-    request->today.month = now.wMonth;
-    request->today.day = now.wDay;
+    request->hijriAdjustDays = place.hijriAdjustDays;
+    request->today = today;
     request->stampUtc = (std::int64_t)time(NULL);
+    request->iqamah = iqamah;
     return true;
 }
 
@@ -85,6 +108,19 @@ static bool SaveTimetable(HWND page, TimetableFileKind kind, const TimetableRequ
     return false;
 }
 
+static const char kPrintedRamadan[] = "ramadan.html";
+
+// Opens a file written beside the report with the user's own browser, to print.
+static void OpenToPrint(HWND page, const char* path)
+{
+    HINSTANCE opened = ShellExecuteA(page, "open", path, NULL, NULL, SW_SHOWNORMAL);
+    if ((INT_PTR)opened <= 32) {
+        char message[MAX_PATH + 96];
+        snprintf(message, sizeof message, "The timetable is in %s; no program is set to open it.", path);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+    }
+}
+
 static const char kPrintedTimetable[] = "timetable.html";
 
 // Writes the month's timetable beside the report and opens it with the user's own
@@ -96,12 +132,46 @@ static LRESULT OnPrintTimetable(HWND page, WORD, HWND)
     char path[kShellPathSize];
     if (snprintf(path, sizeof path, "%s\\%s", ProgramDirectory, kPrintedTimetable) >= (int)sizeof path) return TRUE;
     if (!SaveTimetable(page, kTimetableMonthHtml, request, path)) return TRUE;
-    HINSTANCE opened = ShellExecuteA(page, "open", path, NULL, NULL, SW_SHOWNORMAL);
-    if ((INT_PTR)opened <= 32) {
-        char message[MAX_PATH + 96];
-        snprintf(message, sizeof message, "The timetable is in %s; no program is set to open it.", path);
-        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+    OpenToPrint(page, path);
+    return TRUE;
+}
+
+// The Ramadan to come (or under way) for the place in use, by the user's convention,
+// Hijri adjustment and congregation times, as one page beside the report, opened to print.
+static LRESULT OnRamadanTimetable(HWND page, WORD, HWND)
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    int hijriYear;
+    static RamadanTimes ramadan;
+    PlaceOfSettings place;
+    if (!ReadPlaceOrTell(page, &place)) return TRUE;
+    UserConvention = place.convention;
+    IqamahRulesFromSettings(CurrentSettingsBlock, &UserIqamah);
+    FurtherTimesRules rules;
+    SetDefaultFurtherTimesRules(UserConvention.convention, &rules);
+    int adjust = place.hijriAdjustDays;
+    if (!UpcomingRamadanYear(now.wYear, now.wMonth, now.wDay, adjust, &hijriYear) ||
+        !ComputeRamadanTimes(place.latitude, place.longitude, place.clock, &UserConvention, &rules, hijriYear,
+                             adjust, &ramadan, HasIqamahRules(UserIqamah) ? &UserIqamah : NULL)) {
+        MessageBoxA(page, "The coming Ramadan lies outside the Hijri calendar's table.", ProductName,
+                    MB_OK | MB_ICONINFORMATION);
+        return TRUE;
     }
+    TimetableLabels labels;
+    ClockTimetableLabels(CurrentLocation.townName, place.latitude, place.longitude, place.clock, &UserConvention,
+                         &labels);
+    std::string bytes;
+    WriteRamadanTimetableHtml(ramadan, labels, &bytes);
+    char path[kShellPathSize];
+    if (snprintf(path, sizeof path, "%s\\%s", ProgramDirectory, kPrintedRamadan) >= (int)sizeof path) return TRUE;
+    if (!WriteFileReplacing(path, bytes.data(), bytes.size())) {
+        char message[MAX_PATH + 64];
+        snprintf(message, sizeof message, "Could not save the timetable as %s.", path);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONERROR);
+        return TRUE;
+    }
+    OpenToPrint(page, path);
     return TRUE;
 }
 
@@ -141,20 +211,7 @@ static LRESULT OnSaveTimetable(HWND page, WORD, HWND)
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetSaveFileNameA(&dialog)) return TRUE;
     int choice = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 6 ? (int)dialog.nFilterIndex - 1 : 0;
-    // A name typed without its extension gets the chosen format's.
-    const char* name = strrchr(path, '\\');
-    name = name ? name + 1 : path;
-    const char* dot = strrchr(name, '.');
-    if (dot == NULL || strlen(dot) <= 1) {
-        size_t length = strlen(path);
-        if (dot != NULL) --length;
-        if (length + 1 + strlen(kSaveChoices[choice].extension) < sizeof path)
-            snprintf(path + length, sizeof path - length, ".%s", kSaveChoices[choice].extension);
-    } else if (lstrcmpiA(dot + 1, kSaveChoices[choice].extension) != 0 && lstrcmpiA(dot + 1, "html") == 0 &&
-               choice >= 2) {
-        // The default ".html" the dialog added to a name of another format: use that format's.
-        snprintf(path + (dot - path), sizeof path - (dot - path), ".%s", kSaveChoices[choice].extension);
-    }
+    GiveFormatExtension(path, sizeof path, kSaveChoices[choice].extension);
     SaveTimetable(page, kSaveChoices[choice].kind, request, path);
     return TRUE;
 }
@@ -166,6 +223,7 @@ static const MessageHandler kMessages[] = {
 static const CommandHandler kCommands[] = {
     {IDC_PRINT_TIMETABLE, OnPrintTimetable},
     {IDC_SAVE_TIMETABLE, OnSaveTimetable},
+    {IDC_RAMADAN_TIMETABLE, OnRamadanTimetable},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

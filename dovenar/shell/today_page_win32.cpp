@@ -1,5 +1,6 @@
 // The today page: today's dates and six times with the next prayer marked, kept current
-// by the reminders' looks at the clock, and the choices of the reminders.
+// by the reminders' looks at the clock, the Qiblah and its compass rose, and the choices
+// of the reminders.
 #include "dovenar/resources/resource.h"
 #include "common/messages.h"
 #include "common/ui_text_win32.h"
@@ -8,6 +9,7 @@
 #include "dovenar/shell/reminders_win32.h"
 #include "dovenar/shell/shell_state_win32.h"
 #include "dovenar/shell/today_view.h"
+#include "dovenar/shell/today_compass_win32.h"
 
 #include <commdlg.h>
 
@@ -33,12 +35,16 @@ static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
     ShowText(page, IDC_TODAY_GREGORIAN, texts->gregorianDate);
     ShowText(page, IDC_TODAY_HIJRI, texts->hijriDate);
     ShowText(page, IDC_TODAY_PLACE, CurrentLocation.townName);
+    ShowText(page, IDC_TODAY_BEGINS, texts->hasIqamah ? "Begins" : "");
+    ShowText(page, IDC_TODAY_JAMAAH, texts->hasIqamah ? "Jama'ah" : "");
     for (int i = 0; i < kTimesPerDay; ++i) {
         ShowText(page, IDC_TODAY_TIME1 + i, texts->times[i]);
+        ShowText(page, IDC_TODAY_IQAMAH1 + i, texts->iqamah[i]);
         ShowText(page, IDC_TODAY_MARK1 + i, i == texts->nextSlot ? Tr(kNextMark) : "");
     }
     ShowText(page, IDC_TODAY_NEXT, texts->next);
     ShowText(page, IDC_TODAY_REMINDED, RemindedText);
+    ShowQiblah(page, *texts);
     return TRUE;
 }
 
@@ -138,9 +144,13 @@ static LRESULT OnChoose(HWND page, WORD, HWND)
     return TRUE;
 }
 
-static LRESULT OnPlay(HWND, WORD, HWND)
+static LRESULT OnPlay(HWND page, WORD, HWND)
 {
-    PlayReminderSound();
+    if (!PlayReminderSound()) {
+        char message[kSoundFileSize + 100];
+        FormatSoundFailure(message, sizeof message);
+        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONWARNING);
+    }
     return TRUE;
 }
 
@@ -154,6 +164,7 @@ static const MessageHandler kMessages[] = {
     {WM_INITDIALOG, OnInitDialog},
     {WM_DESTROY, OnDestroy},
     {kTodayRefreshMessage, OnRefresh},
+    {WM_DRAWITEM, OnDrawCompass},
     {WM_CLOSE, OnPageClose},
 };
 static const CommandHandler kCommands[] = {

@@ -13,20 +13,6 @@
 
 static const std::int64_t kSecondsPerDay = 86400;
 
-void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day)
-{
-    std::int32_t offset = clock.zone >= 0 ? ZoneOffsetAtInstant(clock.zone, utcSeconds).offsetMinutes : clock.offsetMinutes;
-    CivilDateAt(utcSeconds, offset, year, month, day);
-}
-
-std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int day, double hours)
-{
-    std::int32_t offset =
-        clock.zone >= 0 ? ZoneOffsetAtLocalTime(clock.zone, year, month, day, hours).offsetMinutes : clock.offsetMinutes;
-    return DaysFromCivil(year, month, day) * kSecondsPerDay + (std::int64_t)std::llround(hours * 3600.0) -
-           (std::int64_t)offset * 60;
-}
-
 void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                        int year, int month, int day, int hijriAdjustDays, DayTimes days[3])
 {
@@ -75,6 +61,7 @@ static void FormatTodayDates(const DayTimes& today, TodayTexts* texts)
 void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts)
 {
     std::memset(texts, 0, sizeof *texts);
+    texts->now = now;
     const DayTimes& today = days[1];
     FormatTodayDates(today, texts);
     for (int i = 0; i < kTimesPerDay; ++i) {
@@ -107,6 +94,16 @@ void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts
     else
         std::snprintf(text, sizeof text, Tr("Dovenar - next: %s at %s"), name, at);
     CopyInLocalDigits(text, texts->tip, sizeof texts->tip);
+}
+
+void BuildRefusedTodayTexts(const char* problem, TodayTexts* texts)
+{
+    std::memset(texts, 0, sizeof *texts);
+    for (int i = 0; i < kTimesPerDay; ++i) std::snprintf(texts->times[i], sizeof texts->times[i], "--:--");
+    texts->nextSlot = -1;
+    std::snprintf(texts->next, sizeof texts->next, "No times: %s. Enter the place again.",
+                  problem);
+    std::snprintf(texts->tip, sizeof texts->tip, "Dovenar");
 }
 
 void FormatReminder(const DayTimes& day, int slot, bool early, int minutesBefore, const char* town,

@@ -13,13 +13,6 @@
 void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                        int year, int month, int day, int hijriAdjustDays, DayTimes days[3]);
 
-// The civil date at a UTC instant on a clock: a zone's offset in force at that instant, or the plain one.
-void CivilDateOnClock(std::int64_t utcSeconds, const TimesClock& clock, int* year, int* month, int* day);
-
-// The UTC instant of a wall-clock time (hours from local midnight) of a civil date on a
-// clock: a time a clock change skips or repeats takes the offset from before the change.
-std::int64_t InstantOnClock(const TimesClock& clock, int year, int month, int day, double hours);
-
 struct TodayTexts {
     // In the language in use (common/messages.h), UTF-8.
     char gregorianDate[160];           // "Wednesday 20 March 2024"
@@ -28,10 +21,19 @@ struct TodayTexts {
     int nextSlot;                      // the slot marked as next today, -1 when it is not today's
     char next[256];                    // "Next: Asr at 15:36, in 1:23"
     char tip[256];                     // the notification area's tip: "Dovenar - Asr at 15:36"
+    std::int64_t now;                  // the UTC instant the texts are for
+    bool hasPlace;                     // the place was read (else no Qiblah either)
+    double latitude, longitude;        // the place's, for the Qiblah
+    bool hasIqamah;                    // congregation times are set (today_iqamah.h)
+    char iqamah[kTimesPerDay][8];      // each prayer's, "" where none
 };
 
 // The texts for `now`, with days[1] as today.
 void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts);
+
+// The texts when the saved place cannot be used (the problem as ReadPlaceOfSettings
+// names it): no dates, every time "--:--", and what to do in place of the next prayer.
+void BuildRefusedTodayTexts(const char* problem, TodayTexts* texts);
 
 // The title and text of the reminder's balloon: "Asr" and "Asr at 15:36 in Sampletown",
 // or "Asr in 10 minutes" for an early one.

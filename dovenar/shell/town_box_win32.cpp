@@ -23,19 +23,27 @@ struct TownMatch {
     int line;   // -1 while none
 };
 
-// The towns read for the box: each one's line and the offset of its name in `names`.
+// The towns read for the box: each one's line, coordinates and the offset of its name in
+// `names`.
 struct TownItem {
     int line;
+    double latitude, longitude;
     size_t nameOffset;
 };
 struct TownCollection {
-    TownMatch match;
     TownItem* items;
     size_t itemBytes;   // allocated
     int count;
     char* names;
     size_t namesUsed, namesBytes;
+    bool complete;      // false when memory ran out part way
 };
+
+// The list as last read, sorted by name, kept for the run: a page opened again fills its
+// box from memory while the file is the one read then (same size and times).
+static TownCollection ListedTowns;
+static WIN32_FILE_ATTRIBUTE_DATA ListedFileStamp;
+static bool ListedTownsRead;
 
 // Grows a heap block to hold at least `needed` bytes (doubling); false when it cannot.
 static bool Reserve(void** block, size_t* size, size_t needed)
@@ -60,14 +68,17 @@ static bool NoteEqualTown(const TownEntry& entry, void* context)
 static bool CollectTown(const TownEntry& entry, void* context)
 {
     TownCollection* towns = static_cast<TownCollection*>(context);
-    NoteEqualTown(entry, &towns->match);
     size_t nameSize = strlen(entry.name) + 1;
     // Out of memory, the towns read until then are listed.
     if (!Reserve(reinterpret_cast<void**>(&towns->items), &towns->itemBytes, (towns->count + 1) * sizeof(TownItem)) ||
-        !Reserve(reinterpret_cast<void**>(&towns->names), &towns->namesBytes, towns->namesUsed + nameSize))
+        !Reserve(reinterpret_cast<void**>(&towns->names), &towns->namesBytes, towns->namesUsed + nameSize)) {
+        towns->complete = false;
         return false;
+    }
     memcpy(towns->names + towns->namesUsed, entry.name, nameSize);
     towns->items[towns->count].line = entry.lineIndex;
+    towns->items[towns->count].latitude = entry.latitude;
+    towns->items[towns->count].longitude = entry.longitude;
     towns->items[towns->count].nameOffset = towns->namesUsed;
     towns->count += 1;
     towns->namesUsed += nameSize;
@@ -95,25 +106,71 @@ int TownBoxItemOfLine(HWND townBox, int line)
     return -1;
 }
 
+static void ForgetListedTowns()
+{
+    if (ListedTowns.items) HeapFree(GetProcessHeap(), 0, ListedTowns.items);
+    if (ListedTowns.names) HeapFree(GetProcessHeap(), 0, ListedTowns.names);
+    memset(&ListedTowns, 0, sizeof ListedTowns);
+    ListedTownsRead = false;
+}
+
+static bool SameFileStamp(const WIN32_FILE_ATTRIBUTE_DATA& a, const WIN32_FILE_ATTRIBUTE_DATA& b)
+{
+    return a.nFileSizeLow == b.nFileSizeLow && a.nFileSizeHigh == b.nFileSizeHigh &&
+           CompareFileTime(&a.ftLastWriteTime, &b.ftLastWriteTime) == 0 &&
+           CompareFileTime(&a.ftCreationTime, &b.ftCreationTime) == 0;
+}
+
+// The town list in memory, read again only when the file has changed since.
+static const TownCollection& TownsOfTheList()
+{
+    WIN32_FILE_ATTRIBUTE_DATA stamp;
+    bool stamped = GetFileAttributesExA(TownListPath, GetFileExInfoStandard, &stamp) != 0;
+    if (ListedTownsRead && stamped && SameFileStamp(stamp, ListedFileStamp)) return ListedTowns;
+    ForgetListedTowns();
+    ListedTowns.complete = true;
+    ReadTownList(TownListPath, CollectTown, &ListedTowns);
+    if (ListedTowns.count > 0) {
+        SortedNames = ListedTowns.names;
+        qsort(ListedTowns.items, (size_t)ListedTowns.count, sizeof(TownItem), CompareTownItems);
+    }
+    // A list cut short by a lack of memory is read again next time.
+    ListedTownsRead = stamped && ListedTowns.complete;
+    if (ListedTownsRead) ListedFileStamp = stamp;
+    return ListedTowns;
+}
+
 int FillTownBox(HWND townBox, const char* name, double latitude, double longitude)
 {
-    TownCollection towns = {{name, latitude, longitude, -1}, nullptr, 0, 0, nullptr, 0, 0};
+    const TownCollection& towns = TownsOfTheList();
     SendMessageA(townBox, CB_RESETCONTENT, 0, 0);
-    ReadTownList(TownListPath, CollectTown, &towns);
+    TownEntry listed;
+    int matchedLine = -1;
+    LRESULT matchedItem = -1;
     if (towns.count > 0) {
-        SortedNames = towns.names;
-        qsort(towns.items, (size_t)towns.count, sizeof(TownItem), CompareTownItems);
         SendMessageA(townBox, CB_INITSTORAGE, (WPARAM)towns.count, (LPARAM)towns.namesUsed);
+        // Not redrawn item by item: once, when all are in.
+        SendMessageA(townBox, WM_SETREDRAW, FALSE, 0);
         for (int i = 0; i < towns.count; ++i) {
-            std::wstring name = Utf8ToWide(towns.names + towns.items[i].nameOffset);   // UTF-8 in the list
-            LRESULT item = SendMessageW(townBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-            if (item >= 0) SendMessageA(townBox, CB_SETITEMDATA, item, towns.items[i].line);
+            const TownItem& town = towns.items[i];
+            const char* townName = towns.names + town.nameOffset;
+            std::wstring wide = Utf8ToWide(townName);   // UTF-8 in the list; the box is wide
+            LRESULT item = SendMessageW(townBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+            if (item < 0) continue;
+            SendMessageA(townBox, CB_SETITEMDATA, item, town.line);
+            lstrcpynA(listed.name, townName, sizeof listed.name);
+            listed.latitude = town.latitude;
+            listed.longitude = town.longitude;
+            if (town.line > matchedLine && TownEquals(listed, name, latitude, longitude)) {
+                matchedLine = town.line;
+                matchedItem = item;
+            }
         }
+        SendMessageA(townBox, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(townBox, nullptr, TRUE);
     }
-    if (towns.items) HeapFree(GetProcessHeap(), 0, towns.items);
-    if (towns.names) HeapFree(GetProcessHeap(), 0, towns.names);
     // Had memory run out part way, the town in use may be one not listed: then no item.
-    return TownBoxItemOfLine(townBox, towns.match.line);
+    return (int)matchedItem;
 }
 
 int LineOfListedTown(const char* name, const char* latitudeText, const char* longitudeText)

@@ -11,7 +11,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <string>
 
 // Longest number field taken from a line (characters); longer ones make the line no town.
 static const int kNumberFieldSize = 64;
@@ -100,7 +99,7 @@ static const unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
 struct TownScan {
     LineReader reader;
     int lineIndex;
-    long offset;             // bytes seen
+    long offset;             // bytes seen, up to the length of a mark
     bool afterCarriageReturn; // the last byte ended a line with CR (an LF now is its pair)
     unsigned char head[sizeof kByteOrderMark];   // the first bytes, held back until known
     int headLength;
@@ -185,7 +184,10 @@ static bool ScanTextByte(TownScan* scan, unsigned char c, TownVisitor visit, voi
 // not to be, a byte-order mark.
 static bool ScanByte(TownScan* scan, unsigned char c, TownVisitor visit, void* context)
 {
-    if (scan->offset++ < (long)sizeof kByteOrderMark && scan->headLength == scan->offset - 1) {
+    // Counted only as far as the mark reaches: a list of gigabytes would overflow it.
+    bool inHead = scan->offset < (long)sizeof kByteOrderMark;
+    if (inHead) ++scan->offset;
+    if (inHead && scan->headLength == scan->offset - 1) {
         scan->head[scan->headLength++] = c;
         if (c == kByteOrderMark[scan->headLength - 1]) {
             if (scan->headLength == (int)sizeof kByteOrderMark) scan->headLength = -1;   // read as nothing
@@ -219,22 +221,23 @@ bool ReadTownList(const char* path, TownVisitor visit, void* context)
     if (file == nullptr) return false;
     TownScan scan;
     StartScan(&scan);
+    // Read in large blocks: one read for a list of the usual size, and no per-character
+    // call into the C library (each takes the file's lock).
+    // Short of memory, a small block on the stack does the same, more slowly.
+    static const size_t kReadBlockBytes = 64 * 1024;
+    unsigned char small[512];
+    unsigned char* allocated = static_cast<unsigned char*>(malloc(kReadBlockBytes));
+    unsigned char* block = allocated ? allocated : small;
+    size_t blockBytes = allocated ? kReadBlockBytes : sizeof small;
     bool reading = true;
-    int c;
-    while (reading && (c = getc(file)) != EOF) reading = ScanByte(&scan, (unsigned char)c, visit, context);
+    size_t got = 0;
+    while (reading && (got = fread(block, 1, blockBytes, file)) > 0) {
+        for (size_t i = 0; reading && i < got; ++i) reading = ScanByte(&scan, block[i], visit, context);
+    }
     if (reading) EndScan(&scan, visit, context);
+    free(allocated);
     fclose(file);
     return true;
-}
-
-static void ScanTownText(const char* text, size_t size, TownVisitor visit, void* context)
-{
-    TownScan scan;
-    StartScan(&scan);
-    for (size_t i = 0; i < size; ++i) {
-        if (!ScanByte(&scan, (unsigned char)text[i], visit, context)) return;
-    }
-    EndScan(&scan, visit, context);
 }
 
 namespace {
@@ -333,20 +336,6 @@ static const int kTownListLockWaitMs = 5000;
 // separators.
 static const int kTownLineSize = kTownNameSize + 2 * kNumberFieldSize + (int)kZoneNameSize;
 
-// The whole file in *text; a missing file is an empty one. False when it cannot be read.
-static bool ReadWholeTownList(const char* path, std::string* text)
-{
-    text->clear();
-    FILE* file = fopen(path, "rb");
-    if (file == nullptr) return errno == ENOENT;
-    char buffer[65536];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) text->append(buffer, got);
-    bool good = ferror(file) == 0;
-    fclose(file);
-    return good;
-}
-
 namespace {
 struct TextSearch {
     const char* name;
@@ -376,8 +365,87 @@ AppendTownResult AppendTownLine(const char* path, const char* name, double latit
     return AppendTownLineWithZone(path, name, latitude, longitude, nullptr, writeStatus);
 }
 
+// A piece of the list read at a time: the list is never held whole, whatever its size.
+static const size_t kTownListChunkBytes = 65536;
+
+// What a pass over the list saw: whether an equal town is listed, how long it is, and
+// whether its last line has its line end.
+namespace {
+struct ListPass {
+    TextSearch search;
+    unsigned long long bytes;
+    bool endsLine;
+};
+}
+
+// Reads the list once, piece by piece, looking for the town. False when it cannot be
+// read; a missing list is an empty one.
+static bool LookThroughTownList(const char* path, ListPass* pass)
+{
+    pass->bytes = 0;
+    pass->endsLine = true;
+    FILE* file = fopen(path, "rb");
+    if (file == nullptr) return errno == ENOENT;
+    // Its length first, so that a list too large is not read at all (a length past what
+    // ftell can give, 2 GB in the 32-bit program, is too large as well).
+    long length = fseek(file, 0, SEEK_END) == 0 ? ftell(file) : -1;
+    if (length < 0 || (unsigned long long)length > kMaxTownListBytes || fseek(file, 0, SEEK_SET) != 0) {
+        pass->bytes = kMaxTownListBytes + 1;
+        fclose(file);
+        return true;
+    }
+    TownScan scan;
+    StartScan(&scan);
+    static unsigned char chunk[kTownListChunkBytes];
+    size_t got;
+    bool more = true;
+    while (more && (got = fread(chunk, 1, sizeof chunk, file)) > 0) {
+        pass->bytes += got;
+        pass->endsLine = chunk[got - 1] == '\n' || chunk[got - 1] == '\r';
+        if (pass->bytes > kMaxTownListBytes) break;
+        for (size_t i = 0; more && i < got; ++i) more = ScanByte(&scan, chunk[i], CompareTownInText, &pass->search);
+    }
+    if (more && pass->bytes <= kMaxTownListBytes) EndScan(&scan, CompareTownInText, &pass->search);
+    bool good = ferror(file) == 0;
+    fclose(file);
+    return good;
+}
+
+// The list as it is, then the line, into a new list that replaces it (see safe_file.h).
+static SafeFileStatus CopyTownListAdding(const char* path, const char* line)
+{
+    SafeFileReplacement replacement;
+    SafeFileStatus status = BeginFileReplacement(path, &replacement);
+    if (status != kSafeFileWritten) return status;
+    FILE* file = fopen(path, "rb");
+    if (file == nullptr && errno != ENOENT) {
+        AbandonFileReplacement(&replacement);
+        return kSafeFileFailed;
+    }
+    bool endsLine = true;
+    if (file != nullptr) {
+        static unsigned char chunk[kTownListChunkBytes];
+        size_t got;
+        while ((got = fread(chunk, 1, sizeof chunk, file)) > 0) {
+            endsLine = chunk[got - 1] == '\n' || chunk[got - 1] == '\r';
+            WriteFileReplacement(&replacement, chunk, got);
+        }
+        bool good = ferror(file) == 0;
+        fclose(file);
+        if (!good) {
+            AbandonFileReplacement(&replacement);
+            return kSafeFileFailed;
+        }
+    }
+    // A last line without its line end gets one, so the town starts a line.
+    if (!endsLine) WriteFileReplacement(&replacement, "\r\n", 2);
+    WriteFileReplacement(&replacement, line, strlen(line));
+    return FinishFileReplacement(&replacement);
+}
+
 AppendTownResult AppendTownLineWithZone(const char* path, const char* name, double latitude,
-                                        double longitude, const char* zone, SafeFileStatus* writeStatus)
+                                        double longitude, const char* zone, SafeFileStatus* writeStatus,
+                                        FileLockWait wait, void* waitContext)
 {
     SafeFileStatus ignored;
     if (writeStatus == nullptr) writeStatus = &ignored;
@@ -390,31 +458,26 @@ AppendTownResult AppendTownLineWithZone(const char* path, const char* name, doub
 
     // Under the lock: read the list as it is now, add the line, replace the list whole.
     FileLock lock;
-    FileLockStatus locked = LockFileBeside(path, kTownListLockWaitMs, &lock);
+    FileLockStatus locked = LockFileBeside(path, kTownListLockWaitMs, &lock, wait, waitContext);
     if (locked == kFileLockBusy) return kTownListBusy;
+    if (locked == kFileLockNotRegular) return kTownLockNotAFile;
     if (locked != kFileLockTaken) {
         *writeStatus = locked == kFileLockNotAllowed ? kSafeFileNotAllowed : kSafeFileFailed;
         return kTownWriteFailed;
     }
-    std::string text;
     AppendTownResult result = kTownAppended;
-    if (!ReadWholeTownList(path, &text)) {
+    // Compared as the line will store it: 45.494 is listed where 45.49 is.
+    ListPass pass = {{name, AsStored(latitude), AsStored(longitude), false}, 0, true};
+    if (!LookThroughTownList(path, &pass)) {
         *writeStatus = kSafeFileFailed;
         result = kTownWriteFailed;
+    } else if (pass.bytes > kMaxTownListBytes) {
+        result = kTownListTooLarge;
+    } else if (pass.search.found) {
+        result = kTownAlreadyListed;
     } else {
-        // Compared as the line will store it: 45.494 is listed where 45.49 is.
-        TextSearch search = {name, AsStored(latitude), AsStored(longitude), false};
-        ScanTownText(text.data(), text.size(), CompareTownInText, &search);
-        if (search.found) {
-            result = kTownAlreadyListed;
-        } else {
-            // A last line without its line end gets one, so the town starts a line.
-            char last = text.empty() ? '\n' : text[text.size() - 1];
-            if (last != '\n' && last != '\r') text += "\r\n";
-            text += line;
-            *writeStatus = ReplaceFileSafely(path, text.data(), text.size());
-            if (*writeStatus != kSafeFileWritten) result = kTownWriteFailed;
-        }
+        *writeStatus = CopyTownListAdding(path, line);
+        if (*writeStatus != kSafeFileWritten) result = kTownWriteFailed;
     }
     UnlockFileBeside(&lock);
     return result;

@@ -5,7 +5,8 @@
 // lenient in what it skips and strict in what it takes. Portable; no window code.
 #pragma once
 
-#include "dovenar/shell/location.h"   // kTownNameSize: a listed name fits a `Location`
+#include "common/location.h"   // kTownNameSize: a listed name fits a `Location`
+#include "dovenar/shell/file_lock.h"
 #include "common/safe_file.h"
 #include "common/settings_block.h"     // kZoneNameSize: a listed zone fits the settings
 
@@ -61,12 +62,19 @@ enum AppendTownResult {
     kTownNameRefused,       // CheckTownName refused the name; nothing written
     kTownWriteFailed,       // the file could not be created or written
     kTownListBusy,          // another program kept the list locked; nothing written
+    kTownLockNotAFile,      // a folder, link, pipe or device is where the lock file goes
+    kTownListTooLarge,      // the list is longer than kMaxTownListBytes; nothing written
 };
+
+// The longest list a town is added to: it is copied piece by piece, never held whole,
+// but a list of more than a gigabyte is no list of towns (and would take long to copy).
+const unsigned long long kMaxTownListBytes = 1ull << 30;
 
 // Adds the town, its name written in UTF-8, at the end of the file unless an equal town is already listed, the
 // coordinates compared as the line stores them (two decimals). The file is changed
 // under a lock beside it (waiting a few seconds for another saver), read again under
-// it, and replaced whole through a temporary file, so that two programs saving at once
+// it (piece by piece: memory does not grow with the list), and replaced whole through a
+// temporary file, so that two programs saving at once
 // both keep their towns and a failed write (a full disk) leaves the old file intact.
 // Every byte of the file stays as it was; a last line without its line end gets CR LF
 // first, so the new town starts a line of its own. A file that does not exist yet is
@@ -76,6 +84,8 @@ AppendTownResult AppendTownLine(const char* path, const char* name, double latit
                                 double longitude, SafeFileStatus* writeStatus = nullptr);
 // The same with a zone (null or "" for none) written as the line's fourth field; the
 // zone plays no part in finding an equal town.
+// While another program holds the lock, `wait` (when given) is called now and then.
 AppendTownResult AppendTownLineWithZone(const char* path, const char* name, double latitude,
                                         double longitude, const char* zone,
-                                        SafeFileStatus* writeStatus = nullptr);
+                                        SafeFileStatus* writeStatus = nullptr, FileLockWait wait = nullptr,
+                                        void* waitContext = nullptr);

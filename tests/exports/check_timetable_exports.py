@@ -135,6 +135,125 @@ def check_month(case):
     check({str(e["UID"]) for e in again.walk("VEVENT")} == uids, f"{name}: UIDs change between exports")
 
 
+FURTHER = ["imsak", "midnight", "lastThird", "ishraq"]
+WINDOWS = ["forbiddenSunrise", "forbiddenZawal", "forbiddenSunset"]
+
+
+def check_further(case):
+    """timetable --extra: its CSV columns and JSON members give back day --extra's times."""
+    name, lat, lon, tz, year, month = case[:6]
+    clock = ["--zone", tz] if isinstance(tz, str) else ["--tz", tz]
+    convention = case[6] if len(case) > 6 else []
+    plain = list(csv.DictReader(io.StringIO(run("timetable", *place_args(case), "--format", "csv").decode())))
+    rows = list(csv.DictReader(io.StringIO(run("timetable", *place_args(case), "--format", "csv", "--extra").decode())))
+    days = json.loads(run("timetable", *place_args(case), "--format", "json", "--extra"))
+    check(len(rows) == len(plain) == len(days), f"{name}: --extra gives {len(rows)} rows, {len(days)} days")
+    for row, before, item in zip(rows, plain, days):
+        check(all(row[k] == v for k, v in before.items()), f"{name} {row['date']}: --extra changes the plain columns")
+        day = json.loads(run("day", "--lat", lat, "--lon", lon, *clock, *convention, "--date", row["date"],
+                             "--extra", "--format", "json"))
+        want, got = day["times"], item["times"]
+        pairs = [(k, k, None) for k in FURTHER] + [(w + part.capitalize(), w, part)
+                                                   for w in WINDOWS for part in ("start", "end")]
+        for column, key, part in pairs:
+            value = got[key][part] if part else got[key]
+            wanted = want[key][part] if part else want[key]
+            # day prints a time to the nearest second, the timetable to the second it is in
+            apart = (datetime.datetime.fromisoformat(value) - datetime.datetime.fromisoformat(wanted)
+                     if value and wanted else None)
+            check((value is None and wanted is None) or (apart is not None and abs(apart.total_seconds()) <= 1),
+                  f"{name} {row['date']} {column}: timetable JSON {value}, day {wanted}")
+            shown = datetime.datetime.fromisoformat(value).strftime("%H:%M") if value else ""
+            check(row[column] == shown, f"{name} {row['date']} {column}: CSV {row[column]!r}, JSON {value}")
+
+
+IQAMAH = ["--iqamah", "fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=20:00/10", "--round-iqamah", 5,
+          "--jumuah", "13:15,14:00"]
+
+
+def check_iqamah(case):
+    """Congregation times in the timetable's CSV and JSON give back day --iqamah's."""
+    name, lat, lon, tz, year, month = case[:6]
+    clock = ["--zone", tz] if isinstance(tz, str) else ["--tz", tz]
+    rows = list(csv.DictReader(io.StringIO(run("timetable", *place_args(case), "--format", "csv", *IQAMAH).decode())))
+    days = json.loads(run("timetable", *place_args(case), "--format", "json", *IQAMAH))
+    check(len(rows) == len(days) > 27, f"{name}: congregation rows {len(rows)}, days {len(days)}")
+    for row, item in zip(rows, days):
+        want = json.loads(run("day", "--lat", lat, "--lon", lon, *clock, *(case[6] if len(case) > 6 else []),
+                              "--date", row["date"], "--format", "json", *IQAMAH))
+        check(item["iqamah"] == want["iqamah"] and item.get("jumuah") == want.get("jumuah"),
+              f"{name} {row['date']}: timetable {item['iqamah']} {item.get('jumuah')}, day {want['iqamah']}")
+        check(list(item["iqamah"]) == KEYS, f"{name}: iqamah keys {list(item['iqamah'])}")
+        for key in KEYS:
+            value = want["iqamah"][key]
+            shown = datetime.datetime.fromisoformat(value).strftime("%H:%M") if value else ""
+            check(key == "sunrise" or row[key + "_iqamah"] == shown,
+                  f"{name} {row['date']} {key}: CSV {row.get(key + '_iqamah')!r}, day {value}")
+        friday = datetime.date.fromisoformat(row["date"]).weekday() == 4
+        jumuah = " ".join(datetime.datetime.fromisoformat(v).strftime("%H:%M") for v in want.get("jumuah", []))
+        check(row["jumuah"] == jumuah and (jumuah == "13:15 14:00") == friday, f"{name} {row['date']}: jumuah {row['jumuah']!r}")
+    # iCalendar: an event at each congregation time and Friday prayer the JSON has.
+    calendar = icalendar.Calendar.from_ical(run("timetable", *place_args(case), "--format", "ics", *IQAMAH))
+    got = sorted((str(e["SUMMARY"]), e.decoded("DTSTART")) for e in calendar.walk("VEVENT")
+                 if "congregation" in str(e["SUMMARY"]) or str(e["SUMMARY"]) == "Jumu'ah")
+    wanted = sorted([(k.capitalize() + " congregation", datetime.datetime.fromisoformat(v))
+                     for item in days for k, v in item["iqamah"].items() if v] +
+                    [("Jumu'ah", datetime.datetime.fromisoformat(v)) for item in days for v in item.get("jumuah", [])])
+    check(got == wanted, f"{name}: iCalendar congregation events {len(got)} against JSON {len(wanted)}")
+
+
+def check_ramadan(name, place, hijri_year):
+    """The Ramadan timetable's CSV, JSON and iCalendar give back the monthly timetable's times."""
+    base = ["timetable", *place, "--ramadan", hijri_year]
+    rows = list(csv.DictReader(io.StringIO(run(*base, "--format", "csv").decode())))
+    monthly = {}
+    for year, month in sorted({(int(r["date"][:4]), int(r["date"][5:7])) for r in rows}):
+        for row in csv.DictReader(io.StringIO(run("timetable", *place, "--year", year, "--month", month,
+                                                  "--format", "csv").decode())):
+            monthly[row["date"]] = row
+    check(rows[-1]["note"] == "Eid al-Fitr" and rows[-1]["hijri_date"].endswith("-10-01"), f"{name}: no Eid row")
+    for row in rows:
+        want = monthly[row["date"]]
+        check(all(row[k] == want[k] for k in KEYS + ["weekday"]), f"{name} {row['date']}: Ramadan {row}, month {want}")
+    ramadan = json.loads(run(*base, "--format", "json"))
+    check(ramadan["hijriYear"] == hijri_year and len(ramadan["days"]) == len(rows) - 1, f"{name}: JSON days")
+    check(ramadan["eidAlFitr"] == rows[-1]["date"], f"{name}: JSON Eid {ramadan['eidAlFitr']}")
+    by_date = {}
+    for item, row in zip(ramadan["days"], rows):
+        for key in KEYS + ["imsak"]:
+            shown = datetime.datetime.fromisoformat(item["times"][key]).strftime("%H:%M")
+            check(shown == row[key], f"{name} {item['date']} {key}: JSON {item['times'][key]}, CSV {row[key]}")
+        by_date[item["date"]] = item
+        odd = int(item["hijriDate"][8:]) in (21, 23, 25, 27, 29)
+        check(item["oddNight"] == odd and (row["note"] == "odd night") == odd, f"{name} {item['date']}: odd night")
+    # With congregation times: the monthly timetable's for the same days.
+    congregation = list(csv.DictReader(io.StringIO(run(*base, "--format", "csv", *IQAMAH).decode())))
+    monthly = {}
+    for year, month in sorted({(int(r["date"][:4]), int(r["date"][5:7])) for r in rows}):
+        for row in csv.DictReader(io.StringIO(run("timetable", *place, "--year", year, "--month", month,
+                                                  "--format", "csv", *IQAMAH).decode())):
+            monthly[row["date"]] = row
+    columns = [k + "_iqamah" for k in KEYS if k != "sunrise"] + ["jumuah"]
+    for row in congregation:
+        check(all(row[c] == monthly[row["date"]][c] for c in columns), f"{name} {row['date']}: Ramadan congregation")
+    days = json.loads(run(*base, "--format", "json", *IQAMAH))["days"]
+    check(all(d["iqamah"]["fajr"] and ("jumuah" in d) == (d["weekday"] == "Friday") for d in days),
+          f"{name}: JSON congregation times")
+    calendar = icalendar.Calendar.from_ical(run(*base, "--format", "ics"))
+    events = list(calendar.walk("VEVENT"))
+    check(len(events) == 2 * (len(rows) - 1) + 1, f"{name}: {len(events)} events")
+    for event in events:
+        start = event.decoded("DTSTART")
+        if str(event["SUMMARY"]) == "Eid al-Fitr":
+            check(start == datetime.date.fromisoformat(ramadan["eidAlFitr"]), f"{name}: Eid on {start}")
+            continue
+        date = str(event["UID"])[:8]
+        item = by_date[f"{date[:4]}-{date[4:6]}-{date[6:]}"]
+        key = "imsak" if str(event["SUMMARY"]).startswith("Suhoor") else "maghrib"
+        check(start == datetime.datetime.fromisoformat(item["times"][key]),
+              f"{name} {event['UID']}: iCalendar {start}, JSON {item['times'][key]}")
+
+
 def tidy_ok(path):
     done = subprocess.run(["tidy", "-errors", "-quiet", path], capture_output=True)
     if done.returncode != 0:
@@ -155,6 +274,12 @@ def pdf_pages(html, pdf, profile):
 
 for case in CASES:
     check_month(case)
+for case in (CASES[5], CASES[6], CASES[4]):
+    check_iqamah(case)
+check_ramadan("London 1445", ["--lat", 51.51, "--lon", -0.13, "--zone", "Europe/London"], 1445)
+check_ramadan("Mecca 1447", ["--lat", 21.42, "--lon", 39.83, "--tz", 3, "--method", "makkah"], 1447)
+for case in (CASES[5], CASES[2], CASES[7], ("Tehran", 35.69, 51.39, "Asia/Tehran", 2024, 3, ["--method", "tehran"])):
+    check_further(case)
 
 with tempfile.TemporaryDirectory() as work:
     month_html = os.path.join(work, "month.html")
@@ -175,6 +300,47 @@ with tempfile.TemporaryDirectory() as work:
     check(pdf_pages(year_html, os.path.join(work, "year.pdf"), os.path.join(work, "p2")) == 13,
           "the year does not print a page a month and one for the chart")
     shutil.copy(month_pdf, os.path.join(OUT, "timetable-month.pdf"))
+    # A month with five Fridays, a Jama'ah column beside each prayer and a Jumu'ah line
+    # under each Friday: still one page on Letter and on A4.
+    congregation = run("timetable", *place_args(CASES[0]), "--title", "London Central Mosque",
+                       "--iqamah", "fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=+10", "--round-iqamah", 5,
+                       "--jumuah", "13:15,14:00,14:45")
+    check(congregation.count(b"<tr class=\"jumuah\">") == 5, "the month has not five Jumu'ah lines")
+    check(congregation.count(b"<th>Jama'ah</th>") == 5, "the month has not five Jama'ah columns")
+    for paper, name in ((b"", "congregation"), (b"size:A4;", "congregation-a4")):
+        page = os.path.join(work, name + ".html")
+        with open(page, "wb") as f:
+            f.write(congregation.replace(b"@page{margin:12mm}", b"@page{" + paper + b"margin:12mm}"))
+        check(tidy_ok(page), f"the {name} timetable's HTML is not valid")
+        pdf = os.path.join(work, name + ".pdf")
+        check(pdf_pages(page, pdf, os.path.join(work, "p-" + name)) == 1, f"the {name} timetable is not one page")
+    subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "congregation.pdf"),
+                    os.path.join(OUT, "timetable-congregation")])
+    # The Ramadan timetable: one page on Letter (Chromium's own paper) and on A4.
+    ramadan = run("timetable", "--town", "London", "--ramadan", 1445)
+    ramadan_html = os.path.join(work, "ramadan.html")
+    with open(ramadan_html, "wb") as f:
+        f.write(ramadan)
+    check(tidy_ok(ramadan_html), "the Ramadan timetable's HTML is not valid")
+    ramadan_pdf = os.path.join(work, "ramadan.pdf")
+    check(pdf_pages(ramadan_html, ramadan_pdf, os.path.join(work, "p3")) == 1, "Ramadan does not print on one Letter page")
+    a4_html = os.path.join(work, "ramadan-a4.html")
+    with open(a4_html, "wb") as f:
+        f.write(ramadan.replace(b"@page{margin:12mm}", b"@page{size:A4;margin:12mm}"))
+    check(pdf_pages(a4_html, os.path.join(work, "ramadan-a4.pdf"), os.path.join(work, "p4")) == 1,
+          "Ramadan does not print on one A4 page")
+    shutil.copy(ramadan_pdf, os.path.join(OUT, "timetable-ramadan.pdf"))
+    ramadan = run("timetable", "--town", "London", "--ramadan", 1445, *IQAMAH)
+    for paper, name in ((b"", "ramadan-congregation"), (b"size:A4;", "ramadan-congregation-a4")):
+        page = os.path.join(work, name + ".html")
+        with open(page, "wb") as f:
+            f.write(ramadan.replace(b"@page{margin:12mm}", b"@page{" + paper + b"margin:12mm}"))
+        check(tidy_ok(page), f"the {name} timetable's HTML is not valid")
+        check(pdf_pages(page, os.path.join(work, name + ".pdf"), os.path.join(work, "p-" + name)) == 1,
+              f"the {name} timetable is not one page")
+    subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "ramadan-congregation.pdf"),
+                    os.path.join(OUT, "timetable-ramadan-congregation")])
+    subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", ramadan_pdf, os.path.join(OUT, "timetable-ramadan")])
     subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", month_pdf, os.path.join(OUT, "timetable-month")])
 
 print(f"{len(failures)} failed")

@@ -748,3 +748,31 @@ bool WriteText(const char* directory, const char* name, const std::string& text)
     std::string path = PathIn(directory, name);
     return !path.empty() && WriteFileBytes(path.c_str(), text.data(), text.size());
 }
+
+bool StartNative(char* line)
+{
+    STARTUPINFOA startup;
+    std::memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process;
+    if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        std::printf("  cannot run %s (error %lu)\n", line, GetLastError());
+        return false;
+    }
+    // Without a process handle the thread handle is none of ours to close (closing it closes another).
+    if (process.hProcess != NULL) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    return true;
+}
+
+bool NativeCli(char* path)
+{
+    std::snprintf(path, MAX_PATH, "Z:%s/../native/tools/dovenar-cli/dovenar-cli", GUI_BUILD_DIR);
+    for (char* c = path; *c; ++c)
+        if (*c == '/') *c = '\\';
+    if (FileExists(path)) return true;
+    std::printf("  no native dovenar-cli at %s\n", path);
+    return false;
+}

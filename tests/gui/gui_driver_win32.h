@@ -78,6 +78,15 @@ bool StartVarkel(TestProgram* program, const char* startDirectory = nullptr);
 
 // Posts WM_CLOSE to the main window and waits for the process to end.
 bool CloseProgram(TestProgram* program, DWORD* exitCode = nullptr);
+
+// Starts a native (Linux) program from its command line. Wine gives no handle to wait
+// on for such a process, so the caller waits for the file it writes (the tool writes
+// it whole under a temporary name and renames it into place).
+bool StartNative(char* line);
+
+// The path (MAX_PATH bytes) of the native dovenar-cli built beside this build; false,
+// saying so, when it is not there.
+bool NativeCli(char* path);
 // Waits for the process to end by itself.
 bool WaitForExit(TestProgram* program, DWORD timeoutMs, DWORD* exitCode = nullptr);
 // Ends every program the running case started and left running; returns their number.

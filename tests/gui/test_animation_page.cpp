@@ -21,7 +21,11 @@ const int kPrayerList = IDC_ANIMATION_PRAYERS, kStrip = IDC_ANIMATION_STRIP;
 const int kRecitation = IDC_ANIMATION_RECITATION, kMeaning = IDC_ANIMATION_MEANING;
 const int kRestart = IDC_ANIMATION_RESTART, kPause = IDC_ANIMATION_PAUSE;
 const int kDelay = IDC_ANIMATION_DELAY, kApplyDelay = IDC_ANIMATION_APPLY_DELAY;
-const DWORD kPrayerTimeoutMs = 30000;   // a whole prayer at 10 ms is about 4 s
+const int kSpeed = IDC_ANIMATION_SPEED, kStepByStep = IDC_ANIMATION_STEP_BY_STEP;
+const int kBack = IDC_ANIMATION_BACK, kNext = IDC_ANIMATION_NEXT;
+// A whole prayer at 10 ms is about 4 s of steps; the cases press "Next >" rather than sit
+// through each text's reading time.
+const DWORD kPrayerTimeoutMs = 30000;
 // A case that must see a text shown only once plays at least this slowly: at 10 ms the
 // first rakat's recitation shows for 0.3 s and the final sitting too, which a loaded
 // machine can let pass between two looks.
@@ -44,12 +48,12 @@ std::string Text(HWND control)
 
 std::string Caption(const AnimationPage& a, int id) { return Text(GetDlgItem(a.page, id)); }
 
-// What a panel shows for texts first × count: each string and a line break, up to 1017.
+// What a panel shows for texts first × count: each string and a line break, up to 1018.
 std::string PanelFor(const AnimationPage& a, int first, int count, int offset)
 {
     std::string panel;
     char text[4096];
-    for (int id = first; id < first + count && id <= 1017; ++id) {
+    for (int id = first; id < first + count && id <= 1018; ++id) {
         LoadStringA(a.resources, static_cast<UINT>(id + offset), text, sizeof text);
         panel += text;
         panel += "\r\n";
@@ -63,10 +67,26 @@ bool Shows(const AnimationPage& a, int first, int count)
            Text(GetDlgItem(a.page, kMeaning)) == PanelFor(a, first, count, 1000);
 }
 
+// Waits for texts first x count. Every text is held long enough to read it; until the
+// wanted one shows, the case says it has read each with "Next >" (which moves nothing
+// while the lesson is paused or between two texts).
 bool WaitForTexts(const AnimationPage& a, int first, int count, DWORD timeoutMs = kPrayerTimeoutMs)
 {
-    bool ok = WaitFor([&] { return Shows(a, first, count); }, timeoutMs);
+    HWND next = GetDlgItem(a.page, kNext);
+    bool ok = WaitFor([&] {
+        if (Shows(a, first, count)) return true;
+        Click(next);
+        return false;
+    }, timeoutMs);
     if (!ok) std::printf("  texts %d x %d never shown\n", first, count);
+    return ok;
+}
+
+// The same, without pressing anything: what the lesson shows by itself.
+bool WaitForTextsUnaided(const AnimationPage& a, int first, int count, DWORD timeoutMs = kPrayerTimeoutMs)
+{
+    bool ok = WaitFor([&] { return Shows(a, first, count); }, timeoutMs);
+    if (!ok) std::printf("  texts %d x %d never shown by themselves\n", first, count);
     return ok;
 }
 
@@ -168,11 +188,11 @@ void PageAtTheStart()
     CHECK_EQ(ComboCount(list), 12);
     char item[300];
     CHECK(GetComboText(list, 0, item, sizeof item));
-    CHECK_STREQ(item, "1) Fajr             2 rakats    obligatory            morning");
+    CHECK_STREQ(item, "1) Fajr\t2 rakats\tobligatory\tmorning");   // columns apart by tabs
     CHECK(GetComboText(list, 5, item, sizeof item));
-    CHECK_STREQ(item, "3) Asr             4 rakats    obligatory            between afternoon and evening");
+    CHECK_STREQ(item, "3) Asr\t4 rakats\tobligatory\tbetween afternoon and evening");
     CHECK(GetComboText(list, 11, item, sizeof item));
-    CHECK_STREQ(item, "5) Isha-Witr     3 rakats    wajib (necessary)   night");
+    CHECK_STREQ(item, "5) Isha-Witr\t3 rakats\twajib (necessary)\tnight");
     CHECK_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), 0);
     CHECK_EQ(SendMessageA(list, CB_GETITEMDATA, 7, 0), 7);
     CHECK_STREQ(Caption(a, kRestart).c_str(), "Re / Start");
@@ -280,7 +300,7 @@ void MorningPrayerEndsWithTheSupplication()
     Click(GetDlgItem(a.page, kPause));
     CHECK(SaveScreenshot(a.program.window, "animation_page_prostration"));
     REQUIRE(CaptureStrip(a, &strip));
-    CHECK(PicturesAlike(strip));            // man and woman in the same prostration
+    CHECK(!PicturesAlike(strip));           // the man and the woman, each in her or his own form
 
     ApplyDelay(a, kQuickDelay);
     Click(GetDlgItem(a.page, kPause));
@@ -289,6 +309,7 @@ void MorningPrayerEndsWithTheSupplication()
     CHECK(SaveScreenshot(a.program.window, "animation_page_final_sitting"));
     Click(GetDlgItem(a.page, kPause));
     CHECK(WaitForTexts(a, 1005, 2));        // the supplication and the glorifications
+    Click(GetDlgItem(a.page, kNext));       // read: the lesson goes on at once
     // The hands come down and the figure sits (a few steps more, none of them waiting);
     // finished, the last picture stays.
     REQUIRE(WaitForRest(a, &strip, 1000));
@@ -427,8 +448,8 @@ void OneStep(const AnimationPage& a)
 }
 
 // Each refill paints the panels whole: when a long text follows a short one (the first
-// rakat's recitation after the takbir), and after the witr's middle sitting, when its
-// last rakat is opened with the intention.
+// rakat's recitation after the takbir), and in the witr's third rakat, when the qunut
+// follows the takbir.
 void RefilledPanelKeepsNothingOfTheTextBefore()
 {
     AnimationPage a;
@@ -445,11 +466,157 @@ void RefilledPanelKeepsNothingOfTheTextBefore()
 
     Click(GetDlgItem(a.page, kPause));
     REQUIRE(WaitForTexts(a, 1012, 1));               // the middle sitting
-    REQUIRE(WaitForTexts(a, 1017, 1));               // the last rakat opened with the intention
+    REQUIRE(WaitForTexts(a, 1018, 1));               // the qunut after the third rakat's takbir
     Click(GetDlgItem(a.page, kPause));
     CHECK(PaintedWhole(upper));
     CHECK(PaintedWhole(lower));
-    CHECK(SaveScreenshot(a.program.window, "animation_page_witr_intention"));
+    CHECK(SaveScreenshot(a.program.window, "animation_page_witr_qunut"));
+    Finish(&a);
+}
+
+// Whether the strip and both panels stay as they are for `ms`.
+bool NothingMovesFor(const AnimationPage& a, DWORD ms)
+{
+    Capture before, after;
+    std::string upper = Caption(a, kRecitation), lower = Caption(a, kMeaning);
+    if (!CaptureStrip(a, &before)) return false;
+    Sleep(ms);
+    return CaptureStrip(a, &after) && before.pixels == after.pixels && Caption(a, kRecitation) == upper &&
+           Caption(a, kMeaning) == lower;
+}
+
+// Step by step: the lesson stops at each new text; Next, Space and Right go on to the
+// next one, Back and Left to the one before (the figure back in its posture there), and
+// nothing moves without them.
+void StepByStepMovesOneTextAtATime()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    HWND strip = GetDlgItem(a.page, kStrip);
+    Click(GetDlgItem(a.page, kStepByStep));
+    CHECK(SendMessageA(GetDlgItem(a.page, kStepByStep), BM_GETCHECK, 0, 0) == BST_CHECKED);
+    ChooseComboItem(GetDlgItem(a.page, kPrayerList), 0);
+    REQUIRE(WaitForTextsUnaided(a, 1015, 3, 3000));   // the first text at once
+    CHECK(NothingMovesFor(a, 800));
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Resume");
+
+    Click(GetDlgItem(a.page, kNext));
+    REQUIRE(WaitForTextsUnaided(a, 1007, 1, 5000));   // the opening takbir
+    CHECK(NothingMovesFor(a, 600));
+    Capture atTakbir;
+    REQUIRE(CaptureStrip(a, &atTakbir));
+
+    PostKey(strip, VK_RIGHT);
+    REQUIRE(WaitForTextsUnaided(a, 1008, 4, 5000));   // the first rakat's recitation
+    CHECK(NothingMovesFor(a, 600));
+    CHECK(SaveScreenshot(a.program.window, "animation_page_step_by_step"));
+    PostKey(strip, VK_LEFT);
+    REQUIRE(WaitForTextsUnaided(a, 1007, 1, 5000));   // back to the takbir
+    CHECK(NothingMovesFor(a, 600));
+    Capture back;
+    REQUIRE(CaptureStrip(a, &back));
+    CHECK(back.pixels == atTakbir.pixels);            // the figure where the takbir began
+    PostKey(strip, VK_SPACE);
+    REQUIRE(WaitForTextsUnaided(a, 1008, 4, 5000));
+    Click(GetDlgItem(a.page, kBack));
+    REQUIRE(WaitForTextsUnaided(a, 1007, 1, 5000));
+    CHECK(NothingMovesFor(a, 400));
+    Click(GetDlgItem(a.page, kNext));
+    REQUIRE(WaitForTextsUnaided(a, 1008, 4, 5000));
+    PostKey(strip, VK_RIGHT);
+    REQUIRE(WaitForTextsUnaided(a, 1007, 1, 5000));   // down into the bow with the takbir
+    PostKey(strip, VK_RIGHT);
+    REQUIRE(WaitForTextsUnaided(a, 1002, 1, 5000));   // the bow's glorification
+    CHECK(NothingMovesFor(a, 400));
+
+    // Out of the mode the lesson goes on by itself.
+    Click(GetDlgItem(a.page, kStepByStep));
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
+    CHECK(WaitForTexts(a, 1001, 1));
+    Finish(&a);
+}
+
+// A new text holds the lesson long enough to read it: at 10 ms a step the calls and
+// the intention before the morning prayer (185 words) stay 7.4 s, where the steps alone
+// would have gone on after 0.2 s; Next says it has been read.
+void NewTextIsHeldToBeRead()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    ApplyDelay(a, "10");
+    ChooseComboItem(GetDlgItem(a.page, kPrayerList), 0);
+    REQUIRE(WaitForTextsUnaided(a, 1015, 3, 3000));
+    Sleep(2500);
+    CHECK(Shows(a, 1015, 3));
+    CHECK_STREQ(Caption(a, kPause).c_str(), "Pause");
+    Click(GetDlgItem(a.page, kNext));
+    CHECK(WaitForTextsUnaided(a, 1007, 1, 3000));
+    Finish(&a);
+}
+
+// The speed list names the speeds with their delays; choosing one puts its delay in the
+// box, a delay of one's own leaves the list without a name.
+void SpeedListNamesTheSpeeds()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    HWND speeds = GetDlgItem(a.page, kSpeed);
+    REQUIRE(ComboCount(speeds) == 3);
+    const char* const kNames[] = {"Slow", "Normal", "Fast"};
+    for (int k = 0; k < 3; ++k) {
+        char text[64];
+        CHECK(GetComboText(speeds, k, text, sizeof text));
+        CHECK_STREQ(text, kNames[k]);
+    }
+    CHECK(SendMessageA(speeds, CB_GETCURSEL, 0, 0) == 1);
+    ChooseComboItem(speeds, 0);
+    CHECK_STREQ(Caption(a, kDelay).c_str(), "200");
+    ApplyDelay(a, "70");
+    CHECK(SendMessageA(speeds, CB_GETCURSEL, 0, 0) == CB_ERR);
+    ChooseComboItem(speeds, 2);
+    CHECK_STREQ(Caption(a, kDelay).c_str(), "50");
+    SelectTab(a.tab, kAuthorTab);
+    REQUIRE(OpenPage(&a));
+    CHECK(SendMessageA(GetDlgItem(a.page, kSpeed), CB_GETCURSEL, 0, 0) == 2);
+    CHECK_STREQ(Caption(a, kDelay).c_str(), "50");
+    CHECK(SaveScreenshot(a.program.window, "animation_page_speed"));
+    Finish(&a);
+}
+
+// The prayer list names the noon prayer "Dhuhr" and draws its columns at column stops:
+// its texts hold them apart with tabs, and the page draws the items itself.
+void PrayerListInColumns()
+{
+    AnimationPage a;
+    REQUIRE(StartOnPage(&a));
+    HWND list = GetDlgItem(a.page, kPrayerList);
+    const char* const kTexts[] = {
+        "1) Fajr\t2 rakats\tobligatory\tmorning",
+        "1) Fajr\t2 rakats\tnon-obligatory\tmorning",
+        "2) Dhuhr\t4 rakats\tobligatory\tafternoon",
+        "2) Dhuhr\t4 rakats\tnon-obligatory\tafternoon",
+        "2) Dhuhr\t2 rakats\tnon-obligatory\tafternoon",
+        "3) Asr\t4 rakats\tobligatory\tbetween afternoon and evening",
+        "3) Asr\t4 rakats\tnon-obligatory\tbetween afternoon and evening",
+        "4) Maghrib\t3 rakats\tobligatory\tevening",
+        "4) Maghrib\t2 rakats\tnon-obligatory\tevening",
+        "5) Isha\t4 rakats\tobligatory\tnight",
+        "5) Isha\t4 rakats\tnon-obligatory\tnight",
+        "5) Isha-Witr\t3 rakats\twajib (necessary)\tnight",
+    };
+    REQUIRE(ComboCount(list) == 12);
+    for (int k = 0; k < 12; ++k) {
+        char text[300];
+        CHECK(GetComboText(list, k, text, sizeof text));
+        CHECK_STREQ(text, kTexts[k]);
+    }
+    LONG style = GetWindowLongA(list, GWL_STYLE);
+    CHECK((style & CBS_OWNERDRAWFIXED) && (style & CBS_HASSTRINGS));
+    SendMessageA(list, CB_SETCURSEL, 2, 0);
+    SendMessageA(list, CB_SHOWDROPDOWN, TRUE, 0);
+    Sleep(400);
+    CHECK(SaveScreenshot(a.program.window, "animation_page_prayer_list"));
+    SendMessageA(list, CB_SHOWDROPDOWN, FALSE, 0);
     Finish(&a);
 }
 
@@ -463,6 +630,10 @@ const GuiTest kTests[] = {
     {"ResumeBeforeAnyPrayerStartsTheSelectedOne", ResumeBeforeAnyPrayerStartsTheSelectedOne},
     {"PanelsWrapAndScroll", PanelsWrapAndScroll},
     {"RefilledPanelKeepsNothingOfTheTextBefore", RefilledPanelKeepsNothingOfTheTextBefore},
+    {"StepByStepMovesOneTextAtATime", StepByStepMovesOneTextAtATime},
+    {"NewTextIsHeldToBeRead", NewTextIsHeldToBeRead},
+    {"SpeedListNamesTheSpeeds", SpeedListNamesTheSpeeds},
+    {"PrayerListInColumns", PrayerListInColumns},
 };
 
 }  // namespace

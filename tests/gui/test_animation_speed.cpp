@@ -80,29 +80,34 @@ double SeenAt(const Page& p, int id, DWORD timeoutMs)
     return 0;
 }
 
-// Steps per second of the morning prayer: the takbir shows at step 21, the other text at
-// step `laterStep`.
-double PageStepRate(Page* p, const char* delay, int laterText, int laterStep)
+// Steps per second of the morning prayer's figure. Its first text, the calls before
+// the prayer, is held to be read; "Next >" ends the hold and the timer goes on from
+// there: steps 2 to 20 show no new text, and the takbir shows at step 21, 20 ticks
+// after the press.
+double PageStepRate(Page* p, const char* delay)
 {
+    const int kTicksToTakbir = 20;
     SetText(GetDlgItem(p->page, kDelay), delay);
     Click(GetDlgItem(p->page, kApplyDelay));
     ChooseComboItem(GetDlgItem(p->page, kPrayerList), 0);
-    double first = SeenAt(*p, 1007, 20000);
-    double later = first > 0 ? SeenAt(*p, laterText, 30000) : 0;
-    if (!CHECK(first > 0 && later > first)) {
+    bool held = SeenAt(*p, 1015, 5000) > 0;
+    Sleep(200);
+    held = held && PanelStartsWith(*p, 1015);
+    double pressed = Seconds();
+    Click(GetDlgItem(p->page, IDC_ANIMATION_NEXT));
+    double takbir = held ? SeenAt(*p, 1007, 30000) : 0;
+    if (!CHECK(held && takbir > pressed)) {
         char shown[80];
         GetText(GetDlgItem(p->page, kRecitation), shown, sizeof shown);
-        std::printf("  first %g later %g shown [%s]\n", first, later, shown);
+        std::printf("  pressed %g takbir %g shown [%s]\n", pressed, takbir, shown);
         return 0;
     }
-    return (laterStep - 21) / (later - first);
+    return kTicksToTakbir / (takbir - pressed);
 }
 
 void StepsPerSecondAndPaintTime()
 {
-    struct Case { UINT delay; const char* text; int laterText, laterStep; } cases[] = {
-        {10, "10", 1005, 379}, {50, "50", 1000, 123}, {100, "100", 1002, 80},
-    };
+    struct Case { UINT delay; const char* text; } cases[] = {{10, "10"}, {50, "50"}, {100, "100"}};
     double timerRates[3];
     for (int i = 0; i < 3; ++i) timerRates[i] = EmptyTimerRate(cases[i].delay, 3.0);
 
@@ -120,7 +125,7 @@ void StepsPerSecondAndPaintTime()
     REQUIRE(p.resources != nullptr);
 
     for (int i = 0; i < 3; ++i) {
-        double rate = PageStepRate(&p, cases[i].text, cases[i].laterText, cases[i].laterStep);
+        double rate = PageStepRate(&p, cases[i].text);
         std::printf("speed: delay %4u ms: empty timer %6.1f ticks/s, page %6.1f steps/s (%.0f%%)\n",
                     cases[i].delay, timerRates[i], rate, timerRates[i] > 0 ? 100 * rate / timerRates[i] : 0.0);
     }

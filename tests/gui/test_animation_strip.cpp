@@ -187,22 +187,36 @@ void ShippedFramesReachTheScreenInTheirColours()
     CHECK(GapsInPageColour(view));
     CHECK(SaveCapturePng(view.capture, "animation_strip_start"));
 
-    // Played fast, the first prayer reaches its prostration: the figure down on the mat,
-    // the prostration picture for the man and the woman. A prostration lasts 10 steps,
-    // long enough at 40 ms for a capture on a loaded machine to fall into it.
+    // Played fast, the first prayer goes through its postures, each with the man's and
+    // the woman's own picture beside the figure: the bow, the prostration, the testimony
+    // with the raised finger and the greeting. Each lasts 10 steps or more, long enough at
+    // 40 ms for a capture on a loaded machine to fall into it; each text on the way is
+    // held to be read until "Next >" says it was.
     SetText(GetDlgItem(page, kDelay), "40");
     Click(GetDlgItem(page, kApplyDelay));
     Click(GetDlgItem(page, kRestart));
-    bool prostration = WaitFor(
-        [&] {
-            return CaptureStrip(strip, &view) && FrameShowsAt(art, view, 17, kPlaces[0]) &&
-                   FrameShowsAt(art, view, 28, kPlaces[1]) && FrameShowsAt(art, view, 28, kPlaces[2]);
-        },
-        30000);
-    CHECK(prostration);
-    if (prostration) {
+    struct Posture { const char* name; int figure, man, woman; } postures[] = {
+        {"bow", 9, 5, 11}, {"prostration", 17, 28, 29}, {"testimony", 10, 27, 33}, {"greeting", 37, 34, 36},
+    };
+    for (const Posture& p : postures) {
+        bool shown = WaitFor(
+            [&] {
+                if (CaptureStrip(strip, &view) && FrameShowsAt(art, view, p.figure, kPlaces[0]) &&
+                    FrameShowsAt(art, view, p.man, kPlaces[1]) && FrameShowsAt(art, view, p.woman, kPlaces[2]))
+                    return true;
+                Click(GetDlgItem(page, IDC_ANIMATION_NEXT));
+                return false;
+            },
+            30000);
+        if (!CHECK(shown)) {
+            std::printf("  %s never shown: frames %d, %d, %d\n", p.name, FrameAt(art, view, kPlaces[0]),
+                        FrameAt(art, view, kPlaces[1]), FrameAt(art, view, kPlaces[2]));
+            continue;
+        }
         CHECK(GapsInPageColour(view));
-        CHECK(SaveCapturePng(view.capture, "animation_strip_prostration"));
+        char name[64];
+        std::snprintf(name, sizeof name, "animation_strip_%s", p.name);
+        CHECK(SaveCapturePng(view.capture, name));
     }
     CHECK(CloseProgram(&program));
 }

@@ -4,6 +4,7 @@
 // The main window stays as it is and the page is still drawn when it is shown again.
 // clock: 2031-03-15 10:00:00 Europe/Zagreb
 // gui: serial (it changes the program registered for web pages and App Paths)
+#include "tests/gui/browser_recorder.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
@@ -30,38 +31,6 @@ static const char kHtmlCommandKey[] = "htmlfile\\shell\\open\\command";
 // and would hand the page to the host's own browser.
 static const char kHtmlExtensionKey[] = ".html";
 static const char kIexploreKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\IEXPLORE.EXE";
-
-// ---- The registry, changed for a case and put back after it ---------------------------
-
-struct SavedValue {
-    HKEY root;
-    const char* key;
-    bool existed;
-    std::string value;
-};
-
-static SavedValue SaveDefaultValue(HKEY root, const char* key)
-{
-    SavedValue saved = {root, key, false, ""};
-    char value[1024];
-    LONG size = sizeof value;
-    if (RegQueryValueA(root, key, value, &size) == ERROR_SUCCESS) {
-        saved.existed = true;
-        saved.value = value;
-    }
-    return saved;
-}
-
-static bool SetDefaultValue(HKEY root, const char* key, const std::string& value)
-{
-    return RegSetValueA(root, key, REG_SZ, value.c_str(), (DWORD)value.size()) == ERROR_SUCCESS;
-}
-
-static void RestoreDefaultValue(const SavedValue& saved)
-{
-    if (saved.existed) SetDefaultValue(saved.root, saved.key, saved.value);
-    else RegDeleteKeyA(saved.root, saved.key);
-}
 
 // ---- The program and its folder -------------------------------------------------------
 
@@ -246,27 +215,6 @@ static const GuiTest kTests[] = {
     {"WithoutADefaultBrowserTheRegisteredOneIsStarted", WithoutADefaultBrowserTheRegisteredOneIsStarted},
     {"WithoutAnyBrowserTheMessageIsShown", WithoutAnyBrowserTheMessageIsShown},
 };
-
-static bool EndsWithNoCase(const char* text, const char* end)
-{
-    size_t length = std::strlen(text), endLength = std::strlen(end);
-    return length >= endLength && !lstrcmpiA(text + length - endLength, end);
-}
-
-// Started as a browser or as the planted program: write the command line beside the
-// program file (aside first, then renamed: the test reads it as soon as it is there).
-static int RecordStart(const char* me, const char* recordName)
-{
-    char directory[MAX_PATH], record[MAX_PATH];
-    lstrcpynA(directory, me, MAX_PATH);
-    *std::strrchr(directory, '\\') = '\0';
-    JoinPath(record, directory, recordName);
-    std::string part = std::string(record) + ".part";
-    const char* line = GetCommandLineA();
-    bool written = WriteFileBytes(part.c_str(), line, std::strlen(line)) &&
-                   MoveFileExA(part.c_str(), record, MOVEFILE_REPLACE_EXISTING);
-    return written ? 0 : 1;
-}
 
 int main(int argc, char** argv)
 {

@@ -44,29 +44,6 @@ static HWND OpenMore(TestProgram* program, HWND page)
     return dialog;
 }
 
-static bool StartNative(char* line)
-{
-    STARTUPINFOA startup;
-    std::memset(&startup, 0, sizeof startup);
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process;
-    if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        std::printf("  cannot run %s (error %lu)\n", line, GetLastError());
-        return false;
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return true;
-}
-
-static bool NativeCli(char* path)
-{
-    std::snprintf(path, MAX_PATH, "Z:%s/../native/tools/dovenar-cli/dovenar-cli", DOVENAR_BINARY_DIR);
-    for (char* c = path; *c; ++c)
-        if (*c == '/') *c = '\\';
-    return CHECK(FileExists(path));
-}
-
 // "Create Praying Times" on the page writes the month's table that dovenar-cli report
 // writes with `arguments`; the table is returned.
 static std::string ReportMatchesCli(TestProgram* program, HWND page, const char* arguments)

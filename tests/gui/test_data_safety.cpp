@@ -173,6 +173,112 @@ static void ACopyNeverWritesItsOldSettingsOverNewerOnes()
     CHECK(FilesEndingIn(directory, ".tmp").empty());
 }
 
+// The Today page of a copy, once shown.
+static HWND OpenToday(const Dovenar& dovenar)
+{
+    const int kTodayTab = 5;
+    SelectTab(dovenar.tab, kTodayTab);
+    HWND page = nullptr;
+    WaitFor([&] {
+        page = FindPage(dovenar.tab);
+        return page != nullptr && GetDlgItem(page, IDC_REMIND_MINUTES) != nullptr;
+    });
+    return page;
+}
+
+// The value of entry `tag` of the settings block (little-endian 32 bits), or -1 when the
+// block has none: magic at 280, the payload's length at 286, the entries from 290.
+static long BlockValue(const std::vector<unsigned char>& file, unsigned tag)
+{
+    if (file.size() < 294) return -1;
+    std::size_t payload = file[286] | file[287] << 8 | file[288] << 16 | (std::size_t)file[289] << 24;
+    std::size_t at = 290, end = 290 + payload;
+    if (end > file.size()) return -1;
+    while (at + 4 <= end) {
+        unsigned entryTag = file[at] | file[at + 1] << 8;
+        std::size_t length = file[at + 2] | file[at + 3] << 8;
+        if (entryTag == tag && length == 4 && at + 8 <= end)
+            return (long)(file[at + 4] | file[at + 5] << 8 | file[at + 6] << 16 | (unsigned long)file[at + 7] << 24);
+        at += 4 + length;
+    }
+    return -1;
+}
+
+// Two copies change different reminder settings: A unticks the night and sets 25
+// minutes before and closes; B, started before, then ticks sunrise and closes. The file
+// keeps all three: each entry of the block goes over the file on its own.
+static void TwoCopiesKeepEachOthersBlockSettings()
+{
+    char directory[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory) && InstallProgram("dovenar", directory));
+    std::string exe = PathIn(directory, "dovenar.exe");
+    Dovenar a, b;
+    REQUIRE(Start(&a, exe.c_str(), directory));
+    REQUIRE(Start(&b, exe.c_str(), directory));
+
+    HWND page = OpenToday(a);
+    REQUIRE(page != nullptr);
+    Click(GetDlgItem(page, IDC_REMIND1 + 5));   // the night off
+    HWND minutes = GetDlgItem(page, IDC_REMIND_MINUTES);
+    SendMessageA(minutes, EM_SETSEL, 0, -1);
+    for (const char* c = "25"; *c; ++c) SendMessageA(minutes, WM_CHAR, static_cast<WPARAM>(*c), 1);
+    CloseNormally(&a);
+    const long kFajrDhuhrAsrMaghrib = 1 | 4 | 8 | 16, kSunrise = 2;
+    std::vector<unsigned char> afterA = Bytes(directory, "varkel.cfg");
+    CHECK_EQ(BlockValue(afterA, 32), kFajrDhuhrAsrMaghrib);
+    CHECK_EQ(BlockValue(afterA, 33), 25);
+
+    page = OpenToday(b);
+    REQUIRE(page != nullptr);
+    Click(GetDlgItem(page, IDC_REMIND1 + 1));   // sunrise on
+    CloseNormally(&b);
+    std::vector<unsigned char> afterB = Bytes(directory, "varkel.cfg");
+    CHECK_EQ(BlockValue(afterB, 32), kFajrDhuhrAsrMaghrib | kSunrise);
+    CHECK_EQ(BlockValue(afterB, 33), 25);
+    CHECK(FilesEndingIn(directory, ".tmp").empty());
+}
+
+// Another program holds the town list's lock (here the driver, as a second copy would)
+// while "Save this Town info" is pressed: the page says it waits and is drawn meanwhile,
+// then says the list is busy; once let go, the town is saved.
+static void TheWaitForTheTownListIsShown()
+{
+    char directory[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory) && InstallProgram("dovenar", directory));
+    std::string exe = PathIn(directory, "dovenar.exe");
+    Dovenar dovenar;
+    REQUIRE(Start(&dovenar, exe.c_str(), directory));
+    TypePlace(dovenar, "Waittown", "11.5", "22.5");
+    HANDLE lock = CreateFileA(PathIn(directory, "ptdata.txt.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    REQUIRE(lock != INVALID_HANDLE_VALUE);
+    REQUIRE(LockFile(lock, 0, 0, 1, 0));
+    PostClick(GetDlgItem(OptionsPage(dovenar), kSaveTown));
+    HWND saved = GetDlgItem(OptionsPage(dovenar), IDC_SAVED_TOWN);
+    char text[128] = "";
+    CHECK(WaitFor([&] {
+        GetText(saved, text, sizeof text);
+        return std::strcmp(text, "Waiting for another program to finish with the town list...") == 0;
+    }, 3000));
+    CHECK(SaveScreenshot(dovenar.program.window, "options_town_list_wait"));
+    HWND box = WaitForMessageBox(&dovenar.program, 10000);
+    if (CHECK(box != nullptr)) {
+        char message[1024];
+        GetMessageBoxText(box, message, sizeof message);
+        CHECK(std::strstr(message, "another program is changing it. Try again in a moment.") != nullptr);
+        DismissMessageBox(box);
+        CHECK(WaitFor([&] { return !IsWindow(box); }));
+    }
+    GetText(saved, text, sizeof text);
+    CHECK_STREQ(text, "");
+    UnlockFile(lock, 0, 0, 1, 0);
+    CloseHandle(lock);
+    CHECK(FileText(directory, "ptdata.txt").find("Waittown;11.50;22.50;\r\n") == std::string::npos);
+    Click(GetDlgItem(OptionsPage(dovenar), kSaveTown));
+    CHECK(FileText(directory, "ptdata.txt").find("Waittown;11.50;22.50;\r\n") != std::string::npos);
+    CloseNormally(&dovenar);
+}
+
 // ---- A full disk ------------------------------------------------------------------------
 
 // The program directory on a small disk of its own (a tmpfs of 4 MB mounted there),
@@ -268,6 +374,8 @@ static void PathTooLongNamesTheFolder()
 static const GuiTest kTests[] = {
     {"TwoCopiesSavingTownsLoseNone", TwoCopiesSavingTownsLoseNone},
     {"ACopyNeverWritesItsOldSettingsOverNewerOnes", ACopyNeverWritesItsOldSettingsOverNewerOnes},
+    {"TwoCopiesKeepEachOthersBlockSettings", TwoCopiesKeepEachOthersBlockSettings},
+    {"TheWaitForTheTownListIsShown", TheWaitForTheTownListIsShown},
     {"FullDiskIsReportedAndLosesNothing", FullDiskIsReportedAndLosesNothing},
     {"PathTooLongNamesTheFolder", PathTooLongNamesTheFolder},
 };

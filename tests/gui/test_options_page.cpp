@@ -56,6 +56,19 @@ static bool Reopen(OptionsPage* options)
     return CHECK(options->page != nullptr);
 }
 
+// Starts dovenar in a fresh installation whose town list is `towns`.
+static bool OpenWithTowns(OptionsPage* options, const std::string& towns)
+{
+    char directory[MAX_PATH], exe[MAX_PATH];
+    if (!MakeFreshDirectory("program", directory) || !InstallProgram("dovenar", directory) ||
+        !WriteText(directory, "ptdata.txt", towns) || !JoinPath(exe, directory, "dovenar.exe"))
+        return false;
+    if (!StartProgram(&options->program, exe, directory, "Dovenar", "Dovenar")) return false;
+    options->tab = GetDlgItem(options->program.window, kTabControlId);
+    options->page = FindPage(options->tab);
+    return CHECK(options->page != nullptr);
+}
+
 // A click that must not open a message box: it is handled when the send returns.
 static bool ClickWithoutMessage(HWND button)
 {
@@ -208,16 +221,8 @@ static void ChoosingATownFillsItAndBringsItsZone()
 // name whatever their order in the file, and each item still reads its own line.
 static void SkippedLinesDoNotShiftTheChoice()
 {
-    char directory[MAX_PATH];
-    REQUIRE(MakeFreshDirectory("program", directory));
-    REQUIRE(InstallProgram("dovenar", directory));
-    REQUIRE(WriteText(directory, "ptdata.txt", "Gamma;-5.25;6;\r\nthis line is broken\r\nalpha;1;2;\r\n"));
     OptionsPage options;
-    char exe[MAX_PATH];
-    JoinPath(exe, directory, "dovenar.exe");
-    REQUIRE(StartProgram(&options.program, exe, directory, "Dovenar", "Dovenar"));
-    options.tab = GetDlgItem(options.program.window, kTabControlId);
-    options.page = FindPage(options.tab);
+    REQUIRE(OpenWithTowns(&options, "Gamma;-5.25;6;\r\nthis line is broken\r\nalpha;1;2;\r\n"));
     HWND towns = GetDlgItem(options.page, kTownList);
     REQUIRE(ComboCount(towns) == 2);
     ChooseComboItem(towns, 1);
@@ -230,6 +235,27 @@ static void SkippedLinesDoNotShiftTheChoice()
     ChooseComboItem(towns, 0);
     CHECK(WaitFor([&] { return Text(options.page, kTownName) == "alpha"; }));
     CHECK_STREQ(Text(options.page, kLatitude).c_str(), "1");
+    CHECK(CloseProgram(&options.program));
+}
+
+// A town line whose zone the data does not know: the zone chosen stays, and the line
+// below the chooser says why.
+static void AnUnknownZoneOfATownLineIsSaid()
+{
+    OptionsPage options;
+    REQUIRE(OpenWithTowns(&options, "Oddtown;1.00;2.00;Mars/Olympus;\r\nZagtown;45.81;15.98;Europe/Zagreb;\r\n"));
+    HWND towns = GetDlgItem(options.page, kTownList);
+    REQUIRE(ComboCount(towns) == 2);
+    ChooseComboItem(towns, 1);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Zagtown"; }));
+    std::string zagreb = Text(options.page, kZone);
+    CHECK(zagreb.rfind("Europe/Zagreb", 0) == 0);
+    ChooseComboItem(towns, 0);
+    CHECK(WaitFor([&] { return Text(options.page, kTownName) == "Oddtown"; }));
+    CHECK_STREQ(Text(options.page, kZone).c_str(), zagreb.c_str());
+    CHECK_STREQ(Text(options.page, IDC_ZONE_STATUS).c_str(),
+                "The town's zone Mars/Olympus is not a zone of the tz database; the zone chosen is kept.");
+    CHECK(SaveScreenshot(options.program.window, "options_unknown_town_zone"));
     CHECK(CloseProgram(&options.program));
 }
 
@@ -356,36 +382,6 @@ static void GetTakesTheZoneOfTheSystem()
     SavedPlace saved;
     REQUIRE(ReadSettings(options.program.directory, &saved));
     CHECK_EQ(saved.timeZone, 2);
-}
-
-// Starts a native (Linux) program from its command line. Wine gives no handle to wait
-// on for such a process, so the caller waits for the file it writes (the tool writes
-// it whole under a temporary name and renames it into place).
-static bool StartNative(char* line)
-{
-    STARTUPINFOA startup;
-    std::memset(&startup, 0, sizeof startup);
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process;
-    if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        std::printf("  cannot run %s (error %lu)\n", line, GetLastError());
-        return false;
-    }
-    // Its thread handle then is none of ours to close (closing it closes another).
-    if (process.hProcess != NULL) {
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
-    return true;
-}
-
-// The path of the native dovenar-cli, built beside this build.
-static bool NativeCli(char* path)
-{
-    std::snprintf(path, MAX_PATH, "Z:%s/../native/tools/dovenar-cli/dovenar-cli", DOVENAR_BINARY_DIR);
-    for (char* c = path; *c; ++c)
-        if (*c == '/') *c = '\\';
-    return CHECK(FileExists(path));
 }
 
 static void CreatingTheReportWritesTheChosenMonth()
@@ -608,5 +604,6 @@ static const GuiTest kTests[] = {
     {"CreatingTheReportWritesTheChosenMonth", CreatingTheReportWritesTheChosenMonth},
     {"BadPlaceInputChangesNothing", BadPlaceInputChangesNothing},
     {"UnwritableReportIsReported", UnwritableReportIsReported},
+    {"AnUnknownZoneOfATownLineIsSaid", AnUnknownZoneOfATownLineIsSaid},
 };
 GUI_TEST_MAIN(kTests)

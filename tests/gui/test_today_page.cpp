@@ -1,11 +1,14 @@
 // The today page at a fixed moment, a reminder at the afternoon prayer shown once, and
 // the reminders' choices kept in the settings.
 // clock: 2024-03-20 15:28:15 Europe/Zagreb
+#include "tests/gui/congregation_steps.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
+#include "tests/gui/settings_bytes.h"
 
 #include "dovenar/resources/resource.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,6 +29,14 @@ static HWND OpenTodayPage(HWND window)
         return page != nullptr && GetDlgItem(page, IDC_TODAY_NEXT) != nullptr;
     });
     return page;
+}
+
+// dovenar started again in the directory of an earlier run, with the files it left.
+static bool StartAgain(const TestProgram& earlier, TestProgram* again)
+{
+    char exe[MAX_PATH];
+    return JoinPath(exe, earlier.directory, "dovenar.exe") &&
+           StartProgram(again, exe, earlier.directory, "Dovenar", "Dovenar");
 }
 
 static std::string Text(HWND page, int id)
@@ -83,6 +94,8 @@ static void TodayAtAGlanceAndTheAfternoonReminderOnce()
     for (int i = 0; i < 6; ++i) CHECK_STREQ(Text(page, IDC_TODAY_TIME1 + i).c_str(), kTimes[i]);
     CHECK_STREQ(Text(page, IDC_TODAY_MARK1 + 3).c_str(), "<- next");
     CHECK(Text(page, IDC_TODAY_NEXT).rfind("Next: Asr at 15:28, in 0:0", 0) == 0);
+    CHECK_STREQ(Text(page, IDC_TODAY_JAMAAH).c_str(), "");   // no congregation times set
+    CHECK_STREQ(Text(page, IDC_TODAY_IQAMAH1).c_str(), "");
     CHECK(SaveScreenshot(program.window, "today_page"));
 
     // At 15:28:39 the afternoon's reminder; then the next prayer is the sunset.
@@ -114,10 +127,8 @@ static void TheChoicesAreKept()
     ChooseComboItem(GetDlgItem(page, IDC_REMIND_SOUND), 1);
     CHECK(CloseProgram(&program));
 
-    char exe[MAX_PATH];
-    REQUIRE(JoinPath(exe, program.directory, "dovenar.exe"));
     TestProgram again;
-    REQUIRE(StartProgram(&again, exe, program.directory, "Dovenar", "Dovenar"));
+    REQUIRE(StartAgain(program, &again));
     page = OpenTodayPage(again.window);
     REQUIRE(page != nullptr);
     CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 1), BM_GETCHECK, 0, 0), BST_CHECKED);
@@ -149,11 +160,207 @@ static void KeptInTheNotificationAreaWhenAsked()
     CHECK(CloseProgram(&program));   // the default again: closing ends the program
 }
 
+// The rose's box, its colours as the page draws them, and the bearings at the fixed
+// moment: the Qiblah of 45.49 N 15.59 E is 132 deg 26' E (the companion's report), the
+// sun at 14:28 UTC stands at azimuth 240.0, 26.4 deg up (the almanac's low-precision sun).
+static const COLORREF kNeedleColour = RGB(0, 100, 40);
+static const COLORREF kSunColour = RGB(230, 150, 0);
+static const double kQiblahBearing = 132.43;
+static const double kSunAzimuth = 240.0;
+
+static std::wstring WideText(HWND page, int id)
+{
+    wchar_t text[128];
+    SendMessageW(GetDlgItem(page, id), WM_GETTEXT, 128, (LPARAM)text);
+    return text;
+}
+
+// Whether `colour` is found within `slack` pixels of the point at `share` of the half
+// side from the rose box's centre toward `degrees` east of north (screen: y down).
+static bool ColourToward(const Capture& capture, const RECT& box, double degrees, double share, int slack,
+                         COLORREF colour)
+{
+    const double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+    double half = (box.right - box.left < box.bottom - box.top ? box.right - box.left : box.bottom - box.top) / 2.0;
+    int x = (box.left + box.right) / 2 + (int)std::lround(std::sin(degrees * kRadiansPerDegree) * share * half);
+    int y = (box.top + box.bottom) / 2 - (int)std::lround(std::cos(degrees * kRadiansPerDegree) * share * half);
+    for (int dy = -slack; dy <= slack; ++dy)
+        for (int dx = -slack; dx <= slack; ++dx)
+            if (PixelAt(capture, x + dx, y + dy) == colour) return true;
+    return false;
+}
+
+// The Qiblah's direction and distance beside the times, and the rose: the needle toward
+// the Kaaba (not away from it), the sun's mark where the sun stands now.
+static void TheQiblahAndItsCompassRose()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK(WideText(page, IDC_TODAY_QIBLAH) == L"Qiblah 132.4\u00b0 E");
+    CHECK(WideText(page, IDC_TODAY_MECCA) == L"Mecca 3,467 km");
+    HWND compass = GetDlgItem(page, IDC_TODAY_COMPASS);
+    REQUIRE(compass != nullptr);
+    RECT window, box;
+    GetWindowRect(program.window, &window);
+    GetWindowRect(compass, &box);
+    OffsetRect(&box, -window.left, -window.top);
+    Capture capture, again;
+    // A fresh page reaches the screen a little after it is shown: wait for two captures alike.
+    CHECK(WaitFor([&] {
+        if (!CaptureWindow(program.window, &capture)) return false;
+        Sleep(100);
+        return CaptureWindow(program.window, &again) && capture.pixels == again.pixels &&
+               ColourToward(capture, box, kQiblahBearing, 0.5, 1, kNeedleColour);
+    }));
+    CHECK(ColourToward(capture, box, kQiblahBearing, 0.65, 2, kNeedleColour));
+    CHECK(!ColourToward(capture, box, kQiblahBearing + 180.0, 0.6, 2, kNeedleColour));
+    CHECK(!ColourToward(capture, box, kQiblahBearing + 90.0, 0.5, 2, kNeedleColour));
+    CHECK(ColourToward(capture, box, kSunAzimuth, 0.78, 3, kSunColour));
+    CHECK(!ColourToward(capture, box, kSunAzimuth + 180.0, 0.78, 4, kSunColour));
+    CHECK(SaveCapturePng(capture, "today_page_qiblah"));
+    CHECK(CloseProgram(&program));
+}
+
+// Congregation times set in the options page's dialog stand beside the times: Fajr 20
+// minutes after 04:15, Asr at its fixed 15:40; Dhuhr has none on this Wednesday.
+static void TheCongregationColumn()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    const char* const boxes[5] = {"+20", "", "15:40", "", "+10"};
+    REQUIRE(SetCongregationTimes(&program, boxes, "13:15"));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK(WaitFor([&] { return Text(page, IDC_TODAY_IQAMAH1) == "04:35"; }));
+    CHECK_STREQ(Text(page, IDC_TODAY_BEGINS).c_str(), "Begins");
+    CHECK_STREQ(Text(page, IDC_TODAY_JAMAAH).c_str(), "Jama'ah");
+    CHECK_STREQ(Text(page, IDC_TODAY_IQAMAH1 + 1).c_str(), "");
+    CHECK_STREQ(Text(page, IDC_TODAY_IQAMAH1 + 2).c_str(), "");
+    CHECK_STREQ(Text(page, IDC_TODAY_IQAMAH1 + 3).c_str(), "15:40");
+    CHECK_STREQ(Text(page, IDC_TODAY_IQAMAH1 + 5).c_str(), "19:50");
+    CHECK_STREQ(Text(page, IDC_TODAY_TIME1 + 3).c_str(), "15:28");
+    Sleep(400);   // the fresh page reaches the screen
+    CHECK(SaveScreenshot(program.window, "today_page_congregation"));
+    CHECK(CloseProgram(&program));
+}
+
 // The reminder's case comes first: it starts 24 seconds before the afternoon prayer,
 // room for a slow start on a loaded machine.
+// A change on the page, then Windows ends the session (the two messages it sends, then
+// the process ended): the change is in the settings when the program starts again.
+static void KeptWhenTheSessionEnds()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 5), BM_GETCHECK, 0, 0), BST_CHECKED);   // night
+    Click(GetDlgItem(page, IDC_REMIND1 + 5));
+    DWORD_PTR answer = 0;
+    CHECK(SendMessageTimeoutA(program.window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                              &answer) != 0);
+    CHECK_EQ(answer, (DWORD_PTR)TRUE);
+    CHECK(SendMessageTimeoutA(program.window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                              &answer) != 0);
+    TerminateProcess(program.process.hProcess, 0);
+    WaitForSingleObject(program.process.hProcess, 5000);
+
+    TestProgram again;
+    REQUIRE(StartAgain(program, &again));
+    page = OpenTodayPage(again.window);
+    REQUIRE(page != nullptr);
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 5), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    Click(GetDlgItem(page, IDC_REMIND1 + 5));
+    CHECK(CloseProgram(&again));
+}
+
+// CRC-32 as in zip and PNG, for a settings block made here byte by byte.
+static unsigned long Crc32(const unsigned char* bytes, std::size_t length)
+{
+    unsigned long crc = 0xFFFFFFFFul;
+    for (std::size_t i = 0; i < length; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320ul & (0ul - (crc & 1ul)));
+    }
+    return crc ^ 0xFFFFFFFFul;
+}
+
+// The sound chosen is a file that is no WAV file: "Play" says so (the record of Sampletown,
+// then a block: tag 34 the sound of a file, tag 35 its path).
+static void ASoundThatCannotBePlayedIsTold()
+{
+    char directory[MAX_PATH];
+    REQUIRE(MakeFreshDirectory("program", directory) && InstallProgram("dovenar", directory));
+    std::string sound = PathIn(directory, "notasound.wav");
+    REQUIRE(WriteText(directory, "notasound.wav", "this is text, not a sound"));
+    std::vector<unsigned char> payload = {34, 0, 1, 0, 2, 35, 0, (unsigned char)sound.size(), 0};
+    payload.insert(payload.end(), sound.begin(), sound.end());
+    std::vector<unsigned char> file = SettingsBytes(45.49, 15.59, "Sampletown", 1);
+    std::size_t block = file.size();
+    const unsigned char head[] = {'D', 'V', 'B', '1', 1, 0, (unsigned char)payload.size(), 0, 0, 0};
+    file.insert(file.end(), head, head + sizeof head);
+    file.insert(file.end(), payload.begin(), payload.end());
+    unsigned long crc = Crc32(file.data() + block, file.size() - block);
+    for (int i = 0; i < 4; ++i) file.push_back((unsigned char)(crc >> (8 * i)));
+    REQUIRE(WriteFileBytes(PathIn(directory, "varkel.cfg").c_str(), file.data(), file.size()));
+
+    TestProgram program;
+    REQUIRE(StartProgram(&program, PathIn(directory, "dovenar.exe").c_str(), directory, "Dovenar", "Dovenar"));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND_SOUND), CB_GETCURSEL, 0, 0), 2);
+    PostClick(GetDlgItem(page, IDC_REMIND_PLAY));
+    HWND box = WaitForMessageBox(&program);
+    if (CHECK(box != nullptr)) {
+        char text[1024];
+        GetMessageBoxText(box, text, sizeof text);
+        std::string expected = "The reminder sound " + sound + " cannot be played: it is missing or no WAV file.";
+        CHECK_STREQ(text, expected.c_str());
+        DismissMessageBox(box);
+        CHECK(WaitFor([&] { return !IsWindow(box); }));
+    }
+    CHECK(CloseProgram(&program));
+}
+
+// The reminder's case comes first: it starts 24 seconds before the afternoon prayer,
+// room for a slow start on a loaded machine.
+// A settings file whose place the options page would refuse (a latitude that is not a
+// number; a zone of 99 hours): no times and no reminders, and the field named.
+static void ABadSettingsFileShowsNoTimes()
+{
+    struct Case { double latitude; std::int32_t zone; const char* named; const char* shot; } cases[] = {
+        {NAN, 1, "the latitude nan is outside -90..90 degrees", "today_page_bad_settings"},
+        {45.49, 99, "the time zone 99 is outside -12..14 hours", nullptr},
+    };
+    for (const Case& c : cases) {
+        char directory[MAX_PATH];
+        REQUIRE(MakeFreshDirectory("program", directory) && InstallProgram("dovenar", directory));
+        std::vector<unsigned char> bad = SettingsBytes(c.latitude, 15.59, "Sampletown", c.zone);
+        REQUIRE(WriteFileBytes(PathIn(directory, "varkel.cfg").c_str(), bad.data(), bad.size()));
+        TestProgram program;
+        REQUIRE(StartProgram(&program, PathIn(directory, "dovenar.exe").c_str(), directory, "Dovenar", "Dovenar"));
+        HWND page = OpenTodayPage(program.window);
+        REQUIRE(page != nullptr);
+        for (int i = 0; i < 6; ++i) CHECK_STREQ(Text(page, IDC_TODAY_TIME1 + i).c_str(), "--:--");
+        CHECK_STREQ(Text(page, IDC_TODAY_GREGORIAN).c_str(), "");
+        std::string next = Text(page, IDC_TODAY_NEXT);
+        if (!CHECK(next.find(c.named) != std::string::npos)) std::printf("  next: %s\n", next.c_str());
+        for (int i = 0; i < 6; ++i) CHECK_STREQ(Text(page, IDC_TODAY_MARK1 + i).c_str(), "");
+        if (c.shot != nullptr) CHECK(SaveScreenshot(program.window, c.shot));
+        CHECK(CloseProgram(&program));
+    }
+}
+
 static const GuiTest kTests[] = {
+    {"ABadSettingsFileShowsNoTimes", ABadSettingsFileShowsNoTimes},
     {"TodayAtAGlanceAndTheAfternoonReminderOnce", TodayAtAGlanceAndTheAfternoonReminderOnce},
     {"KeptInTheNotificationAreaWhenAsked", KeptInTheNotificationAreaWhenAsked},
     {"TheChoicesAreKept", TheChoicesAreKept},
+    {"TheQiblahAndItsCompassRose", TheQiblahAndItsCompassRose},
+    {"TheCongregationColumn", TheCongregationColumn},
+    {"KeptWhenTheSessionEnds", KeptWhenTheSessionEnds},
+    {"ASoundThatCannotBePlayedIsTold", ASoundThatCannotBePlayedIsTold},
 };
 GUI_TEST_MAIN(kTests)

@@ -1,6 +1,7 @@
 // The view page's timetable: "Save as" writes the month (or the year) in the format
 // chosen in the standard dialog; without a report the user is told to make one first.
 // clock: 2024-03-20 10:00:00 Europe/Zagreb
+#include "tests/gui/congregation_steps.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
@@ -72,7 +73,7 @@ static void SavingTheMonthInEachFormat()
         {"month.html", 0, "<!DOCTYPE html>", "Prayer times for Sampletown \xE2\x80\x94 March 2024"},
         {"year.html", 1, "<!DOCTYPE html>", "The year 2024 at a glance"},
         {"times", 2, "date,weekday,hijri_date,fajr,", "2024-03-20,Wednesday,1445-09-10,"},
-        {"times.json", 3, "[\n{\"date\":\"2024-03-01\"", "\"zone\":\"UTC+01:00\""},
+        {"times.json", 3, "[\n{\"date\":\"2024-03-01\"", "\"zone\":\"+01:00\""},
         {"times.ics", 4, "BEGIN:VCALENDAR\r\n", "UID:20240320-fajr-+04549+001559@dovenar\r\n"},
         {"chart.svg", 5, "<?xml", "<path"},
     };
@@ -89,6 +90,41 @@ static void SavingTheMonthInEachFormat()
             std::printf("  %s begins: %.120s\n", c.name, text.c_str());
     }
     CHECK(SaveScreenshot(program.window, "view_page_timetable_buttons"));
+    CHECK(CloseProgram(&program));
+}
+
+// "Save this Town info" changes the place in use without a new report: "Save as" still
+// makes the timetable of the report's own place, clock and month.
+static void SaveAsKeepsTheReportsPlace()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND view = OpenViewWithReport(&program);
+    REQUIRE(view != nullptr);
+    HWND tab = GetDlgItem(program.window, IDC_TAB);
+    SelectTab(tab, 0);
+    HWND options = nullptr;
+    REQUIRE(WaitFor([&] { return (options = FindPage(tab)) != nullptr && GetDlgItem(options, IDC_SAVE_TOWN); }));
+    SetText(GetDlgItem(options, IDC_TOWN_NAME), "Elsewhere");
+    SetText(GetDlgItem(options, IDC_LATITUDE), "10.25");
+    SetText(GetDlgItem(options, IDC_LONGITUDE), "20.5");
+    Click(GetDlgItem(options, IDC_SAVE_TOWN));
+    char saved[128] = "";
+    CHECK(WaitFor([&] {
+        GetDlgItemTextA(options, IDC_SAVED_TOWN, saved, sizeof saved);
+        return std::strstr(saved, "Elsewhere") != nullptr;
+    }));
+    SelectTab(tab, kViewTab);
+    REQUIRE(WaitFor([&] { return (view = FindPage(tab)) != nullptr && GetDlgItem(view, IDC_SAVE_TIMETABLE); }));
+    char path[MAX_PATH];
+    REQUIRE(JoinPath(path, program.directory, "kept.json"));
+    PostClick(GetDlgItem(view, IDC_SAVE_TIMETABLE));
+    REQUIRE(AnswerSaveAs(&program, path, 3));
+    CHECK(WaitFor([&] { return FileExists(path); }));
+    std::string text = FileText(path);
+    if (!CHECK(text.rfind("[\n{\"date\":\"2024-03-01\",\"latitude\":45.49,\"longitude\":15.59,", 0) == 0))
+        std::printf("  kept.json begins: %.160s\n", text.c_str());
+    CHECK(text.find("10.25") == std::string::npos);
     CHECK(CloseProgram(&program));
 }
 
@@ -113,8 +149,41 @@ static void WithoutAReportTheUserIsTold()
     CHECK(CloseProgram(&program));
 }
 
+// Congregation times set in the options page's dialog come out in the saved month: a
+// column beside each prayer in the CSV and the page, the Friday prayers on Fridays.
+static void TheCongregationTimesInTheSavedMonth()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    const char* const boxes[5] = {"+20", "", "", "", ""};
+    REQUIRE(SetCongregationTimes(&program, boxes, "13:15"));
+    HWND view = OpenViewWithReport(&program);
+    REQUIRE(view != nullptr);
+    char path[MAX_PATH];
+    REQUIRE(JoinPath(path, program.directory, "congregation.csv"));
+    PostClick(GetDlgItem(view, IDC_SAVE_TIMETABLE));
+    REQUIRE(AnswerSaveAs(&program, path, 2));
+    CHECK(WaitFor([&] { return FileExists(path); }));
+    std::string text = FileText(path);
+    CHECK(text.rfind("date,weekday,hijri_date,fajr,sunrise,dhuhr,asr,maghrib,isha,fajr_iqamah,dhuhr_iqamah,"
+                     "asr_iqamah,maghrib_iqamah,isha_iqamah,jumuah\r\n", 0) == 0);
+    // Friday 22 March: Fajr as the report has it (04:11), its congregation 20 minutes later.
+    size_t friday = text.find("2024-03-22,Friday,");
+    REQUIRE(friday != std::string::npos);
+    std::string line = text.substr(friday, text.find("\r\n", friday) - friday);
+    int hours = 0, minutes = 0, iqamahHours = 0, iqamahMinutes = 0;
+    CHECK(std::sscanf(line.c_str() + 29, "%d:%d", &hours, &minutes) == 2);
+    CHECK(std::sscanf(line.c_str() + 65, "%d:%d", &iqamahHours, &iqamahMinutes) == 2);
+    CHECK_EQ(iqamahHours * 60 + iqamahMinutes, hours * 60 + minutes + 20);
+    CHECK(line.size() > 6 && line.substr(line.size() - 6) == ",13:15");
+    std::printf("  %s\n", line.c_str());
+    CHECK(CloseProgram(&program));
+}
+
 static const GuiTest kTests[] = {
     {"SavingTheMonthInEachFormat", SavingTheMonthInEachFormat},
+    {"SaveAsKeepsTheReportsPlace", SaveAsKeepsTheReportsPlace},
+    {"TheCongregationTimesInTheSavedMonth", TheCongregationTimesInTheSavedMonth},
     {"WithoutAReportTheUserIsTold", WithoutAReportTheUserIsTold},
 };
 GUI_TEST_MAIN(kTests)

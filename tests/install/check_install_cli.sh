@@ -9,6 +9,13 @@ rm -rf "$work"
 mkdir -p "$work/empty"
 fail() { echo "install-cli: $*" >&2; exit 1; }
 
+# An empty prefix is refused at once, with the usage, and installs nothing anywhere.
+status=0
+HOME="$work/home" INSTALL_CLI_BUILD="$work/build" "$top/scripts/install-cli" "" >"$work/log" 2>&1 || status=$?
+[ "$status" = 2 ] || { cat "$work/log"; fail "an empty prefix gave status $status, not 2"; }
+grep -q "usage: scripts/install-cli" "$work/log" || fail "an empty prefix is refused without the usage"
+[ ! -e "$work/home" ] && [ ! -e "$work/build" ] || fail "an empty prefix built or installed something"
+
 INSTALL_CLI_BUILD="$work/build" JOBS=2 "$top/scripts/install-cli" "$work/prefix" >"$work/log" 2>&1 ||
   { cat "$work/log"; fail "the script failed"; }
 for tool in dovenar-cli varkel-cli; do

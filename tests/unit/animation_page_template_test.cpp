@@ -34,11 +34,18 @@ TEST(AnimationPageTemplate, ControlsInTemplateOrder)
         {-1, "MAN", "Static", 207, 17, 20, 8, {}},
         {-1, "WOMAN", "Static", 300, 17, 32, 8, {}},
         {-1, "Praying animation", "Static", 20, 17, 60, 9, {}},
-        {304, "Re / Start", "Button", 8, 184, 80, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
-        {305, "Pause", "Button", 109, 184, 80, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
-        {307, "Apply delay time", "Button", 284, 184, 128, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
-        {306, "", "Edit", 247, 184, 34, 13, {"WS_BORDER", "WS_TABSTOP"}},
-        {300, "", "ComboBox", 5, 3, 410, 118, {"CBS_DROPDOWNLIST", "WS_VSCROLL", "WS_TABSTOP"}},
+        {304, "Re / Start", "Button", 5, 184, 42, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
+        {305, "Pause", "Button", 49, 184, 36, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
+        {-1, "Speed:", "Static", 89, 187, 23, 8, {}},
+        {308, "", "ComboBox", 112, 184, 40, 60, {"CBS_DROPDOWNLIST", "WS_VSCROLL", "WS_TABSTOP"}},
+        {306, "", "Edit", 155, 184, 22, 13, {"WS_BORDER", "WS_TABSTOP"}},
+        {-1, "ms per step", "Static", 179, 187, 40, 8, {}},
+        {307, "Apply delay time", "Button", 219, 184, 60, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
+        {309, "Step by step", "Button", 283, 185, 54, 12, {"BS_AUTOCHECKBOX", "WS_TABSTOP"}},
+        {310, "< Back", "Button", 339, 184, 37, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
+        {311, "Next >", "Button", 378, 184, 37, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
+        {300, "", "ComboBox", 5, 3, 410, 118,
+         {"CBS_DROPDOWNLIST", "CBS_OWNERDRAWFIXED", "CBS_HASSTRINGS", "WS_VSCROLL", "WS_TABSTOP"}},
         {302, "", "Edit", 5, 101, 410, 39,
          {"ES_MULTILINE", "ES_READONLY", "ES_AUTOVSCROLL", "WS_VSCROLL", "WS_BORDER", "WS_TABSTOP"}},
         {303, "", "Edit", 5, 140, 410, 42,
@@ -70,9 +77,9 @@ TEST(AnimationPageTemplate, ControlsInTemplateOrder)
             EXPECT_TRUE(seen.insert(c.id).second) << "identifier used twice";
         }
     }
-    EXPECT_EQ(controls[7].exStyle, "WS_EX_CLIENTEDGE");   // the delay edit's sunken edge
+    EXPECT_EQ(controls[8].exStyle, "WS_EX_CLIENTEDGE");   // the delay edit's sunken edge
     // The panels wrap: a horizontal scroll would cut long lines at the right edge.
-    for (size_t panel : {9u, 10u}) {
+    for (size_t panel : {15u, 16u}) {
         EXPECT_FALSE(HasWord(controls[panel].style, "ES_AUTOHSCROLL")) << controls[panel].style;
         EXPECT_FALSE(HasWord(controls[panel].style, "WS_HSCROLL")) << controls[panel].style;
     }

@@ -1,6 +1,7 @@
 // links: dovenar_animation
 // The recitation texts and the article of the praying animation, read from the resource
 // script and the article file as the program's resource compiler sees them.
+#include "dovenar/animation/lesson_pace.h"
 #include "dovenar/animation/panel_text.h"
 #include "dovenar/animation/prayer_steps.h"
 
@@ -118,7 +119,7 @@ TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
     // Lines of each text, transliteration and meaning.
     const std::pair<int, int> kLines[19] = {
         {3, 1}, {2, 2}, {3, 3}, {1, 1}, {1, 2}, {1, 2}, {6, 6}, {1, 1}, {1, 1}, {1, 1},
-        {5, 3}, {44, 46}, {5, 2}, {1, 1}, {1, 1}, {8, 7}, {8, 8}, {6, 6}, {1, 1},
+        {5, 3}, {44, 46}, {5, 2}, {1, 1}, {1, 1}, {8, 7}, {8, 8}, {6, 6}, {5, 5},
     };
     for (int k = 0; k < 19; ++k) {
         for (int panel = 0; panel < 2; ++panel) {
@@ -137,7 +138,7 @@ TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
     EXPECT_EQ(table[1007], "Allahu Akbar");
     EXPECT_EQ(table[2007], "Allah is the greatest");
     // Transliterated above, English below, for every text; one spelling of the takbir.
-    for (int id = 1000; id <= 1017; ++id) {
+    for (int id = 1000; id <= 1018; ++id) {
         EXPECT_NE(table[id], table[id + 1000]) << id;
         EXPECT_EQ(table[id].find("Allah u Akbar"), std::string::npos) << id;
         EXPECT_EQ(table[id + 1000].find("Allah u Akbar"), std::string::npos) << id + 1000;
@@ -147,6 +148,10 @@ TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
     EXPECT_EQ(table[1006].find("Subhanallah"), 0u);          // the glorifications
     EXPECT_EQ(table[2006].find("Glory be to Allah"), 0u);
     EXPECT_EQ(table[2005].find("O Allah, You are Peace"), 0u);   // the meaning of antas-salam
+    // The witr's qunut in its Hanafi wording, from its first words to its last.
+    EXPECT_EQ(table[1018].find("Allahumma inna nasta'inuka wa nastaghfiruka"), 0u);
+    EXPECT_NE(table[1018].find("inna 'adhabaka bil-kuffari mulhiq."), std::string::npos);
+    EXPECT_EQ(table[2018].find("O Allah, we ask You for help"), 0u);
 }
 
 // Whatever texts a prayer shows fit the panels whole: no text of any step is dropped.
@@ -166,7 +171,7 @@ TEST(AnimationTexts, EveryStepOfEveryPrayerFitsBothPanels)
     for (const auto& texts : shown) {
         for (int offset : {0, kMeaningOffset}) {
             std::string expected;
-            for (int id = texts.first; id < texts.first + texts.second && id <= 1017; ++id)
+            for (int id = texts.first; id < texts.first + texts.second && id <= 1018; ++id)
                 expected += table[id + offset] + "\r\n";
             BuildPanelText(texts.first, texts.second, offset, LookupTable, &table, panel);
             EXPECT_EQ(panel, expected) << texts.first << " x " << texts.second << " offset " << offset;
@@ -176,7 +181,7 @@ TEST(AnimationTexts, EveryStepOfEveryPrayerFitsBothPanels)
     // obligatory prayer.
     EXPECT_EQ(shown.count({1012, 3}), 1u);
     for (const auto& texts : shown) {
-        EXPECT_LE(texts.first + texts.second - 1, 1017) << texts.first << " x " << texts.second;
+        EXPECT_LE(texts.first + texts.second - 1, 1018) << texts.first << " x " << texts.second;
         EXPECT_NE(texts.first, 1016);
     }
 }
@@ -210,4 +215,39 @@ TEST(AnimationTexts, ArticleIsPlainTextWithCrLfLines)
     }
     // The resource script takes the file as it is.
     EXPECT_NE(ReadFile(kTextsScript).find("RCDATA_AMBREL RCDATA \"ambrel.txt\""), std::string::npos);
+}
+
+// How long each kind of text stays up at each speed: its words (the longer panel's,
+// counted with wc -w on the texts as the resource compiler joins them) at 2.5 words a
+// second at Normal, twice as long at Slow, half at Fast.
+TEST(AnimationTexts, ReadingTimeOfEachKindOfTextAtEachSpeed)
+{
+    std::map<int, std::string> table = ReadStringTable(ReadFile(kTextsScript));
+    struct Case { const char* kind; int first, count; unsigned slowMs, normalMs, fastMs; } cases[] = {
+        {"takbir (4 words)", 1007, 1, 3200, 1600, 800},
+        {"glorification in prostration (14)", 1000, 1, 11200, 5600, 2800},
+        {"greeting (30)", 1004, 1, 24000, 12000, 6000},
+        {"intention (67)", 1017, 1, 53600, 26800, 13400},
+        {"middle sitting's testimony (71)", 1012, 1, 56800, 28400, 14200},
+        {"opening chapter alone, later rakats (82)", 1009, 2, 65600, 32800, 16400},
+        {"supplication and glorifications (107)", 1005, 2, 85600, 42800, 21400},
+        {"qunut (111)", 1018, 1, 88800, 44400, 22200},
+        {"final sitting (142)", 1012, 3, 113600, 56800, 28400},
+        {"calls and intention (185)", 1015, 3, 148000, 74000, 37000},
+        {"recitation with the short chapters (460)", 1009, 3, 368000, 184000, 92000},
+        {"first recitation (486)", 1008, 4, 388800, 194400, 97200},
+    };
+    ASSERT_EQ(kLessonSpeedCount, 3);
+    EXPECT_STREQ(LessonSpeeds[0].label, "Slow");
+    EXPECT_STREQ(LessonSpeeds[1].label, "Normal");
+    EXPECT_STREQ(LessonSpeeds[2].label, "Fast");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        int words = WordsToRead(c.first, c.count, LookupTable, &table);
+        EXPECT_EQ(ReadingTimeMs(words, LessonSpeeds[0].stepDelayMs), c.slowMs);
+        EXPECT_EQ(ReadingTimeMs(words, LessonSpeeds[1].stepDelayMs), c.normalMs);
+        EXPECT_EQ(ReadingTimeMs(words, LessonSpeeds[2].stepDelayMs), c.fastMs);
+    }
+    // The 55-line standing recitation that stayed 3.1 s now holds for minutes at Normal.
+    EXPECT_GE(ReadingTimeMs(WordsToRead(1008, 4, LookupTable, &table), 100), 242u * 400u);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "dovenar/animation/figure_frames.h"
 #include "tools/artgen/art_files.h"
 #include "tools/artgen/contact_sheet.h"
 #include "tools/artgen/png_writer.h"
@@ -52,6 +53,56 @@ TEST(Artgen, CommittedFilesMatchTheGenerator)
     EXPECT_TRUE(paletteFile == ReadWholeFile(Resource("palette.bin"))) << "palette.bin differs from the generator's";
     EXPECT_TRUE(WriteBytes(std::string(DOVENAR_BINARY_DIR) + "/animation-frames.png", ContactSheetPng(frames, palette)));
     EXPECT_TRUE(WriteBytes(std::string(DOVENAR_BINARY_DIR) + "/animation-strip.png", StripPreviewPng(frames, palette)));
+}
+
+namespace {
+
+int PixelsApart(const IndexImage& a, const IndexImage& b)
+{
+    int apart = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) apart += a.pixels[i] != b.pixels[i];
+    return apart;
+}
+
+}  // namespace
+
+// Each posture picture of the woman is her own, not the man's: in the garment to the
+// feet and the head covered, and in her form where it differs. A fifth of the card at
+// least differs (the two standing cards, whose forms differ least, differ in 1,900).
+TEST(Artgen, EveryWomansCardDiffersFromTheMansOfThePosture)
+{
+    struct Pair { const char* posture; int man, woman; } pairs[] = {
+        {"hands raised", 25, 31}, {"standing, hands folded", 26, 32}, {"bow", 5, 11},
+        {"prostration", 28, 29}, {"testimony", 27, 33}, {"greeting", 34, 36}, {"supplication", 30, 38},
+    };
+    std::vector<IndexImage> frames = DrawArtFrames();
+    const int kAtLeast = 120 * 120 / 10;
+    for (const Pair& p : pairs) {
+        EXPECT_GT(PixelsApart(frames[p.man], frames[p.woman]), kAtLeast) << p.posture;
+        EXPECT_TRUE(IsCardRecord(p.man) && IsCardRecord(p.woman)) << p.posture;
+    }
+    // The testimony's raised finger shows on neither greeting card: the sitting cards
+    // of each differ where the hand is.
+    EXPECT_GT(PixelsApart(frames[27], frames[34]), 40);
+    EXPECT_GT(PixelsApart(frames[33], frames[36]), 40);
+}
+
+// The figure keeps every posture: the record the page draws for posture k is the room
+// picture of k, except the head half turned in the greetings, shown as sitting.
+TEST(Artgen, FigurePosturesStayOnTheirRecords)
+{
+    std::vector<IndexImage> frames = DrawArtFrames();
+    for (int k = 0; k < kArtFrameCount; ++k) {
+        if (k >= 25 && k <= 33) continue;
+        int record = FigureFrameRecord(k);
+        SCOPED_TRACE("posture " + std::to_string(k) + " from record " + std::to_string(record));
+        EXPECT_FALSE(IsCardRecord(record));
+        IndexImage expected = DrawFigurePicture(k == 34 || k == 36 ? 10 : k);
+        EXPECT_EQ(PixelsApart(frames[record], expected), 0);
+    }
+    // The half-turned head is the one posture given up, and only by a few pixels.
+    EXPECT_LT(PixelsApart(DrawFigurePicture(34), DrawFigurePicture(10)), 120);
+    EXPECT_LT(PixelsApart(DrawFigurePicture(36), DrawFigurePicture(10)), 120);
 }
 
 // A text-stream reader drops 0x0D and stops at 0x1A, so neither may occur anywhere.

@@ -1,5 +1,9 @@
-// links:
-// The committed chime is what tools/chimegen makes, and it is a short, quiet-ended WAV.
+// links: dovenar_shell
+// The chime the program makes when it plays it is, byte for byte, the committed
+// tests/data/chime.wav (the sound as it has always been), and tools/chimegen writes the
+// same file; both are a short, quiet-ended WAV.
+#include "dovenar/shell/chime_sound.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +22,24 @@ static std::vector<unsigned char> ReadBytes(const fs::path& path)
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
+static std::vector<unsigned char> CommittedChime()
+{
+    return ReadBytes(fs::path(DOVENAR_SOURCE_DIR) / "tests/data/chime.wav");
+}
+
+TEST(Chime, TheProgramsChimeIsTheCommittedSound)
+{
+    std::vector<unsigned char> made(kChimeWaveBytes + 1, 0xA5);
+    MakeChimeWave(made.data());
+    EXPECT_EQ(made.back(), 0xA5) << "wrote past its kChimeWaveBytes";
+    made.pop_back();
+    std::vector<unsigned char> committed = CommittedChime();
+    ASSERT_EQ(committed.size(), made.size());
+    size_t firstDifference = 0;
+    while (firstDifference < made.size() && made[firstDifference] == committed[firstDifference]) ++firstDifference;
+    EXPECT_EQ(firstDifference, made.size()) << "first differing byte";
+}
+
 TEST(Chimegen, CommittedChimeIsTheGeneratorsOutput)
 {
     fs::path out = fs::path(DOVENAR_BINARY_DIR) / "test-output" / "chimegen";
@@ -26,9 +48,9 @@ TEST(Chimegen, CommittedChimeIsTheGeneratorsOutput)
     std::string command = std::string(DOVENAR_BINARY_DIR) + "/tools/chimegen/chimegen " + out.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::vector<unsigned char> made = ReadBytes(out / "chime.wav");
-    std::vector<unsigned char> committed = ReadBytes(fs::path(DOVENAR_SOURCE_DIR) / "dovenar/resources/chime.wav");
+    std::vector<unsigned char> committed = CommittedChime();
     ASSERT_FALSE(made.empty());
-    EXPECT_TRUE(made == committed) << "regenerate dovenar/resources/chime.wav with tools/chimegen";
+    EXPECT_TRUE(made == committed) << "the generator writes what the program plays";
 
     // A RIFF WAVE of 16-bit mono PCM, under 50 KB, that starts and ends in silence.
     ASSERT_GT(made.size(), 44u);

@@ -22,7 +22,7 @@ std::vector<Tool> Tools()
     return {
         {"dovenar-cli", DOVENAR_BINARY_DIR "/tools/dovenar-cli/dovenar-cli",
          ReadWholeFile(DOVENAR_SOURCE_DIR "/tests/unit/data/dovenar_cli_help.txt"),
-         {"day", "hijri", "gregorian", "report", "steps"}},
+         {"day", "hijri", "gregorian", "report", "steps", "qiblah"}},
         {"varkel-cli", DOVENAR_BINARY_DIR "/tools/varkel-cli/varkel-cli",
          ReadWholeFile(DOVENAR_SOURCE_DIR "/tests/unit/data/varkel_cli_help.txt"),
          {"table", "qiblah", "hijri", "report"}},

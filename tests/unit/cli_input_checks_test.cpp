@@ -3,7 +3,7 @@
 // refusal one line on stderr with the argument quoted, usage on stderr without a
 // command, no control characters in a town, a long town cut where a character ends,
 // and a settings file whose place the options page would refuse.
-#include "dovenar/shell/location.h"
+#include "common/location.h"
 #include "dovenar/shell/settings_file.h"
 
 #include "tool_run.h"
@@ -30,6 +30,61 @@ std::string TempDirectory()
 }
 
 }  // namespace
+
+// Output that cannot be written (stdout on /dev/full) fails every command that prints,
+// with one line that says so, never status 0; a report past the file size limit
+// (ulimit -f, without the shell ignoring SIGXFSZ) says the disk is full and leaves no
+// temporary file.
+TEST(CliInputChecks, OutputThatCannotBeWrittenFails)
+{
+    const std::string commands[] = {
+        kDovenar + " day --lat 45 --lon 15 --tz 1 --date 2024-01-01",
+        kDovenar + " zones",
+        kDovenar + " hijri",
+        kDovenar + " --help",
+        kDovenar + " steps 0",
+        kDovenar + " report --lat 45 --lon 15 --tz 1 --year 2024 --month 1",
+        kVarkel + " qiblah --lat 45.49 --lon 15.59",
+        kVarkel + " table --lat 45.49 --lon 15.59 --tz 1 --year 2024 --first 1 --end 10",
+    };
+    for (const std::string& command : commands) {
+        ToolRun run = RunTool(command + " >/dev/full");
+        EXPECT_EQ(run.status, 1) << command << "\n" << run.err;
+        EXPECT_NE(run.err.find("the output could not be written to standard output: No space left on device\n"),
+                  std::string::npos)
+            << command << "\n" << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+
+    std::string dir = TempDirectory();
+    ToolRun run = RunTool("bash -c 'ulimit -f 1; " + kDovenar +
+                          " report --lat 45 --lon 15 --tz 1 --year 2024 --month 1 --out " + dir + "/r.txt'");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("the disk is full"), std::string::npos) << run.err;
+    ToolRun left = RunTool("ls -A " + dir);
+    EXPECT_EQ(left.out, "") << "no temporary file, no cut report";
+}
+
+// --tz takes what the options page takes: -12:00 to +14:00 in whole minutes, in any of
+// the decimal forms; the rest is refused with the one line that says so.
+TEST(CliInputChecks, OffsetsAsTheOptionsPageTakesThem)
+{
+    struct Case {
+        const char* offset;
+        int status;
+    };
+    const Case cases[] = {
+        {"-13.99", 2}, {"-12.5", 2}, {"-14", 2}, {"5.3333", 2}, {"14.01", 2}, {"14:01", 2}, {"-12:01", 2},
+        {"-12", 0},    {"14", 0},    {"5.75", 0}, {"5:45", 0},  {"1e0", 0},   {"-3.5", 0},  {"+14:00", 0},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = RunTool(kDovenar + " day --lat 45 --lon 15 --tz " + c.offset + " --date 2024-01-01");
+        EXPECT_EQ(run.status, c.status) << c.offset << "\n" << run.err;
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("is not an offset from -12:00 to +14:00"), std::string::npos) << run.err;
+        }
+    }
+}
 
 // Hexadecimal, "inf" and "nan" are numbers to strtod, not to the tools or the dialog.
 TEST(CliInputChecks, NumbersAreDecimalOnly)
@@ -155,4 +210,31 @@ TEST(CliInputChecks, SettingsFilePlaceIsChecked)
         std::string command = "rm -rf '" + dir + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
+}
+
+// A pipe (or a folder) where varkel.cfg is: report, today and next refuse it at once,
+// naming it, never waiting for a writer; a name with control characters is printed quoted.
+TEST(CliInputChecks, SettingsFileThatIsNoFileAndANameWithControlCharacters)
+{
+    std::string dir = TempDirectory();
+    ASSERT_EQ(mkfifo((dir + "/varkel.cfg").c_str(), 0644), 0);
+    for (const char* command : {" report", " today", " next"}) {
+        ToolRun run = RunTool("timeout 10 " + kDovenar + command, dir);
+        EXPECT_NE(run.status, 0) << command;
+        EXPECT_NE(run.status, 124) << command << ": waited for the pipe";
+        EXPECT_NE(run.err.find("varkel.cfg is not a plain file (a folder, device or pipe), so it is not read"),
+                  std::string::npos)
+            << command << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << command;
+    }
+    ASSERT_EQ(remove((dir + "/varkel.cfg").c_str()), 0);
+
+    Location location;
+    SetDefaultLocation(&location);
+    std::strcpy(location.townName, "Evil\x1b[2J\x07town");
+    ASSERT_TRUE(WriteSettingsFile((dir + "/varkel.cfg").c_str(), location));
+    ToolRun run = RunTool(kDovenar + " today --at 2024-03-20T12:00", dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run.out.rfind("'Evil\\x1b[2J\\x07town'\n", 0), 0u) << run.out;
 }

@@ -12,6 +12,10 @@
 
 #include <cmath>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <cstdio>
 
 static const std::string kTool = DOVENAR_BINARY_DIR "/tools/dovenar-cli/dovenar-cli";
 
@@ -238,4 +242,46 @@ TEST(ConventionCli, JsonOnAZonesClock)
     ToolRun zone = RunTool(kTool + " day --lat 51.5 --lon -0.13 --zone Europe/London --date 2026-07-01 --method mwl");
     ToolRun offset = RunTool(kTool + " day --lat 51.5 --lon -0.13 --tz 1 --date 2026-07-01 --method mwl");
     EXPECT_EQ(zone.out, offset.out);
+}
+
+// One writer of a day: `day --format json` is the timetable's object for that day byte
+// for byte, on a plain offset ("+03:00", no "UTC") and on a zone's clock across a
+// change; each time is the text's hours with the fraction of a second cut, as the
+// report cuts its minutes (04:54:20.6 is 04:54:20, in the minute the report shows).
+TEST(ConventionCli, DayJsonIsTheTimetablesDayWithTheSecondsCut)
+{
+    struct Case { const char* place; const char* date; int row; } cases[] = {
+        {" --lat 21.4 --lon 39.8 --tz 3", "2024-03-31", 31},
+        {" --lat 51.5 --lon -0.13 --zone Europe/London --method mwl", "2024-10-27", 27},
+    };
+    for (const Case& c : cases) {
+        ToolRun day = RunTool(kTool + " day" + c.place + " --date " + c.date + " --format json");
+        ASSERT_EQ(day.status, 0) << day.err;
+        std::string month = std::string(c.date).substr(0, 7);
+        ToolRun table = RunTool(kTool + " timetable" + c.place + " --year " + month.substr(0, 4) + " --month " +
+                                month.substr(5) + " --format json");
+        ASSERT_EQ(table.status, 0) << table.err;
+        std::vector<std::string> rows;
+        for (size_t at = 0, end; (end = table.out.find('\n', at)) != std::string::npos; at = end + 1)
+            rows.push_back(table.out.substr(at, end - at));
+        ASSERT_GT(rows.size(), (size_t)c.row);
+        std::string row = rows[c.row];
+        if (!row.empty() && row.back() == ',') row.pop_back();
+        EXPECT_EQ(day.out, row + "\n") << c.place;
+    }
+    ToolRun text = RunTool(kTool + " day --lat 21.4 --lon 39.8 --tz 3 --date 2024-03-31");
+    ToolRun json = RunTool(kTool + " day --lat 21.4 --lon 39.8 --tz 3 --date 2024-03-31 --format json");
+    const char* keys[] = {"fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"};
+    std::istringstream lines(text.out);
+    for (const char* key : keys) {
+        std::string name;
+        double hours;
+        ASSERT_TRUE(lines >> name >> hours);
+        long seconds = (long)std::floor(hours * 3600.0);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "\"%s\":\"2024-03-31T%02ld:%02ld:%02ld+03:00\"", key, seconds / 3600,
+                      seconds / 60 % 60, seconds % 60);
+        EXPECT_NE(json.out.find(expected), std::string::npos) << expected << " in " << json.out;
+    }
+    EXPECT_NE(json.out.find("\"zone\":\"+03:00\""), std::string::npos) << json.out;
 }

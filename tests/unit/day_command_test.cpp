@@ -80,8 +80,9 @@ TEST(DayCommand, RefusesBadArguments)
         EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
-    // The limits themselves are accepted.
-    EXPECT_EQ(RunTool(kTool + " day --lat -90 --lon 180 --tz -14 --date 0001-01-01").status, 0);
+    // The limits themselves are accepted (the offsets' are -12:00 and +14:00, as on the
+    // options page; -14 is refused, see cli_input_checks_test).
+    EXPECT_EQ(RunTool(kTool + " day --lat -90 --lon 180 --tz -12 --date 0001-01-01").status, 0);
     EXPECT_EQ(RunTool(kTool + " day --lat 90 --lon -180 --tz 14 --date 9999-12-31").status, 0);
     EXPECT_EQ(RunTool(kTool + " day" + std::string(kGood)).status, 0);
 }

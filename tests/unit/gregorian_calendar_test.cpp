@@ -76,3 +76,29 @@ TEST(GregorianCalendar, LeapYearsMonthLengthsWeekdays)
     EXPECT_EQ(IntegerPart(-2.7), -2.0);
     EXPECT_EQ(FloorModulo(10.5, 3.0), 1);
 }
+
+// Days from 1970-01-01 and the weekday of the one calendar module, against dates whose
+// day counts and weekdays are published facts: the Unix epoch (a Thursday), 2000-01-01
+// (day 10957, a Saturday), the first Gregorian day 1582-10-15 (a Friday), 0001-01-01 of
+// the proleptic calendar (a Monday, day -719162), 1969-12-31 (a Wednesday) and
+// 2038-01-19 (day 24855, a Tuesday: the last day of signed 32-bit Unix seconds).
+TEST(GregorianCalendar, DaysFromCivilAndWeekdaysOfKnownDates)
+{
+    struct Case { int y, m, d; std::int64_t days; int weekday; } cases[] = {
+        {1970, 1, 1, 0, 4},        {2000, 1, 1, 10957, 6},   {1582, 10, 15, -141427, 5},
+        {1, 1, 1, -719162, 1},     {1969, 12, 31, -1, 3},    {2038, 1, 19, 24855, 2},
+        {2024, 2, 29, 19782, 4},   {2100, 3, 1, 47541, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DaysFromCivil(c.y, c.m, c.d), c.days) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(WeekdayOfDate(c.y, c.m, c.d), c.weekday) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(WeekdayOfDays(c.days), c.weekday);
+        int y, m, d;
+        CivilFromDays(c.days, &y, &m, &d);
+        EXPECT_EQ(y * 10000 + m * 100 + d, c.y * 10000 + c.m * 100 + c.d);
+    }
+    // A year whose day number does not fit an int: a whole number of 400-year cycles
+    // after 2000, so 1 January is a Saturday again.
+    EXPECT_EQ(WeekdayOfDate(2000000000, 1, 1), 6);
+    EXPECT_EQ(WeekdayOfDate(-2000000000 + 2000, 1, 1), 6);
+}

@@ -255,3 +255,28 @@ TEST(HijriMonthStartToGregorian, ClampsIntoTheTable)
         EXPECT_EQ(w, c.weekday) << c.year << "/" << c.month;
     }
 }
+
+// The table against dates published apart from it: the civil dates Saudi Arabia kept
+// by the Umm al-Qura calendar for the start of Ramadan, the two Eids and the Hijri new
+// year (official announcements of 2023 to 2025, as R. H. van Gent lists the Umm al-Qura
+// calendar: https://webspace.science.uu.nl/~gent0113/islam/ummalqura.htm), and the
+// table's first day, 1 Muharram 1420 = 17 April 1999. A table row copied wrongly in
+// the source file, or read wrongly, moves one of them.
+TEST(HijriTable, AgreesWithPublishedUmmAlQuraDates)
+{
+    struct Case { int hy, hm, hd, gy, gm, gd; const char* what; } cases[] = {
+        {1420, 1, 1, 1999, 4, 17, "first day of the table"},
+        {1444, 9, 1, 2023, 3, 23, "1 Ramadan 1444"},
+        {1445, 1, 1, 2023, 7, 19, "1 Muharram 1445"},
+        {1445, 9, 1, 2024, 3, 11, "1 Ramadan 1445"},
+        {1445, 10, 1, 2024, 4, 10, "Eid al-Fitr 1445"},
+        {1445, 12, 10, 2024, 6, 16, "Eid al-Adha 1445"},
+        {1446, 1, 1, 2024, 7, 7, "1 Muharram 1446"},
+        {1446, 9, 1, 2025, 3, 1, "1 Ramadan 1446"},
+        {1446, 10, 1, 2025, 3, 30, "Eid al-Fitr 1446"},
+    };
+    for (const Case& c : cases) {
+        HijriDate date = ToHijri(c.gy, c.gm, c.gd);
+        EXPECT_EQ(date.year * 10000L + date.month * 100 + date.day, c.hy * 10000L + c.hm * 100 + c.hd) << c.what;
+    }
+}

@@ -169,7 +169,7 @@ TEST(WriteMonthlyReport, WritesTheSameBytesEveryTime)
     ASSERT_TRUE(WriteMonthlyReport(path.c_str(), 1.0, 15.59, 45.49, 2031, 1));
     ASSERT_TRUE(WriteMonthlyReport(path.c_str(), 10.0, 151.21, -33.87, 2031, 3));
     EXPECT_EQ(ReadWholeFile(path), first);
-    EXPECT_FALSE(Exists(path + ".tmp"));
+    EXPECT_EQ(NamesIn(directory), std::vector<std::string>{"VivadezAvizu.txt"});   // no temporary of any name
     std::remove(path.c_str());
     rmdir(directory.c_str());
 }
@@ -186,7 +186,7 @@ TEST(WriteMonthlyReport, UnwritablePaths)
     std::string folder = directory + "/folder";
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
     EXPECT_FALSE(WriteMonthlyReport(folder.c_str(), 1.0, 15.59, 45.49, 2013, 6));
-    EXPECT_FALSE(Exists(folder + ".tmp"));
+    EXPECT_EQ(NamesIn(directory), std::vector<std::string>{"folder"});
 
     // No room for the new report (a file size limit stands in for a full disk): the old
     // report is kept whole.
@@ -204,6 +204,7 @@ TEST(WriteMonthlyReport, UnwritablePaths)
     signal(SIGXFSZ, handler);
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadWholeFile(path), old);
+    EXPECT_EQ(NamesIn(directory), (std::vector<std::string>{"VivadezAvizu.txt", "folder"}));
 
     EXPECT_FALSE(WriteMonthlyReport(path.c_str(), 1.0, 15.59, 45.49, 2013, 13));
     EXPECT_EQ(ReadWholeFile(path), old);

@@ -168,6 +168,83 @@ TEST(Reminders, MinutesBeforeAndTheChoiceOfTimes)
     EXPECT_EQ(shown[1].instant, Utc(kMarch30, 15.6));
 }
 
+// The days around the UTC day of `now`, each with the same times (UTC), as the program
+// plans them afresh at every look.
+static int EventsAround(std::int64_t now, ReminderEvent events[kMaxReminderEvents])
+{
+    DayTimes days[3];
+    for (int d = 0; d < 3; ++d) {
+        days[d] = Day(1, 4.6, 12.2, 15.6, 18.5, 20.0);
+        CivilDateAt(now + (d - 1) * 86400, 0, &days[d].year, &days[d].month, &days[d].day);
+    }
+    return ListReminderEvents(days, kDefaultReminderPrayers, 0, events);
+}
+
+// Looks every minute from `from` to `to` with the reminders planned around each look.
+static std::vector<ReminderEvent> WatchPlanning(ReminderClock* clock, std::int64_t from, std::int64_t to)
+{
+    std::vector<ReminderEvent> shown;
+    for (std::int64_t now = from; now <= to; now += 60) {
+        ReminderEvent events[kMaxReminderEvents], due[kMaxReminderEvents];
+        int n = DueReminders(events, EventsAround(now, events), now, clock, due);
+        shown.insert(shown.end(), due, due + n);
+    }
+    return shown;
+}
+
+// The clock set back a day, or a week: the days lived again bring their reminders as the
+// clock reaches them, and what was shown already is not shown again. (The times are five
+// a day: dawn 04:36, noon 12:12, afternoon 15:36, sunset 18:30, night 20:00 UTC.)
+TEST(Reminders, AClockSetBackBringsTheRemindersOfTheDaysLivedAgain)
+{
+    const int kDay = 100;
+    {
+        SCOPED_TRACE("a day back, after noon");
+        static ReminderClock clock = {false, 0, 0};
+        std::vector<ReminderEvent> before = WatchPlanning(&clock, Utc(kDay, 9.0), Utc(kDay, 13.0));
+        ASSERT_EQ(before.size(), 1u);
+        EXPECT_EQ(before[0].instant, Utc(kDay, 12.2));
+        std::vector<ReminderEvent> again = WatchPlanning(&clock, Utc(kDay - 1, 9.0), Utc(kDay, 16.0));
+        // Yesterday's noon to night, today's dawn, today's afternoon; today's noon not twice.
+        const std::int64_t expected[] = {Utc(kDay - 1, 12.2), Utc(kDay - 1, 15.6), Utc(kDay - 1, 18.5),
+                                         Utc(kDay - 1, 20.0), Utc(kDay, 4.6),       Utc(kDay, 15.6)};
+        ASSERT_EQ(again.size(), 6u);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(again[i].instant, expected[i]) << i;
+    }
+    {
+        SCOPED_TRACE("a week back, two days watched");
+        static ReminderClock clock = {false, 0, 0};
+        WatchPlanning(&clock, Utc(kDay, 10.0), Utc(kDay, 10.1));
+        std::vector<ReminderEvent> again = WatchPlanning(&clock, Utc(kDay - 7, 10.0), Utc(kDay - 5, 10.0));
+        EXPECT_EQ(again.size(), 10u) << "noon to night, a whole day, the dawn after";
+        // And forward again to the real day: nothing of the week skipped comes late.
+        EXPECT_EQ(WatchPlanning(&clock, Utc(kDay, 10.2), Utc(kDay, 11.0)).size(), 0u);
+    }
+}
+
+// The day a due reminder belongs to, and the Today page's list of those shown (times
+// cut to the minute: 4.6 h is 04:35): the oldest go when the list is full, whole items
+// at a time.
+TEST(Reminders, TheDayOfAReminderAndTheListOfThoseShown)
+{
+    const DayTimes days[3] = {Day(29, 4.6, 12.2, 15.6, 18.5, 20.0), Day(30, 4.6, 12.2, 15.6, 18.5, 20.0),
+                              Day(31, 4.6, 12.2, 15.6, 18.5, 20.0)};
+    ReminderEvent late = {Utc(kMarch30 + 1, 4.6) - 10 * 60, 0, true};   // ten minutes before the 31st's dawn
+    EXPECT_EQ(DayOfReminder(days, late, 10).day, 31);
+    ReminderEvent yesterday = {Utc(kMarch30 - 1, 20.0), 5, false};
+    EXPECT_EQ(DayOfReminder(days, yesterday, 10).day, 29);
+    ReminderEvent none = {12345, 2, false};
+    EXPECT_EQ(DayOfReminder(days, none, 10).day, 30);
+
+    char reminded[40] = "";
+    NoteReminder(days[1], 0, true, reminded, sizeof reminded);
+    EXPECT_STREQ(reminded, "Reminded: before Fajr 04:35");
+    NoteReminder(days[1], 2, false, reminded, sizeof reminded);
+    EXPECT_STREQ(reminded, "Reminded: Dhuhr 12:11");   // both do not fit 39 characters
+    NoteReminder(days[1], 3, false, reminded, sizeof reminded);
+    EXPECT_STREQ(reminded, "Reminded: Dhuhr 12:11, Asr 15:35");
+}
+
 // London on 1 March 2024, whose report line reads 04:48 06:45 12:13 15:04 17:41 19:11.
 TEST(TodayTexts, TheDatesTheTimesAndTheNextPrayer)
 {

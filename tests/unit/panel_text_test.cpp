@@ -43,18 +43,18 @@ std::string Build(FakeTable& table, int first, int count, int offset = 0)
 
 }  // namespace
 
-// The call to stand shown with three texts holds the call and the intention only:
-// 1018 is never even looked up, in either panel.
+// The qunut shown with two texts holds the qunut only: 1019 is never even looked up, in
+// either panel.
 TEST(BuildPanelText, StopsAfterTheLastRecitation)
 {
     FakeTable table;
-    table.strings = {{1016, "call"}, {1017, "intent"}, {1018, "never"},
-                     {2016, "meaning of call"}, {2017, "meaning of intent"}, {2018, "never"}};
-    EXPECT_EQ(Build(table, 1016, 3), "call\r\nintent\r\n");
-    EXPECT_EQ(table.asked, (std::vector<int>{1016, 1017}));
+    table.strings = {{1017, "intent"}, {1018, "qunut"}, {1019, "never"},
+                     {2017, "meaning of intent"}, {2018, "meaning of qunut"}, {2019, "never"}};
+    EXPECT_EQ(Build(table, 1017, 3), "intent\r\nqunut\r\n");
+    EXPECT_EQ(table.asked, (std::vector<int>{1017, 1018}));
     table.asked.clear();
-    EXPECT_EQ(Build(table, 1016, 3, kMeaningOffset), "meaning of call\r\nmeaning of intent\r\n");
-    EXPECT_EQ(table.asked, (std::vector<int>{2016, 2017}));
+    EXPECT_EQ(Build(table, 1017, 3, kMeaningOffset), "meaning of intent\r\nmeaning of qunut\r\n");
+    EXPECT_EQ(table.asked, (std::vector<int>{2017, 2018}));
 }
 
 // Every text gets its line break, the last included; a missing text leaves a bare line
@@ -70,7 +70,7 @@ TEST(BuildPanelText, EveryTextEndsWithALineBreak)
         {1008, 0, ""},
         {0, 1, ""},                      // before any prayer
         {999, 2, ""},
-        {1018, 1, ""},
+        {1019, 1, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Build(table, c.first, c.count), c.expected) << c.first << " x " << c.count;

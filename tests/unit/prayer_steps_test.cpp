@@ -1,8 +1,10 @@
 // links: dovenar_animation
+#include "dovenar/animation/prayer_list.h"
 #include "dovenar/animation/prayer_steps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,21 +73,61 @@ TEST(PrayerTable, ListSaysWhatEachPrayerIs)
     }
 }
 
+// The list names the noon prayer as every other page does, and keeps its four columns
+// apart with tabs, never with runs of spaces; a terminal gets them padded.
+TEST(PrayerTable, ColumnsAndTheNoonPrayersName)
+{
+    for (int row = 0; row < kPrayerRowCount; ++row) {
+        std::string text = PrayerTable[row].listText;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), kPrayerListColumnCount - 1) << text;
+        EXPECT_EQ(text.find("  "), std::string::npos) << text;
+        EXPECT_EQ(text.find("Zuhr"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Dhuhr") != std::string::npos, row >= 2 && row <= 4) << text;
+    }
+    EXPECT_STREQ(PrayerTable[2].listText, "2) Dhuhr\t4 rakats\tobligatory\tafternoon");
+    struct Case { int row; const char* line; } cases[] = {
+        {0, "1) Fajr       2 rakats  obligatory         morning"},
+        {3, "2) Dhuhr      4 rakats  non-obligatory     afternoon"},
+        {6, "3) Asr        4 rakats  non-obligatory     between afternoon and evening"},
+        {11, "5) Isha-Witr  3 rakats  wajib (necessary)  night"},
+        {12, ""},
+        {-1, ""},
+    };
+    for (const Case& c : cases) {
+        char line[300];
+        FormatPrayerListLine(c.row, line, sizeof line);
+        EXPECT_STREQ(line, c.line) << "row " << c.row;
+    }
+    char small[8];
+    FormatPrayerListLine(0, small, sizeof small);   // cut, still ended
+    EXPECT_STREQ(small, "1) Fajr");
+    // The column stops leave room for the longest text of each column (dialog units at
+    // about 4 a character of the list's font, with a gap).
+    EXPECT_EQ(PrayerListColumnStarts[0], 0);
+    for (int k = 1; k < kPrayerListColumnCount; ++k) EXPECT_GT(PrayerListColumnStarts[k], PrayerListColumnStarts[k - 1]);
+    EXPECT_GE(PrayerListColumnStarts[1], 4 * 12 + 8);   // "5) Isha-Witr"
+    EXPECT_GE(PrayerListColumnStarts[2] - PrayerListColumnStarts[1], 4 * 8 + 8);   // "4 rakats"
+    EXPECT_GE(PrayerListColumnStarts[3] - PrayerListColumnStarts[2], 4 * 17 + 8);  // "wajib (necessary)"
+}
+
 // Row 0 step by step: every step at which the phase changes, and step 1.
 TEST(AdvanceAnimation, ReferenceCourseOfTheMorningPrayer)
 {
+    // The pictures beside the figure: standing 25/31, reciting 26/32, the bow 5/11, the
+    // prostration 28/29, the testimony with the raised finger 27/33, the greeting 34/36,
+    // the supplication 30/38 (the man's first, then the woman's).
     struct Step { int step, phase, left, wait, first, count, man, woman, rakats; } expected[] = {
         {1, 0, 0, 19, 1015, 3, 25, 31, 2},     {28, 1, 24, 10, 1007, 1, 25, 31, 2},
-        {45, 6, 18, 30, 1008, 4, 26, 32, 2},   {81, 7, 9, 14, 1002, 1, 26, 32, 2},
+        {45, 6, 18, 30, 1008, 4, 26, 32, 2},   {81, 7, 9, 14, 1002, 1, 5, 11, 2},
         {100, 2, 0, 10, 1001, 1, 26, 32, 2},   {115, 4, 4, 0, 1007, 1, 26, 32, 2},
-        {123, 5, 17, 10, 1000, 1, 28, 28, 2},  {141, 4, 10, 10, 1003, 1, 28, 28, 2},
-        {159, 5, 17, 10, 1000, 1, 28, 28, 2},  {176, 3, 11, 0, 1007, 1, 28, 28, 2},
-        {182, 6, 0, 30, 1009, 3, 26, 32, 1},   {218, 7, 9, 14, 1002, 1, 26, 32, 1},
+        {123, 5, 17, 10, 1000, 1, 28, 29, 2},  {141, 4, 10, 10, 1003, 1, 28, 29, 2},
+        {159, 5, 17, 10, 1000, 1, 28, 29, 2},  {176, 3, 11, 0, 1007, 1, 28, 29, 2},
+        {182, 6, 0, 30, 1009, 3, 26, 32, 1},   {218, 7, 9, 14, 1002, 1, 5, 11, 1},
         {237, 2, 0, 10, 1001, 1, 26, 32, 1},   {252, 4, 4, 0, 1007, 1, 26, 32, 1},
-        {260, 5, 17, 10, 1000, 1, 28, 28, 1},  {278, 4, 10, 10, 1003, 1, 28, 28, 1},
-        {296, 5, 17, 10, 1000, 1, 28, 28, 1},  {314, 8, 10, 30, 1012, 3, 27, 33, 1},
-        {360, 9, 36, 0, 1004, 1, 29, 29, 1},   {362, 10, 35, 14, 1004, 1, 29, 29, 1},
-        {384, 11, 43, 0, 1005, 2, 30, 30, 1},  {388, 100, 10, 0, 1005, 2, 30, 30, 1},
+        {260, 5, 17, 10, 1000, 1, 28, 29, 1},  {278, 4, 10, 10, 1003, 1, 28, 29, 1},
+        {296, 5, 17, 10, 1000, 1, 28, 29, 1},  {314, 8, 10, 30, 1012, 3, 27, 33, 1},
+        {360, 9, 36, 0, 1004, 1, 34, 36, 1},   {362, 10, 35, 14, 1004, 1, 34, 36, 1},
+        {384, 11, 43, 0, 1005, 2, 30, 38, 1},  {388, 100, 10, 0, 1005, 2, 30, 38, 1},
     };
     std::vector<AnimationState> course = Play(0);
     ASSERT_EQ(course.size(), 388u);
@@ -136,7 +178,7 @@ TEST(AdvanceAnimation, EveryPrayerLengthRecitationsAndSittings)
         {8, 388, {kOpening, kFull}, {kFinal}},
         {9, 693, {kOpening, kFull, kShort, kShort}, {kMiddle, kFinal}},
         {10, 693, {kOpening, kFull, kOpening, kFull}, {kWithBlessings, kFinal}},
-        {11, 611, {kOpening, kFull, kFull}, {kMiddle, kFinal}},
+        {11, 611, {kOpening, kFull, {1018, 1}}, {kMiddle, kFinal}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row));
@@ -153,7 +195,7 @@ TEST(AdvanceAnimation, EveryPrayerLengthRecitationsAndSittings)
         // A middle sitting leads into the next rakat, the last one into the greetings.
         EXPECT_EQ(TextsOnEntering(course, 8).size(), 1u);
         const AnimationState& end = course.back();
-        EXPECT_TRUE(end.leftFrame == 10 && end.manFrame == 30 && end.womanFrame == 30 &&
+        EXPECT_TRUE(end.leftFrame == 10 && end.manFrame == 30 && end.womanFrame == 38 &&
                     end.firstText == 1005 && end.textCount == 2);
     }
 }
@@ -175,32 +217,116 @@ TEST(AdvanceAnimation, RiseOrSitByRakatsLeft)
     }
 }
 
-// The witr's last rakat is opened again: back to phase 0 with the intention for 30
-// steps (no call to stand inside a prayer), then the takbir and a recitation with a
-// short chapter.
-TEST(AdvanceAnimation, WitrOpensItsLastRakatAgain)
+// The witr as one prayer in the Hanafi form: after the middle sitting the figure rises
+// with the takbir into its third rakat, recites, raises the hands with the takbir,
+// recites the qunut with the hands folded and then bows; it is never opened again.
+TEST(AdvanceAnimation, WitrRisesToItsThirdRakatAndRecitesTheQunut)
 {
+    const int kQunut = 1018;
     std::vector<AnimationState> course = Play(11);
-    size_t reopen = 0;
-    for (size_t i = 1; i < course.size(); ++i) {
-        if (course[i].phase == 0 && course[i - 1].phase == 3) reopen = i;
+    size_t sitting = 0;
+    for (size_t i = 1; i < course.size() && sitting == 0; ++i) {
+        if (course[i].firstText == 1012 && course[i].textCount == 1) sitting = i;
     }
-    ASSERT_GT(reopen, 0u);
-    EXPECT_EQ(course[reopen].rakatsLeft, 1);
-    size_t calls = 0;
-    size_t i = reopen + 1;
-    for (; i < course.size() && course[i].phase == 0 && course[i].leftFrame == 0; ++i) {
-        EXPECT_EQ(course[i].firstText, 1017);
-        EXPECT_EQ(course[i].textCount, 1);
-        ++calls;
+    ASSERT_GT(sitting, 0u);
+    EXPECT_EQ(course[sitting].rakatsLeft, 2);
+    // What follows the middle sitting, one entry per change of text, with the frame the
+    // figure stands on when the text changes and when it changes again.
+    struct Change { int first, count, frameFrom, frameTo; };
+    std::vector<Change> after;
+    for (size_t i = sitting + 1; i < course.size() && after.size() < 6; ++i) {
+        const AnimationState& s = course[i];
+        if (s.firstText != course[i - 1].firstText || s.textCount != course[i - 1].textCount) {
+            if (!after.empty()) after.back().frameTo = course[i - 1].leftFrame;
+            after.push_back({s.firstText, s.textCount, s.leftFrame, -1});
+        }
     }
-    EXPECT_EQ(calls, 30u);
-    // The hands rise with the takbir, then the recitation of the last rakat.
-    EXPECT_EQ(TextsOnEntering(course, 1, 0).back(), (Texts{1007, 1}));
-    EXPECT_EQ(TextsOnEntering(course, 6, 1).back(), (Texts{1009, 3}));
-    // Only the first opening shows the intention alone: the witr is not obligatory.
+    ASSERT_EQ(after.size(), 6u);
+    const Change kExpected[] = {
+        {1007, 1, 4, 0},        // rising from the sitting with the takbir
+        {1009, 3, 0, 0},        // refuge, the opening chapter, a short chapter, standing
+        {1007, 1, 18, 18},      // the hands rise to the ears with the takbir and come down
+        {kQunut, 1, 18, 18},    // the qunut with the hands folded
+        {1007, 1, 5, 8},        // down into the bow with the takbir
+        {1002, 1, 9, -1},       // the bow's glorification
+    };
+    for (size_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE("change " + std::to_string(k));
+        EXPECT_EQ(after[k].first, kExpected[k].first);
+        EXPECT_EQ(after[k].count, kExpected[k].count);
+        EXPECT_EQ(after[k].frameFrom, kExpected[k].frameFrom);
+        EXPECT_EQ(after[k].frameTo, kExpected[k].frameTo);
+    }
+    EXPECT_EQ(after[5].first, 1002);
+    EXPECT_EQ(after[5].frameFrom, 9);
+    // The hands are raised (frame 24) between the recitation and the qunut, and the
+    // qunut is shown in the third rakat only, once.
+    size_t recitation = 0, qunut = 0;
+    for (size_t i = sitting; i < course.size(); ++i) {
+        if (recitation == 0 && course[i].firstText == 1009) recitation = i;
+        if (qunut == 0 && course[i].firstText == kQunut) qunut = i;
+    }
+    ASSERT_TRUE(recitation > 0 && qunut > recitation);
+    bool raised = false;
+    for (size_t i = recitation; i < qunut; ++i) raised = raised || course[i].leftFrame == 24;
+    EXPECT_TRUE(raised);
+    for (size_t i = 0; i < course.size(); ++i) {
+        EXPECT_EQ(course[i].firstText == kQunut, i >= qunut && i < qunut + 31) << "step " << i + 1;
+        EXPECT_EQ(course[i].rakatsLeft == 1, i >= sitting + 36) << "step " << i + 1;
+    }
+    // No intention, no call after the opening; the opening itself shows the intention.
     EXPECT_EQ(course[0].firstText, 1017);
     EXPECT_EQ(course[0].textCount, 1);
+    for (size_t i = 20; i < course.size(); ++i) {
+        ASSERT_TRUE(course[i].firstText != 1017 && course[i].firstText != 1015 && course[i].firstText != 1016)
+            << "step " << i + 1;
+        ASSERT_FALSE(course[i].phase == 0 && course[i - 1].phase != 0) << "opened again at step " << i + 1;
+    }
+    // Then it finishes as the other prayers do.
+    EXPECT_EQ(course.size(), 611u);
+    EXPECT_EQ(course.back().firstText, 1005);
+}
+
+// The pictures beside the figure follow it in every prayer: the bow cards (5, 11) while
+// it bows, the testimony cards with the raised finger (27, 33) whenever the testimony is
+// shown, the greeting cards (34, 36) at the greeting, never the finger there.
+TEST(AdvanceAnimation, PicturesFollowTheBowTheTestimonyAndTheGreeting)
+{
+    for (int row = 0; row < kPrayerRowCount; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        std::vector<AnimationState> course = Play(row);
+        int bows = 0, testimonies = 0, greetings = 0;
+        for (size_t i = 0; i < course.size(); ++i) {
+            const AnimationState& s = course[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            bool bowing = s.leftFrame == 9;
+            if (bowing) {
+                ++bows;
+                EXPECT_TRUE(s.manFrame == 5 && s.womanFrame == 11);
+            }
+            if (s.firstText == 1012) {
+                ++testimonies;
+                EXPECT_TRUE(s.manFrame == 27 && s.womanFrame == 33);
+            }
+            if (s.firstText == 1004) {
+                ++greetings;
+                EXPECT_FALSE(s.manFrame == 27 || s.womanFrame == 33);
+                if (s.leftFrame != 10 && s.leftFrame != 36) {
+                    EXPECT_TRUE(s.manFrame == 34 && s.womanFrame == 36);
+                }
+            }
+            // The bow cards only in the bow and on the way out of it.
+            if (s.manFrame == 5 || s.womanFrame == 11) {
+                EXPECT_TRUE(s.leftFrame >= 5 && s.leftFrame <= 9 && s.manFrame == 5 && s.womanFrame == 11);
+            }
+            if (s.leftFrame == 17 && s.phase == 5) {
+                EXPECT_TRUE(s.manFrame == 28 && s.womanFrame == 29);
+            }
+        }
+        EXPECT_GT(bows, 0);
+        EXPECT_GT(testimonies, 0);
+        EXPECT_GT(greetings, 0);
+    }
 }
 
 TEST(AdvanceAnimation, OpeningTextsByKind)
@@ -217,7 +343,7 @@ TEST(AdvanceAnimation, OpeningTextsByKind)
     }
 }
 
-// Frames always lie in 0..43 and every text shown in 1000..1017.
+// Frames always lie in 0..43 and every text shown in 1000..1018.
 TEST(AdvanceAnimation, FramesAndTextsStayInRangeForEveryRow)
 {
     for (int row = 0; row < kPrayerRowCount; ++row) {
@@ -228,9 +354,9 @@ TEST(AdvanceAnimation, FramesAndTextsStayInRangeForEveryRow)
             ASSERT_TRUE(s.leftFrame >= 0 && s.leftFrame <= 43);
             ASSERT_TRUE(s.manFrame >= 0 && s.manFrame <= 43);
             ASSERT_TRUE(s.womanFrame >= 0 && s.womanFrame <= 43);
-            ASSERT_TRUE(s.firstText >= 1000 && s.firstText <= 1017);
+            ASSERT_TRUE(s.firstText >= 1000 && s.firstText <= 1018);
             ASSERT_TRUE(s.textCount >= 1 && s.textCount <= 4);
-            ASSERT_LE(s.firstText + s.textCount - 1, 1017);
+            ASSERT_LE(s.firstText + s.textCount - 1, 1018);
             ASSERT_TRUE(s.rakatsLeft >= 1 && s.rakatsLeft <= PrayerTable[row].rakats);
         }
     }
@@ -244,9 +370,9 @@ TEST(AdvanceAnimation, FinishedPrayerNeverChanges)
     for (int i = 0; i < 1000; ++i) AdvanceAnimation(&state);
     EXPECT_TRUE(SameState(state, course.back()));
 
-    // A phase outside 0..11 is left alone as well.
+    // A phase outside 0..12 is left alone as well.
     AnimationState odd = {};
-    odd.phase = 12;
+    odd.phase = 13;
     odd.wait = 5;
     AdvanceAnimation(&odd);
     EXPECT_EQ(odd.wait, 5);

@@ -16,7 +16,7 @@ namespace {
 const int kProstration = 1000, kRisingFromBow = 1001, kBow = 1002, kForgiveness = 1003;
 const int kGreeting = 1004, kSupplication = 1005, kTakbir = 1007, kOpeningSupplication = 1008;
 const int kRefuge = 1009, kTestimony = 1012, kClosingSupplication = 1014, kCallToPrayer = 1015;
-const int kCallToStand = 1016, kIntention = 1017;
+const int kCallToStand = 1016, kIntention = 1017, kQunut = 1018;
 
 struct Step {
     int frame;
@@ -96,7 +96,7 @@ void CheckRun(const std::vector<Step>& course, const FrameRun& r, bool firstOpen
         } else if (r.frame == 18) {
             if (r.after == 19) EXPECT_TRUE(Is(s, kTakbir, 1)) << "the hands start to rise";
             else if (arriving) EXPECT_TRUE(Is(s, kTakbir, 1)) << "the hands come down";
-            else EXPECT_TRUE(IsRecitation(s)) << "standing recitation of a first rakat";
+            else EXPECT_TRUE(IsRecitation(s) || Is(s, kQunut, 1)) << "standing recitation of a first rakat, or the qunut";
         } else if (r.frame == 0 && r.before == -1) {
             if (firstOpening) {
                 EXPECT_TRUE(Is(s, kCallToPrayer, 3) || Is(s, kIntention, 1)) << "opening";
@@ -105,7 +105,6 @@ void CheckRun(const std::vector<Step>& course, const FrameRun& r, bool firstOpen
             EXPECT_TRUE(Is(s, kRisingFromBow, 1)) << "standing after the bow";
         } else if (r.frame == 0 && r.before == 1) {
             if (arriving) EXPECT_TRUE(Is(s, kTakbir, 1)) << "risen to the next rakat";
-            else if (r.after == 18) EXPECT_TRUE(Is(s, kIntention, 1)) << "the witr's last rakat opened";
             else EXPECT_TRUE(IsRecitation(s)) << "standing recitation";
         } else if (r.frame == 10 && r.before == 38) {
             EXPECT_TRUE(Is(s, kSupplication, 2)) << "at rest after the prayer";
@@ -152,6 +151,10 @@ TEST(TextsByPosture, EveryStepOfEveryPrayerShowsWhatIsSaidInItsPosture)
             }
             if (i >= 20) {
                 EXPECT_FALSE(Shows(s, kCallToStand)) << "a call to stand after the opening";
+                EXPECT_FALSE(Shows(s, kIntention) || Shows(s, kCallToPrayer)) << "an opening inside the prayer";
+            }
+            if (Shows(s, kQunut)) {
+                EXPECT_TRUE(row == 11 && s.frame == 18) << "the qunut in the witr alone, hands folded";
             }
         }
         // Every final sitting ends with the closing supplication.
@@ -186,13 +189,13 @@ TEST(TextsByPosture, TextChangesOfTheMorningPrayerAndTheWitr)
     const std::vector<Change> kEnd = {{314, kTestimony, 3}, {346, kGreeting, 1}, {379, kSupplication, 2}};
     std::vector<Change> morning = {{1, kCallToPrayer, 3}, {21, kTakbir, 1}};
     morning = join(join(join(morning, rakat(45, kOpeningSupplication, 4)), rakat(182, kRefuge, 3)), kEnd);
-    // The witr: a middle sitting after its second rakat; its last rakat is opened again
-    // with the intention alone, the takbir and a recitation with a short chapter, 137
-    // steps after the morning prayer's second.
+    // The witr: a middle sitting after its second rakat; its third rakat rises with the
+    // takbir, recites with a short chapter, raises the hands with the takbir and says the
+    // qunut before its bow, 137 steps after the morning prayer's second.
     std::vector<Change> witr = {{1, kIntention, 1}, {21, kTakbir, 1}};
     witr = join(join(witr, rakat(45, kOpeningSupplication, 4)), rakat(182, kRefuge, 3));
-    witr = join(witr, {{314, kTestimony, 1}, {345, kTakbir, 1}, {350, kIntention, 1}, {381, kTakbir, 1}});
-    witr = join(witr, rakat(405, kRefuge, 3));
+    witr = join(witr, {{314, kTestimony, 1}, {345, kTakbir, 1}, {350, kRefuge, 3}, {381, kTakbir, 1}});
+    witr = join(witr, rakat(405, kQunut, 1));
     for (Change c : kEnd) witr.push_back({c.step + 223, c.first, c.count});
 
     struct Case { int row; std::vector<Change> expected; } cases[] = {{0, morning}, {11, witr}};

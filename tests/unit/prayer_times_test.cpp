@@ -4,6 +4,7 @@
 #include "dovenar/report/report_parameters.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/sun_times.h"
+#include "reference_prayer_times.h"
 
 #include <cmath>
 #include <cstring>
@@ -117,8 +118,39 @@ TEST(NightFractions, SolsticeSharesAtTheReferenceLatitude)
     EXPECT_NEAR(t.fajr, sun.sunrise - (24.0 - sun.sunset + sun.sunrise) * fajr, 1e-12);
 }
 
+// The night-fraction rule as its definition reads, on the independent sun of
+// reference_prayer_times.h (Meeus's sun, each event found by bisection on the altitude):
+// at 45 degrees (the place's longitude and zone) on 21 June, the share of the night
+// from dawn (the margin taken off; at midnight where the sun never sinks to the angle)
+// to sunrise, and from sunset to night (the margin added); the place's dawn and night
+// then lie those shares of its own night (standard altitude, no height correction above
+// 0.79 rad) before its sunrise and after its sunset.
+struct ShareRuleTimes {
+    double fajr, isha;
+};
+
+static ShareRuleTimes ByTheNightShares(double latitude, double longitude, double zone, double fajrDegrees,
+                                       double ishaDegrees)
+{
+    reference::Convention angles = {fajrDegrees, ishaDegrees, 0.0, 0.0, 1.0, 0, 0.0, 0.0};
+    reference::Day there(2013, 6, 21, 45.0, longitude, zone);
+    reference::AngleTimes r = reference::FindAngleTimes(there, angles);
+    double referenceNight = 24.0 - (r.sunset - r.sunrise);
+    double dawn = (r.dawn == r.dawn ? r.dawn : r.noon - 12.0) - kOffset;
+    double night = (r.nightfall == r.nightfall ? r.nightfall : r.noon + 12.0) + kOffset;
+    reference::Day here(2013, 6, 21, latitude, longitude, zone);
+    reference::AngleTimes h = reference::FindAngleTimes(here, angles);
+    double placeNight = 24.0 - (h.sunset - h.sunrise);
+    return {h.sunrise - placeNight * (r.sunrise - dawn) / referenceNight,
+            h.sunset + placeNight * (night - r.sunset) / referenceNight};
+}
+
+// The two computations' suns and their ways to find an event differ by far less.
+static const double kReferenceToleranceHours = 30.0 / 3600.0;
+
 // A night angle the sun does not reach even at the reference latitude (22 degrees at
-// 45 N in June) puts the night at midnight instead of making the share NaN.
+// 45 N in June) puts the night at midnight instead of making the share NaN: the times
+// are the independent computation's, whose share is then a half of the night.
 TEST(NightFractions, UnreachedAngleIsClamped)
 {
     PrayerParameters p = ReportParameters(60.0, 10.0, 1);
@@ -126,10 +158,11 @@ TEST(NightFractions, UnreachedAngleIsClamped)
     p.fajrAngle = 22.0 * kDeg;
     double isha = 0.0, fajr = 0.0;
     NightFractions(2013, 6, 21, &p, &isha, &fajr);
-    SunTimes sun = Sun(2013, 6, 21, 45.0, p);
-    double night = 24.0 - sun.sunset + sun.sunrise;
-    EXPECT_NEAR(isha, (sun.noon + kOffset + 12.0 - sun.sunset) / night, 1e-12);
-    EXPECT_NEAR(fajr, (sun.sunrise - (sun.noon - kOffset - 12.0)) / night, 1e-12);
+    EXPECT_TRUE(std::isfinite(isha) && std::isfinite(fajr));
+    PrayerTimesOfDay t = Compute(2013, 6, 21, p);
+    ShareRuleTimes expected = ByTheNightShares(60.0, 10.0, 1.0, 22.0, 22.0);
+    EXPECT_NEAR(t.fajr, expected.fajr, kReferenceToleranceHours);
+    EXPECT_NEAR(t.isha, expected.isha, kReferenceToleranceHours);
 }
 
 // Polar night, midnight sun and days of 1 hour or less or 23 hours or more are taken at
@@ -210,20 +243,15 @@ TEST(ComputePrayerTimes, UnreachedDawnBelow48Degrees)
 {
     PrayerParameters p = ReportParameters(47.8, 15.0, 1);
     PrayerTimesOfDay t = Compute(2013, 6, 21, p);
-    SunTimes sun = Sun(2013, 6, 21, 47.8, p);
-    double isha = 0.0, fajr = 0.0;
-    NightFractions(2013, 6, 21, &p, &isha, &fajr);
-    double expected = sun.sunrise - (24.0 - sun.sunset + sun.sunrise) * fajr;
-    EXPECT_NEAR(t.fajr, expected, 1e-12);
-    EXPECT_NEAR(t.fajrVariant, expected, 1e-12);
+    ShareRuleTimes expected = ByTheNightShares(47.8, 15.0, 1.0, 19.0, 19.0);
+    EXPECT_NEAR(t.fajr, expected.fajr, kReferenceToleranceHours);
+    EXPECT_EQ(t.fajrVariant, t.fajr);
 
     // With a 19 degree night angle the night follows the same rule.
     p.ishaAngle = 19.0 * kDeg;
     t = Compute(2013, 6, 21, p);
-    NightFractions(2013, 6, 21, &p, &isha, &fajr);
-    expected = sun.sunset + (24.0 - sun.sunset + sun.sunrise) * isha;
-    EXPECT_NEAR(t.isha, expected, 1e-12);
-    EXPECT_NEAR(t.ishaVariant, expected, 1e-12);
+    EXPECT_NEAR(t.isha, expected.isha, kReferenceToleranceHours);
+    EXPECT_EQ(t.ishaVariant, t.isha);
 
     // In March the angle is reached and dawn is exact: before sunrise by more than the
     // 19 degree arc's difference from the rising arc.

@@ -127,8 +127,9 @@ TEST(ReportCommand, DefaultPlaceAndMonth)
 }
 
 // Without a place, the settings file's block gives the clock: its zone, else its offset
-// with minutes; an unknown zone name falls back to the offset. Sydney keeps +11 all
-// through January.
+// with minutes while their whole hours equal the record's (byte 276), else the record's
+// hours; an unknown zone name falls back to the offset. Sydney keeps +11 all through
+// January.
 TEST(ReportCommand, DefaultClockFromTheSettingsBlock)
 {
     std::string directory = TempDirectory();
@@ -140,15 +141,20 @@ TEST(ReportCommand, DefaultClockFromTheSettingsBlock)
     location.timeZone = 10;
     const struct {
         const char* zone;
+        std::int32_t recordHours;
         bool hasMinutes;
         std::int32_t minutes;
         double expectedHours;
     } cases[] = {
-        {"Australia/Sydney", false, 0, 11.0},
-        {"", true, 570, 9.5},
-        {"Mars/Olympus", true, 630, 10.5},
+        {"Australia/Sydney", 10, false, 0, 11.0},
+        {"", 9, true, 570, 9.5},
+        {"Mars/Olympus", 10, true, 630, 10.5},
+        // An older version changed the record's hours and left the block: the record counts.
+        {"", 10, true, 570, 10.0},
+        {"", 1, true, 330, 1.0},
     };
     for (const auto& c : cases) {
+        location.timeZone = c.recordHours;
         SettingsBlock block;
         SetDefaultSettingsBlock(&block);
         std::snprintf(block.zoneName, sizeof block.zoneName, "%s", c.zone);

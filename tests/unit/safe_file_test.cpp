@@ -4,6 +4,7 @@
 // beside the file is opened or followed, the file's permission bits stay, a full disk
 // keeps the old file, and writers running at once never mix their files.
 #include "common/safe_file.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -65,20 +66,6 @@ void WriteText(const std::string& path, const std::string& text)
     ASSERT_NE(file, nullptr);
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
-}
-
-std::vector<std::string> NamesIn(const std::string& dir)
-{
-    std::vector<std::string> names;
-    DIR* d = opendir(dir.c_str());
-    if (d == nullptr) return names;
-    while (dirent* e = readdir(d)) {
-        std::string name = e->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-    }
-    closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace
@@ -287,14 +274,14 @@ TEST(SafeFile, WritesReplacesAndFailsCleanly)
     EXPECT_TRUE(WriteFileReplacing(path.c_str(), "first\r\n", 7));
     EXPECT_TRUE(WriteFileReplacing(path.c_str(), "second", 6));
     EXPECT_EQ(read(path), "second");
-    EXPECT_EQ(read(path + ".tmp"), "<missing>");
+    EXPECT_EQ(NamesIn(directory), std::vector<std::string>{"ptimes.dat"});   // no temporary of any name
 
     // A target that cannot be replaced (a directory) and a directory that does not exist.
     std::string blocked = directory + "/blocked";
     ASSERT_EQ(mkdir(blocked.c_str(), 0755), 0);
     EXPECT_FALSE(WriteFileReplacing(blocked.c_str(), "x", 1));
-    EXPECT_EQ(read(blocked + ".tmp"), "<missing>");
     EXPECT_FALSE(WriteFileReplacing((directory + "/no/such/ptimes.dat").c_str(), "x", 1));
+    EXPECT_EQ(NamesIn(directory), (std::vector<std::string>{"blocked", "ptimes.dat"}));
 
     // Whatever lies under the old fixed temporary name is neither used nor in the way.
     std::string temporary = path + ".tmp";

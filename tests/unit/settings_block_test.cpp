@@ -108,9 +108,9 @@ TEST(SettingsBlock, MissingShortUnknownOrDamagedBlocksReadAsDefaults)
     std::vector<unsigned char> otherMagic = good;
     otherMagic[0] = 'X';
     cases.push_back({"another magic", otherMagic});
-    std::vector<unsigned char> otherVersion = good;
-    otherVersion[4] = 2;
-    cases.push_back({"another framing version", otherVersion});
+    std::vector<unsigned char> versionZero = good;
+    versionZero[4] = 0;
+    cases.push_back({"framing version 0", versionZero});
     std::vector<unsigned char> huge = good;
     huge[9] = 0x7F;
     cases.push_back({"a payload length past the end", huge});
@@ -164,4 +164,54 @@ TEST(SettingsBlock, AKnownEntryOutOfRangeIsIgnoredAlone)
     EXPECT_STREQ("UTC", read.zoneName);
     EXPECT_FALSE(read.hasOffsetMinutes);
     EXPECT_FALSE(read.hasElevation);
+}
+
+// A block of a newer framing is not read (every setting at its default) but kept whole and
+// written back byte for byte, up to the largest block; a longer one is not kept.
+TEST(SettingsBlock, ABlockOfANewerFramingIsKeptByteForByte)
+{
+    std::vector<unsigned char> newer = Encode(Everything());
+    newer[4] = 2;                              // framing 2: another layout, perhaps
+    newer.insert(newer.end(), {'m', 'o', 'r', 'e'});  // and bytes after the CRC
+    SettingsBlock read = Everything();
+    EXPECT_FALSE(DecodeSettingsBlock(newer.data(), newer.size(), &read));
+    SettingsBlock defaults = Defaults();
+    EXPECT_STREQ(defaults.method, read.method);
+    EXPECT_STREQ(defaults.zoneName, read.zoneName);
+    EXPECT_EQ(defaults.reminderPrayers, read.reminderPrayers);
+    EXPECT_FALSE(SettingsBlockIsDefault(read));
+    EXPECT_EQ(newer, Encode(read));
+
+    std::vector<unsigned char> largest(kMaxSettingsBlockBytes, 0x55);
+    std::memcpy(largest.data(), "DVB1\x07\x00", 6);
+    EXPECT_FALSE(DecodeSettingsBlock(largest.data(), largest.size(), &read));
+    EXPECT_EQ(largest, Encode(read));
+    largest.push_back(0x55);
+    EXPECT_FALSE(DecodeSettingsBlock(largest.data(), largest.size(), &read));
+    EXPECT_TRUE(SettingsBlockIsDefault(read));
+}
+
+// One unknown entry of every size up to the whole payload is kept (values of 1,020 and
+// 8,188 bytes lie past the 1,024 bytes once kept); with known entries beside it, what
+// would carry the payload past its limit is left out rather than the whole block lost.
+TEST(SettingsBlock, UnknownEntriesAreKeptUpToTheLargestPayload)
+{
+    for (std::size_t value : {std::size_t(3), std::size_t(1020), std::size_t(2049), kMaxSettingsPayload - 4}) {
+        SCOPED_TRACE(value);
+        std::vector<unsigned char> entry = {0x00, 0x7F, static_cast<unsigned char>(value),
+                                            static_cast<unsigned char>(value >> 8)};
+        entry.resize(4 + value, 'x');
+        std::vector<unsigned char> bytes = Frame(entry);
+        ASSERT_EQ(10 + entry.size() + 4, bytes.size());
+        SettingsBlock read;
+        ASSERT_TRUE(DecodeSettingsBlock(bytes.data(), bytes.size(), &read));
+        ASSERT_EQ(entry.size(), read.unknownLength);
+        EXPECT_EQ(bytes, Encode(read));
+        std::strcpy(read.method, "mwl");
+        std::vector<unsigned char> rewritten = Encode(read);
+        SettingsBlock again;
+        ASSERT_TRUE(DecodeSettingsBlock(rewritten.data(), rewritten.size(), &again));
+        EXPECT_STREQ("mwl", again.method);
+        EXPECT_EQ(value + 4 + 4 + 3 <= kMaxSettingsPayload ? entry.size() : 0u, again.unknownLength);
+    }
 }

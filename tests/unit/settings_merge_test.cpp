@@ -2,10 +2,15 @@
 // Two copies of the program with one settings file: a copy writes only what its user
 // changed, over what the other copy saved in the meantime.
 #include "dovenar/shell/settings_merge.h"
+#include "dovenar/shell/settings_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -83,4 +88,123 @@ TEST(MergeChangedSettings, WhatCountsAsAChange)
     mine.block.offsetMinutes = 330;
     EXPECT_TRUE(TimeZoneChanged(base, mine));
     EXPECT_FALSE(OtherSettingsChanged(base, mine));
+}
+
+// Copy A saves a method and reminder minutes, copy B (started before) then ticks Sunrise
+// and closes: the file keeps all three, each entry of the block merged on its own. What
+// neither copy changed stays as the file holds it.
+TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
+{
+    const StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1, "Europe/Zagreb");
+    StoredSettings a = read;
+    std::strcpy(a.block.method, "mwl");
+    a.block.reminderMinutesBefore = 25;
+    a.block.hijriAdjustDays = 1;
+    StoredSettings b = read;
+    b.block.reminderPrayers |= kReminderSunrise;
+    b.block.hasElevation = true;
+    b.block.elevationMetres = 300;
+    b.block.calendarShowsOtherDay = true;
+
+    StoredSettings fileAfterA;
+    ASSERT_TRUE(MergeChangedSettings(read, a, read, &fileAfterA));
+    StoredSettings fileAfterB;
+    ASSERT_TRUE(MergeChangedSettings(read, b, fileAfterA, &fileAfterB));
+    EXPECT_STREQ("mwl", fileAfterB.block.method);
+    EXPECT_EQ(25, fileAfterB.block.reminderMinutesBefore);
+    EXPECT_EQ(1, fileAfterB.block.hijriAdjustDays);
+    EXPECT_EQ(kDefaultReminderPrayers | kReminderSunrise, fileAfterB.block.reminderPrayers);
+    EXPECT_TRUE(fileAfterB.block.hasElevation);
+    EXPECT_EQ(300.0, fileAfterB.block.elevationMetres);
+    EXPECT_TRUE(fileAfterB.block.calendarShowsOtherDay);
+    EXPECT_STREQ("Europe/Zagreb", fileAfterB.block.zoneName);
+    EXPECT_STREQ("Sampletown", fileAfterB.location.townName);
+
+    // The reminders' choice bit by bit: A's night off stays beside B's sunrise on.
+    StoredSettings a3 = read;
+    a3.block.reminderPrayers &= ~kReminderIsha;
+    StoredSettings b3 = read;
+    b3.block.reminderPrayers |= kReminderSunrise;
+    StoredSettings afterA3, afterB3;
+    ASSERT_TRUE(MergeChangedSettings(read, a3, read, &afterA3));
+    ASSERT_TRUE(MergeChangedSettings(read, b3, afterA3, &afterB3));
+    EXPECT_EQ((kDefaultReminderPrayers & ~kReminderIsha) | kReminderSunrise, afterB3.block.reminderPrayers);
+
+    // B also turns off a setting A turned on: B's later change wins for that entry alone.
+    StoredSettings a2 = read;
+    a2.block.keepRunningInTray = true;
+    std::strcpy(a2.block.asrSchool, "hanafi");
+    StoredSettings afterA2;
+    ASSERT_TRUE(MergeChangedSettings(read, a2, read, &afterA2));
+    StoredSettings b2 = a2;  // B read the file after A saved
+    b2.block.keepRunningInTray = false;
+    StoredSettings afterB2;
+    ASSERT_TRUE(MergeChangedSettings(a2, b2, afterA2, &afterB2));
+    EXPECT_FALSE(afterB2.block.keepRunningInTray);
+    EXPECT_STREQ("hanafi", afterB2.block.asrSchool);
+}
+
+// The entries other programs' versions added (a custom convention, the congregation
+// times) are merged on their own as well: each copy's change is kept, and a change of
+// one of them alone is a change to write.
+TEST(MergeChangedSettings, CustomConventionAndCongregationTimes)
+{
+    const StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1, "Europe/Zagreb");
+    StoredSettings a = read;
+    a.block.hasCustomConvention = true;
+    a.block.customFajrDegrees = 18.0;
+    a.block.customIshaDegrees = -1.0;
+    a.block.customIshaMinutes = -1.0;
+    a.block.customRounding = 2;
+    EXPECT_TRUE(OtherSettingsChanged(read, a));
+    StoredSettings b = read;
+    std::strcpy(b.block.iqamahRules, "fajr=+20,dhuhr=13:30");
+    b.block.iqamahRoundMinutes = 5;
+    std::strcpy(b.block.jumuahTimes, "13:15,14:00");
+    EXPECT_TRUE(OtherSettingsChanged(read, b));
+
+    StoredSettings fileAfterA, fileAfterB;
+    ASSERT_TRUE(MergeChangedSettings(read, a, read, &fileAfterA));
+    ASSERT_TRUE(MergeChangedSettings(read, b, fileAfterA, &fileAfterB));
+    EXPECT_TRUE(fileAfterB.block.hasCustomConvention);
+    EXPECT_EQ(18.0, fileAfterB.block.customFajrDegrees);
+    EXPECT_EQ(2, fileAfterB.block.customRounding);
+    EXPECT_STREQ("fajr=+20,dhuhr=13:30", fileAfterB.block.iqamahRules);
+    EXPECT_EQ(5, fileAfterB.block.iqamahRoundMinutes);
+    EXPECT_STREQ("13:15,14:00", fileAfterB.block.jumuahTimes);
+}
+
+// The save itself, on a real file: a first run writes though nothing changed; copy B's
+// zone, saved after copy A read the file, survives A's save of a new place; a save
+// with nothing changed writes nothing (the file keeps B's bytes).
+TEST(SaveChangedSettings, TwoCopiesOnOneFile)
+{
+    std::string directory = testing::TempDir() + "settings_save_" + std::to_string(::getpid());
+    std::string mkdir = "mkdir -p '" + directory + "'";
+    ASSERT_EQ(std::system(mkdir.c_str()), 0);
+    std::string path = directory + "/varkel.cfg";
+    std::remove(path.c_str());
+    StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1);
+    StoredSettings savedA = read, savedB = read;
+    ASSERT_EQ(SaveChangedSettings(path.c_str(), read, &savedA), kSafeFileWritten);   // the first run
+    StoredSettings b = read;
+    b.location.timeZone = 7;
+    ASSERT_EQ(SaveChangedSettings(path.c_str(), b, &savedB), kSafeFileWritten);
+    StoredSettings a = read;
+    a.location.latitude = 10.0;
+    std::strcpy(a.location.townName, "Alpha");
+    ASSERT_EQ(SaveChangedSettings(path.c_str(), a, &savedA), kSafeFileWritten);
+    StoredSettings back;
+    SetDefaultLocation(&back.location);
+    SetDefaultSettingsBlock(&back.block);
+    ASSERT_TRUE(ReadSettingsWithBlock(path.c_str(), &back.location, &back.block));
+    EXPECT_STREQ(back.location.townName, "Alpha");
+    EXPECT_EQ(back.location.latitude, 10.0);
+    EXPECT_EQ(back.location.timeZone, 7);   // B's zone kept
+    // B closes with nothing changed since its save: A's place stays.
+    ASSERT_EQ(SaveChangedSettings(path.c_str(), b, &savedB), kSafeFileWritten);
+    ASSERT_TRUE(ReadSettingsWithBlock(path.c_str(), &back.location, &back.block));
+    EXPECT_STREQ(back.location.townName, "Alpha");
+    std::remove(path.c_str());
+    rmdir(directory.c_str());
 }

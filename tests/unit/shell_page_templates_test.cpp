@@ -218,7 +218,7 @@ TEST(ViewPageTemplate, OneReadOnlyBoxThatScrollsAndDoesNotWrap)
 {
     Template t = ReadTemplate("page_text.rc", "IDD_PT_TEXT");
     CheckHeader(t, "IDD_PT_TEXT DIALOGEX 0, 0, 420, 200", 8);
-    ASSERT_EQ(t.controls.size(), 3u);   // the box, then the timetable's two buttons below it
+    ASSERT_EQ(t.controls.size(), 4u);   // the box, then the timetable's two buttons and Ramadan's below it
     const Control& box = t.controls[0];
     EXPECT_EQ(box.id, 99);
     EXPECT_EQ(box.kind, "EDITTEXT");
@@ -280,4 +280,34 @@ TEST(AuthorPageTemplate, ListViewButtonsAndTexts)
         }
     }
     CheckIdentifiersAndBounds(t, 420, 200);
+}
+
+// No two controls of the options page cover each other (a group box holds others; a
+// combo box counts with its closed height of 12), so that buttons added for one feature
+// ("Congregation...", "My mosque...") never land on another's.
+TEST(PageTemplates, NoControlsOverlap)
+{
+    struct Page { const char* file; const char* name; } pages[] = {
+        {"page_options.rc", "IDD_PT_OPTIONS"},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        Template t = ReadTemplate(page.file, page.name);
+        ASSERT_FALSE(t.controls.empty());
+        std::vector<Control> boxes;
+        for (Control c : t.controls) {
+            if (c.kind == "GROUPBOX") continue;
+            if (c.kind == "COMBOBOX") c.height = 12;
+            boxes.push_back(c);
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const Control& a = boxes[i];
+                const Control& b = boxes[j];
+                bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                             b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << a.kind << " " << a.id << " \"" << a.text << "\" and " << b.kind << " " << b.id
+                                   << " \"" << b.text << "\"";
+            }
+    }
 }

@@ -58,19 +58,30 @@ TEST(StepsCommand, PrintsTheCourseOfEveryRow)
     RunTool("steps 0", &output);
     EXPECT_EQ(output.substr(0, output.find('\n')), "1 0 0 25 31 19 2 1015 3");
     EXPECT_NE(output.find("\n314 8 10 27 33 30 1 1012 3\n"), std::string::npos);
-    EXPECT_EQ(output.substr(output.rfind('\n', output.size() - 2) + 1), "388 100 10 30 30 0 1 1005 2\n");
+    EXPECT_EQ(output.substr(output.rfind('\n', output.size() - 2) + 1), "388 100 10 30 38 0 1 1005 2\n");
 }
 
 TEST(StepsCommand, TextCourseNamesPosturesAndRecitations)
 {
     std::string output;
     ASSERT_EQ(RunTool("steps 11 --text", &output), 0);
-    EXPECT_EQ(output.find("5) Isha-Witr     3 rakats    wajib (necessary)   night\n"), 0u);
-    // The witr's last rakat opens with the intention alone: no call inside a prayer.
+    EXPECT_EQ(output.find("5) Isha-Witr  3 rakats  wajib (necessary)  night\n"), 0u);
+    // The witr's third rakat follows the middle sitting without an opening: the takbir
+    // of rising, the recitation, the hands raised with the takbir, the qunut, the bow.
     EXPECT_EQ(output.find("call to stand"), std::string::npos);
-    EXPECT_NE(output.find(" 350  opening              standing (0)                     rakats 1  intention\n"),
+    EXPECT_EQ(output.find("intention", output.find("\n  21 ")), std::string::npos);
+    EXPECT_NE(output.find(" 314  rising               sitting (10)                     rakats 2  testimony\n"),
               std::string::npos);
-    EXPECT_NE(output.find(" 381  opening              hands folded (18)                rakats 1  Allahu Akbar\n"),
+    EXPECT_NE(output.find(" 345  rising               kneeling (4)                     rakats 2  Allahu Akbar\n"),
+              std::string::npos);
+    EXPECT_NE(output.find(" 350  before the qunut     standing (0)                     rakats 1  "
+                          "refuge, opening chapter, short chapters\n"),
+              std::string::npos);
+    EXPECT_NE(output.find(" 387  before the qunut     hands raised (24)                rakats 1  Allahu Akbar\n"),
+              std::string::npos);
+    EXPECT_NE(output.find(" 405  recitation and bow   hands folded (18)                rakats 1  qunut\n"),
+              std::string::npos);
+    EXPECT_NE(output.find(" 436  recitation and bow   standing (5)                     rakats 1  Allahu Akbar\n"),
               std::string::npos);
     EXPECT_NE(output.find("rakats 1  refuge, opening chapter, short chapters\n"), std::string::npos);
     EXPECT_NE(output.find("rakats 1  testimony, blessings, closing supplication\n"), std::string::npos);

@@ -2,6 +2,7 @@
 // What the timetable writers do with awkward input: names that need escaping or are not
 // UTF-8, long iCalendar lines, times past midnight and times that do not exist.
 #include "dovenar/report/exports.h"
+#include "dovenar/report/timetable_files.h"
 #include "dovenar/report/month_times.h"
 #include "dovenar/report/text_buffer.h"
 #include "dovenar/report/timetable_html.h"
@@ -65,7 +66,7 @@ TEST(TimetableExports, ANightPastMidnightCarriesTheNextDateAndAMissingTimeIsNull
     WriteDayJson(month.days[0], labels, &json);
     EXPECT_NE(json.find("\"fajr\":null"), std::string::npos) << json;
     EXPECT_NE(json.find("\"isha\":\"2024-06-22T00:30:00+00:00\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"zone\":\"UTC+00:00\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"zone\":\"+00:00\""), std::string::npos) << json;
 
     std::string csv;
     WriteTimesCsv(month, &csv);
@@ -129,4 +130,74 @@ TEST(TimetableExports, TextThatIsNotUtf8IsReadAsTheWindowsCodePage)
     EXPECT_EQ(TextAsUtf8("Z\xFCrich"), "Z\xC3\xBCrich");                 // ü in Windows-1252
     EXPECT_EQ(TextAsUtf8("\x80 \x9C"), "\xE2\x82\xAC \xC5\x93");          // the euro sign and œ
     EXPECT_EQ(TextAsUtf8("plain"), "plain");
+}
+
+// UTF-8 as RFC 3629 has it: what is malformed becomes U+FFFD, a character cut short at
+// the end of a name (130 Arabic letters cut at 259 bytes) goes, a name without any
+// character of UTF-8 stays Windows-1252.
+TEST(TimetableExports, MalformedOrCutUtf8IsMendedCharacterByCharacter)
+{
+    const std::string alif = "\xD8\xA7", fffd = "\xEF\xBF\xBD";
+    std::string arabic;
+    for (int i = 0; i < 130; ++i) arabic += alif;
+    struct Case {
+        std::string raw, expected;
+    };
+    const Case cases[] = {
+        {arabic.substr(0, 259), arabic.substr(0, 258)},
+        {alif + "\xFF" + alif, alif + fffd + alif},
+        {alif + "\xC0\xAF", alif + fffd + fffd},                      // an overlong "/"
+        {"\xED\xA0\x80" + alif, fffd + fffd + fffd + alif},           // a surrogate
+        {alif + "\xF4\x90\x80\x80", alif + fffd + fffd + fffd + fffd},  // past U+10FFFF
+        {alif + "\x80", alif + fffd},                                 // a lone continuation
+        {"Caf\xE9", "Caf\xC3\xA9"},                                   // Windows-1252, é last
+        {"\xF0\x9F\x95\x8C Mosque", "\xF0\x9F\x95\x8C Mosque"},       // a character of 4 bytes
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextAsUtf8(c.raw.c_str()), c.expected) << c.raw;
+}
+
+// Control characters in a name: none in the HTML and SVG (XML 1.0 allows them in no
+// form), escaped in JSON, left out of the calendar.
+TEST(TimetableExports, ControlCharactersReachNoFileRaw)
+{
+    MonthTimes month = OneDay(22.0, 0);
+    TimetableLabels labels;
+    ClassicTimetableLabels("Bad\x1b[31m\x01town\x7f", 0, 0, &labels);
+    MonthTimes months[12];
+    for (MonthTimes& m : months) m = month;
+    std::string html, svg, ics, json;
+    TimetableToday none = {0, 0, 0};
+    WriteMonthTimetableHtml(month, labels, none, &html);
+    WriteYearChartSvg(months, labels, true, &svg);
+    WriteTimesIcs(month, labels, 0, &ics);
+    WriteDayJson(month.days[0], labels, &json);
+    for (const std::string* text : {&html, &svg, &ics, &json}) {
+        for (unsigned char c : *text) EXPECT_FALSE((c < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7F) << int(c);
+    }
+    EXPECT_NE(html.find("Bad\xEF\xBF\xBD[31m\xEF\xBF\xBDtown\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_NE(svg.find("Bad\xEF\xBF\xBD[31m\xEF\xBF\xBDtown\xEF\xBF\xBD"), std::string::npos);
+}
+
+// The save dialog's name with the chosen format's extension, as a user expects it.
+TEST(TimetableFiles, TheSavedNameGetsTheChosenFormatsExtension)
+{
+    struct Case { const char* typed; const char* extension; const char* saved; } cases[] = {
+        {"C:\\Users\\a\\times", "csv", "C:\\Users\\a\\times.csv"},
+        {"C:\\Users\\a\\times.", "json", "C:\\Users\\a\\times.json"},
+        {"C:\\Users\\a\\times.html", "csv", "C:\\Users\\a\\times.csv"},     // the dialog's default
+        {"C:\\Users\\a\\times.HTML", "ics", "C:\\Users\\a\\times.ics"},
+        {"C:\\Users\\a\\times.html", "html", "C:\\Users\\a\\times.html"},
+        {"C:\\Users\\a\\times.txt", "csv", "C:\\Users\\a\\times.txt"},      // the user's own
+        {"C:\\Users\\a\\times.CSV", "csv", "C:\\Users\\a\\times.CSV"},
+        {"C:\\my.folder\\times", "svg", "C:\\my.folder\\times.svg"},       // a dot in the folder
+    };
+    for (const Case& c : cases) {
+        char path[260];
+        std::snprintf(path, sizeof path, "%s", c.typed);
+        GiveFormatExtension(path, sizeof path, c.extension);
+        EXPECT_STREQ(path, c.saved) << c.typed;
+    }
+    char tight[11] = "abcdefghi";   // 9 characters: ".csv" does not fit
+    GiveFormatExtension(tight, sizeof tight, "csv");
+    EXPECT_STREQ(tight, "abcdefghi");
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdio>
+#include <dirent.h>
+#include <algorithm>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 #include <unistd.h>
 
 struct ToolRun {
@@ -22,6 +25,22 @@ inline std::string ReadWholeFile(const std::string& path)
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
     std::fclose(file);
     return text;
+}
+
+// The names in a directory, sorted ("." and ".." left out), so that a test can see that
+// a writer left no temporary file behind, whatever its name.
+inline std::vector<std::string> NamesIn(const std::string& directory)
+{
+    std::vector<std::string> names;
+    DIR* listing = opendir(directory.c_str());
+    if (listing == nullptr) return names;
+    while (const dirent* entry = readdir(listing)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // `command` is a shell command line (tool path and arguments); `directory`, when not

@@ -516,3 +516,72 @@ TEST(ShippedTownList, EveryTownNamesAKnownZone)
         EXPECT_TRUE(found) << k.name;
     }
 }
+
+// Whatever a user put where the lock file goes (a dangling link, a link to a file, a
+// folder, a pipe): the save says so, creates or changes nothing through it and never
+// waits for a pipe's other end; the list stays byte for byte.
+TEST(AppendTownLine, ANonFileAtTheLockIsNamedAndNotFollowed)
+{
+    std::string path = ScratchPath("lockplace");
+    std::string lockPath = path + kFileLockSuffix;
+    std::string outside = ScratchPath("lockplace_outside");
+    const std::string list = "Abha;18.22;42.51;\r\n";
+    struct Case {
+        const char* what;
+        void (*plant)(const std::string& lockPath, const std::string& outside);
+        bool outsideExists;
+    };
+    const Case cases[] = {
+        {"a dangling link", [](const std::string& at, const std::string& to) { (void)!symlink(to.c_str(), at.c_str()); },
+         false},
+        {"a link to a file",
+         [](const std::string& at, const std::string& to) {
+             WriteBytes(to, "someone else's");
+             (void)!symlink(to.c_str(), at.c_str());
+         },
+         true},
+        {"a folder", [](const std::string& at, const std::string&) { mkdir(at.c_str(), 0755); }, false},
+        {"a pipe", [](const std::string& at, const std::string&) { mkfifo(at.c_str(), 0644); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        remove(lockPath.c_str());
+        rmdir(lockPath.c_str());
+        remove(outside.c_str());
+        WriteBytes(path, list);
+        c.plant(lockPath, outside);
+        FileLock lock;
+        EXPECT_EQ(LockFileBeside(path.c_str(), 0, &lock), kFileLockNotRegular);
+        EXPECT_EQ(AppendTownLine(path.c_str(), "Beta", 3.0, 4.0), kTownLockNotAFile);
+        EXPECT_EQ(ReadBytes(path), list);
+        EXPECT_EQ(ReadBytes(outside), c.outsideExists ? "someone else's" : "<missing>");
+    }
+    remove(lockPath.c_str());
+    rmdir(lockPath.c_str());
+    EXPECT_EQ(AppendTownLine(path.c_str(), "Beta", 3.0, 4.0), kTownAppended);
+    struct stat made;
+    ASSERT_EQ(lstat(lockPath.c_str(), &made), 0);
+    EXPECT_TRUE(S_ISREG(made.st_mode)) << "a lock file of its own";
+}
+
+// A list of more than a gigabyte (here a sparse file) is refused as such, unchanged; a
+// long one below it gets its town added, copied piece by piece.
+TEST(AppendTownLine, AListTooLargeIsRefusedALongOneIsCopied)
+{
+    std::string path = ScratchPath("huge");
+    WriteBytes(path, "");
+    ASSERT_EQ(truncate(path.c_str(), (off_t)kMaxTownListBytes + 1), 0);
+    EXPECT_EQ(AppendTownLine(path.c_str(), "Beta", 3.0, 4.0), kTownListTooLarge);
+    struct stat status;
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ((unsigned long long)status.st_size, kMaxTownListBytes + 1);
+    remove(path.c_str());
+
+    std::string longList;
+    for (int i = 0; i < 200000; ++i) longList += "Town" + std::to_string(i) + ";1.00;2.00;\r\n";
+    longList += "Last;5.00;6.00;";   // no line end
+    WriteBytes(path, longList);
+    EXPECT_EQ(AppendTownLine(path.c_str(), "Town199999", 1.0, 2.0), kTownAlreadyListed);
+    EXPECT_EQ(AppendTownLine(path.c_str(), "Beta", 3.0, 4.0), kTownAppended);
+    EXPECT_EQ(ReadBytes(path), longList + "\r\nBeta;3.00;4.00;\r\n");
+}

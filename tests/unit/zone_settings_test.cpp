@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(KeepOffsetInSettings, WholeHoursCutTowardZeroMinutesInTheBlock)
 {
     struct Case { int minutes; int hours; bool hasMinutes; } cases[] = {
@@ -52,4 +54,17 @@ TEST(KeepZoneInSettings, NameOrNone)
     KeepZoneInSettings("Europe/Zagreb", &block);
     KeepZoneInSettings("", &block);
     EXPECT_TRUE(SettingsBlockIsDefault(block));
+}
+
+// 63 bytes fit the field; a longer name is refused whole, not kept cut short.
+TEST(KeepZoneInSettings, ANameTooLongIsRefusedNotCut)
+{
+    SettingsBlock block;
+    SetDefaultSettingsBlock(&block);
+    ASSERT_TRUE(KeepZoneInSettings("Europe/Zagreb", &block));
+    const std::string fits = "America/" + std::string(55, 'x');    // 63 bytes
+    EXPECT_TRUE(KeepZoneInSettings(fits.c_str(), &block));
+    EXPECT_EQ(std::string(block.zoneName), fits);
+    EXPECT_FALSE(KeepZoneInSettings((fits + "y").c_str(), &block));
+    EXPECT_EQ(std::string(block.zoneName), fits) << "the block as it was";
 }

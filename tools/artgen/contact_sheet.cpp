@@ -73,10 +73,11 @@ ByteBuffer ContactSheetPng(const std::vector<IndexImage>& frames, const ArtPalet
 
 ByteBuffer StripPreviewPng(const std::vector<IndexImage>& frames, const ArtPalette& palette)
 {
-    // Steps of a prayer: the opening, the recitation, the bow, a prostration, the sitting,
-    // the pointing finger, the greeting and the supplication.
-    static const int kSteps[][3] = {{24, 25, 31}, {18, 26, 32}, {9, 26, 32}, {17, 28, 28},
-                                    {10, 27, 33}, {10, 29, 29}, {35, 29, 29}, {43, 30, 30}};
+    // Steps of a prayer: the opening, the recitation, the bow, a prostration, the
+    // testimony with the raised finger, the greeting and the supplication; the figure's
+    // records as the page draws them.
+    static const int kSteps[][3] = {{24, 25, 31}, {18, 26, 32}, {9, 5, 11}, {17, 28, 29},
+                                    {10, 27, 33}, {37, 34, 36}, {43, 30, 38}};
     const int count = sizeof kSteps / sizeof kSteps[0];
     Canvas c = {600 * kZoom, (count * (120 + kGap)) * kZoom, {}};
     c.pixels.assign(size_t(c.width) * c.height, 0);

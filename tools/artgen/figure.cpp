@@ -189,7 +189,8 @@ void AddHand(Layer& layer, const Skeleton& s, int side)
         break;
     case kHandPointing:
         layer.parts.push_back(Capsule(knuckles - along * 0.5, knuckles + along * 0.9 + across * 1.3, 2.1, 1.7));
-        layer.parts.push_back(Capsule(knuckles, knuckles + Rotate(along, 28) * 4.8, 0.95, 0.8));
+        // The index finger stretched and lifted well clear of the hand, so that it shows.
+        layer.parts.push_back(Capsule(knuckles, knuckles + Rotate(along, 42) * 7.0, 1.25, 1.0));
         break;
     case kHandCupped:
         layer.parts.push_back(Capsule(knuckles, tip, 1.9, 1.25));

@@ -123,28 +123,68 @@ Pose BowPose()
     return p;
 }
 
-Pose ProstrationPose()
+Pose WomanBowPose()
+{
+    Pose p = Upright();
+    p.trunk = 62;
+    p.neck = 10;
+    p.thigh[0] = 14;
+    p.thigh[1] = 12;
+    p.shin[0] = -10;
+    p.shin[1] = -12;
+    Skeleton s = PoseSkeleton(p, {0, 0});
+    AimArm(&p, s, 0, s.knee[0] + Vec{-1.0, -3.4});
+    AimArm(&p, s, 1, s.knee[1] + Vec{-1.6, -3.2});
+    for (int i = 0; i < 2; ++i) {
+        p.arm[i].hand = 4 + p.trunk;
+        p.arm[i].handLength = 1.0;
+        p.arm[i].elbowOut = 1;
+    }
+    return p;
+}
+
+// A prostration: the trunk lowered until the forehead reaches the floor, the palms flat
+// beside the head. How it is gathered differs between the man's and the woman's.
+namespace {
+
+struct ProstrationForm {
+    double thigh;        // degrees: thighs forward from the kneeling (more: belly nearer them)
+    double neck;         // degrees
+    double trunkLimit;   // degrees: the most the trunk may lean in the search
+    double palmBack;     // scene units from the head's centre back to the near palm
+    double palmLift;     // scene units of the palm above the floor line
+    double elbowOut;     // -1: elbows lifted from the floor, +1: forearms down by the body
+};
+
+Pose Prostration(const ProstrationForm& form)
 {
     Pose p = KneelingPose();
-    p.thigh[0] = 12;
-    p.thigh[1] = 10;
-    p.neck = 28;
-    p.trunk = SolveBetween(95.0, 150.0, [p](double trunk) {
+    p.thigh[0] = form.thigh;
+    p.thigh[1] = form.thigh - 2;
+    p.neck = form.neck;
+    p.trunk = SolveBetween(95.0, form.trunkLimit, [p](double trunk) {
         Pose q = p;
         q.trunk = trunk;
         return HeadBelowKnees(q);
     });
-    // Palms flat on the floor beside the head, fingers forward, elbows lifted.
     Skeleton s = PlaceOnFloor(p, kRoomFloorY, kRoomToeX);
     for (int i = 0; i < 2; ++i) {
-        Vec palm = {s.headCentre.x - 3.5 + 1.2 * i, kRoomFloorY - 2.2};
+        Vec palm = {s.headCentre.x - form.palmBack + (form.elbowOut < 0 ? 1.2 : 1.0) * i, kRoomFloorY - form.palmLift};
         AimArm(&p, s, i, palm);
         p.arm[i].hand = 90 + p.trunk;
         p.arm[i].handLength = 1.0;
-        p.arm[i].elbowOut = -1;
+        p.arm[i].elbowOut = form.elbowOut;
     }
     return p;
 }
+
+}  // namespace
+
+// Palms flat on the floor beside the head, fingers forward, elbows lifted.
+Pose ProstrationPose() { return Prostration({12, 28, 150.0, 3.5, 2.2, -1}); }
+
+// Gathered: the belly on the thighs, the forearms laid on the floor close to the body.
+Pose WomanProstrationPose() { return Prostration({34, 30, 160.0, 5.5, 1.8, 1}); }
 
 Pose SittingPose(bool pointing)
 {
@@ -165,6 +205,19 @@ Pose SittingPose(bool pointing)
         p.arm[i].elbowOut = 1;
     }
     if (pointing) p.arm[1].shape = kHandPointing;
+    return p;
+}
+
+Pose WomanSittingPose(bool pointing)
+{
+    Pose p = SittingPose(pointing);
+    p.trunk = 1;
+    p.foot[1] = -88;   // both feet laid flat, drawn out under her
+    p.shin[0] = -96;
+    p.shin[1] = -98;
+    Skeleton s = PoseSkeleton(p, {0, 0});
+    AimArm(&p, s, 0, OnThigh(s, 0.72, 6.0));
+    AimArm(&p, s, 1, OnThigh(s, 0.76, 7.0));
     return p;
 }
 

@@ -13,8 +13,11 @@ Pose HandsFoldedPose(bool woman);   // standing, hands folded on the chest (high
 Pose HandsRaisedPose(bool woman);   // standing, hands raised beside the ears (to the shoulders)
 Pose KneelingPose();            // kneeling upright, toes tucked under
 Pose BowPose();                 // back level, hands on the knees
+Pose WomanBowPose();            // a shallower bow, the knees a little bent, hands resting on them
 Pose ProstrationPose();         // forehead, nose, palms, knees and toes on the floor
+Pose WomanProstrationPose();    // the same gathered: belly on the thighs, arms close to the body
 Pose SittingPose(bool pointing);   // sitting on the heels, hands on the thighs
+Pose WomanSittingPose(bool pointing);   // sitting low, both feet laid flat under her
 Pose SupplicationPose();        // sitting, palms up before the face
 
 // Pose of animation frame k (0..24, 34..43), in-betweens blended from the key poses.

@@ -136,20 +136,6 @@ Costume WomanCostume()
     return c;
 }
 
-// Worn in the pictures shown beside the man and the woman alike: a plain garment down
-// to the feet and a light covering over the head and shoulders, no beard, so that the
-// same picture is right for either.
-Costume NeutralCostume()
-{
-    Costume c = {};
-    c.robe = kRampSand;
-    c.robeShade = 0.58;
-    c.hemFlare = 5.0;
-    c.woman = true;
-    c.cover = kRampGreen;
-    return c;
-}
-
 IndexImage RoomPicture(const Pose& pose)
 {
     Skeleton s = PlaceOnFloor(pose, kRoomFloorY, kRoomToeX);
@@ -195,94 +181,51 @@ IndexImage CardPicture(const Pose& pose, const Costume& costume, double scale)
 }
 
 // The supplication seen close: head, chest and cupped hands.
-IndexImage SupplicationCloseUp()
+IndexImage SupplicationCloseUp(const Costume& costume)
 {
     Pose pose = SupplicationPose();
     Skeleton s = PlaceOnFloor(pose, kRoomFloorY, kRoomToeX);
     const double scale = 1.75;
     Vec focus = Lerp(s.headCentre, s.wrist[0], 0.5) + Vec{0.0, 3.0};
     Camera camera = {{focus.x - 60.0 / scale, focus.y - 60.0 / scale}, scale};
-    return OnCard(FigureLayers(s, NeutralCostume()), camera, 1e9);
+    return OnCard(FigureLayers(s, costume), camera, 1e9);
 }
 
-Layer CloseUpLayer(Ramp ramp, double shade, double roundness)
+// Sitting with the head turned to the right, as the greeting of peace is said.
+Pose GreetingPose(Pose sitting)
 {
-    Layer layer = MakeLayer(ramp, shade);
-    layer.roundness = roundness;
-    layer.outline = 1.0;
-    layer.outlineShade = 0.1;
-    return layer;
-}
-
-// The right hand resting on the thigh in the sitting, seen large from the side: the
-// back of the hand on the thigh, the middle, ring and little fingers curled over its
-// top towards the knee, the thumb along them and the index finger stretched and lifted.
-IndexImage PointingHandCloseUp()
-{
-    Costume costume = NeutralCostume();
-    const double thighTop = 74.0;   // pixels: upper side of the thigh under the hand
-    const Vec wrist = {34, thighTop - 9.0};
-    const Vec knuckles = {62, thighTop - 8.0};
-    std::vector<Layer> layers;
-
-    Layer index = CloseUpLayer(kRampSkin, 0.66, 3.0);
-    Vec indexDir = Normalised(Vec{1.0, -0.48});
-    Vec indexBase = knuckles + Vec{1.0, -2.0};
-    index.parts.push_back(Capsule(indexBase, indexBase + indexDir * 13.0, 3.6, 3.1));
-    index.parts.push_back(Capsule(indexBase + indexDir * 13.0, indexBase + indexDir * 25.0, 3.1, 2.5));
-    Layer thumb = CloseUpLayer(kRampSkin, 0.72, 3.0);
-    Vec thumbBase = wrist + Vec{15.0, 3.5};
-    Vec thumbDir = Normalised(Vec{1.0, 0.22});
-    thumb.parts.push_back(Capsule(thumbBase, thumbBase + thumbDir * 8.0, 3.6, 3.1));
-    thumb.parts.push_back(Capsule(thumbBase + thumbDir * 8.0, thumbBase + thumbDir * 12.5, 3.1, 2.7));
-    // Each curled finger: from its knuckle over and down onto the thigh.
-    std::vector<Layer> curled;
-    for (int f = 0; f < 3; ++f) {
-        Layer finger = CloseUpLayer(kRampSkin, 0.62 - 0.06 * f, 2.5);
-        Vec base = knuckles + Vec{-2.0 - 2.2 * f, 1.0 + 0.6 * f};
-        Vec bend = base + Vec{5.0 - 0.6 * f, 3.2};
-        finger.parts.push_back(Capsule(base, bend, 3.7, 3.3));
-        finger.parts.push_back(Capsule(bend, bend + Vec{-3.6, 4.4 - 0.4 * f}, 3.2, 2.8));
-        curled.push_back(finger);
-    }
-    Layer hand = CloseUpLayer(kRampSkin, 0.64, 7.0);
-    hand.parts.push_back(Capsule(wrist, knuckles, 8.0, 7.4));
-    Layer sleeve = CloseUpLayer(costume.robe, 0.66, 6.0);
-    sleeve.parts.push_back(Capsule({-14, thighTop - 30.0}, wrist + Vec{-2.0, -1.0}, 15.0, 10.5));
-    Layer thigh = CloseUpLayer(costume.robe, 0.50, 12.0);
-    thigh.parts.push_back(Capsule({-30, thighTop + 22.0}, {96, thighTop + 21.0}, 22.0, 21.5));
-    Layer shin = CloseUpLayer(costume.robe, 0.34, 8.0);
-    shin.parts.push_back(Capsule({104, thighTop + 33.0}, {-30, thighTop + 44.0}, 13.0, 12.0));
-
-    layers.push_back(index);
-    layers.push_back(thumb);
-    for (const Layer& finger : curled) layers.push_back(finger);
-    layers.push_back(hand);
-    layers.push_back(sleeve);
-    layers.push_back(thigh);
-    layers.push_back(shin);
-    Camera camera = {{0, 0}, 1.0};
-    return OnCard(layers, camera, 1e9);
+    sitting.yaw = -78;
+    return sitting;
 }
 
 }  // namespace
 
+// The posture pictures: the man's (robe and cap) and the woman's (dress to the feet,
+// head covered), each in its own form. Records 25..33 and the five records the figure
+// does not need (see figure_frames.h) hold them.
 IndexImage DrawArtFrame(int k)
 {
     const double kCardScale = 0.9;
     switch (k) {
+    case 5: return CardPicture(BowPose(), ManCostume(), kCardScale);
+    case 11: return CardPicture(WomanBowPose(), WomanCostume(), kCardScale);
     case 25: return CardPicture(HandsRaisedPose(false), ManCostume(), kCardScale);
     case 26: return CardPicture(HandsFoldedPose(false), ManCostume(), kCardScale);
     case 27: return CardPicture(SittingPose(true), ManCostume(), 1.05);
-    case 28: return CardPicture(ProstrationPose(), NeutralCostume(), 1.0);
-    case 29: return PointingHandCloseUp();
-    case 30: return SupplicationCloseUp();
+    case 28: return CardPicture(ProstrationPose(), ManCostume(), 1.0);
+    case 29: return CardPicture(WomanProstrationPose(), WomanCostume(), 1.0);
+    case 30: return SupplicationCloseUp(ManCostume());
     case 31: return CardPicture(HandsRaisedPose(true), WomanCostume(), kCardScale);
     case 32: return CardPicture(HandsFoldedPose(true), WomanCostume(), kCardScale);
-    case 33: return CardPicture(SittingPose(true), WomanCostume(), 1.05);
+    case 33: return CardPicture(WomanSittingPose(true), WomanCostume(), 1.05);
+    case 34: return CardPicture(GreetingPose(SittingPose(false)), ManCostume(), 1.05);
+    case 36: return CardPicture(GreetingPose(WomanSittingPose(false)), WomanCostume(), 1.05);
+    case 38: return SupplicationCloseUp(WomanCostume());
     default: return RoomPicture(AnimationFramePose(k));
     }
 }
+
+IndexImage DrawFigurePicture(int k) { return RoomPicture(AnimationFramePose(k)); }
 
 std::vector<IndexImage> DrawArtFrames()
 {

@@ -1,5 +1,6 @@
 // The 44 pictures of the animation file: the praying figure in a room on its prayer mat
-// (frames 0..24 and 34..43) and the posture pictures shown beside it (25..33).
+// and the man's and the woman's posture pictures shown beside it (records 25..33 and
+// the records the figure does not need, dovenar/animation/figure_frames.h).
 #pragma once
 
 #include <vector>
@@ -9,8 +10,11 @@
 static const int kArtFrameCount = 44;
 static const int kArtFrameSide = 120;   // pixels
 
-// Picture k (0..43), 120 x 120.
+// Picture k (0..43), 120 x 120: the record k of the data file.
 IndexImage DrawArtFrame(int k);
+
+// The praying figure in its room in posture k (0..24, 34..43), whichever record holds it.
+IndexImage DrawFigurePicture(int k);
 
 // All 44 pictures in order.
 std::vector<IndexImage> DrawArtFrames();

@@ -26,6 +26,18 @@ const char kHelpNotes[] =
     "prayer up and sunrise down where it says nothing); --rounding rounds all six one way.\n"
     "Without them the times are the classic ones of the monthly report.\n"
     "\n"
+    "FURTHER, with --extra (day, timetable): [--imsak MINUTES] before Fajr (10),\n"
+    "[--ishraq DEGREES] of the sun after sunrise (4.5), [--zawal MINUTES] before Dhuhr (10),\n"
+    "[--yellowing DEGREES] of the sun before sunset (4.5). The night runs from sunset to\n"
+    "the next sunrise, to the next Fajr by the tehran and jafari methods.\n"
+    "\n"
+    "CONGREGATION (day, timetable): [--iqamah PRAYER=RULE,...] [--round-iqamah MINUTES]\n"
+    "[--jumuah HH:MM,...]. PRAYER: fajr, dhuhr, asr, maghrib, isha. RULE: +N, N minutes after\n"
+    "the time as shown (rounded up to --round-iqamah minutes, 1 to 60); HH:MM, a fixed time,\n"
+    "left out on a day it comes before the time begins; HH:MM/N, a fixed time never before\n"
+    "N minutes after the time (moved there, and rounded). A fixed Isha more than 12 hours\n"
+    "before the time is after midnight. --jumuah: up to three Friday prayers.\n"
+    "\n"
     "Exit status: 0 done; 1 the answer lies outside the tables or a file could not be\n"
     "written; 2 the arguments were refused, with the reason on stderr.\n"
     "\n"
@@ -44,7 +56,20 @@ static const struct {
      "rule, minute adjustments or elevation. --format json prints one object instead: the\n"
      "date, the place, the zone (its name, or the offset), the method, the Asr school, the\n"
      "high-latitude rule and the six times (fajr, sunrise, dhuhr, asr, maghrib, isha) as\n"
-     "local date-times with their offset, or null where a time does not exist.\n"},
+     "local date-times with their offset, the seconds cut as the report cuts its minutes,\n"
+     "or null where a time does not exist; the JSON of report and timetable holds the same\n"
+     "object for each day.\n"
+     "--extra adds the further times of the day: Imsak, midnight (the middle of the night),\n"
+     "lastThird (the last third of the night begins), Ishraq, and the three windows in which\n"
+     "no voluntary prayer is made, each as a start and an end: from sunrise to Ishraq, the\n"
+     "zawal before Dhuhr, and from the sun's yellowing to sunset. In text they are ten more\n"
+     "lines (imsak, midnight, lastThird, ishraq, forbiddenSunriseStart, forbiddenSunriseEnd,\n"
+     "forbiddenZawalStart, forbiddenZawalEnd, forbiddenSunsetStart, forbiddenSunsetEnd), in\n"
+     "JSON further members of the times, the windows as {\"start\", \"end\"} objects.\n"
+     "The congregation options add the times the mosque prays: in text a line \"PRAYERIqamah\n"
+     "HOURS\" for each prayer with a rule (nan where a fixed time comes before the time\n"
+     "begins) and \"jumuah HOURS\" on Fridays; in JSON an \"iqamah\" object with the six keys\n"
+     "of the times (null where none) and, on Fridays, \"jumuah\", a list.\n"},
     {"hijri",
      "Prints the Hijri date of a Gregorian day (today on the computer's clock without one)\n"
      "from the Umm al-Qura month-length table, as \"YEAR MONTH DAY WEEKDAY\" (weekday 0 is\n"
@@ -70,16 +95,39 @@ static const struct {
     {"timetable",
      "Writes the month's timetable (or, without --month, the year's, one month a printed\n"
      "page) as a self-contained HTML page to print, or the month as CSV, JSON or\n"
-     "iCalendar. The title is --title, else the name of the --town as listed.\n"},
+     "iCalendar. The title is --title, else the name of the --town as listed.\n"
+     "--extra, with --format csv or json, adds the further times of each day as day --extra\n"
+     "gives them: ten more CSV columns, \"HH:MM\" on the clock then, or further members of\n"
+     "each day's times in JSON. The congregation options, with --month, add each day's\n"
+     "congregation times as day gives them: on the printed page a Jama'ah\n"
+     "column beside each prayer that has them and a Jumu'ah line under each Friday; the CSV\n"
+     "columns fajr_iqamah, dhuhr_iqamah, asr_iqamah, maghrib_iqamah, isha_iqamah and jumuah\n"
+     "(the Friday prayers, \"13:15 14:00\"); each day's \"iqamah\" and \"jumuah\" in JSON; and\n"
+     "an iCalendar event for each (\"Fajr congregation\", \"Jumu'ah\").\n"
+     "\n"
+     "--ramadan YEAR writes the timetable of the month of Ramadan of that Hijri year (with\n"
+     "--gregorian-year: of the Ramadan that begins in that Gregorian year, the first when two\n"
+     "do), by the Umm al-Qura calendar moved by --hijri-adjust: each day's Hijri day,\n"
+     "Gregorian date and weekday, Imsak (Suhoor ends; --imsak MINUTES before Fajr, 10),\n"
+     "the six times with Maghrib as Iftar, the odd nights of the last ten marked, and Eid\n"
+     "al-Fitr after it. HTML prints on one page; CSV has a note column (\"odd night\", \"Eid\n"
+     "al-Fitr\"); JSON is one object with the days and the date of Eid; iCalendar has\n"
+     "Suhoor's end and Iftar each day and Eid al-Fitr as a day's event. The congregation\n"
+     "options add the congregation times as on the month's timetable (not to iCalendar).\n"},
     {"today",
      "Prints today's date in both calendars and the day's six times in hours and minutes on\n"
      "the place's clock, headed by the town's name when the place has one. --at takes that\n"
      "moment on the place's clock instead of now. Without a place: the place saved in\n"
-     "varkel.cfg in the current directory, else the built-in place.\n"},
+     "varkel.cfg in the current directory, else the built-in place; a saved place the\n"
+     "options page would refuse exits with status 1, naming the field, as report does.\n"},
     {"next",
      "Prints the next prayer after now (or --at), its time and the time left until it, as\n"
      "\"Dhuhr 12:31 in 0:32\" (hours:minutes left). A place without any prayer time in the\n"
      "next day exits with status 1.\n"},
+    {"qiblah",
+     "Prints the Qiblah of the place: the direction of the Kaaba in Mecca along the great\n"
+     "circle in degrees east of north (negative toward the west) on the first line, and the\n"
+     "distance there in kilometres on the second. The companion tool gives the same direction.\n"},
     {"zone",
      "Prints the offset of ZONE in force at 12:00 local time of the day, and whether it is\n"
      "standard or daylight (summer) time: \"+01:00 standard\".\n"},

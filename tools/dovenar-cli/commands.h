@@ -16,6 +16,7 @@ int RunNextCommand(int argc, char** argv);
 int RunZoneCommand(int argc, char** argv);
 int RunZonesCommand(int argc, char** argv);
 int RunFitCommand(int argc, char** argv);
+int RunQiblahCommand(int argc, char** argv);
 
 // The notes "--help" prints under the commands.
 extern const char kHelpNotes[];

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/cli_args.h"
 #include "tools/catalogues/cli_language.h"
+#include "tools/cli-batch/cli_batch.h"
 #include "tools/dovenar-cli/commands.h"
 
 const char* const kDovenarCliName = "dovenar-cli";
@@ -11,7 +12,7 @@ static const char* const kVersion = "1.10";
 static const CliCommand kCommands[] = {
     {"day", RunDayCommand,
      "day {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} [--date YYYY-MM-DD]\n"
-     "            [--format text|json] [CONVENTION]"},
+     "            [--format text|json] [--extra [FURTHER]] [CONGREGATION] [CONVENTION]"},
     {"hijri", RunHijriCommand, "hijri [YYYY-MM-DD] [--format numbers|iso|label] [--hijri-adjust N]"},
     {"gregorian", RunGregorianCommand, "gregorian HY HM HD [--format numbers|iso|label] [--hijri-adjust N]"},
     {"report", RunReportCommand,
@@ -20,7 +21,11 @@ static const CliCommand kCommands[] = {
     {"steps", RunStepsCommand, "steps ROW [--text]"},
     {"timetable", RunTimetableCommand,
      "timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--month M] [--title TEXT]\n"
-     "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE] [CONVENTION]"},
+     "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE] [CONVENTION]\n"
+     "            [--extra [FURTHER]] [CONGREGATION]\n"
+     "  dovenar-cli timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --ramadan YEAR\n"
+     "            [--gregorian-year] [--format html|csv|json|ics] [--hijri-adjust N] [--title TEXT] [--out FILE]\n"
+     "            [--imsak MINUTES] [CONGREGATION] [CONVENTION]"},
     {"today", RunTodayCommand,
      "today [{--lat DEG --lon DEG | --town NAME} [--tz H | --zone ZONE]] [--at YYYY-MM-DDTHH:MM]\n"
      "            [--hijri-adjust N] [CONVENTION]"},
@@ -32,6 +37,7 @@ static const CliCommand kCommands[] = {
     {"zone", RunZoneCommand, "zone ZONE --date YYYY-MM-DD"},
     {"zones", RunZonesCommand, "zones"},
     {"fit", RunFitCommand, "fit {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --times FILE.csv"},
+    {"qiblah", RunQiblahCommand, "qiblah {--lat DEG --lon DEG | --town NAME}"},
 };
 
 static const char* const kConventions =
@@ -41,6 +47,6 @@ static const char* const kConventions =
 int main(int argc, char** argv)
 {
     if (!TakeLanguageOptions(&argc, argv, kDovenarCliName)) return kUsageError;
-    return RunCliTool(MakeCliTool(kDovenarCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
+    return RunCliToolOrBatch(MakeCliTool(kDovenarCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
                       argv);
 }

@@ -15,10 +15,11 @@
 #include "dovenar/report/monthly_report.h"
 #include "dovenar/report/timetable_files.h"
 #include "dovenar/shell/convention_settings.h"
-#include "dovenar/shell/location.h"
-#include "dovenar/shell/place_input.h"
+#include "common/location.h"
 #include "dovenar/shell/settings_file.h"
+#include "dovenar/shell/zone_settings.h"
 #include "tools/towns/town_option.h"
+#include "tools/dovenar-cli/settings_of_directory.h"
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
 
@@ -41,44 +42,30 @@ struct ReportRequest {
     SettingsBlock block;   // the settings file's block, for a report without a place
 };
 
-// The place of a settings file is held to the ranges the options page allows. False,
-// with the message naming the file and the first field outside them, when it is not.
-static bool CheckSettingsPlace(const Location& location)
-{
-    char problem[160] = "";
-    if (!std::isfinite(location.latitude) || std::fabs(location.latitude) > kLatitudeLimitDegrees)
-        std::snprintf(problem, sizeof problem, "the latitude %g is outside -%g..%g degrees", location.latitude,
-                      kLatitudeLimitDegrees, kLatitudeLimitDegrees);
-    else if (!std::isfinite(location.longitude) || std::fabs(location.longitude) > kLongitudeLimitDegrees)
-        std::snprintf(problem, sizeof problem, "the longitude %g is outside -%g..%g degrees", location.longitude,
-                      kLongitudeLimitDegrees, kLongitudeLimitDegrees);
-    else if (location.timeZone < kLowestTimeZoneHours || location.timeZone > kHighestTimeZoneHours)
-        std::snprintf(problem, sizeof problem, "the time zone %d is outside %d..%d hours", (int)location.timeZone,
-                      kLowestTimeZoneHours, kHighestTimeZoneHours);
-    if (problem[0] == '\0') return true;
-    std::fprintf(stderr, "%s %s: %s: %s (give the place with --lat, --lon, --tz, --year and --month)\n",
-                 kDovenarCliName, kCommand, kSettingsFileName, problem);
-    return false;
-}
-
 // The place of the settings file in the current directory, else the built-in one, on
-// the clock the file's block names (a zone, else an offset with minutes, else the
-// record's whole hours), and the month of the local clock. False, with the message
-// shown, when the file holds a place the options page would refuse.
+// the clock the settings name (read by the one rule of ReadPlaceOfSettings), and the
+// month of the local clock. False, with the message naming the file and the field at
+// fault, when the file holds a place the options page would refuse.
 static bool DefaultRequest(ReportRequest* request)
 {
     Location location;
     SetDefaultLocation(&location);
     SettingsBlock block;
     SetDefaultSettingsBlock(&block);
-    ReadSettingsWithBlock(kSettingsFileName, &location, &block);   // a missing file leaves the defaults
-    if (!CheckSettingsPlace(location)) return false;
-    request->latitude = location.latitude;
-    request->longitude = location.longitude;
+    if (!ReadSettingsOfDirectory(kCommand, &location, &block)) return false;   // a missing file leaves the defaults
+    PlaceOfSettings place;
+    char problem[160];
+    if (!ReadPlaceOfSettings(location, block, &place, problem, sizeof problem)) {
+        std::fprintf(stderr, "%s %s: %s: %s (give the place with --lat, --lon, --tz, --year and --month)\n",
+                     kDovenarCliName, kCommand, kSettingsFileName, problem);
+        return false;
+    }
+    request->latitude = place.latitude;
+    request->longitude = place.longitude;
     std::snprintf(request->town, sizeof request->town, "%s", location.townName);
     request->block = block;
-    request->timeZone = block.hasOffsetMinutes ? block.offsetMinutes / 60.0 : location.timeZone;
-    request->zone = block.zoneName[0] != '\0' ? FindZone(block.zoneName) : -1;
+    request->timeZone = place.clock.offsetMinutes / 60.0;
+    request->zone = place.clock.zone;
     std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     request->year = local->tm_year + 1900;
@@ -111,6 +98,7 @@ static int RunReportInFormat(const CliOption* options, int count, const char* fo
     request.year = (int)report.year;
     request.month = (int)report.month;
     request.hijriAdjustDays = (int)adjust;
+    request.iqamah = nullptr;
     std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     request.today = local != nullptr ? TimetableToday{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday}

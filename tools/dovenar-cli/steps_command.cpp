@@ -4,6 +4,8 @@
 //   STEP PHASE LEFT MAN WOMAN WAIT RAKATS FIRSTTEXT TEXTCOUNT
 // --text prints the same course with posture and recitation names instead.
 #include "common/cli_args.h"
+#include "dovenar/animation/panel_text.h"
+#include "dovenar/animation/prayer_list.h"
 #include "dovenar/animation/prayer_steps.h"
 #include "tools/dovenar-cli/commands.h"
 
@@ -13,7 +15,7 @@
 namespace {
 
 const int kFirstTextId = 1000;
-const int kLastShownTextId = 1017;   // the page never loads identifiers above this
+const int kLastShownTextId = kLastRecitationText;
 const long kStepLimit = 100000;      // a prayer ends within 700 steps; this only guards
 
 const char* PhaseName(int phase)
@@ -21,7 +23,7 @@ const char* PhaseName(int phase)
     static const char* const kNames[] = {
         "opening", "hands down", "going down", "rising", "down to prostration", "prostration",
         "recitation and bow", "out of the bow", "final sitting", "greeting left",
-        "supplication", "end",
+        "supplication", "end", "before the qunut",
     };
     if (phase == kPhaseFinished) return "finished";
     const int count = static_cast<int>(sizeof kNames / sizeof kNames[0]);
@@ -35,7 +37,7 @@ const char* RecitationName(int textId)
         "plea for forgiveness", "greeting of peace", "supplication after the prayer",
         "glorifications after the prayer", "Allahu Akbar", "opening supplication",
         "refuge", "opening chapter", "short chapters", "testimony", "blessings",
-        "closing supplication", "call to prayer", "call to stand", "intention",
+        "closing supplication", "call to prayer", "call to stand", "intention", "qunut",
     };
     const int count = static_cast<int>(sizeof kNames / sizeof kNames[0]);
     int index = textId - kFirstTextId;
@@ -99,7 +101,11 @@ int RunStepsCommand(int argc, char** argv)
     if (!CollectOptions(argc, argv, 2, options, optionCount, kDovenarCliName, "steps")) return kUsageError;
     bool forPeople = OptionValue(options, optionCount, "--text") != nullptr;
 
-    if (forPeople) std::printf("%s\n", PrayerTable[row].listText);
+    if (forPeople) {
+        char line[kPrayerListTextSize + 64];
+        FormatPrayerListLine(static_cast<int>(row), line, sizeof line);
+        std::printf("%s\n", line);
+    }
     AnimationState state = {};
     BeginPrayer(&state, static_cast<int>(row));
     for (long step = 1; step <= kStepLimit; ++step) {

@@ -3,6 +3,7 @@
 // --lat and --lon, or --town, whose name as listed is then the title; --title gives
 // another title (or one to a place given by its coordinates).
 #include "dovenar/report/exports.h"
+#include "dovenar/report/further_exports.h"
 #include "dovenar/report/month_times.h"
 #include "dovenar/report/timetable_files.h"
 #include "common/safe_file.h"
@@ -11,6 +12,10 @@
 #include "tools/towns/town_option.h"
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
+#include "tools/dovenar-cli/further_options.h"
+#include "tools/dovenar-cli/iqamah_options.h"
+#include "dovenar/report/iqamah_exports.h"
+#include "tools/dovenar-cli/ramadan_options.h"
 
 #include <cmath>
 #include <cstdio>
@@ -21,7 +26,8 @@
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
 
-enum TimetableFormat { kFormatHtml, kFormatCsv, kFormatJson, kFormatIcs };
+enum TimetableFormat { kFormatHtml = kRamadanHtml, kFormatCsv = kRamadanCsv, kFormatJson = kRamadanJson,
+                       kFormatIcs = kRamadanIcs };
 
 struct TimetableOptions {
     double latitude, longitude;
@@ -60,7 +66,10 @@ static bool ReadRequest(const CliOption* options, int count, const char* command
         return false;
     long value = 0;
     const char* year = OptionValue(options, count, "--year");
-    if (year == nullptr || !ParseIntegerArg(year, kFirstYear, kLastYear, &value)) {
+    // The Ramadan timetable is asked for by its own year.
+    if (year == nullptr && OptionValue(options, count, "--ramadan") != nullptr) {
+        value = 0;
+    } else if (year == nullptr || !ParseIntegerArg(year, kFirstYear, kLastYear, &value)) {
         std::snprintf(message, sizeof message, "--year must be a whole number in %ld..%ld", kFirstYear, kLastYear);
         UsageError(kDovenarCliName, command, message);
         return false;
@@ -110,6 +119,7 @@ static TimetableRequest MakeRequest(const TimetableOptions& options, TimetableTo
     request.hijriAdjustDays = options.hijriAdjust;
     request.today = today;
     request.stampUtc = (std::int64_t)std::time(nullptr);
+    request.iqamah = nullptr;   // the congregation options take their own way (WriteFurtherTimetable)
     return request;
 }
 
@@ -123,6 +133,43 @@ static TimetableToday LocalToday()
     return today;
 }
 
+// The month as CSV or JSON with its further times (rules not null) and its congregation
+// times (iqamah not null).
+static void WriteFurtherTimetable(const TimetableRequest& request, bool html, bool json, const FurtherTimesRules* rules,
+                                  const IqamahRules* iqamahRules, std::string* bytes)
+{
+    static MonthTimes month;
+    static FurtherDayTimes further[kMaxMonthDays];
+    static IqamahDay iqamah[kMaxMonthDays];
+    TimesClock clock = {request.zone, request.offsetMinutes};
+    ComputeMonthTimes(request.latitude, request.longitude, clock, request.convention, request.year, request.month,
+                      request.hijriAdjustDays, &month);
+    if (rules != nullptr)
+        ComputeMonthFurtherTimes(request.latitude, request.longitude, clock, request.convention, rules, month, further);
+    if (iqamahRules != nullptr)
+        for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *iqamahRules, &iqamah[d]);
+    TimetableLabels labels;
+    ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
+    if (html) {
+        WriteMonthTimetableHtml(month, labels, request.today, bytes, iqamah);
+        return;
+    }
+    if (!json) {
+        std::string csv;
+        if (rules != nullptr)
+            WriteFurtherTimesCsv(month, further, &csv);
+        else
+            WriteTimesCsv(month, &csv);
+        if (iqamahRules != nullptr)
+            AppendIqamahCsvColumns(csv, month, iqamah, bytes);
+        else
+            bytes->append(csv);
+        return;
+    }
+    WriteFurtherTimesJson(month, labels, rules != nullptr ? further : nullptr,
+                          iqamahRules != nullptr ? iqamah : nullptr, bytes);
+}
+
 int RunTimetableCommand(int argc, char** argv)
 {
     static const char kCommand[] = "timetable";
@@ -131,21 +178,50 @@ int RunTimetableCommand(int argc, char** argv)
         {"--year", false, nullptr}, {"--month", false, nullptr},  {"--town", false, nullptr},
         {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr}, {"--out", false, nullptr},
         {"--title", false, nullptr}, {"--zone", false, nullptr}, CONVENTION_CLI_OPTIONS,
+        FURTHER_CLI_OPTIONS, RAMADAN_CLI_OPTIONS, IQAMAH_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
     static TimetableOptions request;
     if (!ReadRequest(options, count, kCommand, false, &request)) return kUsageError;
+    bool ramadan = OptionValue(options, count, "--ramadan") != nullptr ||
+                   OptionValue(options, count, "--gregorian-year") != nullptr;
+    bool extra = false;
+    FurtherTimesRules rules;
+    if (!ramadan && !ReadFurtherOptions(options, count, kCommand,
+                                        request.conventionGiven ? &request.convention : nullptr, &extra, &rules))
+        return kUsageError;
     const char* format = OptionValue(options, count, "--format");
     if (format != nullptr && !ReadFormat(format, &request.format))
         return UsageError(kDovenarCliName, kCommand, "--format must be html, csv, json or ics");
+    IqamahRules iqamahRules;
+    bool iqamahGiven = false;
+    if (!ReadIqamahOptions(options, count, kCommand, &iqamahRules, &iqamahGiven)) return kUsageError;
+    if (ramadan)
+        return RunRamadanTimetable(options, count, MakeRequest(request, LocalToday()), (int)request.format,
+                                   iqamahGiven ? &iqamahRules : nullptr);
     if (request.month == 0 && request.format != kFormatHtml)
         return UsageError(kDovenarCliName, kCommand, "--format csv, json and ics need --month");
+
+    if (extra && request.format != kFormatCsv && request.format != kFormatJson)
+        return UsageError(kDovenarCliName, kCommand, "--extra goes with --format csv or json");
+    if (iqamahGiven && request.month == 0)
+        return UsageError(kDovenarCliName, kCommand, "the congregation options need --month");
 
     static const TimetableFileKind kKinds[] = {kTimetableMonthHtml, kTimetableCsv, kTimetableJson, kTimetableIcs};
     TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
     std::string bytes;
-    MakeTimetableFile(kind, MakeRequest(request, LocalToday()), &bytes);
+    if (iqamahGiven && !extra && request.format == kFormatIcs) {
+        TimetableRequest withIqamah = MakeRequest(request, LocalToday());
+        withIqamah.iqamah = &iqamahRules;
+        MakeTimetableFile(kind, withIqamah, &bytes);
+    } else if (extra || iqamahGiven) {
+        WriteFurtherTimetable(MakeRequest(request, LocalToday()), request.format == kFormatHtml,
+                              request.format == kFormatJson,
+                              extra ? &rules : nullptr, iqamahGiven ? &iqamahRules : nullptr, &bytes);
+    } else {
+        MakeTimetableFile(kind, MakeRequest(request, LocalToday()), &bytes);
+    }
     return WriteCommandOutput(kDovenarCliName, kCommand, bytes.data(), bytes.size(), OptionValue(options, count, "--out"));
 }
 

@@ -2,8 +2,9 @@
 // next prayer with the time left, for people at a shell. Without place options the place
 // is that of "varkel.cfg" in the current directory, else the built-in one, as for report;
 // --town NAME takes a town of the town list (its name then heads today's lines).
-// --at YYYY-MM-DDTHH:MM takes that moment on the place's clock instead of now.
-#include "dovenar/shell/location.h"
+// --at YYYY-MM-DDTHH:MM takes that moment on the place's clock instead of now. A settings
+// file whose place the options page would refuse is refused as report refuses it.
+#include "common/location.h"
 #include "dovenar/shell/next_prayer.h"
 #include "dovenar/shell/settings_file.h"
 #include "dovenar/shell/today_view.h"
@@ -15,6 +16,7 @@
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
 #include "dovenar/shell/convention_settings.h"
+#include "tools/dovenar-cli/settings_of_directory.h"
 #include "tools/towns/town_option.h"
 
 #include <cmath>
@@ -53,7 +55,10 @@ static bool ParseLocalMoment(const char* text, const TimesClock& clock, std::int
     return true;
 }
 
-static bool ReadMoment(int argc, char** argv, const char* command, Moment* moment)
+static const int kSettingsError = 1;
+
+// 0 when the moment is read; else the exit status, the message shown.
+static int ReadMoment(int argc, char** argv, const char* command, Moment* moment)
 {
     CliOption options[] = {
         {"--lat", false, nullptr}, {"--lon", false, nullptr}, {"--tz", false, nullptr}, {"--at", false, nullptr},
@@ -61,18 +66,18 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
         CONVENTION_CLI_OPTIONS,
     };
     const int count = sizeof options / sizeof options[0];
-    if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, command)) return false;
+    if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, command)) return kUsageError;
     bool placeGiven = options[0].value || options[1].value || options[2].value || options[4].value || options[5].value;
     moment->hijriAdjustDays = 0;
     bool conventionGiven = false;
-    if (!ReadConventionOptions(options, count, command, &moment->convention, &conventionGiven)) return false;
+    if (!ReadConventionOptions(options, count, command, &moment->convention, &conventionGiven)) return kUsageError;
     if (placeGiven) {
         ShippedTown town;
         ClockChoice clock;
         if (!RequirePlaceOptions(options, count, kDovenarCliName, command, &moment->latitude, &moment->longitude,
                                  &town) ||
             !RequireClockOptions(options, count, kDovenarCliName, command, town, &clock))
-            return false;
+            return kUsageError;
         moment->clock.zone = clock.zone;
         moment->clock.offsetMinutes = (std::int32_t)std::lround(clock.offsetHours * 60.0);
         std::snprintf(moment->town, sizeof moment->town, "%s", town.name);
@@ -81,22 +86,27 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
         SettingsBlock block;
         SetDefaultLocation(&location);
         SetDefaultSettingsBlock(&block);
-        ReadSettingsWithBlock(kSettingsFileName, &location, &block);   // a missing file leaves the default
-        moment->latitude = location.latitude;
-        moment->longitude = location.longitude;
-        int offsetMinutes;
-        ClockOfSettings(location, block, &moment->clock.zone, &offsetMinutes);
-        moment->clock.offsetMinutes = offsetMinutes;
-        moment->hijriAdjustDays = block.hijriAdjustDays;
-        if (!conventionGiven) ConventionChoiceFromSettings(block, &moment->convention);
+        // a missing file leaves the default
+        if (!ReadSettingsOfDirectory(command, &location, &block)) return kSettingsError;
+        PlaceOfSettings place;
+        char problem[160];
+        if (!ReadPlaceOfSettings(location, block, &place, problem, sizeof problem)) {
+            std::fprintf(stderr, "%s %s: %s: %s (give the place with --lat, --lon and --tz)\n", kDovenarCliName,
+                         command, kSettingsFileName, problem);
+            return kSettingsError;
+        }
+        moment->latitude = place.latitude;
+        moment->longitude = place.longitude;
+        moment->clock = place.clock;
+        moment->hijriAdjustDays = place.hijriAdjustDays;
+        if (!conventionGiven) moment->convention = place.convention;
         std::snprintf(moment->town, sizeof moment->town, "%s", location.townName);
     }
     const char* adjust = OptionValue(options, count, "--hijri-adjust");
     long days = 0;
     if (adjust != nullptr) {
         if (!ParseIntegerArg(adjust, kMinHijriAdjustment, kMaxHijriAdjustment, &days)) {
-            UsageError(kDovenarCliName, command, "--hijri-adjust must be a whole number in -2..2");
-            return false;
+            return UsageError(kDovenarCliName, command, "--hijri-adjust must be a whole number in -2..2");
         }
         moment->hijriAdjustDays = (int)days;
     }
@@ -104,10 +114,9 @@ static bool ReadMoment(int argc, char** argv, const char* command, Moment* momen
     if (at == nullptr) {
         moment->now = (std::int64_t)std::time(nullptr);
     } else if (!ParseLocalMoment(at, moment->clock, &moment->now)) {
-        UsageError(kDovenarCliName, command, "--at must be YYYY-MM-DDTHH:MM on the place's clock");
-        return false;
+        return UsageError(kDovenarCliName, command, "--at must be YYYY-MM-DDTHH:MM on the place's clock");
     }
-    return true;
+    return 0;
 }
 
 static void DaysOfMoment(const Moment& moment, DayTimes days[3])
@@ -138,12 +147,15 @@ static void PrintPadded(const char* name, int column, const char* value)
 int RunTodayCommand(int argc, char** argv)
 {
     Moment moment;
-    if (!ReadMoment(argc, argv, "today", &moment)) return kUsageError;
+    if (int status = ReadMoment(argc, argv, "today", &moment)) return status;
     DayTimes days[3];
     DaysOfMoment(moment, days);
     TodayTexts texts;
     BuildTodayTexts(days, moment.now, &texts);
-    if (moment.town[0]) std::printf("%s\n", moment.town);
+    // A name with control characters (a hand-made settings file) is shown quoted, so that
+    // no escape sequence reaches the terminal.
+    char quoted[kQuotedArgSize];
+    if (moment.town[0]) std::printf("%s\n", HasControlCharacter(moment.town) ? QuoteArg(moment.town, quoted, sizeof quoted) : moment.town);
     std::printf("%s%s%s\n", texts.gregorianDate, texts.hijriDate[0] ? ", " : "", texts.hijriDate);
     int column = kTitleColumn + 1;
     for (int i = 0; i < kTimesPerDay; ++i)
@@ -155,7 +167,7 @@ int RunTodayCommand(int argc, char** argv)
 int RunNextCommand(int argc, char** argv)
 {
     Moment moment;
-    if (!ReadMoment(argc, argv, "next", &moment)) return kUsageError;
+    if (int status = ReadMoment(argc, argv, "next", &moment)) return status;
     DayTimes days[3];
     DaysOfMoment(moment, days);
     NextPrayer next = FindNextPrayer(days, moment.now);

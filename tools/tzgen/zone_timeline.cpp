@@ -1,5 +1,7 @@
 #include "tools/tzgen/zone_timeline.h"
 
+#include "engine/gregorian_calendar.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdlib.h>
@@ -99,12 +101,6 @@ ZoneTimeline ScanGlibcZone(std::int64_t firstInstant, std::int64_t endInstant)
         low = probe;
     }
     return timeline;
-}
-
-static int WeekdayOfDays(std::int64_t days)
-{
-    std::int64_t w = (days + 4) % 7;  // 1970-01-01 was a Thursday
-    return static_cast<int>(w < 0 ? w + 7 : w);
 }
 
 // The ways to say one change as "n-th or last weekday of a month at a wall time": its

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/cli_args.h"
 #include "tools/catalogues/cli_language.h"
+#include "tools/cli-batch/cli_batch.h"
 #include "tools/varkel-cli/commands.h"
 
 const char* const kVarkelCliName = "varkel-cli";
@@ -24,6 +25,6 @@ static const char* const kConventions =
 int main(int argc, char** argv)
 {
     if (!TakeLanguageOptions(&argc, argv, kVarkelCliName)) return kUsageError;
-    return RunCliTool(MakeCliTool(kVarkelCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
+    return RunCliToolOrBatch(MakeCliTool(kVarkelCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
                       argv);
 }

@@ -668,6 +668,70 @@ static void SetupRefusesALinkedDataDirectory()
     CHECK(!Exists(AllUsersMenu()));
 }
 
+// What run-installer-test plants in the all-users data directory, which it makes
+// beforehand as a user could: links to files elsewhere under the names the setup writes
+// and removes (panim.dat and manual.html symbolic links, prayer-times.html a hard link).
+static const char* const kPlantedFileLinks[] = {"panim.dat", "manual.html", "prayer-times.html"};
+static const char kPlantedFolderLink[] = "frames";
+static const char kOutsideText[] = "outside, not the setup's\n";
+
+// What the links point to keeps its bytes.
+static void CheckOutsideUntouched(std::size_t files)
+{
+    std::vector<std::string> outside = FileNamesIn(kLinkTarget);
+    CHECK_EQ(outside.size(), files);
+    for (const std::string& name : outside) {
+        std::vector<unsigned char> bytes = ReadBytes(Join(kLinkTarget, name.c_str()));
+        if (!CHECK(std::string(bytes.begin(), bytes.end()) == kOutsideText))
+            std::printf("  %s was written through a link (%u bytes)\n", name.c_str(), unsigned(bytes.size()));
+    }
+}
+
+// Nothing installed, nothing written into the data directory.
+static void CheckRefused()
+{
+    CHECK_EQ(RunSetup("/S /AllUsers"), 2);
+    CHECK(FileNamesIn(AllUsersDataDirectory()).empty());
+    CHECK(!Exists(Join(KnownFolder(CSIDL_PROGRAM_FILES), "Dovenar")));
+    CHECK(!RegistryKeyExists(HKEY_LOCAL_MACHINE, kAppPathsKey));
+    CHECK(!RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+    CHECK(!Exists(AllUsersMenu()));
+}
+
+// The links are replaced by the setup's files, or removed (the links themselves: what
+// they point to keeps its bytes).
+static void SetupReplacesLinksToFilesInAPreparedDataDirectory()
+{
+    std::string data = AllUsersDataDirectory();
+    for (const char* name : kPlantedFileLinks) REQUIRE(Exists(Join(data, name)));
+    CHECK_EQ(RunSetup("/S /AllUsers"), 0);
+    CheckOutsideUntouched(3);
+    CHECK(FileNamesIn(data) == Names(kDataFiles, 2));
+    std::string folder;
+    REQUIRE(ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey, "InstallLocation", &folder));
+    CheckInstalledFiles(folder, data);
+    CHECK(UninstallSilently(HKEY_LOCAL_MACHINE));
+}
+
+// A link to a folder inside the data directory: refused, the link and its folder left.
+static void SetupRefusesADataDirectoryHoldingALink()
+{
+    std::string link = Join(AllUsersDataDirectory(), kPlantedFolderLink);
+    REQUIRE(GetFileAttributesA(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+    CheckRefused();
+    CHECK(GetFileAttributesA(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+    CHECK(GetFileAttributesA(kLinkTarget) != INVALID_FILE_ATTRIBUTES);
+    CheckOutsideUntouched(0);
+}
+
+// A data directory that another user made (here: owned by another Unix user, which Wine
+// gives as the owner S-1-5-7) is refused as a link is.
+static void SetupRefusesADataDirectoryOfAnotherOwner()
+{
+    REQUIRE(GetFileAttributesA(AllUsersDataDirectory().c_str()) != INVALID_FILE_ATTRIBUTES);
+    CheckRefused();
+}
+
 static const GuiTest kTests[] = {
     {"AllUsersSilentInstallPutsEverythingInPlace", AllUsersSilentInstallPutsEverythingInPlace},
     {"InstalledProgramFindsItsDataFromAnyDirectory", InstalledProgramFindsItsDataFromAnyDirectory},
@@ -686,7 +750,22 @@ static const GuiTest kLinkedDataDirectoryTests[] = {
     {"SetupRefusesALinkedDataDirectory", SetupRefusesALinkedDataDirectory},
 };
 
-// "--linked-data-directory" first: the run in which the data directory is a link.
+static const GuiTest kPreparedDataDirectoryTests[] = {
+    {"SetupReplacesLinksToFilesInAPreparedDataDirectory", SetupReplacesLinksToFilesInAPreparedDataDirectory},
+};
+
+static const GuiTest kDataDirectoryWithALinkTests[] = {
+    {"SetupRefusesADataDirectoryHoldingALink", SetupRefusesADataDirectoryHoldingALink},
+};
+
+static const GuiTest kForeignDataDirectoryTests[] = {
+    {"SetupRefusesADataDirectoryOfAnotherOwner", SetupRefusesADataDirectoryOfAnotherOwner},
+};
+
+// "--linked-data-directory" first: the run in which the data directory is a link;
+// "--prepared-data-directory": a folder with links to files in it;
+// "--data-directory-with-a-link": one with a link to a folder; "--foreign-data-directory":
+// a folder of another owner.
 // Started as the program for web pages (recorder.exe): the command line is recorded.
 int main(int argc, char** argv)
 {
@@ -701,5 +780,11 @@ int main(int argc, char** argv)
     }
     if (argc > 1 && std::strcmp(argv[1], "--linked-data-directory") == 0)
         return RunGuiTests(kLinkedDataDirectoryTests, 1, argc - 1, argv + 1);
+    if (argc > 1 && std::strcmp(argv[1], "--prepared-data-directory") == 0)
+        return RunGuiTests(kPreparedDataDirectoryTests, 1, argc - 1, argv + 1);
+    if (argc > 1 && std::strcmp(argv[1], "--data-directory-with-a-link") == 0)
+        return RunGuiTests(kDataDirectoryWithALinkTests, 1, argc - 1, argv + 1);
+    if (argc > 1 && std::strcmp(argv[1], "--foreign-data-directory") == 0)
+        return RunGuiTests(kForeignDataDirectoryTests, 1, argc - 1, argv + 1);
     return RunGuiTests(kTests, sizeof kTests / sizeof kTests[0], argc, argv);
 }

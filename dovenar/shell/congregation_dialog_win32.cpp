@@ -1,0 +1,119 @@
+// "Congregation...": the congregation rules of the five prayers, their rounding and the
+// Friday prayers, read from and kept in the settings block (iqamah_settings.h).
+#include "dovenar/shell/congregation_dialog_win32.h"
+
+#include "dovenar/resources/resource.h"
+#include "dovenar/shell/iqamah_settings.h"
+#include "common/dispatch_win32.h"
+#include "dovenar/shell/shell_state_win32.h"
+
+#include <cstdio>
+
+static const wchar_t kCongregationDialog[] = L"IDD_PT_CONGREGATION";
+static const int kBoxTextSize = 64;
+static const char* const kBoxNames[kCongregationBoxes + 2] = {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha",
+                                                              "Round", "Friday prayers"};
+static const char kRuleHelp[] = "type +MINUTES (0 to 180), HH:MM or HH:MM/MINUTES, or leave it empty.";
+static const char kRoundHelp[] = "type 1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30 or 60 minutes, or leave it empty.";
+static const char kJumuahHelp[] = "type up to three times HH:MM separated by commas, or leave it empty.";
+
+static int BoxId(int box)
+{
+    if (box == kRoundBox) return IDC_IQAMAH_ROUND;
+    if (box == kJumuahBox) return IDC_JUMUAH_TIMES;
+    return IDC_IQAMAH_FIRST + box;
+}
+
+// The rules are plain ASCII; a box's text in the wide form, anything beyond ASCII kept
+// as a character the rules refuse.
+static void SetBoxText(HWND dialog, int box, const char* text)
+{
+    wchar_t wide[kBoxTextSize];
+    int i = 0;
+    for (; text[i] && i < kBoxTextSize - 1; ++i) wide[i] = (wchar_t)(unsigned char)text[i];
+    wide[i] = L'\0';
+    SetDlgItemTextW(dialog, BoxId(box), wide);
+}
+
+static void GetBoxText(HWND dialog, int box, char* text)
+{
+    wchar_t wide[kBoxTextSize];
+    GetDlgItemTextW(dialog, BoxId(box), wide, kBoxTextSize);
+    int i = 0;
+    for (; wide[i] && i < kBoxTextSize - 1; ++i) text[i] = wide[i] < 0x80 ? (char)wide[i] : '?';
+    text[i] = '\0';
+}
+
+static LRESULT OnInit(HWND dialog, WPARAM, LPARAM)
+{
+    IqamahRules rules;
+    IqamahRulesFromSettings(CurrentSettingsBlock, &rules);
+    char text[kBoxTextSize];
+    for (int i = 0; i < kCongregationBoxes; ++i) {
+        FormatIqamahRuleText(rules.prayers[kCongregationBoxSlots[i]], text, sizeof text);
+        SetBoxText(dialog, i, text);
+    }
+    if (rules.roundMinutes > 1) std::snprintf(text, sizeof text, "%d", rules.roundMinutes);
+    else text[0] = '\0';
+    SetBoxText(dialog, kRoundBox, text);
+    FormatJumuahTimes(rules, text, sizeof text);
+    SetBoxText(dialog, kJumuahBox, text);
+    for (int i = 0; i < kCongregationBoxes + 2; ++i) SendDlgItemMessageW(dialog, BoxId(i), EM_LIMITTEXT, 20, 0);
+    return TRUE;
+}
+
+static LRESULT OnOk(HWND dialog, WORD, HWND)
+{
+    char texts[kCongregationBoxes + 2][kBoxTextSize];
+    for (int i = 0; i < kCongregationBoxes + 2; ++i) GetBoxText(dialog, i, texts[i]);
+    const char* rules[kCongregationBoxes];
+    for (int i = 0; i < kCongregationBoxes; ++i) rules[i] = texts[i];
+    IqamahRules read;
+    int bad = 0;
+    if (!IqamahRulesFromBoxes(rules, texts[kRoundBox], texts[kJumuahBox], &read, &bad) ||
+        !IqamahRulesToSettings(read, &CurrentSettingsBlock)) {
+        char message[200];
+        const char* help = bad == kRoundBox ? kRoundHelp : bad == kJumuahBox ? kJumuahHelp : kRuleHelp;
+        std::snprintf(message, sizeof message, "%s: %s", kBoxNames[bad], help);
+        MessageBoxA(dialog, message, ProductName, MB_OK | MB_ICONERROR);
+        SendMessageW(dialog, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(dialog, BoxId(bad)), TRUE);
+        return 1;
+    }
+    EndDialog(dialog, IDOK);
+    return 1;
+}
+
+static LRESULT OnCancel(HWND dialog, WORD, HWND)
+{
+    EndDialog(dialog, IDCANCEL);
+    return 1;
+}
+
+static LRESULT OnClose(HWND dialog, WPARAM, LPARAM)
+{
+    EndDialog(dialog, IDCANCEL);
+    return 1;
+}
+
+static const MessageHandler kMessages[] = {
+    {WM_INITDIALOG, OnInit},
+    {WM_CLOSE, OnClose},
+};
+static const CommandHandler kCommands[] = {
+    {IDOK, OnOk},
+    {IDCANCEL, OnCancel},
+};
+static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);
+
+static INT_PTR CALLBACK CongregationDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!DispatchByTables(kTables, dialog, message, wParam, lParam, &result)) return FALSE;
+    return (INT_PTR)result;
+}
+
+LRESULT OnCongregation(HWND page, WORD, HWND)
+{
+    DialogBoxParamW(GetModuleHandleW(nullptr), kCongregationDialog, page, CongregationDialogProc, 0);
+    return 1;
+}

@@ -1,0 +1,92 @@
+// The options page's "Congregation..." dialog: the rules typed are checked (a wrong box
+// is named and keeps the dialog open), kept in the settings file's block after the
+// 280-byte record, and shown again after a restart.
+// clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+
+#include "dovenar/resources/resource.h"
+
+#include <cstring>
+#include <string>
+
+static const char kCaption[] = "Congregation times";
+
+static std::string Text(HWND window, int id)
+{
+    char text[256];
+    GetText(GetDlgItem(window, id), text, sizeof text);
+    return text;
+}
+
+static HWND OpenCongregation(TestProgram* program)
+{
+    HWND page = FindPage(GetDlgItem(program->window, IDC_TAB));
+    if (!CHECK(page != nullptr && GetDlgItem(page, IDC_CONGREGATION) != nullptr)) return nullptr;
+    PostClick(GetDlgItem(page, IDC_CONGREGATION));
+    HWND dialog = nullptr;
+    WaitFor([&] { return (dialog = FindTopWindow(program->process.dwProcessId, "#32770", kCaption)) != nullptr; });
+    CHECK(dialog != nullptr);
+    return dialog;
+}
+
+static void TheRulesAreCheckedKeptAndShownAgain()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND dialog = OpenCongregation(&program);
+    REQUIRE(dialog != nullptr);
+    CHECK_STREQ(Text(dialog, IDC_IQAMAH_FIRST).c_str(), "");   // none by default
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST), "+20");
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 1), "13:30/10");
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 2), "8pm");
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 4), "20:00");
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_ROUND), "5");
+    SetText(GetDlgItem(dialog, IDC_JUMUAH_TIMES), "13:15,14:00");
+    CHECK(SaveScreenshot(dialog, "congregation_dialog"));
+
+    // "8pm" for Asr: the box is named, the dialog stays.
+    PostClick(GetDlgItem(dialog, IDOK));
+    HWND box = WaitForOwnedBox(&program, dialog);
+    REQUIRE(box != nullptr);
+    char message[256];
+    GetMessageBoxText(box, message, sizeof message);
+    CHECK(std::strncmp(message, "Asr: type +MINUTES", 18) == 0);
+    DismissMessageBox(box);
+    CHECK(WaitFor([&] { return FindTopWindow(program.process.dwProcessId, "#32770", kCaption) == dialog; }));
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 2), "");
+    PostClick(GetDlgItem(dialog, IDOK));
+    CHECK(WaitFor([&] { return FindTopWindow(program.process.dwProcessId, "#32770", kCaption) == nullptr; }));
+    CHECK(SaveScreenshot(program.window, "options_page_congregation"));
+    CHECK(CloseProgram(&program));
+
+    // The block after the place record holds the rules as the command line spells them.
+    std::string settings = FileText(program.directory, "varkel.cfg");
+    CHECK(settings.size() > 280);
+    CHECK(settings.find("fajr=+20,dhuhr=13:30/10,isha=20:00", 280) != std::string::npos);
+    CHECK(settings.find("13:15,14:00", 280) != std::string::npos);
+
+    char exe[MAX_PATH];
+    REQUIRE(JoinPath(exe, program.directory, "dovenar.exe"));
+    TestProgram again;
+    REQUIRE(StartProgram(&again, exe, program.directory, "Dovenar", "Dovenar"));
+    dialog = OpenCongregation(&again);
+    REQUIRE(dialog != nullptr);
+    CHECK_STREQ(Text(dialog, IDC_IQAMAH_FIRST).c_str(), "+20");
+    CHECK_STREQ(Text(dialog, IDC_IQAMAH_FIRST + 1).c_str(), "13:30/10");
+    CHECK_STREQ(Text(dialog, IDC_IQAMAH_FIRST + 2).c_str(), "");
+    CHECK_STREQ(Text(dialog, IDC_IQAMAH_FIRST + 4).c_str(), "20:00");
+    CHECK_STREQ(Text(dialog, IDC_IQAMAH_ROUND).c_str(), "5");
+    CHECK_STREQ(Text(dialog, IDC_JUMUAH_TIMES).c_str(), "13:15,14:00");
+    // Cancel keeps what was kept.
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST), "+99");
+    PostClick(GetDlgItem(dialog, IDCANCEL));
+    CHECK(WaitFor([&] { return FindTopWindow(again.process.dwProcessId, "#32770", kCaption) == nullptr; }));
+    CHECK(CloseProgram(&again));
+    CHECK(FileText(program.directory, "varkel.cfg").find("fajr=+20,", 280) != std::string::npos);
+}
+
+static const GuiTest kTests[] = {
+    {"TheRulesAreCheckedKeptAndShownAgain", TheRulesAreCheckedKeptAndShownAgain},
+};
+GUI_TEST_MAIN(kTests)

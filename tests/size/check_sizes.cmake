@@ -1,0 +1,37 @@
+# cmake -DPROGRAMS="path=budget;..." -P check_sizes.cmake
+# Prints each program's size against its budget in bytes; fails when one is larger, or
+# when the program lacks its relocations (the system could not move it: no ASLR).
+set(over "")
+foreach(entry ${PROGRAMS})
+  string(REGEX MATCH "^(.*)=([0-9]+)$" matched "${entry}")
+  set(path ${CMAKE_MATCH_1})
+  set(budget ${CMAKE_MATCH_2})
+  if(NOT EXISTS "${path}")
+    message(SEND_ERROR "${path} is missing")
+    continue()
+  endif()
+  file(SIZE "${path}" size)
+  get_filename_component(name "${path}" NAME)
+  message(STATUS "${name}: ${size} bytes, budget ${budget}")
+  if(size GREATER budget)
+    string(APPEND over " ${name}")
+  endif()
+  # The PE header (its offset at byte 60), then the optional header 24 bytes on: its
+  # DllCharacteristics at 70 (0x40: DYNAMIC_BASE) and the size of the base relocation
+  # table (data directory 5) at 140.
+  file(READ "${path}" header_offset OFFSET 60 LIMIT 2 HEX)
+  string(SUBSTRING "${header_offset}" 0 2 b0)
+  string(SUBSTRING "${header_offset}" 2 2 b1)
+  math(EXPR optional_header "0x${b1}${b0} + 24")
+  math(EXPR dll_characteristics_at "${optional_header} + 70")
+  file(READ "${path}" dll_characteristics OFFSET ${dll_characteristics_at} LIMIT 1 HEX)
+  math(EXPR dynamic_base "0x${dll_characteristics} & 0x40")
+  math(EXPR relocations_at "${optional_header} + 140")
+  file(READ "${path}" relocations OFFSET ${relocations_at} LIMIT 4 HEX)
+  if(NOT dynamic_base OR relocations STREQUAL "00000000")
+    message(SEND_ERROR "${name} cannot be moved (no relocations or no DYNAMIC_BASE)")
+  endif()
+endforeach()
+if(over)
+  message(FATAL_ERROR "over the size budget:${over}")
+endif()
