@@ -35,8 +35,8 @@ static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
     ShowText(page, IDC_TODAY_GREGORIAN, texts->gregorianDate);
     ShowText(page, IDC_TODAY_HIJRI, texts->hijriDate);
     ShowText(page, IDC_TODAY_PLACE, CurrentLocation.townName);
-    ShowText(page, IDC_TODAY_BEGINS, texts->hasIqamah ? "Begins" : "");
-    ShowText(page, IDC_TODAY_JAMAAH, texts->hasIqamah ? "Jama'ah" : "");
+    ShowText(page, IDC_TODAY_BEGINS, texts->hasIqamah ? Tr("Begins") : "");
+    ShowText(page, IDC_TODAY_JAMAAH, texts->hasIqamah ? Tr("Jama'ah") : "");
     for (int i = 0; i < kTimesPerDay; ++i) {
         ShowText(page, IDC_TODAY_TIME1 + i, texts->times[i]);
         ShowText(page, IDC_TODAY_IQAMAH1 + i, texts->iqamah[i]);
