@@ -7,12 +7,20 @@
 #include <cstring>
 #include <vector>
 
+// Text that is no valid UTF-8 is read as Windows-1252, the code page older versions kept.
+static const UINT kOlderCodePage = 1252;
+
 std::wstring Utf8ToWide(const char* text)
 {
-    int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    UINT codePage = CP_UTF8;
+    int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
+    if (length <= 0) {
+        codePage = kOlderCodePage;
+        length = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
+    }
     if (length <= 0) return std::wstring();
     std::vector<wchar_t> wide((size_t)length);
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
+    MultiByteToWideChar(codePage, 0, text, -1, wide.data(), length);
     return std::wstring(wide.data());
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+// UTF-8 to UTF-16; a text that is no valid UTF-8 is read as Windows-1252.
 std::wstring Utf8ToWide(const char* text);
 std::string WideToUtf8(const wchar_t* text);
 

@@ -110,7 +110,10 @@ static void TakeTownNameInUtf8(const SettingsBlock& block, Location* location)
     std::string name = block.townNameUtf8[0] && TextAsWindows1252(block.townNameUtf8) == location->townName
                            ? std::string(block.townNameUtf8)
                            : TextAsUtf8(location->townName);
-    size_t length = Utf8PrefixLength(name.c_str(), kTownNameSize - 1);
+    // A long Windows-1252 name that would not fit in UTF-8 stays as it is, whole (the
+    // windows show such bytes as Windows-1252, and saving writes them back unchanged).
+    if (name.size() >= (size_t)kTownNameSize) return;
+    size_t length = name.size();
     std::memcpy(location->townName, name.data(), length);
     location->townName[length] = '\0';
 }

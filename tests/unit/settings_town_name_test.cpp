@@ -105,3 +105,22 @@ TEST(SettingsTownName, LanguageAndDigitsKept)
     EXPECT_STREQ(readBlock.language, "ur");
     EXPECT_TRUE(readBlock.westernDigits);
 }
+
+// A Windows-1252 name too long for the field in UTF-8 stays as it was, and saving it
+// again writes the same record.
+TEST(SettingsTownName, LongOlderNameKeptWhole)
+{
+    std::string path = SettingsPath("long");
+    std::string name(259, '\xE9');   // é 259 times: 518 bytes in UTF-8
+    SettingsBlock block;
+    SetDefaultSettingsBlock(&block);
+    ASSERT_TRUE(WriteSettingsWithBlock(path.c_str(), Place(name.c_str()), block));
+    std::string written = ReadWholeFile(path);
+    Location read;
+    SettingsBlock readBlock;
+    ASSERT_TRUE(ReadSettingsWithBlock(path.c_str(), &read, &readBlock));
+    EXPECT_EQ(std::string(read.townName), name);
+    ASSERT_TRUE(WriteSettingsWithBlock(path.c_str(), read, readBlock));
+    EXPECT_EQ(ReadWholeFile(path), written);
+    EXPECT_EQ(written.size(), 280u);
+}
