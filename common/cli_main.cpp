@@ -1,6 +1,7 @@
 #include "common/cli_main.h"
 
 #include "common/cli_args.h"
+#include "common/messages.h"
 #include "common/safe_file.h"
 
 #include <cerrno>
@@ -12,13 +13,15 @@
 // is told with its reason, which a later flush no longer knows.
 static int PrintHelp(const CliTool& tool)
 {
-    std::string text = std::string("Usage: ") + tool.name + " COMMAND [ARGUMENTS]\n\nCommands:\n";
+    std::string text = std::string(Tr("Usage:")) + " " + tool.name + " COMMAND [ARGUMENTS]\n\n" + Tr("Commands:") + "\n";
     for (std::size_t i = 0; i < tool.commandCount; ++i)
         text += std::string("  ") + tool.name + " " + tool.commands[i].usage + "\n";
-    text += std::string("\n") + tool.conventions + "\n";
+    text += std::string("\n") + Tr(tool.conventions) + "\n";
     text += std::string("  ") + tool.name + " --batch FILE|-   one request a line, as COMMAND [ARGUMENTS] (- reads stdin)\n";
     text += std::string("  ") + tool.name + " --help | --version\n";
-    text += tool.notes;
+    text += std::string("\n") + Tr("--lang CODE (en ar ur fa tr id ms bn bs fr de), anywhere: help, today, next and the\n"
+                                    "HTML timetable in that language, its own digits unless --western-digits is given.") + "\n";
+    text += Tr(tool.notes);
     return WriteCommandOutput(tool.name, nullptr, text.data(), text.size(), nullptr);
 }
 

@@ -33,6 +33,7 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.hasCustomConvention) return false;
     if (block.calendarShowsOtherDay || block.placeConfirmed) return false;
     if (block.iqamahRules[0] || block.jumuahTimes[0] || block.iqamahRoundMinutes != 0) return false;
+    if (block.townNameUtf8[0] || block.language[0] || block.westernDigits) return false;
     for (int i = 0; i < kAdjustedPrayerCount; ++i)
         if (block.adjustMinutes[i] != 0) return false;
     return block.reminderPrayers == defaults.reminderPrayers &&
@@ -200,6 +201,15 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
         return true;
     case kTagPlaceConfirmed:
         ReadFlag(value, length, &block->placeConfirmed);
+        return true;
+    case kTagTownNameUtf8:
+        ReadText(value, length, block->townNameUtf8, sizeof block->townNameUtf8);
+        return true;
+    case kTagLanguage:
+        ReadText(value, length, block->language, sizeof block->language);
+        return true;
+    case kTagWesternDigits:
+        ReadFlag(value, length, &block->westernDigits);
         return true;
     default:
         return false;

@@ -24,6 +24,8 @@ const std::size_t kChoiceNameSize = 16;     // a convention's CLI name ("mwl"), 
 const std::size_t kSoundFileSize = 260;     // a WAV file's path, NUL included
 const std::size_t kIqamahRulesSize = 128;   // "fajr=+20,dhuhr=13:30/10,...", NUL included
 const std::size_t kJumuahTimesSize = 24;    // "13:15,14:00,15:00", NUL included
+const std::size_t kTownNameUtf8Size = 260;  // the town's whole name in UTF-8, NUL included
+const std::size_t kLanguageCodeSize = 8;    // "tr", NUL included
 const std::size_t kMaxSettingsPayload = 8192;
 // The largest block: its framing (magic, version, length: 10 bytes), the largest
 // payload and the CRC-32 (4 bytes).
@@ -86,6 +88,13 @@ struct SettingsBlock {
     // other place in the record was chosen by the user). Until then no reminder fires.
     bool placeConfirmed;
 
+    // The town's whole name in UTF-8 when the record's Windows-1252 name lacks some of
+    // it, else "".
+    char townNameUtf8[kTownNameUtf8Size];
+    // The language of the windows ("tr"), "" to follow Windows' own; Western digits in a
+    // language that has its own.
+    char language[kLanguageCodeSize];
+    bool westernDigits;
     // Congregation times: the rules as dovenar-cli --iqamah spells them ("" for none),
     // "after" times rounded up to this many minutes (1 to 60, 0 as 1), the Friday prayers.
     char iqamahRules[kIqamahRulesSize];

@@ -33,6 +33,9 @@ enum SettingsTag : std::uint16_t {
     kTagIqamahRules = 64,
     kTagIqamahRound = 65,
     kTagJumuahTimes = 66,
+    kTagTownNameUtf8 = 80,       // the town's whole name in UTF-8 (the record's is Windows-1252)
+    kTagLanguage = 81,           // the language chosen on the options page ("tr")
+    kTagWesternDigits = 82,
 };
 
 // CRC-32 as in zip and PNG of the given bytes.

@@ -119,6 +119,12 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         unsigned char on = 1;
         PutEntry(&payload, kTagPlaceConfirmed, &on, 1);
     }
+    PutTextEntry(&payload, kTagTownNameUtf8, block.townNameUtf8);
+    PutTextEntry(&payload, kTagLanguage, block.language);
+    if (block.westernDigits) {
+        unsigned char on = 1;
+        PutEntry(&payload, kTagWesternDigits, &on, 1);
+    }
     PutUnknownEntries(&payload, block);
 
     std::size_t start = out->size();

@@ -1,5 +1,6 @@
 #include "common/zone_choice.h"
 
+#include "common/messages.h"
 #include "common/time_zone.h"
 
 #include <cstdio>
@@ -200,26 +201,26 @@ static const std::int64_t kHalfYearSeconds = 183LL * 24 * 3600;
 void FormatZoneStatus(int zone, std::int64_t utcSeconds, char* text, std::size_t size)
 {
     if (zone == kUnknownZoneText) {
-        std::snprintf(text, size, "Type a part of the zone's name and choose it from the list.");
+        std::snprintf(text, size, Tr("Type a part of the zone's name and choose it from the list."));
         return;
     }
     if (zone < 0) {
-        std::snprintf(text, size, "No zone chosen: the offset above holds all month.");
+        std::snprintf(text, size, Tr("No zone chosen: the offset above holds all month."));
         return;
     }
     ZoneOffset now = ZoneOffsetAtInstant(zone, utcSeconds);
     char offset[16];
     FormatOffsetText(now.offsetMinutes, offset, sizeof offset);
     if (now.daylight) {
-        std::snprintf(text, size, "Summer time is in force now (UTC%s).", offset);
+        std::snprintf(text, size, Tr("Summer time is in force now (UTC%s)."), offset);
         return;
     }
     bool earlier = ZoneOffsetAtInstant(zone, utcSeconds - kHalfYearSeconds).daylight;
     bool later = ZoneOffsetAtInstant(zone, utcSeconds + kHalfYearSeconds).daylight;
     if (earlier || later) {
-        std::snprintf(text, size, "Standard time now (UTC%s); summer time in other months.", offset);
+        std::snprintf(text, size, Tr("Standard time now (UTC%s); summer time in other months."), offset);
     } else {
-        std::snprintf(text, size, "No summer time (UTC%s).", offset);
+        std::snprintf(text, size, Tr("No summer time (UTC%s)."), offset);
     }
 }
 

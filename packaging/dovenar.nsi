@@ -327,6 +327,8 @@ Section "Dovenar" SecMain
   File "${STAGE}\programs\varkel.exe"
   File "${STAGE}\data\manual.html"
   File "${STAGE}\data\prayer-times.html"
+  SetOutPath "$INSTDIR\lang"
+  File "${STAGE}\lang\*.mo"
 
   SetOutPath "$DataDir"
   !insertmacro PUT_DATA_FILE panim.dat "${STAGE}\data\panim.dat"
@@ -381,6 +383,8 @@ Section "un.Dovenar" UnSecMain
   Delete "$INSTDIR\varkel.exe"
   Delete "$INSTDIR\manual.html"
   Delete "$INSTDIR\prayer-times.html"
+  Delete "$INSTDIR\lang\*.mo"
+  RMDir "$INSTDIR\lang"
 
   Push $DataDir
   Call un.IsReparsePoint

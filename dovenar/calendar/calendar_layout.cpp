@@ -1,5 +1,6 @@
 #include "dovenar/calendar/calendar_layout.h"
 
+#include "common/messages.h"
 #include "common/calendar_names.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_adjustment.h"
@@ -138,7 +139,7 @@ void CalendarOtherDays(const CalendarToday& today, int mode, int year, int month
 
 const char* CalendarMonthTitle(int mode, int month)
 {
-    return mode == kCalendarHijri ? HijriMonthNames[month] : GregorianMonthNames[month];
+    return mode == kCalendarHijri ? CldrHijriMonth(LanguageNames(), month) : CldrGregorianMonth(LanguageNames(), month);
 }
 
 void FormatGregorianYearText(const CalendarToday& today, char* text, int size)

@@ -3,6 +3,7 @@
 // file only draws those lists with GDI and answers the page's messages.
 #include "dovenar/calendar/calendar_ink_win32.h"
 #include "dovenar/calendar/calendar_layout.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
@@ -113,7 +114,7 @@ static void DrawMonthGrid(HWND control, HDC dc, int month)
 static void SetMonthTitles(HWND page)
 {
     for (int m = 1; m <= kMonths; ++m)
-        SetDlgItemTextA(page, IDC_CALENDAR_TITLE1 + m - 1, CalendarMonthTitle(CalendarMode, m));
+        SetItemTextUtf8(page, IDC_CALENDAR_TITLE1 + m - 1, CalendarMonthTitle(CalendarMode, m));   // CLDR, UTF-8
 }
 
 // While the page itself sets the year box, its change notice is not the user's typing.

@@ -1,5 +1,6 @@
 #include "dovenar/report/month_times.h"
 
+#include "common/messages.h"
 #include "common/time_zone.h"
 #include "common/zone_rule.h"
 #include "dovenar/report/report_parameters.h"
@@ -12,7 +13,8 @@
 #include <cstring>
 
 const char* const kTimeKeys[kTimesPerDay] = {"fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"};
-const char* const kTimeTitles[kTimesPerDay] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha"};
+const char* const kTimeTitles[kTimesPerDay] = {N_("Fajr"), N_("Sunrise"), N_("Dhuhr"), N_("Asr"), N_("Maghrib"),
+                                                N_("Isha")};
 
 static const double kMinutesPerHour = 60.0;
 static const int kMinutesPerDay = 24 * 60;

@@ -139,3 +139,49 @@ std::string TextAsUtf8(const char* raw)
     }
     return out;
 }
+
+// The bare letters of Latin Extended-A, U+0100..U+017F ('?' where there is none).
+static const char kLatinExtendedBase[] =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi??JjKkkLlLlLlLlLlNnNnNnnNnOoOoOo??RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static const unsigned kLatinExtendedFirst = 0x100;
+
+// The next character of a UTF-8 text and its length; 0xFFFD and 1 for a byte that starts none.
+static unsigned NextCharacter(const unsigned char* s, int* length)
+{
+    int follow = *s < 0x80 ? 0 : (*s & 0xE0) == 0xC0 ? 1 : (*s & 0xF0) == 0xE0 ? 2 : (*s & 0xF8) == 0xF0 ? 3 : -1;
+    if (follow < 0) {
+        *length = 1;
+        return 0xFFFD;
+    }
+    unsigned code = follow == 0 ? *s : (unsigned)(*s & (0x3F >> follow));
+    for (int i = 1; i <= follow; ++i) {
+        if ((s[i] & 0xC0) != 0x80) {
+            *length = 1;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (s[i] & 0x3F);
+    }
+    *length = follow + 1;
+    return code;
+}
+
+std::string TextAsWindows1252(const char* text)
+{
+    std::string utf8 = TextAsUtf8(text);
+    std::string out;
+    for (const unsigned char* s = (const unsigned char*)utf8.c_str(); *s;) {
+        int length = 1;
+        unsigned code = NextCharacter(s, &length);
+        s += length;
+        char byte = '?';
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+            byte = (char)code;
+        } else if (code >= kLatinExtendedFirst && code < kLatinExtendedFirst + sizeof kLatinExtendedBase - 1) {
+            byte = kLatinExtendedBase[code - kLatinExtendedFirst];
+        }
+        for (int i = 0; i < 32; ++i)   // the code page's own characters win over a bare letter
+            if (kWindows1252High[i] == code && code != 0xFFFD) byte = (char)(0x80 + i);
+        out.push_back(byte);
+    }
+    return out;
+}

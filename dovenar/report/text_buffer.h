@@ -22,3 +22,8 @@ void AppendJsonString(std::string* text, const char* raw);
 // name cut at its field's length) is left out. Other text with bytes above 0x7F is read
 // as Windows-1252 (the code page the town list and the program's boxes use) and converted.
 std::string TextAsUtf8(const char* raw);
+
+// The text (UTF-8, or Windows-1252 as above) in Windows-1252 for a reader of that code
+// page: its characters where the code page has them, a Latin letter with a mark it lacks
+// as the bare letter ("\xC5\x9F" s with cedilla as "s"), anything else as "?".
+std::string TextAsWindows1252(const char* text);

@@ -4,10 +4,12 @@
 #include "dovenar/report/iqamah_exports.h"
 #include "dovenar/report/text_buffer.h"
 #include "common/calendar_names.h"
+#include "common/messages.h"
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_calendar.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,6 +39,14 @@ static const char kStyle[] =
     "svg text{font-family:'DejaVu Sans',Arial,sans-serif;font-size:11px}"
     "@media screen{section{margin-bottom:10mm}}";
 
+// A number in the language's digits.
+static std::string LocalNumber(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return InLocalDigits(text);
+}
+
 // With congregation columns: narrower cells, so that a month with its Jumu'ah lines still
 // fits one page.
 static const char kJamaahStyle[] =
@@ -46,7 +56,9 @@ static const char kJamaahStyle[] =
 
 void AppendTimetableHead(std::string* out, const std::string& title, const char* moreStyle)
 {
-    out->append("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    const char* code = std::strcmp(LanguageCode(), "qps") == 0 ? "en" : LanguageCode();
+    AppendFormat(out, "<!DOCTYPE html>\n<html lang=\"%s\"%s>\n", code, LanguageNames()->rightToLeft ? " dir=\"rtl\"" : "");
+    out->append("<head>\n<meta charset=\"utf-8\">\n<title>");
     AppendEscapedMarkup(out, title.c_str());
     out->append("</title>\n<style>");
     out->append(kStyle);
@@ -64,26 +76,31 @@ std::string TimetableCoordinates(const TimetableLabels& labels)
 
 const char* TimetableAsrTitle(const char* asr)
 {
-    return std::string(asr) == "hanafi" ? "Hanafi (shadow twice the object's length)"
-                                        : "standard (shadow once the object's length)";
+    return std::string(asr) == "hanafi" ? Tr("Hanafi (shadow twice the object's length)")
+                                        : Tr("standard (shadow once the object's length)");
 }
 
 std::string TimetableZoneText(const MonthTimes& month, const TimetableLabels& labels)
 {
     char offset[12];
     FormatUtcOffset(month.days[0].noonOffsetMinutes, offset);
-    std::string text = labels.zone[0] ? std::string(labels.zone) + " (UTC" + offset + " on the 1st)"
-                                      : std::string("UTC") + offset + ", all month";
+    char line[96];
+    std::snprintf(line, sizeof line, labels.zone[0] ? Tr("(UTC%s on the 1st)") : Tr("UTC%s, all month"), offset);
+    std::string text = labels.zone[0] ? std::string(labels.zone) + " " + InLocalDigits(line) : InLocalDigits(line);
     for (int d = 0; d < month.dayCount; ++d) {
         const DayTimes& day = month.days[d];
         if (!day.clockChanges) continue;
         // The clocks change in the night or the morning: by noon the new offset holds.
         char to[12];
         FormatUtcOffset(day.noonOffsetMinutes, to);
-        char change[128];
-        std::snprintf(change, sizeof change, "; \xE2\x80\xA0 the clocks change on %s %d %s (to UTC%s)",
-                      WeekdayNames[day.weekday], day.day, GregorianMonthNames[day.month], to);
-        text += change;
+        char change[256];
+        // "; † the clocks change on ..."
+        std::snprintf(change, sizeof change, "; \xE2\x80\xA0 %s", Tr("the clocks change on %s %d %s (to UTC%s)"));
+        std::string format = change;
+        std::snprintf(change, sizeof change, format.c_str(),
+                      CldrWeekday(LanguageNames(), day.weekday), day.day,
+                      CldrGregorianMonth(LanguageNames(), day.month), to);
+        text += InLocalDigits(change);
     }
     return text;
 }
@@ -93,24 +110,30 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
                                const IqamahDay* iqamah = nullptr)
 {
     std::string town = TextAsUtf8(labels.town);
-    out->append("<section>\n<h1>Prayer times for ");
+    AppendFormat(out, "<section>\n<h1>%s ", Tr("Prayer times for"));
     AppendEscapedMarkup(out, town.c_str());
-    AppendFormat(out, " \xE2\x80\x94 %s %d</h1>\n<p class=\"about\">", GregorianMonthNames[month.month], month.year);
+    AppendFormat(out, " \xE2\x80\x94 %s %s</h1>\n<p class=\"about\">", CldrGregorianMonth(LanguageNames(), month.month),
+                 LocalNumber(month.year).c_str());
     AppendEscapedMarkup(out, TimetableCoordinates(labels).c_str());
-    out->append(" &middot; Time zone: ");
+    AppendFormat(out, " &middot; %s ", Tr("Time zone:"));
     AppendEscapedMarkup(out, TimetableZoneText(month, labels).c_str());
-    out->append("<br>Method: ");
+    AppendFormat(out, "<br>%s ", Tr("Method:"));
     AppendEscapedMarkup(out, labels.methodTitle);
-    out->append(" &middot; Asr: ");
+    AppendFormat(out, " &middot; %s ", Tr("Asr:"));
     AppendEscapedMarkup(out, TimetableAsrTitle(labels.asr));
     out->append(iqamah != nullptr ? "</p>\n<table class=\"jamaah\">\n" : "</p>\n<table>\n");
-    out->append("<thead><tr><th>Date</th><th>Day</th><th>Hijri date</th>");
+    AppendFormat(out, "<thead><tr><th>%s</th><th>%s</th><th>%s</th>", Tr("Date"), Tr("Day"), Tr("Hijri date"));
     bool jamaah[kTimesPerDay] = {};
     int columns = 3 + kTimesPerDay;   // date, day, Hijri date, the times
     for (int i = 0; i < kTimesPerDay; ++i) {
         jamaah[i] = iqamah != nullptr && HasIqamahColumn(iqamah, month.dayCount, i);
         columns += jamaah[i];
-        AppendFormat(out, jamaah[i] ? "<th>%s begins</th><th>Jama'ah</th>" : "<th>%s</th>", kTimeTitles[i]);
+        char begins[128];
+        std::snprintf(begins, sizeof begins, Tr("%s begins"), Tr(kTimeTitles[i]));
+        if (jamaah[i])
+            AppendFormat(out, "<th>%s</th><th>%s</th>", begins, Tr("Jama'ah"));
+        else
+            AppendFormat(out, "<th>%s</th>", Tr(kTimeTitles[i]));
     }
     out->append("</tr></thead>\n<tbody>\n");
     for (int d = 0; d < month.dayCount; ++d) {
@@ -121,12 +144,17 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
         if (day.clockChanges) classes += " change";
         out->append("<tr");
         if (!classes.empty()) AppendFormat(out, " class=\"%s\"", classes.c_str() + 1);
-        AppendFormat(out, "><td class=\"date\">%d %.3s</td><td>%s</td><td class=\"hijri\">", day.day,
-                     GregorianMonthNames[day.month], WeekdayAbbreviations[day.weekday]);
+        const CldrNames* names = LanguageNames();
+        if (UsingEnglish())   // "3 Mar"
+            AppendFormat(out, "><td class=\"date\">%d %.3s</td>", day.day, GregorianMonthNames[day.month]);
+        else
+            AppendFormat(out, "><td class=\"date\">%s %s</td>", LocalNumber(day.day).c_str(),
+                         CldrGregorianMonth(names, day.month));
+        AppendFormat(out, "<td>%s</td><td class=\"hijri\">", CldrWeekdayAbbreviation(names, day.weekday));
         if (day.hijriYear != 0) {
-            AppendFormat(out, "%d ", day.hijriDay);
-            AppendEscapedMarkup(out, HijriMonthNames[day.hijriMonth]);
-            AppendFormat(out, " %d", day.hijriYear);
+            AppendFormat(out, "%s ", LocalNumber(day.hijriDay).c_str());
+            AppendEscapedMarkup(out, CldrHijriMonth(names, day.hijriMonth));
+            AppendFormat(out, " %s", LocalNumber(day.hijriYear).c_str());
         } else {
             out->append("&ndash;");
         }
@@ -134,7 +162,7 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
         for (int i = 0; i < kTimesPerDay; ++i) {
             char clock[6];
             if (FormatClockTime(day.times[i], clock))
-                AppendFormat(out, "<td>%s</td>", clock);
+                AppendFormat(out, "<td>%s</td>", InLocalDigits(clock).c_str());
             else
                 out->append("<td>&ndash;</td>");
             if (jamaah[i]) AppendIqamahCell(iqamah[d], i, out);
@@ -142,12 +170,12 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
         out->append("</tr>\n");
         if (iqamah != nullptr) AppendJumuahRow(iqamah[d], columns, out);
     }
-    out->append("</tbody>\n</table>\n<p class=\"foot\">Times are computed from the sun's position for the "
-                "coordinates above and shown on the local clock, cut to the minute; Hijri dates follow the "
-                "Umm al-Qura calendar");
-    out->append(". Fridays are in bold");
-    if (today.year != 0) out->append(", today is highlighted");
-    out->append(". Your mosque's timetable may differ by a few minutes. ");
+    AppendFormat(out, "</tbody>\n</table>\n<p class=\"foot\">%s", Tr("Times are computed from the sun's position "
+                 "for the coordinates above and shown on the local clock, cut to the minute; Hijri dates follow the "
+                 "Umm al-Qura calendar"));
+    AppendFormat(out, "%s", Tr(". Fridays are in bold"));
+    if (today.year != 0) AppendFormat(out, "%s", Tr(", today is highlighted"));
+    AppendFormat(out, "%s ", Tr(". Your mosque's timetable may differ by a few minutes."));
     out->append(kTimetableProgram);
     out->append("</p>\n</section>\n");
 }
@@ -155,9 +183,11 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
 void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
                              const TimetableToday& today, std::string* out, const IqamahDay* iqamah)
 {
-    char title[64];
-    std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %d", GregorianMonthNames[month.month], month.year);
-    AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title, iqamah != nullptr ? kJamaahStyle : "");
+    char title[128];
+    std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %s", CldrGregorianMonth(LanguageNames(), month.month),
+                  LocalNumber(month.year).c_str());
+    AppendTimetableHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title,
+                        iqamah != nullptr ? kJamaahStyle : "");
     AppendMonthSection(month, labels, today, out, iqamah);
     out->append("</body>\n</html>\n");
 }
@@ -167,7 +197,7 @@ void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& 
 {
     char title[32];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %d", months[0].year);
-    AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
+    AppendTimetableHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title);
     for (int m = 0; m < 12; ++m) AppendMonthSection(months[m], labels, today, out);
     out->append("<section>\n<h1>The year ");
     AppendFormat(out, "%d at a glance</h1>\n", months[0].year);

@@ -76,6 +76,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     InitCommonControls();
     if (!RegisterMainWindowClass(instance) && !RegisterMainWindowClass(instance)) return 0;
     // The class procedure handles the dialog's messages itself.
-    DialogBoxParamA(instance, kMainWindowTemplate, nullptr, MainDialogProc, 0);
+    StartLanguageOfSettings();
+    DialogBoxParamW(instance, L"IDD_PT", nullptr, MainDialogProc, 0);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include "common/dispatch_win32.h"
+#include "common/messages.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/calendar/calendar_ink_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/pages_win32.h"
@@ -19,12 +21,12 @@ struct TabPage {
 };
 
 static const TabPage kTabPages[] = {
-    {"Praying times calculation", "IDI_TAB_CALCULATE", "IDD_PT_OPTIONS", OptionsPageProc},
-    {"Praying times view", "IDI_TAB_TEXT", "IDD_PT_TEXT", TextPageProc},
-    {"Hijri / Gregorian calendar", "IDI_TAB_CALENDAR", "IDD_PT_CALENDAR", CalendarPageProc},
-    {"Praying animation", "IDI_TAB_ANIMATION", "IDD_PT_ANIMATION", AnimationPageProc},
-    {"Author", "IDI_TAB_AUTHOR", "IDD_PT_AUTHOR", AuthorPageProc},
-    {"Today", "IDI_TAB_TODAY", "IDD_PT_TODAY", TodayPageProc},   // after the five, which keep their places
+    {N_("Praying times calculation"), "IDI_TAB_CALCULATE", "IDD_PT_OPTIONS", OptionsPageProc},
+    {N_("Praying times view"), "IDI_TAB_TEXT", "IDD_PT_TEXT", TextPageProc},
+    {N_("Hijri / Gregorian calendar"), "IDI_TAB_CALENDAR", "IDD_PT_CALENDAR", CalendarPageProc},
+    {N_("Praying animation"), "IDI_TAB_ANIMATION", "IDD_PT_ANIMATION", AnimationPageProc},
+    {N_("Author"), "IDI_TAB_AUTHOR", "IDD_PT_AUTHOR", AuthorPageProc},
+    {N_("Today"), "IDI_TAB_TODAY", "IDD_PT_TODAY", TodayPageProc},   // after the five, which keep their places
 };
 static const int kTabCount = sizeof kTabPages / sizeof kTabPages[0];
 
@@ -56,8 +58,10 @@ void ShowSelectedPage()
     HGLOBAL loaded = resource ? LoadResource(instance, resource) : nullptr;
     const void* pageTemplate = loaded ? LockResource(loaded) : nullptr;
     if (!pageTemplate) return;  // the area stays empty, silently
-    CurrentPage = CreateDialogIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(pageTemplate),
+    // Wide, so that its boxes hold any script; its texts in the user's language.
+    CurrentPage = CreateDialogIndirectParamW(instance, static_cast<LPCDLGTEMPLATEW>(pageTemplate),
                                              TabControl, kTabPages[index].procedure, 0);
+    if (CurrentPage) TranslateWindowTexts(CurrentPage);
 }
 
 static void FillTabs(HINSTANCE instance)
@@ -73,12 +77,14 @@ static void FillTabs(HINSTANCE instance)
         DestroyIcon(icon);
     }
     SendMessageA(TabControl, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    if (LanguageFont()) SendMessageW(TabControl, WM_SETFONT, reinterpret_cast<WPARAM>(LanguageFont()), FALSE);
     for (int i = 0; i < kTabCount; ++i) {
-        TCITEMA item;
+        std::wstring caption = Utf8ToWide(Tr(kTabPages[i].caption));
+        TCITEMW item;
         item.mask = TCIF_TEXT | TCIF_IMAGE;
-        item.pszText = const_cast<char*>(kTabPages[i].caption);
+        item.pszText = const_cast<wchar_t*>(caption.c_str());
         item.iImage = i;
-        SendMessageA(TabControl, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+        SendMessageW(TabControl, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
     }
 }
 

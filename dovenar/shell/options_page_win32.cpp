@@ -1,6 +1,7 @@
 // The praying times calculation page: the place (typed, chosen from the town list, or
 // the time zone taken from the system), the tz zone whose clock the month's table
 // follows, the town list, and the month's report.
+#include "common/ui_text_win32.h"
 #include "common/system_zone_win32.h"
 #include "common/time_zone.h"
 #include "common/zone_choice.h"
@@ -18,6 +19,9 @@
 #include "dovenar/shell/town_list.h"
 #include "dovenar/shell/zone_settings.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
 #include <commctrl.h>
 #include <stdio.h>
 #include <string.h>
@@ -54,11 +58,14 @@ static const UINT kRestoreTownBoxMessage = WM_APP + 1;
 // (the limit binds typing, not WM_SETTEXT) is refused rather than read cut short.
 static bool ReadBoxText(HWND page, int id, char* text, int size)
 {
+    // Read wide, kept in UTF-8: a name in any script.
     HWND box = GetDlgItem(page, id);
-    int length = GetWindowTextLengthA(box);
+    std::vector<wchar_t> wide((size_t)GetWindowTextLengthW(box) + 1);
+    GetWindowTextW(box, wide.data(), (int)wide.size());
+    std::string utf8 = WideToUtf8(wide.data());
     text[0] = '\0';
-    if (length >= size) return false;
-    GetWindowTextA(box, text, size);
+    if ((int)utf8.size() >= size) return false;
+    std::memcpy(text, utf8.c_str(), utf8.size() + 1);
     return true;
 }
 
@@ -171,7 +178,7 @@ static void ShowZoneStatus(HWND page, int zone)
 {
     char text[kZoneStatusSize];
     FormatZoneStatus(zone, SystemUtcSeconds(), text, sizeof text);
-    SetDlgItemTextA(page, IDC_ZONE_STATUS, text);
+    SetItemTextUtf8(page, IDC_ZONE_STATUS, text);   // in the language in use
 }
 
 // Makes `zone` the page's choice and shows it; with a zone, the offset box shows the
@@ -191,7 +198,7 @@ static void ShowChosenZone(HWND page, int zone)
 
 static void ShowTown(HWND page)
 {
-    SetDlgItemTextA(page, IDC_TOWN_NAME, CurrentLocation.townName);
+    SetItemTextUtf8(page, IDC_TOWN_NAME, CurrentLocation.townName);
     ShowCoordinate(page, IDC_LATITUDE, CurrentLocation.latitude);
     ShowCoordinate(page, IDC_LONGITUDE, CurrentLocation.longitude);
 }
@@ -272,7 +279,7 @@ static void AppendTown(HWND page, int zone)
         HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
         SendMessageA(townBox, CB_SETCURSEL, LoadTownList(townBox), 0);
         snprintf(message, sizeof message, "Saved: %s", CurrentLocation.townName);
-        SetDlgItemTextA(page, IDC_SAVED_TOWN, message);
+        SetItemTextUtf8(page, IDC_SAVED_TOWN, message);
         break;
     }
     case kTownAlreadyListed:
@@ -565,7 +572,7 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     // Only typing is held to 99 characters: a town chosen from a hand-edited list may
     // have a longer name, which the place keeps as far as its field holds.
     char name[kTownNameSize];
-    GetDlgItemTextA(page, IDC_TOWN_NAME, name, sizeof name);
+    GetItemTextUtf8(page, IDC_TOWN_NAME, name, sizeof name);
 
     // With a zone its clock holds, and the record keeps the offset in force now.
     if (zone >= 0) place.offsetMinutes = ZoneOffsetAtInstant(zone, SystemUtcSeconds()).offsetMinutes;

@@ -1,4 +1,5 @@
 #include "dovenar/shell/qiblah_panel.h"
+#include "common/messages.h"
 
 #include "engine/qiblah.h"
 
@@ -28,15 +29,15 @@ void BuildQiblahTexts(double latitudeDegrees, double longitudeDegrees, QiblahTex
     // One decimal, west of north for a negative bearing; a bearing that rounds to
     // -0.0 is north, east.
     char side = bearing < -0.05 ? 'W' : 'E';
-    std::snprintf(texts->direction, sizeof texts->direction, "Qiblah %.1f\xc2\xb0 %c", std::fabs(bearing), side);
+    std::snprintf(texts->direction, sizeof texts->direction, "%s %.1f\xc2\xb0 %c", Tr("Qiblah"), std::fabs(bearing), side);
     long km = std::lround(qiblah.distanceKm);
     if (qiblah.distanceKm < 10.0) {
-        std::snprintf(texts->distance, sizeof texts->distance, "Mecca %ld m",
+        std::snprintf(texts->distance, sizeof texts->distance, "%s %ld m", Tr("Mecca"),
                       std::lround(qiblah.distanceKm * kMetresPerKm));
     } else if (km >= 1000) {
-        std::snprintf(texts->distance, sizeof texts->distance, "Mecca %ld,%03ld km", km / 1000, km % 1000);
+        std::snprintf(texts->distance, sizeof texts->distance, "%s %ld,%03ld km", Tr("Mecca"), km / 1000, km % 1000);
     } else {
-        std::snprintf(texts->distance, sizeof texts->distance, "Mecca %ld km", km);
+        std::snprintf(texts->distance, sizeof texts->distance, "%s %ld km", Tr("Mecca"), km);
     }
 }
 

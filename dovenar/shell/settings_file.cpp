@@ -1,10 +1,13 @@
 #include "dovenar/shell/settings_file.h"
 
 #include "common/safe_file.h"
+#include "common/cli_args.h"
+#include "dovenar/report/text_buffer.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 const char kSettingsFileName[] = "varkel.cfg";
@@ -91,6 +94,30 @@ bool WriteSettingsFile(const char* path, const Location& location)
 // rest is then no block to keep whole.
 static const std::size_t kSettingsFileLimit = kSettingsRecordSize + kMaxSettingsBlockBytes + 1;
 
+static bool IsAscii(const char* text)
+{
+    for (; *text; ++text)
+        if ((unsigned char)*text >= 0x80) return false;
+    return true;
+}
+
+// The name in the program is UTF-8: the block's whole name while the record still holds
+// its Windows-1252 form (an older version that changed the town leaves another), else the
+// record's name read as Windows-1252. An ASCII name and the bytes after it stay as read.
+static void TakeTownNameInUtf8(const SettingsBlock& block, Location* location)
+{
+    if (IsAscii(location->townName) && !block.townNameUtf8[0]) return;
+    std::string name = block.townNameUtf8[0] && TextAsWindows1252(block.townNameUtf8) == location->townName
+                           ? std::string(block.townNameUtf8)
+                           : TextAsUtf8(location->townName);
+    // A long Windows-1252 name that would not fit in UTF-8 stays as it is, whole (the
+    // windows show such bytes as Windows-1252, and saving writes them back unchanged).
+    if (name.size() >= (size_t)kTownNameSize) return;
+    size_t length = name.size();
+    std::memcpy(location->townName, name.data(), length);
+    location->townName[length] = '\0';
+}
+
 bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block, bool* notPlainFile)
 {
     bool notPlain = false;
@@ -105,15 +132,33 @@ bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* 
         DecodeSettingsBlock(bytes.data() + kSettingsRecordSize, length - kSettingsRecordSize, block);
     else
         SetDefaultSettingsBlock(block);
+    TakeTownNameInUtf8(*block, location);
     return true;
 }
 
 SafeFileStatus WriteSettingsWithBlockStatus(const char* path, const Location& location,
                                             const SettingsBlock& block)
 {
+    // The record keeps the name in Windows-1252 for older versions; where that loses
+    // characters, the block keeps the whole name.
+    Location record = location;
+    SettingsBlock kept = block;
+    kept.townNameUtf8[0] = '\0';
+    if (!IsAscii(location.townName)) {
+        std::string utf8 = TextAsUtf8(location.townName);
+        std::string codePage = TextAsWindows1252(utf8.c_str());
+        size_t length = codePage.size() < kTownNameSize - 1 ? codePage.size() : kTownNameSize - 1;
+        std::memcpy(record.townName, codePage.data(), length);
+        record.townName[length] = '\0';
+        if (TextAsUtf8(record.townName) != utf8) {
+            size_t whole = Utf8PrefixLength(utf8.c_str(), sizeof kept.townNameUtf8 - 1);
+            std::memcpy(kept.townNameUtf8, utf8.data(), whole);
+            kept.townNameUtf8[whole] = '\0';
+        }
+    }
     std::vector<unsigned char> bytes(kSettingsRecordSize);
-    EncodeSettingsRecord(location, bytes.data());
-    EncodeSettingsBlock(block, &bytes);
+    EncodeSettingsRecord(record, bytes.data());
+    EncodeSettingsBlock(kept, &bytes);
     return ReplaceFileSafely(path, bytes.data(), bytes.size());
 }
 

@@ -38,6 +38,10 @@ bool WriteSettingsFile(const char* path, const Location& location);
 // *block at its defaults; returns false, leaving both as they were, when the file cannot
 // be opened or is no plain file (a folder, device or pipe, never waited on; then
 // *notPlainFile, when given, is true).
+// The town's name is UTF-8 in the program: the record holds it in Windows-1252 (a best
+// fit where the code page lacks a character, for older versions) and the block, when the
+// best fit lost anything, the whole name; a record's name an older version wrote is read
+// as Windows-1252.
 bool ReadSettingsWithBlock(const char* path, Location* location, SettingsBlock* block,
                            bool* notPlainFile = nullptr);
 

@@ -12,7 +12,8 @@ bool PlaceChanged(const StoredSettings& base, const StoredSettings& mine)
     const Location& a = base.location;
     const Location& b = mine.location;
     return !SameBits(a.latitude, b.latitude) || !SameBits(a.longitude, b.longitude) ||
-           std::strncmp(a.townName, b.townName, kTownNameSize) != 0;
+           std::strncmp(a.townName, b.townName, kTownNameSize) != 0 ||
+           std::strncmp(base.block.townNameUtf8, mine.block.townNameUtf8, kTownNameUtf8Size) != 0;
 }
 
 bool TimeZoneChanged(const StoredSettings& base, const StoredSettings& mine)
@@ -62,6 +63,8 @@ static const BlockEntryFields kOtherEntries[] = {
     {offsetof(SettingsBlock, iqamahRoundMinutes), sizeof(std::int32_t), false, 0, 0},
     {offsetof(SettingsBlock, jumuahTimes), kJumuahTimesSize, true, 0, 0},
     {offsetof(SettingsBlock, placeConfirmed), sizeof(bool), false, 0, 0},
+    {offsetof(SettingsBlock, language), kLanguageCodeSize, true, 0, 0},
+    {offsetof(SettingsBlock, westernDigits), sizeof(bool), false, 0, 0},
 };
 
 static const unsigned char* FieldOf(const SettingsBlock& block, std::size_t offset)
@@ -121,6 +124,7 @@ bool MergeChangedSettings(const StoredSettings& base, const StoredSettings& mine
         merged->location.latitude = mine.location.latitude;
         merged->location.longitude = mine.location.longitude;
         std::memcpy(merged->location.townName, mine.location.townName, kTownNameSize);
+        std::memcpy(merged->block.townNameUtf8, mine.block.townNameUtf8, kTownNameUtf8Size);
     }
     for (const BlockEntryFields& entry : kOtherEntries)
         if (!SameEntry(entry, base.block, mine.block)) CopyEntry(entry, mine.block, &merged->block);

@@ -1,4 +1,5 @@
 #include "dovenar/shell/data_path.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/shell/settings_file.h"
 #include "dovenar/shell/settings_merge.h"
 #include "dovenar/shell/shell_state_win32.h"
@@ -15,6 +16,17 @@ static StoredSettings CurrentSettings()
     current.location = CurrentLocation;
     current.block = CurrentSettingsBlock;
     return current;
+}
+
+void StartLanguageOfSettings()
+{
+    char path[kShellPathSize];
+    Location location;
+    SettingsBlock block;
+    SetDefaultSettingsBlock(&block);
+    if (FormatDataFilePath(path, sizeof path, ProgramDirectory, kSettingsFileName))
+        ReadSettingsWithBlock(path, &location, &block);
+    StartUserLanguage(block.language, block.westernDigits);
 }
 
 void LoadSettings()

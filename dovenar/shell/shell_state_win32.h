@@ -41,6 +41,8 @@ void ShowSelectedPage();
 // program may have saved since), or everything when there is no file yet; it returns
 // kSafeFileWritten also when there was nothing to write.
 void LoadSettings();
+// The language of the windows from the settings (else Windows'), before any window is made.
+void StartLanguageOfSettings();
 SafeFileStatus SaveSettings();
 
 // SaveSettings when the main window closes; a failure is told to the user, once.

@@ -2,6 +2,8 @@
 // by the reminders' looks at the clock, the Qiblah and its compass rose, and the choices
 // of the reminders.
 #include "dovenar/resources/resource.h"
+#include "common/messages.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
@@ -16,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-static const char kNextMark[] = "<- next";
+static const char kNextMark[] = N_("<- next");
 static const int kMaxMinutesBefore = 120;
 static const char* const kSoundChoices[] = {"No sound", "Our chime", "A sound file"};
 static const int kSoundChoiceCount = 3;
@@ -25,9 +27,7 @@ static const int kSoundChoiceCount = 3;
 // make the page flicker.
 static void ShowText(HWND page, int id, const char* text)
 {
-    char shown[256];
-    GetDlgItemTextA(page, id, shown, sizeof shown);
-    if (std::strcmp(shown, text) != 0) SetDlgItemTextA(page, id, text);
+    SetItemTextUtf8(page, id, text);   // UTF-8 texts of the language in use
 }
 
 static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
@@ -36,12 +36,12 @@ static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
     ShowText(page, IDC_TODAY_GREGORIAN, texts->gregorianDate);
     ShowText(page, IDC_TODAY_HIJRI, texts->hijriDate);
     ShowText(page, IDC_TODAY_PLACE, CurrentLocation.townName);
-    ShowText(page, IDC_TODAY_BEGINS, texts->hasIqamah ? "Begins" : "");
-    ShowText(page, IDC_TODAY_JAMAAH, texts->hasIqamah ? "Jama'ah" : "");
+    ShowText(page, IDC_TODAY_BEGINS, texts->hasIqamah ? Tr("Begins") : "");
+    ShowText(page, IDC_TODAY_JAMAAH, texts->hasIqamah ? Tr("Jama'ah") : "");
     for (int i = 0; i < kTimesPerDay; ++i) {
         ShowText(page, IDC_TODAY_TIME1 + i, texts->times[i]);
         ShowText(page, IDC_TODAY_IQAMAH1 + i, texts->iqamah[i]);
-        ShowText(page, IDC_TODAY_MARK1 + i, i == texts->nextSlot ? kNextMark : "");
+        ShowText(page, IDC_TODAY_MARK1 + i, i == texts->nextSlot ? Tr(kNextMark) : "");
     }
     ShowText(page, IDC_TODAY_NEXT, texts->next);
     ShowText(page, IDC_TODAY_REMINDED, RemindedText);

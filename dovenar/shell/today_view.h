@@ -15,12 +15,13 @@ void ComputeDaysAround(double latitude, double longitude, const TimesClock& cloc
                        int year, int month, int day, int hijriAdjustDays, DayTimes days[3]);
 
 struct TodayTexts {
-    char gregorianDate[64];            // "Wednesday 20 March 2024"
-    char hijriDate[64];                // "10 RamaDHaan 1445 AH", "" outside the table
-    char times[kTimesPerDay][8];       // "05:25", "--:--" where a time does not exist
+    // In the language in use (common/messages.h), UTF-8.
+    char gregorianDate[160];           // "Wednesday 20 March 2024"
+    char hijriDate[160];               // "10 Ramadan 1445 AH", "" outside the table
+    char times[kTimesPerDay][24];      // "05:25", "--:--" where a time does not exist
     int nextSlot;                      // the slot marked as next today, -1 when it is not today's
-    char next[160];                    // "Next: Asr at 15:36, in 1:23"
-    char tip[128];                     // the notification area's tip: "Dovenar - Asr at 15:36"
+    char next[256];                    // "Next: Asr at 15:36, in 1:23"
+    char tip[256];                     // the notification area's tip: "Dovenar - Asr at 15:36"
     std::int64_t now;                  // the UTC instant the texts are for
     bool hasPlace;                     // the place was read (else no Qiblah either)
     double latitude, longitude;        // the place's, for the Qiblah

@@ -1,4 +1,5 @@
 #include "dovenar/shell/town_box_win32.h"
+#include "common/ui_text_win32.h"
 
 #include "dovenar/shell/place_input.h"
 #include "dovenar/shell/shell_state_win32.h"
@@ -153,7 +154,8 @@ int FillTownBox(HWND townBox, const char* name, double latitude, double longitud
         for (int i = 0; i < towns.count; ++i) {
             const TownItem& town = towns.items[i];
             const char* townName = towns.names + town.nameOffset;
-            LRESULT item = SendMessageA(townBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(townName));
+            std::wstring wide = Utf8ToWide(townName);   // UTF-8 in the list; the box is wide
+            LRESULT item = SendMessageW(townBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
             if (item < 0) continue;
             SendMessageA(townBox, CB_SETITEMDATA, item, town.line);
             lstrcpynA(listed.name, townName, sizeof listed.name);
@@ -201,17 +203,19 @@ static void TypeIntoTownBox(HWND box, char key)
 // chain costs tens of microseconds a message under Wine (seconds for 100,000 towns).
 static LRESULT CALLBACK TownTypingProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // Printable characters only: Enter, Escape and Backspace keep their usual meaning.
-    if (message == WM_CHAR && wParam >= ' ' && wParam != kDeleteCharacter) {
+    // Printable ASCII characters only: Enter, Escape and Backspace keep their usual
+    // meaning, and a letter of another script goes to the box's own search. The box stays
+    // a wide window, so that it holds names in any script.
+    if (message == WM_CHAR && wParam >= ' ' && wParam < 0x80 && wParam != kDeleteCharacter) {
         TypeIntoTownBox(box, (char)wParam);
         return 0;
     }
-    return CallWindowProcA(TownBoxProcedure, box, message, wParam, lParam);
+    return CallWindowProcW(TownBoxProcedure, box, message, wParam, lParam);
 }
 
 void AttachTownTyping(HWND townBox)
 {
     TownTyping.length = 0;
     TownBoxProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(townBox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TownTypingProc)));
+        SetWindowLongPtrW(townBox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TownTypingProc)));
 }

@@ -2,6 +2,8 @@
 
 #include "dovenar/shell/file_lock.h"
 #include "dovenar/shell/place_input.h"
+#include "dovenar/report/text_buffer.h"
+#include "common/cli_args.h"
 
 #include <errno.h>
 #include <math.h>
@@ -73,7 +75,12 @@ static bool MakeEntry(const LineReader& reader, int lineIndex, TownEntry* entry)
         fabs(longitude) > kLongitudeLimitDegrees)
         return false;
     entry->lineIndex = lineIndex;
-    memcpy(entry->name, reader.name, sizeof entry->name);
+    // A name in UTF-8 is taken as it is, any other as Windows-1252 (older lists), each
+    // line on its own: a list of old names may have new ones added in UTF-8.
+    std::string name = TextAsUtf8(reader.name);
+    size_t length = Utf8PrefixLength(name.c_str(), sizeof entry->name - 1);
+    memcpy(entry->name, name.data(), length);
+    entry->name[length] = '\0';
     entry->latitude = latitude;
     entry->longitude = longitude;
     entry->zone[0] = '\0';
@@ -263,8 +270,9 @@ static char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' 
 
 bool TownEquals(const TownEntry& entry, const char* name, double latitude, double longitude)
 {
+    std::string utf8 = TextAsUtf8(name);   // a name of the older code page names the same town
     const char* a = entry.name;
-    const char* b = name;
+    const char* b = utf8.c_str();
     while (*a != '\0' && AsciiLower(*a) == AsciiLower(*b)) {
         ++a;
         ++b;
@@ -443,8 +451,10 @@ AppendTownResult AppendTownLineWithZone(const char* path, const char* name, doub
     if (writeStatus == nullptr) writeStatus = &ignored;
     *writeStatus = kSafeFileWritten;
     if (CheckTownName(name) != kTownNameGood) return kTownNameRefused;
+    std::string utf8 = TextAsUtf8(name);
+    if (utf8.size() >= (size_t)kTownNameSize) return kTownNameRefused;   // no reader would take the line
     char line[kTownLineSize];
-    if (!FormatTownLineWithZone(name, latitude, longitude, zone, line, (int)sizeof line)) return kTownWriteFailed;
+    if (!FormatTownLineWithZone(utf8.c_str(), latitude, longitude, zone, line, (int)sizeof line)) return kTownWriteFailed;
 
     // Under the lock: read the list as it is now, add the line, replace the list whole.
     FileLock lock;

@@ -21,6 +21,9 @@ struct TownEntry {
 // Called for each town of the file in file order; returns false to stop the reading.
 typedef bool (*TownVisitor)(const TownEntry& entry, void* context);
 
+// Names are UTF-8 in an entry: a line's name that is valid UTF-8 is taken as it is, any
+// other is read as Windows-1252 (as older versions wrote it) and converted, cut to fit.
+// A name given to the functions below may be either.
 // Reads the file line by line. A line ends at LF, at CR LF and at CR alone; a UTF-8
 // byte-order mark at the start of the file is read as nothing. A line is a town when
 // it starts with three fields each ended by ';' (name, latitude, longitude), the name
@@ -45,7 +48,7 @@ bool TownEquals(const TownEntry& entry, const char* name, double latitude, doubl
 // count) of the last town equal to the place, or -1 when none is (or no file).
 int FindLastEqualTown(const char* path, const char* name, double latitude, double longitude);
 
-// One line as the program writes it: "%s;%.02f;%.02f;" and CR LF. Returns false when
+// One line as the program writes it (the name as given): "%s;%.02f;%.02f;" and CR LF. Returns false when
 // it does not fit `size`.
 bool FormatTownLine(const char* name, double latitude, double longitude, char* line,
                     int size);
@@ -67,7 +70,7 @@ enum AppendTownResult {
 // but a list of more than a gigabyte is no list of towns (and would take long to copy).
 const unsigned long long kMaxTownListBytes = 1ull << 30;
 
-// Adds the town at the end of the file unless an equal town is already listed, the
+// Adds the town, its name written in UTF-8, at the end of the file unless an equal town is already listed, the
 // coordinates compared as the line stores them (two decimals). The file is changed
 // under a lock beside it (waiting a few seconds for another saver), read again under
 // it (piece by piece: memory does not grow with the list), and replaced whole through a

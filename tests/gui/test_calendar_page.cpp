@@ -14,9 +14,10 @@
 
 // 20 March 2024 is 10 Ramadan (month 9) 1445.
 
+// CLDR's English names (UTF-8; the ʻayn is U+02BB).
 static const char* const kHijriTitles[12] = {
-    "MuHarram",  "Safar", "Raby` al-awal", "Raby` al-THaany", "Jumaada al-awal", "Jumaada al-THaany",
-    "Rajab", "SHa`baan", "RamaDHaan", "SHawwal", "Thw al-Qi`dah", "Thw al-Hijjah",
+    "Muharram", "Safar", "Rabi\xCA\xBB I", "Rabi\xCA\xBB II", "Jumada I", "Jumada II",
+    "Rajab", "Sha\xCA\xBB" "ban", "Ramadan", "Shawwal", "Dhu\xCA\xBBl-Qi\xCA\xBB" "dah", "Dhu\xCA\xBBl-Hijjah",
 };
 static const char* const kGregorianTitles[12] = {
     "January", "February", "March", "April", "May", "June",
@@ -46,8 +47,10 @@ static bool IsChecked(HWND page, int id)
 static void CheckTitles(HWND page, const char* const titles[12])
 {
     char text[64];
-    for (int m = 0; m < 12; ++m) {
-        GetText(GetDlgItem(page, IDC_CALENDAR_TITLE1 + m), text, sizeof text);
+    for (int m = 0; m < 12; ++m) {   // read wide: the names are Unicode
+        wchar_t wide[64] = L"";
+        SendMessageW(GetDlgItem(page, IDC_CALENDAR_TITLE1 + m), WM_GETTEXT, 64, reinterpret_cast<LPARAM>(wide));
+        WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr);
         CHECK_STREQ(text, titles[m]);
     }
 }
@@ -228,7 +231,7 @@ static void ControlsStandWhereTheTemplatePutsThem()
         {IDC_CALENDAR_TITLE7, 183, 66, 80, 8},   {IDC_CALENDAR_TITLE8, 272, 66, 80, 8},
         {IDC_CALENDAR_TITLE9, 3, 131, 80, 8},    {IDC_CALENDAR_TITLE10, 94, 131, 80, 8},
         {IDC_CALENDAR_TITLE11, 184, 131, 80, 8}, {IDC_CALENDAR_TITLE12, 272, 131, 80, 8},
-        {IDC_CALENDAR_HIJRI, 367, 24, 30, 9},    {IDC_CALENDAR_GREGORIAN, 367, 38, 46, 9},
+        {IDC_CALENDAR_HIJRI, 367, 24, 46, 9},    {IDC_CALENDAR_GREGORIAN, 367, 38, 46, 9},   // room for a translation
         {IDC_CALENDAR_HIJRI_YEAR, 367, 66, 44, 10}, {IDC_CALENDAR_GREGORIAN_YEAR, 367, 94, 44, 10},
     };
     TestProgram program;

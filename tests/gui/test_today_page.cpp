@@ -90,7 +90,7 @@ static void TodayAtAGlanceAndTheAfternoonReminderOnce()
     HWND page = OpenTodayPage(program.window);
     REQUIRE(page != nullptr);
     CHECK_STREQ(Text(page, IDC_TODAY_GREGORIAN).c_str(), "Wednesday 20 March 2024");
-    CHECK_STREQ(Text(page, IDC_TODAY_HIJRI).c_str(), "10 RamaDHaan 1445 AH");
+    CHECK_STREQ(Text(page, IDC_TODAY_HIJRI).c_str(), "10 Ramadan 1445 AH");
     CHECK_STREQ(Text(page, IDC_TODAY_PLACE).c_str(), "Sampletown");
     for (int i = 0; i < 6; ++i) CHECK_STREQ(Text(page, IDC_TODAY_TIME1 + i).c_str(), kTimes[i]);
     CHECK_STREQ(Text(page, IDC_TODAY_MARK1 + 3).c_str(), "<- next");

@@ -191,7 +191,7 @@ TEST(CalendarMonth, TodayOutsideTheHijriTable)
         EXPECT_EQ(figures.length, 0) << m;
         EXPECT_EQ(figures.todayDay, 0) << m;
     }
-    EXPECT_STREQ(CalendarMonthTitle(kCalendarHijri, 1), "MuHarram");
+    EXPECT_STREQ(CalendarMonthTitle(kCalendarHijri, 1), "Muharram");
     char text[16];
     FormatHijriYearText(today, text, sizeof text);
     EXPECT_STREQ(text, "-");
@@ -206,8 +206,8 @@ TEST(CalendarMonth, TodayOutsideTheHijriTable)
 TEST(CalendarMonthTitle, NamesOfBothCalendars)
 {
     struct Case { int mode, month; const char* title; } cases[] = {
-        {kCalendarHijri, 3, "Raby` al-awal"},   {kCalendarHijri, 12, "Thw al-Hijjah"},
-        {kCalendarHijri, 9, "RamaDHaan"},       {kCalendarGregorian, 3, "March"},
+        {kCalendarHijri, 3, "Rabi\xCA\xBB I"},   {kCalendarHijri, 12, "Dhu\xCA\xBBl-Hijjah"},
+        {kCalendarHijri, 9, "Ramadan"},         {kCalendarGregorian, 3, "March"},
         {kCalendarGregorian, 12, "December"},
     };
     for (const Case& c : cases) EXPECT_STREQ(CalendarMonthTitle(c.mode, c.month), c.title);

@@ -61,3 +61,16 @@ TEST(GeneratedFiles, ZoneSearchWordsFollowCldrAndTzdata)
         GTEST_SKIP() << "unicode-cldr-core or tzdata is not installed (scripts/setup installs them)";
     ExpectUpToDate("make-zone-search");
 }
+
+TEST(GeneratedFiles, CldrNamesFollowCldr)
+{
+    if (access("/usr/share/unicode/cldr/common/main/root.xml", R_OK) != 0)
+        GTEST_SKIP() << "unicode-cldr-core is not installed (scripts/setup installs it)";
+    ExpectUpToDate("make-cldr-names");
+}
+
+TEST(GeneratedFiles, TranslationTemplateFollowsTheSources)
+{
+    if (access("/usr/bin/xgettext", X_OK) != 0) GTEST_SKIP() << "gettext is not installed (scripts/setup installs it)";
+    ExpectUpToDate("make-pot");
+}

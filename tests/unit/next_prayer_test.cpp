@@ -256,7 +256,7 @@ TEST(TodayTexts, TheDatesTheTimesAndTheNextPrayer)
     TodayTexts texts;
     BuildTodayTexts(days, Utc(61, 13.0), &texts);
     EXPECT_STREQ(texts.gregorianDate, "Friday 1 March 2024");
-    EXPECT_STREQ(texts.hijriDate, "20 SHa`baan 1445 AH");
+    EXPECT_STREQ(texts.hijriDate, "20 Sha\xCA\xBB" "ban 1445 AH");
     const char* const report[kTimesPerDay] = {"04:48", "06:45", "12:13", "15:04", "17:41", "19:11"};
     for (int i = 0; i < kTimesPerDay; ++i) EXPECT_STREQ(texts.times[i], report[i]) << i;
     EXPECT_EQ(texts.nextSlot, 3);

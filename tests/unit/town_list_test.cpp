@@ -287,7 +287,8 @@ TEST(ReadTownList, LineEndsMarksAndNamelessLines)
     const Case cases[] = {
         {"a byte-order mark is nothing", "\xEF\xBB\xBF" "Abha;18.22;42.51;\r\nAden;12.78;45.04;\r\n",
          {"Abha", "Aden"}, {0, 1}},
-        {"a mark's start alone is text", "\xEF\xBB" "Abha;18.22;42.51;\r\n", {"\xEF\xBB" "Abha"}, {0}},
+        // (not UTF-8, so read as Windows-1252: "\xC3\xAF\xC2\xBB" is its "\xEF\xBB" in UTF-8)
+        {"a mark's start alone is text", "\xEF\xBB" "Abha;18.22;42.51;\r\n", {"\xC3\xAF\xC2\xBB" "Abha"}, {0}},
         {"a mark in the middle is text", "Aden;12.78;45.04;\r\n\xEF\xBB\xBF" "Abha;18.22;42.51;\r\n",
          {"Aden", "\xEF\xBB\xBF" "Abha"}, {0, 1}},
         {"CR alone ends lines", "Abha;1;2;\rAden;3;4;\rAlma;5;6;\r", {"Abha", "Aden", "Alma"}, {0, 1, 2}},

@@ -1,4 +1,8 @@
 // dovenar-cli: the main program's engine, report and prayer steps on the command line.
+#include "common/cli_main.h"
+#include "common/messages.h"
+#include "common/cli_args.h"
+#include "tools/catalogues/cli_language.h"
 #include "tools/cli-batch/cli_batch.h"
 #include "tools/dovenar-cli/commands.h"
 
@@ -37,11 +41,12 @@ static const CliCommand kCommands[] = {
 };
 
 static const char* const kConventions =
-    "Latitude north positive, longitude east positive, time zone in hours east of Greenwich\n"
-    "(5, 5.5, 5:30, +05:30, -3:30) or a zone of the tz database (Asia/Kolkata).";
+    N_("Latitude north positive, longitude east positive, time zone in hours east of Greenwich\n"
+    "(5, 5.5, 5:30, +05:30, -3:30) or a zone of the tz database (Asia/Kolkata).");
 
 int main(int argc, char** argv)
 {
+    if (!TakeLanguageOptions(&argc, argv, kDovenarCliName)) return kUsageError;
     return RunCliToolOrBatch(MakeCliTool(kDovenarCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
                       argv);
 }

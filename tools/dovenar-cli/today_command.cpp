@@ -12,6 +12,7 @@
 #include "engine/gregorian_calendar.h"
 #include "engine/hijri_adjustment.h"
 #include "common/cli_args.h"
+#include "common/messages.h"
 #include "tools/dovenar-cli/commands.h"
 #include "tools/dovenar-cli/convention_options.h"
 #include "dovenar/shell/convention_settings.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 
 struct Moment {
@@ -125,6 +127,23 @@ static void DaysOfMoment(const Moment& moment, DayTimes days[3])
                       moment.hijriAdjustDays, days);
 }
 
+static const int kTitleColumn = 8;   // the times start after the widest English name and a blank
+
+// The characters of a UTF-8 text.
+static int CharacterCount(const char* text)
+{
+    int characters = 0;
+    for (const char* p = text; *p; ++p)
+        if (((unsigned char)*p & 0xC0) != 0x80) ++characters;
+    return characters;
+}
+
+// "Sunrise  06:12": the name padded to the column by characters, not bytes.
+static void PrintPadded(const char* name, int column, const char* value)
+{
+    std::printf("%s%*s%s\n", name, column - CharacterCount(name), "", value);
+}
+
 int RunTodayCommand(int argc, char** argv)
 {
     Moment moment;
@@ -138,7 +157,10 @@ int RunTodayCommand(int argc, char** argv)
     char quoted[kQuotedArgSize];
     if (moment.town[0]) std::printf("%s\n", HasControlCharacter(moment.town) ? QuoteArg(moment.town, quoted, sizeof quoted) : moment.town);
     std::printf("%s%s%s\n", texts.gregorianDate, texts.hijriDate[0] ? ", " : "", texts.hijriDate);
-    for (int i = 0; i < kTimesPerDay; ++i) std::printf("%-8s %s\n", kTimeTitles[i], texts.times[i]);
+    int column = kTitleColumn + 1;
+    for (int i = 0; i < kTimesPerDay; ++i)
+        if (CharacterCount(Tr(kTimeTitles[i])) + 2 > column) column = CharacterCount(Tr(kTimeTitles[i])) + 2;
+    for (int i = 0; i < kTimesPerDay; ++i) PrintPadded(Tr(kTimeTitles[i]), column, texts.times[i]);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -156,6 +178,10 @@ int RunNextCommand(int argc, char** argv)
     char at[8], left[16];
     FormatDayTime(days[next.dayIndex], next.slot, at, sizeof at);
     FormatTimeLeft(next.secondsLeft, left, sizeof left);
-    std::printf("%s %s in %s\n", kTimeTitles[next.slot], at, left);
+    std::string line;
+    char text[160];
+    std::snprintf(text, sizeof text, Tr("%s %s in %s"), Tr(kTimeTitles[next.slot]), at, left);
+    AppendLocalDigits(LanguageNames(), WesternDigits(), text, &line);
+    std::printf("%s\n", line.c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -1,4 +1,8 @@
 // varkel-cli: the companion tool's engine, Hijri calendar and report on the command line.
+#include "common/cli_main.h"
+#include "common/messages.h"
+#include "common/cli_args.h"
+#include "tools/catalogues/cli_language.h"
 #include "tools/cli-batch/cli_batch.h"
 #include "tools/varkel-cli/commands.h"
 
@@ -16,10 +20,11 @@ static const CliCommand kCommands[] = {
 };
 
 static const char* const kConventions =
-    "Latitude north positive, longitude east positive, time zone in hours east of Greenwich.";
+    N_("Latitude north positive, longitude east positive, time zone in hours east of Greenwich.");
 
 int main(int argc, char** argv)
 {
+    if (!TakeLanguageOptions(&argc, argv, kVarkelCliName)) return kUsageError;
     return RunCliToolOrBatch(MakeCliTool(kVarkelCliName, kVersion, kCommands, kConventions, kHelpNotes, CommandHelp), argc,
                       argv);
 }

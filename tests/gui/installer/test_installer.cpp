@@ -38,6 +38,11 @@ static const char* const kDataFiles[] = {"panim.dat", "ptdata.txt"};
 // not change, not in the data directory.
 static const char* const kProgramPages[] = {"manual.html", "prayer-times.html"};
 static const char* const kShortcuts[] = {"Dovenar manual.lnk", "Dovenar.lnk", "Uninstall Dovenar.lnk", "Varkel.lnk"};
+// The translations beside the programs: one file a language of po/LINGUAS.
+static std::vector<std::string> TranslationFiles()
+{
+    return {"ar.mo", "bn.mo", "bs.mo", "de.mo", "fa.mo", "fr.mo", "id.mo", "ms.mo", "tr.mo", "ur.mo"};
+}
 static const char kAddedTown[] = "Installtown;12.34;56.78;\r\n";
 
 static const int kTabControl = IDC_TAB;
@@ -89,6 +94,7 @@ static void CheckInstalledFiles(const std::string& folder, const std::string& da
     std::vector<std::string> programs = {"dovenar.exe", "manual.html", "prayer-times.html", "uninstall.exe",
                                          "varkel.exe"};
     CHECK(FileNamesIn(folder) == programs);
+    CHECK(FileNamesIn(Join(folder, "lang")) == TranslationFiles());
     struct Shipped { const char* const* names; int count; const std::string& where; } shipped[] = {
         {kDataFiles, 2, data}, {kProgramPages, 2, folder},
     };
@@ -634,6 +640,7 @@ static void PortableZipRunsFromItsOwnFolder()
     std::vector<std::string> files = {"LICENSE.txt", "dovenar.exe", "manual.html", "panim.dat",
                                       "prayer-times.html", "ptdata.txt", "varkel.exe"};
     CHECK(FileNamesIn(unpacked) == files);
+    CHECK(FileNamesIn(Join(unpacked, "lang")) == TranslationFiles());
     CheckSettingsKeptIn(unpacked, Join(unpacked, "dovenar.exe"), unpacked);
     TestProgram program;
     REQUIRE(StartProgram(&program, Join(unpacked, "dovenar.exe").c_str(), unpacked, "Dovenar", "Dovenar"));

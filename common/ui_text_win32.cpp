@@ -1,0 +1,178 @@
+#include "common/ui_text_win32.h"
+
+#include "common/cli_args.h"
+#include "common/language_choice.h"
+#include "common/messages.h"
+
+#include <cstring>
+#include <vector>
+
+// Text that is no valid UTF-8 is read as Windows-1252, the code page older versions kept.
+static const UINT kOlderCodePage = 1252;
+
+std::wstring Utf8ToWide(const char* text)
+{
+    UINT codePage = CP_UTF8;
+    int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
+    if (length <= 0) {
+        codePage = kOlderCodePage;
+        length = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
+    }
+    if (length <= 0) return std::wstring();
+    std::vector<wchar_t> wide((size_t)length);
+    MultiByteToWideChar(codePage, 0, text, -1, wide.data(), length);
+    return std::wstring(wide.data());
+}
+
+std::string WideToUtf8(const wchar_t* text)
+{
+    int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 0) return std::string();
+    std::vector<char> bytes((size_t)length);
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), length, nullptr, nullptr);
+    return std::string(bytes.data());
+}
+
+static std::wstring WindowTextWide(HWND window)
+{
+    int length = GetWindowTextLengthW(window);
+    std::vector<wchar_t> text((size_t)length + 1);
+    GetWindowTextW(window, text.data(), length + 1);
+    return std::wstring(text.data());
+}
+
+void SetTextUtf8(HWND window, const char* text)
+{
+    std::wstring wide = Utf8ToWide(text);
+    if (WindowTextWide(window) != wide) SetWindowTextW(window, wide.c_str());
+}
+
+void SetItemTextUtf8(HWND dialog, int id, const char* text)
+{
+    HWND item = GetDlgItem(dialog, id);
+    if (item) SetTextUtf8(item, text);
+}
+
+void GetItemTextUtf8(HWND dialog, int id, char* text, int size)
+{
+    if (size <= 0) return;
+    HWND item = GetDlgItem(dialog, id);
+    std::string utf8 = item ? WideToUtf8(WindowTextWide(item).c_str()) : std::string();
+    size_t length = Utf8PrefixLength(utf8.c_str(), (size_t)size - 1);
+    std::memcpy(text, utf8.data(), length);
+    text[length] = '\0';
+}
+
+// The directory of the program's file, for lang/ beside it.
+static std::string ProgramFileDirectory()
+{
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return ".";
+    std::string utf8 = WideToUtf8(path);
+    size_t slash = utf8.find_last_of("\\/");
+    return slash == std::string::npos ? "." : utf8.substr(0, slash);
+}
+
+void StartUserLanguage(const char* chosen, bool westernDigits)
+{
+    const char* code = ChooseLanguage(chosen, GetUserDefaultUILanguage());
+    // The pseudo-language of the tests, asked for by the settings as any language.
+    if (chosen != nullptr && std::strcmp(chosen, "qps") == 0) code = "qps";
+    // A file the program cannot read leaves English, as a missing translation would.
+    LoadLanguageFromDirectory(ProgramFileDirectory().c_str(), code, westernDigits);
+    if (LanguageNames()->rightToLeft) SetProcessDefaultLayout(LAYOUT_RTL);
+}
+
+// The faces per script, the first the system has: Arabic script (Arabic, Urdu, Persian)
+// and Bengali need faces with their letters (Windows' own first, then the free ones Linux
+// has under Wine); the Latin languages keep the template's font.
+static const wchar_t* const kArabicFaces[] = {L"Segoe UI", L"Tahoma", L"DejaVu Sans", L"Noto Sans Arabic", nullptr};
+static const wchar_t* const kBengaliFaces[] = {L"Nirmala UI", L"Vrinda", L"Noto Sans Bengali", nullptr};
+static const int kLanguageFontPoints = 8;   // the templates' size
+static const int kPointsPerInch = 72;
+
+static int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
+{
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+// Whether the system has the face with letters of the character set.
+static bool HasFace(const wchar_t* face, BYTE charSet)
+{
+    LOGFONTW wanted = {};
+    wanted.lfCharSet = charSet;
+    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+bool LanguageFaceName(const char* code, wchar_t* face, int size)
+{
+    bool arabic = !std::strcmp(code, "ar") || !std::strcmp(code, "ur") || !std::strcmp(code, "fa");
+    bool bengali = !std::strcmp(code, "bn");
+    if (!arabic && !bengali) return false;
+    const wchar_t* const* faces = arabic ? kArabicFaces : kBengaliFaces;
+    for (int i = 0; faces[i]; ++i)
+        if (HasFace(faces[i], arabic ? ARABIC_CHARSET : DEFAULT_CHARSET)) {
+            lstrcpynW(face, faces[i], size);
+            return true;
+        }
+    return false;
+}
+
+HFONT LanguageFont()
+{
+    static bool made = false;
+    static HFONT font = nullptr;
+    if (made) return font;
+    made = true;
+    wchar_t faceName[LF_FACESIZE];
+    if (!LanguageFaceName(LanguageNames()->code, faceName, LF_FACESIZE)) return nullptr;
+    HDC screen = GetDC(nullptr);
+    LOGFONTW face = {};
+    face.lfHeight = -MulDiv(kLanguageFontPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
+    ReleaseDC(nullptr, screen);
+    face.lfWeight = FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(face.lfFaceName, faceName, LF_FACESIZE);
+    font = CreateFontIndirectW(&face);
+    return font;
+}
+
+// Controls whose text is the user's or the program's data, not a caption.
+static bool HoldsData(HWND control)
+{
+    wchar_t kind[32];
+    if (!GetClassNameW(control, kind, 32)) return true;
+    return lstrcmpiW(kind, L"Edit") == 0 || lstrcmpiW(kind, L"ComboBox") == 0 || lstrcmpiW(kind, L"ListBox") == 0 ||
+           lstrcmpiW(kind, L"SysListView32") == 0 || lstrcmpiW(kind, L"SysTabControl32") == 0 ||
+           lstrcmpiW(kind, L"msctls_updown32") == 0;
+}
+
+static void TranslateText(HWND window)
+{
+    std::string english = WideToUtf8(WindowTextWide(window).c_str());
+    if (english.empty()) return;
+    const char* shown = Tr(english.c_str());
+    if (shown != english.c_str() && std::strcmp(shown, english.c_str()) != 0) SetTextUtf8(window, shown);
+}
+
+static BOOL CALLBACK TranslateChild(HWND child, LPARAM)
+{
+    HFONT font = LanguageFont();
+    if (font) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (!HoldsData(child)) TranslateText(child);
+    return TRUE;
+}
+
+void TranslateWindowTexts(HWND window)
+{
+    if (UsingEnglish()) return;
+    if (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) TranslateText(window);
+    EnumChildWindows(window, TranslateChild, 0);
+}

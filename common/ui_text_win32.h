@@ -1,0 +1,36 @@
+// The seam between the portable code's UTF-8 and the windows' UTF-16: texts set and read
+// with the wide calls, the pages' own texts translated into the language in use, the
+// mirrored layout of right-to-left languages and a font that has the language's letters.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// UTF-8 to UTF-16; a text that is no valid UTF-8 is read as Windows-1252.
+std::wstring Utf8ToWide(const char* text);
+std::string WideToUtf8(const wchar_t* text);
+
+// SetWindowTextW of a UTF-8 text (only when it differs, so that nothing flickers).
+void SetTextUtf8(HWND window, const char* text);
+void SetItemTextUtf8(HWND dialog, int id, const char* text);
+// GetWindowTextW as UTF-8, cut at a character boundary to fit size (NUL included).
+void GetItemTextUtf8(HWND dialog, int id, char* text, int size);
+
+// Chooses the language at start: the chosen one (the settings block's, "" for none), else
+// Windows' user interface language; reads its lang/CODE.mo beside the program. Right-to-
+// left languages mirror every window made after this call.
+void StartUserLanguage(const char* chosen, bool westernDigits);
+
+// Every child's text of a page or dialog made from a template (labels, buttons, group
+// boxes, check boxes), and the window's own caption, in the language in use; edit boxes,
+// lists and boxes the program fills keep theirs. Sets the language's font on each.
+void TranslateWindowTexts(HWND window);
+
+// The face the windows use for a language that needs one ("ar", "bn"): the first of its
+// script's list that the system has; false for the template's own.
+bool LanguageFaceName(const char* code, wchar_t* face, int size);
+
+// The language's font for the windows (a face with its letters), or null for the
+// template's own. Made once.
+HFONT LanguageFont();

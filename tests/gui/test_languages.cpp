@@ -1,0 +1,282 @@
+// The windows in each of our languages: every page's texts taken from the translations
+// (the pseudo-language shows any that is not), none cut by its control, right-to-left
+// languages mirrored with the first tab at the right; a screenshot of every page.
+// clock: 2024-03-20 15:00:00 Europe/Istanbul
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+#include "tests/gui/settings_bytes.h"
+
+#include "common/settings_block.h"
+#include "common/ui_text_win32.h"
+#include "dovenar/resources/resource.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static const char* const kLanguages[] = {"en", "ar", "ur", "fa", "tr", "id", "ms", "bn", "bs", "fr", "de", "qps"};
+static const char* const kPageNames[] = {"options", "view", "calendar", "animation", "author", "today"};
+static const int kPageCount = sizeof kPageNames / sizeof kPageNames[0];
+
+static bool IsRightToLeft(const char* code)
+{
+    return !std::strcmp(code, "ar") || !std::strcmp(code, "ur") || !std::strcmp(code, "fa");
+}
+
+// The face the program gives the language's texts (its choice among the faces this
+// system has); the templates' own ("MS Sans Serif", 8 points) for the others.
+static std::wstring FaceOf(const char* code)
+{
+    wchar_t face[LF_FACESIZE];
+    return LanguageFaceName(code, face, LF_FACESIZE) ? face : L"MS Sans Serif";
+}
+
+// Installs dovenar with its translations and a settings file that chose the language.
+static bool StartInLanguage(TestProgram* program, const char* code, const char* directoryName = nullptr)
+{
+    char directory[MAX_PATH], lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
+    if (!MakeFreshDirectory(directoryName ? directoryName : code, directory) || !InstallProgram("dovenar", directory))
+        return false;
+    JoinPath(lang, directory, "lang");
+    CreateDirectoryA(lang, nullptr);
+    std::snprintf(built, sizeof built, "%s\\dovenar\\lang", BuildDirectory());
+    JoinPath(pattern, built, "*.mo");
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) return CHECK(!"no translations built");
+    do {
+        char from[MAX_PATH], to[MAX_PATH];
+        JoinPath(from, built, found.cFileName);
+        JoinPath(to, lang, found.cFileName);
+        CopyFileA(from, to, FALSE);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::vector<unsigned char> bytes = SettingsBytes(41.01, 28.98, "Istanbul", 3);
+    SettingsBlock block;
+    SetDefaultSettingsBlock(&block);
+    std::snprintf(block.language, sizeof block.language, "%s", code);
+    std::snprintf(block.zoneName, sizeof block.zoneName, "Europe/Istanbul");
+    EncodeSettingsBlock(block, &bytes);
+    char settings[MAX_PATH];
+    JoinPath(settings, directory, "varkel.cfg");
+    if (!CHECK(WriteFileBytes(settings, bytes.data(), bytes.size()))) return false;
+    char exe[MAX_PATH];
+    JoinPath(exe, directory, "dovenar.exe");
+    bool started = StartProgram(program, exe, directory, "Dovenar", nullptr);
+    lstrcpynA(program->directory, directory, MAX_PATH);
+    return started;
+}
+
+static std::wstring WideText(HWND control)
+{
+    wchar_t text[1024] = L"";
+    SendMessageW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+struct PageCheck {
+    const char* code;
+    const char* page;
+    HFONT font;
+    HDC dc;
+    int cut;
+    int english;
+};
+
+// A control by its page and place (labels share the identifier -1).
+struct ControlPlace {
+    std::string page;
+    int id;
+    long left, top;
+    bool operator==(const ControlPlace& o) const { return page == o.page && id == o.id && left == o.left && top == o.top; }
+};
+// The controls English itself does not fit (the layout's faults, not a translation's):
+// reported, and not counted against another language.
+static std::vector<ControlPlace> CutInEnglish;
+
+static ControlPlace PlaceOf(HWND control, const char* page)
+{
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return ControlPlace{page, GetDlgCtrlID(control), rect.left < rect.right ? rect.left : rect.right, rect.top};
+}
+
+// Controls whose texts are data, not the tables': CLDR's names (English in the pseudo-
+// language), the place, the dates, and the Qiblah's lines, whose words are translated but
+// whose units ("km") and compass letters are not words.
+static bool ShowsData(int id)
+{
+    return (id >= IDC_CALENDAR_TITLE1 && id < IDC_CALENDAR_TITLE1 + 12) || id == IDC_TODAY_GREGORIAN ||
+           id == IDC_TODAY_HIJRI || id == IDC_TODAY_PLACE || id == IDC_TODAY_QIBLAH || id == IDC_TODAY_MECCA;
+}
+
+// Room a control's frame takes beside its text: a check box's box, a button's edges.
+static const int kCheckBoxRoom = 16;
+static const int kButtonRoom = 6;
+static const int kGroupRoom = 12;
+
+static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
+{
+    PageCheck* check = reinterpret_cast<PageCheck*>(context);
+    char kind[32];
+    GetClassNameOf(control, kind, sizeof kind);
+    if (lstrcmpiA(kind, "Static") && lstrcmpiA(kind, "Button")) return TRUE;
+    if (!IsWindowVisible(control)) return TRUE;
+    std::wstring text = WideText(control);
+    if (text.empty()) return TRUE;
+    LONG style = GetWindowLongA(control, GWL_STYLE);
+    RECT client;
+    GetClientRect(control, &client);
+    int width = client.right - client.left, height = client.bottom - client.top;
+    bool wraps = !lstrcmpiA(kind, "Static") && (style & SS_TYPEMASK) <= SS_RIGHT;
+    if (!lstrcmpiA(kind, "Static") && ((style & SS_TYPEMASK) > SS_RIGHT && (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP))
+        return TRUE;   // icons, frames, pictures
+    int room = 0;
+    LONG type = style & BS_TYPEMASK;
+    if (!lstrcmpiA(kind, "Button")) {
+        room = type == BS_GROUPBOX ? kGroupRoom : (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX ||
+                                                  type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)
+                                                     ? kCheckBoxRoom : kButtonRoom;
+        wraps = (style & BS_MULTILINE) != 0;
+    }
+    RECT need = {0, 0, width - room, 0};
+    UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
+    DrawTextW(check->dc, text.c_str(), -1, &need, format);
+    bool cut = wraps ? need.bottom > height : need.right > width - room;
+    ControlPlace place = PlaceOf(control, check->page);
+    if (cut && !std::strcmp(check->code, "en")) CutInEnglish.push_back(place);
+    bool layoutFault = false;
+    for (const ControlPlace& known : CutInEnglish) layoutFault |= known == place;
+    if (cut && layoutFault && std::strcmp(check->code, "en")) {
+        std::printf("  %s %s: control %d cut as in English\n", check->code, check->page, GetDlgCtrlID(control));
+        cut = false;
+    }
+    if (cut) {
+        ++check->cut;
+        char utf8[512];
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
+        std::printf("  %s %s: control %d cut (%ld x %ld needed, %d x %d there): %s\n", check->code, check->page,
+                    GetDlgCtrlID(control), need.right, need.bottom, width - room, height, utf8);
+    }
+    if (!std::strcmp(check->code, "qps") && !ShowsData(GetDlgCtrlID(control))) {   // no plain English letter in a translated text
+        bool plain = false;
+        for (wchar_t c : text) plain |= (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+        if (plain) {
+            ++check->english;
+            std::printf("  %s: text not from the translations: control %d\n", check->page, GetDlgCtrlID(control));
+        }
+    }
+    return TRUE;
+}
+
+static void EveryPageInEveryLanguage()
+{
+    char screenshots[MAX_PATH];
+    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots", BuildDirectory());
+    CreateDirectoryA(screenshots, nullptr);
+    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots\\lang", BuildDirectory());
+    CreateDirectoryA(screenshots, nullptr);
+    for (const char* code : kLanguages) {
+        TestProgram program;
+        REQUIRE(StartInLanguage(&program, code));
+        HWND tab = GetDlgItem(program.window, IDC_TAB);
+        REQUIRE(tab != nullptr);
+        LONG exStyle = GetWindowLongA(program.window, GWL_EXSTYLE);
+        CHECK_EQ((exStyle & WS_EX_LAYOUTRTL) != 0, IsRightToLeft(code));
+        if (IsRightToLeft(code)) {   // the first tab at the right, the next one left of it
+            RECT first, last, control;   // (a tab scrolled out of sight has no rectangle)
+            CHECK(WaitFor([&] { return TabCount(tab) == kPageCount; }));
+            bool rects = WaitFor([&] {
+                return GetTabRect(&program, tab, 0, &first) && GetTabRect(&program, tab, 1, &last);
+            });
+            if (!CHECK(rects)) std::printf("  %s: %d tabs, no rectangles\n", code, TabCount(tab));
+            MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&first), 2);
+            MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&last), 2);
+            GetWindowRect(tab, &control);
+            if (rects) CHECK(first.left > last.left);
+            if (rects) CHECK(first.right > (control.left + control.right) / 2);
+        }
+        HDC dc = CreateCompatibleDC(nullptr);
+        LOGFONTW face = {};
+        face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+        face.lfWeight = FW_NORMAL;
+        face.lfCharSet = DEFAULT_CHARSET;
+        lstrcpynW(face.lfFaceName, FaceOf(code).c_str(), LF_FACESIZE);
+        std::printf("  %s: %ls\n", code, face.lfFaceName);
+        HFONT font = CreateFontIndirectW(&face);
+        SelectObject(dc, font);
+        for (int page = 0; page < kPageCount; ++page) {
+            SelectTab(tab, page);
+            HWND shown = nullptr;
+            CHECK(WaitFor([&] { return (shown = FindPage(tab)) != nullptr && SelectedTab(tab) == page; }));
+            if (!shown) continue;
+            PageCheck check = {code, kPageNames[page], font, dc, 0, 0};
+            EnumChildWindows(shown, CheckControl, reinterpret_cast<LPARAM>(&check));
+            // English's own cuts are the layout's; the pseudo-language's longer texts show
+            // where a longer translation will not fit (printed above), not counted.
+            if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
+            CHECK_EQ(check.english, 0);
+            char name[64];
+            std::snprintf(name, sizeof name, "lang\\%s-%s", code, kPageNames[page]);
+            CHECK(SaveScreenshot(program.window, name));
+        }
+        DeleteDC(dc);
+        DeleteObject(font);
+        CHECK(CloseProgram(&program));
+    }
+}
+
+// A town named in Arabic script, typed on the options page, saved in UTF-8, listed, and
+// read back by the program's next start.
+static void TownWithANonLatinNameIsSavedAndListed()
+{
+    static const wchar_t kCairo[] = L"\x0627\x0644\x0642\x0627\x0647\x0631\x0629";   // القاهرة
+    static const char kCairoUtf8[] = "\xD8\xA7\xD9\x84\xD9\x82\xD8\xA7\xD9\x87\xD8\xB1\xD8\xA9";
+    TestProgram program;
+    REQUIRE(StartInLanguage(&program, "en", "town"));
+    HWND tab = GetDlgItem(program.window, IDC_TAB);
+    HWND page = nullptr;
+    REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
+    std::string before = FileText(program.directory, "ptdata.txt");
+    SendMessageW(GetDlgItem(page, IDC_TOWN_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kCairo));
+    SetText(GetDlgItem(page, IDC_LATITUDE), "30.04");
+    SetText(GetDlgItem(page, IDC_LONGITUDE), "31.24");
+    Click(GetDlgItem(page, IDC_SAVE_TOWN));
+    std::string line = std::string(kCairoUtf8) + ";30.04;31.24;";
+    CHECK(WaitFor([&] { return FileText(program.directory, "ptdata.txt").find(line) != std::string::npos; }));
+    HWND towns = GetDlgItem(page, IDC_TOWN_LIST);
+    CHECK(IsWindowUnicode(towns));   // an ANSI box would hold "???????"
+    CHECK(SendMessageW(towns, CB_FINDSTRINGEXACT, (WPARAM)-1, reinterpret_cast<LPARAM>(kCairo)) >= 0);
+    CHECK(SaveScreenshot(program.window, "lang\\town-saved"));
+    CHECK(CloseProgram(&program));
+
+    // The next start lists it from the file and shows the saved place's name whole.
+    char exe[MAX_PATH];
+    JoinPath(exe, program.directory, "dovenar.exe");
+    TestProgram again;
+    REQUIRE(StartProgram(&again, exe, program.directory, "Dovenar", nullptr));
+    tab = GetDlgItem(again.window, IDC_TAB);
+    REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
+    towns = GetDlgItem(page, IDC_TOWN_LIST);
+    if (!CHECK(WaitFor([&] {   // the list may be filled a moment after the page shows
+            return SendMessageW(towns, CB_FINDSTRINGEXACT, (WPARAM)-1, reinterpret_cast<LPARAM>(kCairo)) >= 0;
+        }))) {
+        int count = (int)SendMessageW(towns, CB_GETCOUNT, 0, 0);
+        wchar_t last[128] = L"";
+        if (count > 0) SendMessageW(towns, CB_GETLBTEXT, count - 1, reinterpret_cast<LPARAM>(last));
+        std::printf("  %d towns listed, the last %d characters long, first %04x; unicode box %d page %d\n", count,
+                    lstrlenW(last), last[0], IsWindowUnicode(towns), IsWindowUnicode(page));
+    }
+    CHECK(WideText(GetDlgItem(page, IDC_TOWN_NAME)) == kCairo);
+    CHECK(CloseProgram(&again));
+}
+
+static const GuiTest kTests[] = {
+    {"EveryPageInEveryLanguage", EveryPageInEveryLanguage},
+    {"TownWithANonLatinNameIsSavedAndListed", TownWithANonLatinNameIsSavedAndListed},
+};
+GUI_TEST_MAIN(kTests)

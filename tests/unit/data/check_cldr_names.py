@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Checks the program's CLDR names (dumped by cldr_names_test, one tab-separated row per
+language) against the CLDR XML read here on its own: each value from the language's file
+at its plain path, else from root's, with no alias handling (none is needed on these
+paths for our languages, so a value the table got wrongly through an alias shows)."""
+import sys
+import xml.etree.ElementTree as ET
+
+MAIN = "/usr/share/unicode/cldr/common/main/"
+DIGITS = {"ar": "٠١٢٣٤٥٦٧٨٩", "ur": "۰۱۲۳۴۵۶۷۸۹", "fa": "۰۱۲۳۴۵۶۷۸۹"}   # arab, arabext
+DAYS = ["sun", "mon", "tue", "wed", "thu", "fri", "sat"]
+
+
+def value(trees, path):
+    for root in trees:
+        found = [e for e in root.findall(path) if e.get("alt") is None]
+        if found:
+            return found[0].text
+    raise SystemExit("no %s" % path)
+
+
+def expected_row(code):
+    trees = [ET.parse(MAIN + code + ".xml").getroot(), ET.parse(MAIN + "root.xml").getroot()]
+    cal = "dates/calendars/calendar[@type='%s']/"
+    row = [code]
+    for kind in ("gregorian", "islamic"):
+        for m in range(1, 13):
+            row.append(value(trees, cal % kind + "months/monthContext[@type='format']/"
+                             "monthWidth[@type='wide']/month[@type='%d']" % m))
+    for width in ("wide", "abbreviated"):
+        for d in DAYS:
+            row.append(value(trees, cal % "gregorian" + "days/dayContext[@type='format']/"
+                             "dayWidth[@type='%s']/day[@type='%s']" % (width, d)))
+    row += list(DIGITS.get(code, "0123456789"))
+    for length in ("full", "long", "medium"):
+        row.append(value(trees, cal % "gregorian" + "dateFormats/dateFormatLength[@type='%s']/"
+                         "dateFormat/pattern" % length))
+    row.append("rtl" if value(trees, "layout/orientation/characterOrder") == "right-to-left" else "ltr")
+    return row
+
+
+def main():
+    with open(sys.argv[1], encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f]
+    codes = [r[0] for r in rows]
+    want = ["en", "ar", "ur", "fa", "tr", "id", "ms", "bn", "bs", "fr", "de"]
+    bad = 0
+    if sorted(codes) != sorted(want):
+        print("languages %s, want %s" % (codes, want))
+        bad += 1
+    for row in rows:
+        expected = expected_row(row[0])
+        for i, (got, want_text) in enumerate(zip(row, expected)):
+            if got != want_text:
+                print("%s field %d: %r, CLDR %r" % (row[0], i, got, want_text))
+                bad += 1
+        if len(row) != len(expected):
+            print("%s: %d fields, want %d" % (row[0], len(row), len(expected)))
+            bad += 1
+    sys.exit(1 if bad else 0)
+
+
+main()
