@@ -1,8 +1,8 @@
 // A probe, not a check of speed: prints how long a change to the options page takes
 // (the program's handling of it, and until the page is painted) with the shipped town
-// list and with 100,000 towns, and how long the
-// program takes from its start to its first painted window. Medians of 7; the figures
-// are printed, never asserted (a loaded machine would make a timed test fail at random).
+// list and with 100,000 towns, and how long the program takes from its start to its
+// first painted window. Medians of 7; the figures are printed, never asserted (a loaded
+// machine would make a timed test fail at random).
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
