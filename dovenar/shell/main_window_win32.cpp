@@ -18,15 +18,18 @@ struct TabPage {
     const char* icon;          // 16x16 icon resource, its image in the tab
     const char* pageTemplate;  // child dialog template resource
     DLGPROC procedure;
+    // Made once and kept, hidden while another tab is shown: a page whose making costs
+    // more than its keeping (Wine makes the options page's many controls slowly).
+    bool kept;
 };
 
 static const TabPage kTabPages[] = {
-    {N_("Praying times calculation"), "IDI_TAB_CALCULATE", "IDD_PT_OPTIONS", OptionsPageProc},
-    {N_("Praying times view"), "IDI_TAB_TEXT", "IDD_PT_TEXT", TextPageProc},
-    {N_("Hijri / Gregorian calendar"), "IDI_TAB_CALENDAR", "IDD_PT_CALENDAR", CalendarPageProc},
-    {N_("Praying animation"), "IDI_TAB_ANIMATION", "IDD_PT_ANIMATION", AnimationPageProc},
-    {N_("Author"), "IDI_TAB_AUTHOR", "IDD_PT_AUTHOR", AuthorPageProc},
-    {N_("Today"), "IDI_TAB_TODAY", "IDD_PT_TODAY", TodayPageProc},   // after the five, which keep their places
+    {N_("Praying times calculation"), "IDI_TAB_CALCULATE", "IDD_PT_OPTIONS", OptionsPageProc, true},
+    {N_("Praying times view"), "IDI_TAB_TEXT", "IDD_PT_TEXT", TextPageProc, false},
+    {N_("Hijri / Gregorian calendar"), "IDI_TAB_CALENDAR", "IDD_PT_CALENDAR", CalendarPageProc, false},
+    {N_("Praying animation"), "IDI_TAB_ANIMATION", "IDD_PT_ANIMATION", AnimationPageProc, false},
+    {N_("Author"), "IDI_TAB_AUTHOR", "IDD_PT_AUTHOR", AuthorPageProc, false},
+    {N_("Today"), "IDI_TAB_TODAY", "IDD_PT_TODAY", TodayPageProc, false},   // after the five, which keep their places
 };
 static const int kTabCount = sizeof kTabPages / sizeof kTabPages[0];
 
@@ -44,15 +47,45 @@ static const DWORD kVersionNotNT = 0x80000000u;
 static const int kNT4MajorVersion = 4;
 
 static HWND TabControl;
+static HWND KeptPages[kTabCount];   // a kept page once made, by tab
+
+static bool IsKeptPage(HWND page)
+{
+    for (HWND kept : KeptPages)
+        if (kept != nullptr && kept == page) return true;
+    return false;
+}
+
+// The page under the tab now: a kept page hidden (the focus, when in it, goes to the tab
+// control, as it does from a destroyed page), any other destroyed.
+static void PutAwayCurrentPage()
+{
+    if (!CurrentPage) return;
+    if (IsKeptPage(CurrentPage)) {
+        HWND focus = GetFocus();
+        if (focus == CurrentPage || IsChild(CurrentPage, focus)) SetFocus(TabControl);
+        ShowWindow(CurrentPage, SW_HIDE);
+    } else {
+        DestroyWindow(CurrentPage);
+    }
+    CurrentPage = nullptr;
+}
 
 void ShowSelectedPage()
 {
     int index = static_cast<int>(SendMessageA(TabControl, TCM_GETCURSEL, 0, 0));
-    if (CurrentPage) {
-        DestroyWindow(CurrentPage);
-        CurrentPage = nullptr;
-    }
+    PutAwayCurrentPage();
     if (index < 0 || index >= kTabCount) return;
+    if (KeptPages[index] != nullptr) {
+        // Brought up to date, shown, and the focus in its first control, as a page just
+        // made has it.
+        CurrentPage = KeptPages[index];
+        SendMessageA(CurrentPage, kPageShownAgainMessage, 0, 0);
+        ShowWindow(CurrentPage, SW_SHOW);
+        HWND first = GetNextDlgTabItem(CurrentPage, nullptr, FALSE);
+        if (first) SetFocus(first);
+        return;
+    }
     HINSTANCE instance = GetModuleHandleA(nullptr);
     HRSRC resource = FindResourceA(instance, kTabPages[index].pageTemplate, reinterpret_cast<LPCSTR>(RT_DIALOG));
     HGLOBAL loaded = resource ? LoadResource(instance, resource) : nullptr;
@@ -62,6 +95,7 @@ void ShowSelectedPage()
     CurrentPage = CreateDialogIndirectParamW(instance, static_cast<LPCDLGTEMPLATEW>(pageTemplate),
                                              TabControl, kTabPages[index].procedure, 0);
     if (CurrentPage) TranslateWindowTexts(CurrentPage);
+    if (kTabPages[index].kept) KeptPages[index] = CurrentPage;
 }
 
 static void FillTabs(HINSTANCE instance)

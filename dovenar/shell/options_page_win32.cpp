@@ -346,7 +346,8 @@ static void ProposePlace()
 // listed town of it in the boxes; nothing is kept until the user confirms.
 static void AskForThePlace(HWND page)
 {
-    GetDlgItemTextA(page, IDC_PLACE_PROMPT, PlaceInstructions, sizeof PlaceInstructions);
+    // The template's instructions, read once: a kept page may show the prompt by now.
+    if (PlaceInstructions[0] == '\0') GetDlgItemTextA(page, IDC_PLACE_PROMPT, PlaceInstructions, sizeof PlaceInstructions);
     if (PlaceIsChosen(CurrentLocation, CurrentSettingsBlock)) return;
     SetDlgItemTextA(page, IDC_PLACE_PROMPT, kChooseYourPlacePrompt);
     if (!PlaceProposed) ProposePlace();
@@ -508,6 +509,30 @@ static void TakeChosenMonth(HWND page)
 
 // ---- Messages -----------------------------------------------------------------------
 
+// The settings in use, shown in the boxes: on the page's first showing and on each
+// later one (the page is kept while another tab is shown, and what it shows may have
+// changed meanwhile; what was typed and not used is let go, as on a new page).
+static void ShowCurrentSettings(HWND page)
+{
+    SendDlgItemMessageA(page, IDC_MONTH, CB_SETCURSEL, ReportDate.month - 1, 0);
+    SendDlgItemMessageA(page, IDC_YEAR, CB_SETCURSEL, ReportDate.year - FirstListedYear, 0);
+    HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
+    SendMessageA(townBox, CB_SETCURSEL, LoadTownList(townBox), 0);
+    SetDlgItemTextA(page, IDC_SAVED_TOWN, "");
+
+    ShowTown(page);
+    ShowTimeZone(page);
+    SetBoxText(page, IDC_ZONE, "");
+    ListMatchingZones(page);
+    ShowChosenZone(page, CurrentSettingsBlock.zoneName[0] != '\0' ? FindZone(CurrentSettingsBlock.zoneName)
+                                                                  : kNoZoneChosen);
+    ShowTimeZone(page);   // the offset kept, even when the zone's has changed since
+    AskForThePlace(page);
+    SendDlgItemMessageA(page, IDC_METHOD, CB_RESETCONTENT, 0, 0);
+    SendDlgItemMessageA(page, IDC_ASR_SCHOOL, CB_RESETCONTENT, 0, 0);
+    FillConventionBoxes(page);
+}
+
 static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 {
     PlacePage(page);
@@ -520,24 +545,20 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
         ReportDateTaken = true;
     }
     FillMonthAndYear(page);
-
-    HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
-    SendMessageA(townBox, CB_SETCURSEL, LoadTownList(townBox), 0);
-    AttachTownTyping(townBox);
+    AttachTownTyping(GetDlgItem(page, IDC_TOWN_LIST));
 
     SendDlgItemMessageA(page, IDC_LATITUDE, EM_LIMITTEXT, kCoordinateTextLength, 0);
     SendDlgItemMessageA(page, IDC_LONGITUDE, EM_LIMITTEXT, kCoordinateTextLength, 0);
     SendDlgItemMessageA(page, IDC_TIME_ZONE, EM_LIMITTEXT, kTimeZoneTextLength, 0);
     SendDlgItemMessageA(page, IDC_TOWN_NAME, EM_LIMITTEXT, kTypedTownNameLength, 0);
     SendDlgItemMessageA(page, IDC_ZONE, CB_LIMITTEXT, kZoneItemSize - 1, 0);
-    ShowTown(page);
-    ShowTimeZone(page);
-    ListMatchingZones(page);
-    ShowChosenZone(page, CurrentSettingsBlock.zoneName[0] != '\0' ? FindZone(CurrentSettingsBlock.zoneName)
-                                                                  : kNoZoneChosen);
-    ShowTimeZone(page);   // the offset kept, even when the zone's has changed since
-    AskForThePlace(page);
-    FillConventionBoxes(page);
+    ShowCurrentSettings(page);
+    return 1;
+}
+
+static LRESULT OnShownAgain(HWND page, WPARAM, LPARAM)
+{
+    ShowCurrentSettings(page);
     return 1;
 }
 
@@ -601,8 +622,7 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     // A place that made its report is kept at once: a crash later loses nothing. A
     // failure here is told when the program closes.
     SaveSettings();
-    // Selecting a tab in code does not notify: show the page ourselves. This destroys
-    // the options page, so nothing may touch it afterwards.
+    // Selecting a tab in code does not notify: show the page ourselves (this one is hidden).
     HWND tabs = GetDlgItem(MainWindow, IDC_TAB);
     SendMessageA(tabs, TCM_SETCURSEL, kReportTabIndex, 0);
     ShowSelectedPage();
@@ -734,6 +754,7 @@ static const MessageHandler kMessages[] = {
     {WM_INITDIALOG, OnInitDialog},
     {WM_CLOSE, OnPageClose},
     {kRestoreTownBoxMessage, OnRestoreTownBox},
+    {kPageShownAgainMessage, OnShownAgain},
 };
 static const CommandHandler kCommands[] = {
     {IDC_GET_TIME_ZONE, OnGetTimeZone},

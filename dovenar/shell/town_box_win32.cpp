@@ -29,6 +29,7 @@ struct TownItem {
     int line;
     double latitude, longitude;
     size_t nameOffset;
+    int boxItem;   // its position in the box last filled, or -1
 };
 struct TownCollection {
     TownItem* items;
@@ -44,6 +45,11 @@ struct TownCollection {
 static TownCollection ListedTowns;
 static WIN32_FILE_ATTRIBUTE_DATA ListedFileStamp;
 static bool ListedTownsRead;
+// How often the list was read, and the box filled from which reading: a kept page's box
+// that holds the list as it is now is not filled again.
+static unsigned ListReadings;
+static HWND FilledBox;
+static unsigned FilledReading;
 
 // Grows a heap block to hold at least `needed` bytes (doubling); false when it cannot.
 static bool Reserve(void** block, size_t* size, size_t needed)
@@ -80,6 +86,7 @@ static bool CollectTown(const TownEntry& entry, void* context)
     towns->items[towns->count].latitude = entry.latitude;
     towns->items[towns->count].longitude = entry.longitude;
     towns->items[towns->count].nameOffset = towns->namesUsed;
+    towns->items[towns->count].boxItem = -1;
     towns->count += 1;
     towns->namesUsed += nameSize;
     return true;
@@ -122,12 +129,13 @@ static bool SameFileStamp(const WIN32_FILE_ATTRIBUTE_DATA& a, const WIN32_FILE_A
 }
 
 // The town list in memory, read again only when the file has changed since.
-static const TownCollection& TownsOfTheList()
+static TownCollection& TownsOfTheList()
 {
     WIN32_FILE_ATTRIBUTE_DATA stamp;
     bool stamped = GetFileAttributesExA(TownListPath, GetFileExInfoStandard, &stamp) != 0;
     if (ListedTownsRead && stamped && SameFileStamp(stamp, ListedFileStamp)) return ListedTowns;
     ForgetListedTowns();
+    ListReadings += 1;
     ListedTowns.complete = true;
     ReadTownList(TownListPath, CollectTown, &ListedTowns);
     if (ListedTowns.count > 0) {
@@ -140,37 +148,51 @@ static const TownCollection& TownsOfTheList()
     return ListedTowns;
 }
 
+// The box position of the last listed town equal to the place, or -1.
+static int ItemOfEqualTown(const TownCollection& towns, const char* name, double latitude, double longitude)
+{
+    TownEntry listed;
+    int matchedLine = -1, matchedItem = -1;
+    for (int i = 0; i < towns.count; ++i) {
+        const TownItem& town = towns.items[i];
+        if (town.boxItem < 0 || town.line <= matchedLine) continue;
+        lstrcpynA(listed.name, towns.names + town.nameOffset, sizeof listed.name);
+        listed.latitude = town.latitude;
+        listed.longitude = town.longitude;
+        if (TownEquals(listed, name, latitude, longitude)) {
+            matchedLine = town.line;
+            matchedItem = town.boxItem;
+        }
+    }
+    return matchedItem;
+}
+
 int FillTownBox(HWND townBox, const char* name, double latitude, double longitude)
 {
-    const TownCollection& towns = TownsOfTheList();
+    TownCollection& towns = TownsOfTheList();
+    if (townBox == FilledBox && FilledReading == ListReadings && IsWindow(townBox))
+        return ItemOfEqualTown(towns, name, latitude, longitude);
     SendMessageA(townBox, CB_RESETCONTENT, 0, 0);
-    TownEntry listed;
-    int matchedLine = -1;
-    LRESULT matchedItem = -1;
     if (towns.count > 0) {
         SendMessageA(townBox, CB_INITSTORAGE, (WPARAM)towns.count, (LPARAM)towns.namesUsed);
         // Not redrawn item by item: once, when all are in.
         SendMessageA(townBox, WM_SETREDRAW, FALSE, 0);
         for (int i = 0; i < towns.count; ++i) {
-            const TownItem& town = towns.items[i];
+            TownItem& town = towns.items[i];
             const char* townName = towns.names + town.nameOffset;
             std::wstring wide = Utf8ToWide(townName);   // UTF-8 in the list; the box is wide
             LRESULT item = SendMessageW(townBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+            town.boxItem = (int)item;
             if (item < 0) continue;
             SendMessageA(townBox, CB_SETITEMDATA, item, town.line);
-            lstrcpynA(listed.name, townName, sizeof listed.name);
-            listed.latitude = town.latitude;
-            listed.longitude = town.longitude;
-            if (town.line > matchedLine && TownEquals(listed, name, latitude, longitude)) {
-                matchedLine = town.line;
-                matchedItem = item;
-            }
         }
         SendMessageA(townBox, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(townBox, nullptr, TRUE);
     }
+    FilledBox = townBox;
+    FilledReading = ListReadings;
     // Had memory run out part way, the town in use may be one not listed: then no item.
-    return (int)matchedItem;
+    return ItemOfEqualTown(towns, name, latitude, longitude);
 }
 
 int LineOfListedTown(const char* name, const char* latitudeText, const char* longitudeText)

@@ -6,7 +6,8 @@
 #include <windows.h>
 
 // Fills the box from the town list file (emptying it first) and returns the position of
-// the last town equal to the place given, or -1 when none is (or there is no file).
+// the last town equal to the place given, or -1 when none is (or there is no file). The
+// box last filled is left as it is while the file is the one it was filled from.
 int FillTownBox(HWND townBox, const char* name, double latitude, double longitude);
 
 // The position of the item of a line of the file, or -1.

@@ -354,7 +354,16 @@ HWND FindTopWindow(DWORD processId, const char* windowClass, const char* caption
     return search.found;
 }
 
-HWND FindPage(HWND tabControl) { return FindWindowExA(tabControl, nullptr, "#32770", nullptr); }
+// A page kept while another tab is shown is there too, hidden: the shown page is asked
+// for, or else the newest (the first in the z-order), which a page still making itself
+// is (it becomes visible only once made; a message box may come first).
+HWND FindPage(HWND tabControl)
+{
+    HWND newest = FindWindowExA(tabControl, nullptr, "#32770", nullptr);
+    for (HWND page = newest; page; page = FindWindowExA(tabControl, page, "#32770", nullptr))
+        if (GetWindowLongA(page, GWL_STYLE) & WS_VISIBLE) return page;
+    return newest;
+}
 
 struct ControlSearch {
     int id;

@@ -17,10 +17,13 @@ static const char* const kTabCaptions[] = {
     "Praying animation", "Author", "Today",
 };
 
+// The pages shown under the tabs (the options page, kept, is there hidden on other tabs).
 static int CountPages(HWND tab)
 {
     int count = 0;
-    for (HWND page = FindPage(tab); page; page = FindWindowExA(tab, page, "#32770", nullptr)) ++count;
+    for (HWND page = FindWindowExA(tab, nullptr, "#32770", nullptr); page;
+         page = FindWindowExA(tab, page, "#32770", nullptr))
+        count += (GetWindowLongA(page, GWL_STYLE) & WS_VISIBLE) != 0;
     return count;
 }
 
@@ -102,6 +105,7 @@ static void EachTabReplacesThePage()
     SIZE pageSize[5] = {};
     HWND page = FindPage(tab);
     REQUIRE(page != nullptr);
+    const HWND options = page;
     const int order[] = {1, 2, 3, 4, 0, 3};
     for (int index : order) {
         HWND old = page;
@@ -109,7 +113,10 @@ static void EachTabReplacesThePage()
         page = FindPage(tab);
         CHECK_EQ(SelectedTab(tab), index);
         CHECK(page != nullptr && page != old);
-        CHECK(!IsWindow(old));
+        // The options page is made once and kept hidden; the others are made anew.
+        if (old == options) CHECK(IsWindow(old) && !IsWindowVisible(old));
+        else CHECK(!IsWindow(old));
+        if (index == 0) CHECK(page == options);
         CHECK_EQ(CountPages(tab), 1);
         RECT rect;
         REQUIRE(page && GetWindowRect(page, &rect));
@@ -139,7 +146,7 @@ static void ClickingTheSelectedTabKeepsThePage()
     REQUIRE(PostClickTab(&program, tab, 2));
     CHECK(WaitFor([&] { return SelectedTab(tab) == 2 && FindPage(tab) != first; }));
     HWND calendar = FindPage(tab);
-    CHECK(!IsWindow(first));
+    CHECK(!IsWindowVisible(first));   // the options page, kept
 
     // Clicked again: no change is notified. The posted TCM_SETCURSEL after it (which shows
     // no page) tells when the click has been handled.

@@ -532,6 +532,45 @@ static void TypeInto(HWND box, const char* letters)
 
 // Letters typed in quick succession select the first town that begins with them and
 // fill in its place; after a pause the next letter starts a new search.
+// The page is kept while another tab is shown. Back on it, it shows the settings as they
+// are (what was typed and not used is let go, the zone list is whole again, the saved
+// town's line is gone) and the town list as the file holds it now.
+static void ReturningShowsTheSettingsAndTheListAsTheyAreNow()
+{
+    OptionsPage options;
+    REQUIRE(Open(&options));
+    HWND page = options.page;
+    const std::string latitude = Text(page, kLatitude), name = Text(page, kTownName);
+    const std::string offset = Text(page, kTimeZone), zone = Text(page, kZone);
+    HWND zones = GetDlgItem(page, kZone);
+    const int allZones = ComboCount(zones);
+    CHECK(allZones > 300);
+    CHECK(ComboCount(GetDlgItem(page, kTownList)) > 100);   // the shipped list
+    SetBox(page, kLatitude, "12.5");
+    SetBox(page, kTownName, "Typed only");
+    SetBox(page, kSavedTown, "Saved: something");
+    HWND edit = FindWindowExA(zones, nullptr, "Edit", nullptr);
+    SetText(edit, "");
+    for (const char* c = "Asia/Tok"; *c != '\0'; ++c) PostMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)*c, 1);
+    CHECK(WaitFor([&] { return ComboCount(zones) < 5; }));   // the list follows the typing
+    PostMessageA(zones, CB_SHOWDROPDOWN, FALSE, 0);
+    REQUIRE(WriteText(options.program.directory, "ptdata.txt",
+                      "Alpha;10.00;20.00;\r\nBeta;11.00;21.00;\r\nGamma;12.00;22.00;\r\n"));
+
+    SelectTab(options.tab, 5);
+    CHECK(WaitFor([&] { return FindPage(options.tab) != page; }));
+    SelectTab(options.tab, 0);
+    CHECK(WaitFor([&] { return FindPage(options.tab) == page; }));   // the same page, kept
+    CHECK_STREQ(Text(page, kLatitude).c_str(), latitude.c_str());
+    CHECK_STREQ(Text(page, kTownName).c_str(), name.c_str());
+    CHECK_STREQ(Text(page, kTimeZone).c_str(), offset.c_str());
+    CHECK_STREQ(Text(page, kZone).c_str(), zone.c_str());
+    CHECK_STREQ(Text(page, kSavedTown).c_str(), "");
+    CHECK_EQ(ComboCount(zones), allZones);
+    CHECK_EQ(ComboCount(GetDlgItem(page, kTownList)), 3);
+    CHECK(CloseProgram(&options.program));
+}
+
 static void TypedLettersFindTheTown()
 {
     OptionsPage options;
@@ -595,6 +634,7 @@ static void EscapeShowsTheTownOfTheFields()
 
 static const GuiTest kTests[] = {
     {"TheChosenMonthIsKeptForTheRun", TheChosenMonthIsKeptForTheRun},
+    {"ReturningShowsTheSettingsAndTheListAsTheyAreNow", ReturningShowsTheSettingsAndTheListAsTheyAreNow},
     {"TypedLettersFindTheTown", TypedLettersFindTheTown},
     {"EscapeShowsTheTownOfTheFields", EscapeShowsTheTownOfTheFields},
     {"OpensWithTheMonthAndYearOfTheClock", OpensWithTheMonthAndYearOfTheClock},

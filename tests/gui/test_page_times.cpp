@@ -1,8 +1,8 @@
-// A probe, not a check of speed: prints how long the options page takes to make itself
-// (the tab change that creates it is a synchronous message, so its round trip is the
-// page's own work) with the shipped town list and with 100,000 towns, and how long the
-// program takes from its start to its first painted window. Medians of 7; the figures
-// are printed, never asserted (a loaded machine would make a timed test fail at random).
+// A probe, not a check of speed: prints how long a change to the options page takes
+// (the program's handling of it, and until the page is painted) with the shipped town
+// list and with 100,000 towns, and how long the program takes from its start to its
+// first painted window. Medians of 7; the figures are printed, never asserted (a loaded
+// machine would make a timed test fail at random).
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
@@ -38,18 +38,35 @@ static void PrintFigure(const char* what, const std::vector<double>& values)
                 (int)values.size());
 }
 
-// The options page made anew kRuns times (from the last tab, whose page is light).
-static std::vector<double> OptionsPageTimes(HWND tab)
+struct TabChangeTimes {
+    std::vector<double> handled;   // the synchronous tab change: all the program does
+    std::vector<double> painted;   // until the page and all in it are painted
+};
+
+static bool Painted(HWND window);
+
+// One change to the options page (from the last tab, whose page is light): the
+// notification is synchronous, so its round trip is the program's whole handling of it
+// (the page shown again from memory, or made anew); then the wait for its paint.
+static void TimeOneChange(HWND tab, TabChangeTimes* times)
 {
-    int away = TabCount(tab) - 1;
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        SelectTab(tab, away);
-        double start = NowMs();
-        SelectTab(tab, 0);
-        times.push_back(NowMs() - start);
-    }
-    return times;
+    SelectTab(tab, TabCount(tab) - 1);
+    Sleep(100);   // that page painted, out of the way
+    double start = NowMs();
+    SelectTab(tab, 0);
+    times->handled.push_back(NowMs() - start);
+    HWND page = FindPage(tab);
+    bool painted = WaitFor([&] { return page != nullptr && Painted(page); }, kWindowTimeoutMs);
+    CHECK(painted);
+    if (painted) times->painted.push_back(NowMs() - start);
+}
+
+static void PrintChanges(const std::string& what, int runs, HWND tab)
+{
+    TabChangeTimes times;
+    for (int run = 0; run < runs; ++run) TimeOneChange(tab, &times);
+    PrintFigure((what + ", tab change handled").c_str(), times.handled);
+    if (!times.painted.empty()) PrintFigure((what + ", tab change to painted page").c_str(), times.painted);
 }
 
 static void OptionsPageOwnWork()
@@ -60,8 +77,7 @@ static void OptionsPageOwnWork()
     HWND page = FindPage(tab);
     int shipped = ComboCount(GetDlgItem(page, IDC_TOWN_LIST));
     CHECK(shipped > 100);
-    PrintFigure(("options page, shipped list (" + std::to_string(shipped) + " towns)").c_str(),
-                OptionsPageTimes(tab));
+    PrintChanges("options page, shipped list (" + std::to_string(shipped) + " towns)", kRuns, tab);
 
     std::string many;
     char line[80];
@@ -71,7 +87,9 @@ static void OptionsPageOwnWork()
         many += line;
     }
     CHECK(WriteText(program.directory, "ptdata.txt", many));
-    PrintFigure("options page, 100,000 towns", OptionsPageTimes(tab));
+    // The first visit after the file changed reads it and fills the box; later ones keep it.
+    PrintChanges("options page, 100,000 towns, first visit after the file changed", 1, tab);
+    PrintChanges("options page, 100,000 towns", kRuns, tab);
     CHECK_EQ(ComboCount(GetDlgItem(FindPage(tab), IDC_TOWN_LIST)), kManyTowns);
     Sleep(400);   // the new page reaches the screen a little after it is made
     CHECK(SaveScreenshot(program.window, "options_page_many_towns"));
