@@ -85,8 +85,9 @@ static void SavingTheMonthInEachFormat()
         REQUIRE(AnswerSaveAs(&program, path, c.type));
         // A name without an extension gets the chosen format's.
         std::string saved = std::string(path) + (std::strchr(c.name, '.') ? "" : ".csv");
-        CHECK(WaitFor([&] { return FileExists(saved.c_str()); }));
-        std::string text = FileText(saved.c_str());
+        // Read once it can be read: under load the program may still hold it a moment.
+        std::string text;
+        CHECK(WaitFor([&] { return (text = FileText(saved.c_str())) != "<missing>" && !text.empty(); }));
         if (!CHECK(text.rfind(c.start, 0) == 0) || !CHECK(text.find(c.inside) != std::string::npos))
             std::printf("  %s begins: %.120s\n", c.name, text.c_str());
     }
@@ -121,8 +122,8 @@ static void SaveAsKeepsTheReportsPlace()
     REQUIRE(JoinPath(path, program.directory, "kept.json"));
     PostClick(GetDlgItem(view, IDC_SAVE_TIMETABLE));
     REQUIRE(AnswerSaveAs(&program, path, 3));
-    CHECK(WaitFor([&] { return FileExists(path); }));
-    std::string text = FileText(path);
+    std::string text;
+    CHECK(WaitFor([&] { return (text = FileText(path)) != "<missing>" && !text.empty(); }));
     if (!CHECK(text.rfind("[\n{\"date\":\"2024-03-01\",\"latitude\":45.49,\"longitude\":15.59,", 0) == 0))
         std::printf("  kept.json begins: %.160s\n", text.c_str());
     CHECK(text.find("10.25") == std::string::npos);
@@ -164,8 +165,8 @@ static void TheCongregationTimesInTheSavedMonth()
     REQUIRE(JoinPath(path, program.directory, "congregation.csv"));
     PostClick(GetDlgItem(view, IDC_SAVE_TIMETABLE));
     REQUIRE(AnswerSaveAs(&program, path, 2));
-    CHECK(WaitFor([&] { return FileExists(path); }));
-    std::string text = FileText(path);
+    std::string text;
+    CHECK(WaitFor([&] { return (text = FileText(path)) != "<missing>" && !text.empty(); }));
     CHECK(text.rfind("date,weekday,hijri_date,fajr,sunrise,dhuhr,asr,maghrib,isha,fajr_iqamah,dhuhr_iqamah,"
                      "asr_iqamah,maghrib_iqamah,isha_iqamah,jumuah\r\n", 0) == 0);
     // Friday 22 March: Fajr as the report has it (04:11), its congregation 20 minutes later.
