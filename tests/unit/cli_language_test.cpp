@@ -15,7 +15,9 @@ static const std::string kIstanbul = " --lat 41.01 --lon 28.98 --zone Europe/Ist
 
 static std::string EmptyDirectory()
 {
-    std::filesystem::path path = std::filesystem::path(DOVENAR_BINARY_DIR) / "test-output" / "cli_language";
+    // One folder a test: ctest runs the tests of this file side by side.
+    std::filesystem::path path = std::filesystem::path(DOVENAR_BINARY_DIR) / "test-output" /
+                                 (std::string("cli_language_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return path.string();
