@@ -125,6 +125,6 @@ void FormatReminder(const DayTimes& day, int slot, bool early, int minutesBefore
 
 void FormatConventionLine(const ConventionChoice& choice, char* text, std::size_t size)
 {
-    const char* asr = choice.asrSchool == kHanafiAsrSchool ? "Hanafi" : "Standard (Shafi'i)";
-    std::snprintf(text, size, "Method: %s. Asr: %s.", choice.convention->title, asr);
+    const char* asr = choice.asrSchool == kHanafiAsrSchool ? Tr("Hanafi") : Tr("Standard (Shafi'i)");
+    std::snprintf(text, size, Tr("Method: %s. Asr: %s."), choice.convention->title, asr);
 }

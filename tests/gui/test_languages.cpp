@@ -106,12 +106,14 @@ static ControlPlace PlaceOf(HWND control, const char* page)
 }
 
 // Controls whose texts are data, not the tables': CLDR's names (English in the pseudo-
-// language), the place, the dates, and the Qiblah's lines, whose words are translated but
+// language), the place, the dates, the method's line (its words translated, the
+// authority's own name not), and the Qiblah's lines, whose words are translated but
 // whose units ("km") and compass letters are not words.
 static bool ShowsData(int id)
 {
     return (id >= IDC_CALENDAR_TITLE1 && id < IDC_CALENDAR_TITLE1 + 12) || id == IDC_TODAY_GREGORIAN ||
-           id == IDC_TODAY_HIJRI || id == IDC_TODAY_PLACE || id == IDC_TODAY_QIBLAH || id == IDC_TODAY_MECCA;
+           id == IDC_TODAY_HIJRI || id == IDC_TODAY_PLACE || id == IDC_TODAY_QIBLAH || id == IDC_TODAY_MECCA ||
+           id == IDC_TODAY_CONVENTION;
 }
 
 // Room a control's frame takes beside its text: a check box's box, a button's edges.
