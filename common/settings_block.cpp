@@ -33,6 +33,7 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.hasCustomConvention) return false;
     if (block.calendarShowsOtherDay) return false;
     if (block.iqamahRules[0] || block.jumuahTimes[0] || block.iqamahRoundMinutes != 0) return false;
+    if (block.mosqueName[0] || block.mosqueAddress[0] || block.mosqueNotes[0]) return false;
     for (int i = 0; i < kAdjustedPrayerCount; ++i)
         if (block.adjustMinutes[i] != 0) return false;
     return block.reminderPrayers == defaults.reminderPrayers &&
@@ -197,6 +198,15 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
         return true;
     case kTagJumuahTimes:
         ReadText(value, length, block->jumuahTimes, sizeof block->jumuahTimes);
+        return true;
+    case kTagMosqueName:
+        ReadText(value, length, block->mosqueName, sizeof block->mosqueName);
+        return true;
+    case kTagMosqueAddress:
+        ReadText(value, length, block->mosqueAddress, sizeof block->mosqueAddress);
+        return true;
+    case kTagMosqueNotes:
+        ReadText(value, length, block->mosqueNotes, sizeof block->mosqueNotes);
         return true;
     default:
         return false;

@@ -32,6 +32,9 @@ enum SettingsTag : std::uint16_t {
     kTagIqamahRules = 64,
     kTagIqamahRound = 65,
     kTagJumuahTimes = 66,
+    kTagMosqueName = 67,
+    kTagMosqueAddress = 68,
+    kTagMosqueNotes = 69,
 };
 
 // CRC-32 as in zip and PNG of the given bytes.

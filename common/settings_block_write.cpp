@@ -115,6 +115,9 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
     PutTextEntry(&payload, kTagIqamahRules, block.iqamahRules);
     if (block.iqamahRoundMinutes != 0) PutInt32Entry(&payload, kTagIqamahRound, block.iqamahRoundMinutes);
     PutTextEntry(&payload, kTagJumuahTimes, block.jumuahTimes);
+    PutTextEntry(&payload, kTagMosqueName, block.mosqueName);
+    PutTextEntry(&payload, kTagMosqueAddress, block.mosqueAddress);
+    PutTextEntry(&payload, kTagMosqueNotes, block.mosqueNotes);
     PutUnknownEntries(&payload, block);
 
     std::size_t start = out->size();

@@ -43,7 +43,8 @@ bool ComputeRamadanTimes(double latitude, double longitude, const TimesClock& cl
 bool IsOddNightOfTheLastTen(int hijriDay);
 
 // One printed page (A4 and Letter).
-void WriteRamadanTimetableHtml(const RamadanTimes& ramadan, const TimetableLabels& labels, std::string* out);
+void WriteRamadanTimetableHtml(const RamadanTimes& ramadan, const TimetableLabels& labels, std::string* out,
+                               const MosqueHeading* mosque = nullptr);
 // One row a day (hijri_date, date, weekday, imsak, the six times, note), CR LF.
 void WriteRamadanCsv(const RamadanTimes& ramadan, std::string* out);
 // {"hijriYear":..., "days":[day objects with imsak among the times, "hijriDate", "note"], "eidAlFitr":"YYYY-MM-DD"}

@@ -27,7 +27,7 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
         for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *request.iqamah, &iqamah[d]);
         std::string csv;
         switch (kind) {
-        case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out, iqamah); break;
+        case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out, iqamah, request.mosque); break;
         case kTimetableCsv:
             WriteTimesCsv(month, &csv);
             AppendIqamahCsvColumns(csv, month, iqamah, out);
@@ -38,8 +38,8 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
         return true;
     }
     switch (kind) {
-    case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out); break;
-    case kTimetableYearHtml: WriteYearTimetableHtml(months, labels, request.today, out); break;
+    case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out, nullptr, request.mosque); break;
+    case kTimetableYearHtml: WriteYearTimetableHtml(months, labels, request.today, out, request.mosque); break;
     case kTimetableCsv: WriteTimesCsv(month, out); break;
     case kTimetableJson: WriteTimesJson(month, labels, out); break;
     case kTimetableIcs: WriteTimesIcs(month, labels, request.stampUtc, out); break;

@@ -33,6 +33,9 @@ static const char kStyle[] =
     "p.foot{margin:2mm 0 0;font-size:7pt;color:#333;line-height:1.3}"
     "section{break-after:page;page-break-after:always}"
     "section:last-of-type{break-after:auto;page-break-after:auto}"
+    "div.mosque{margin:0 0 1.5mm;line-height:1.3}"
+    "div.mosque p{margin:0;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;font-size:8.5pt}"
+    "div.mosque p.name{font-size:12pt;font-weight:bold}"
     "svg{width:100%;height:auto}"
     "svg text{font-family:'DejaVu Sans',Arial,sans-serif;font-size:11px}"
     "@media screen{section{margin-bottom:10mm}}";
@@ -52,6 +55,23 @@ void AppendTimetableHead(std::string* out, const std::string& title, const char*
     out->append(kStyle);
     out->append(moreStyle);
     out->append("</style>\n</head>\n<body>\n");
+}
+
+void AppendMosqueHeading(const MosqueHeading* mosque, std::string* out)
+{
+    if (mosque == nullptr) return;
+    static const char* const kClasses[] = {"name", "address", "notes"};
+    const char* const lines[] = {mosque->name, mosque->address, mosque->notes};
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        if (lines[i] == nullptr || lines[i][0] == '\0') continue;
+        if (!any) out->append("<div class=\"mosque\">\n");
+        any = true;
+        AppendFormat(out, "<p class=\"%s\">", kClasses[i]);
+        AppendEscapedMarkup(out, TextAsUtf8(lines[i]).c_str());
+        out->append("</p>\n");
+    }
+    if (any) out->append("</div>\n");
 }
 
 std::string TimetableCoordinates(const TimetableLabels& labels)
@@ -90,10 +110,12 @@ std::string TimetableZoneText(const MonthTimes& month, const TimetableLabels& la
 
 static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& labels,
                                const TimetableToday& today, std::string* out,
-                               const IqamahDay* iqamah = nullptr)
+                               const IqamahDay* iqamah = nullptr, const MosqueHeading* mosque = nullptr)
 {
     std::string town = TextAsUtf8(labels.town);
-    out->append("<section>\n<h1>Prayer times for ");
+    out->append("<section>\n");
+    AppendMosqueHeading(mosque, out);
+    out->append("<h1>Prayer times for ");
     AppendEscapedMarkup(out, town.c_str());
     AppendFormat(out, " \xE2\x80\x94 %s %d</h1>\n<p class=\"about\">", GregorianMonthNames[month.month], month.year);
     AppendEscapedMarkup(out, TimetableCoordinates(labels).c_str());
@@ -153,22 +175,23 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
 }
 
 void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
-                             const TimetableToday& today, std::string* out, const IqamahDay* iqamah)
+                             const TimetableToday& today, std::string* out, const IqamahDay* iqamah,
+                             const MosqueHeading* mosque)
 {
     char title[64];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %d", GregorianMonthNames[month.month], month.year);
     AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title, iqamah != nullptr ? kJamaahStyle : "");
-    AppendMonthSection(month, labels, today, out, iqamah);
+    AppendMonthSection(month, labels, today, out, iqamah, mosque);
     out->append("</body>\n</html>\n");
 }
 
 void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& labels,
-                            const TimetableToday& today, std::string* out)
+                            const TimetableToday& today, std::string* out, const MosqueHeading* mosque)
 {
     char title[32];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %d", months[0].year);
     AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
-    for (int m = 0; m < 12; ++m) AppendMonthSection(months[m], labels, today, out);
+    for (int m = 0; m < 12; ++m) AppendMonthSection(months[m], labels, today, out, nullptr, mosque);
     out->append("<section>\n<h1>The year ");
     AppendFormat(out, "%d at a glance</h1>\n", months[0].year);
     WriteYearChartSvg(months, labels, false, out);

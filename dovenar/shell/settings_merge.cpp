@@ -61,6 +61,9 @@ static const BlockEntryFields kOtherEntries[] = {
     {offsetof(SettingsBlock, iqamahRules), kIqamahRulesSize, true, 0, 0},
     {offsetof(SettingsBlock, iqamahRoundMinutes), sizeof(std::int32_t), false, 0, 0},
     {offsetof(SettingsBlock, jumuahTimes), kJumuahTimesSize, true, 0, 0},
+    {offsetof(SettingsBlock, mosqueName), kMosqueNameSize, true, 0, 0},
+    {offsetof(SettingsBlock, mosqueAddress), kMosqueAddressSize, true, 0, 0},
+    {offsetof(SettingsBlock, mosqueNotes), kMosqueNotesSize, true, 0, 0},
 };
 
 static const unsigned char* FieldOf(const SettingsBlock& block, std::size_t offset)

@@ -300,11 +300,17 @@ with tempfile.TemporaryDirectory() as work:
     check(pdf_pages(year_html, os.path.join(work, "year.pdf"), os.path.join(work, "p2")) == 13,
           "the year does not print a page a month and one for the chart")
     shutil.copy(month_pdf, os.path.join(OUT, "timetable-month.pdf"))
-    # A month with five Fridays, a Jama'ah column beside each prayer and a Jumu'ah line
-    # under each Friday: still one page on Letter and on A4.
+    # A month with five Fridays, a Jama'ah column beside each prayer, a Jumu'ah line under
+    # each Friday and the mosque's name, address and a long line of notes above: still one
+    # page on Letter and on A4.
+    notes = "Sisters' entrance on Park Road; the Eid prayer is announced on the night before; " * 3
     congregation = run("timetable", *place_args(CASES[0]), "--title", "London Central Mosque",
                        "--iqamah", "fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=+10", "--round-iqamah", 5,
-                       "--jumuah", "13:15,14:00,14:45")
+                       "--jumuah", "13:15,14:00,14:45", "--mosque-name", "London Central Mosque & Islamic Cultural Centre",
+                       "--mosque-address", "146 Park Road, London NW8 7RG", "--notes", notes)
+    check(b"<p class=\"name\">London Central Mosque &amp; Islamic Cultural Centre</p>" in congregation
+          and b"<p class=\"address\">146 Park Road, London NW8 7RG</p>" in congregation
+          and notes.encode() in congregation, "the mosque's lines are not on the page")
     check(congregation.count(b"<tr class=\"jumuah\">") == 5, "the month has not five Jumu'ah lines")
     check(congregation.count(b"<th>Jama'ah</th>") == 5, "the month has not five Jama'ah columns")
     for paper, name in ((b"", "congregation"), (b"size:A4;", "congregation-a4")):
@@ -317,7 +323,8 @@ with tempfile.TemporaryDirectory() as work:
     subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "congregation.pdf"),
                     os.path.join(OUT, "timetable-congregation")])
     # The Ramadan timetable: one page on Letter (Chromium's own paper) and on A4.
-    ramadan = run("timetable", "--town", "London", "--ramadan", 1445)
+    ramadan = run("timetable", "--town", "London", "--ramadan", 1445, "--mosque-name", "East London Mosque",
+                  "--mosque-address", "82-92 Whitechapel Road, London E1 1JQ", "--notes", notes)
     ramadan_html = os.path.join(work, "ramadan.html")
     with open(ramadan_html, "wb") as f:
         f.write(ramadan)

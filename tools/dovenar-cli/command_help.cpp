@@ -38,6 +38,9 @@ const char kHelpNotes[] =
     "N minutes after the time (moved there, and rounded). A fixed Isha more than 12 hours\n"
     "before the time is after midnight. --jumuah: up to three Friday prayers.\n"
     "\n"
+    "MOSQUE (timetable, HTML): [--mosque-name TEXT] [--mosque-address TEXT] [--notes TEXT],\n"
+    "the mosque's lines at the top of each printed page.\n"
+    "\n"
     "Exit status: 0 done; 1 the answer lies outside the tables or a file could not be\n"
     "written; 2 the arguments were refused, with the reason on stderr.\n"
     "\n"
@@ -113,7 +116,11 @@ static const struct {
      "al-Fitr after it. HTML prints on one page; CSV has a note column (\"odd night\", \"Eid\n"
      "al-Fitr\"); JSON is one object with the days and the date of Eid; iCalendar has\n"
      "Suhoor's end and Iftar each day and Eid al-Fitr as a day's event. The congregation\n"
-     "options add the congregation times as on the month's timetable (not to iCalendar).\n"},
+     "options add the congregation times as on the month's timetable (not to iCalendar).\n"
+     "\n"
+     "--mosque-name TEXT, --mosque-address TEXT and --notes TEXT (HTML only) head each\n"
+     "printed page with the mosque's name, its address and a line of notes, each kept to one\n"
+     "printed line.\n"},
     {"today",
      "Prints today's date in both calendars and the day's six times in hours and minutes on\n"
      "the place's clock, headed by the town's name when the place has one. --at takes that\n"

@@ -39,6 +39,7 @@ struct TimetableOptions {
     int year, month;   // month 0: the whole year
     int hijriAdjust;
     TimetableFormat format;
+    MosqueHeading mosque;   // --mosque-name, --mosque-address, --notes; null where not given
 };
 
 static bool ReadFormat(const char* text, TimetableFormat* format)
@@ -96,6 +97,8 @@ static bool ReadRequest(const CliOption* options, int count, const char* command
     const char* title = OptionValue(options, count, "--title");
     request->title = title != nullptr ? title : request->town.name;
     request->format = kFormatHtml;
+    request->mosque = {OptionValue(options, count, "--mosque-name"), OptionValue(options, count, "--mosque-address"),
+                       OptionValue(options, count, "--notes")};
     return true;
 }
 
@@ -120,6 +123,7 @@ static TimetableRequest MakeRequest(const TimetableOptions& options, TimetableTo
     request.today = today;
     request.stampUtc = (std::int64_t)std::time(nullptr);
     request.iqamah = nullptr;   // the congregation options take their own way (WriteFurtherTimetable)
+    request.mosque = &options.mosque;
     return request;
 }
 
@@ -151,7 +155,7 @@ static void WriteFurtherTimetable(const TimetableRequest& request, bool html, bo
     TimetableLabels labels;
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
     if (html) {
-        WriteMonthTimetableHtml(month, labels, request.today, bytes, iqamah);
+        WriteMonthTimetableHtml(month, labels, request.today, bytes, iqamah, request.mosque);
         return;
     }
     if (!json) {
@@ -179,6 +183,7 @@ int RunTimetableCommand(int argc, char** argv)
         {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr}, {"--out", false, nullptr},
         {"--title", false, nullptr}, {"--zone", false, nullptr}, CONVENTION_CLI_OPTIONS,
         FURTHER_CLI_OPTIONS, RAMADAN_CLI_OPTIONS, IQAMAH_CLI_OPTIONS,
+        {"--mosque-name", false, nullptr}, {"--mosque-address", false, nullptr}, {"--notes", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
@@ -194,6 +199,10 @@ int RunTimetableCommand(int argc, char** argv)
     const char* format = OptionValue(options, count, "--format");
     if (format != nullptr && !ReadFormat(format, &request.format))
         return UsageError(kDovenarCliName, kCommand, "--format must be html, csv, json or ics");
+    const MosqueHeading& mosque = request.mosque;
+    if ((mosque.name != nullptr || mosque.address != nullptr || mosque.notes != nullptr) &&
+        request.format != kFormatHtml)
+        return UsageError(kDovenarCliName, kCommand, "--mosque-name, --mosque-address and --notes go with --format html");
     IqamahRules iqamahRules;
     bool iqamahGiven = false;
     if (!ReadIqamahOptions(options, count, kCommand, &iqamahRules, &iqamahGiven)) return kUsageError;
