@@ -51,6 +51,9 @@
 #define IDC_IQAMAH_FIRST 1381    // fajr, dhuhr, asr, maghrib, isha: IDC_IQAMAH_FIRST + 0..4
 #define IDC_IQAMAH_ROUND 1386
 #define IDC_JUMUAH_TIMES 1387
+#define IDC_MOSQUE_NAME 1388     // the mosque's lines on the printed timetable
+#define IDC_MOSQUE_ADDRESS 1389
+#define IDC_MOSQUE_NOTES 1390
 
 // View page (IDD_PT_TEXT)
 #define IDC_REPORT_TEXT 99
