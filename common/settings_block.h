@@ -22,7 +22,7 @@
 const std::size_t kZoneNameSize = 64;       // tz database name, NUL included
 const std::size_t kChoiceNameSize = 16;     // a convention's CLI name ("mwl"), NUL included
 const std::size_t kSoundFileSize = 260;     // a WAV file's path, NUL included
-const std::size_t kIqamahRulesSize = 128;   // "fajr=+20,dhuhr=13:30/10,...", NUL included
+const std::size_t kIqamahRulesSize = 400;   // "fajr=+20,dhuhr=13:30/10,...", NUL included
 const std::size_t kJumuahTimesSize = 24;    // "13:15,14:00,15:00", NUL included
 const std::size_t kMosqueNameSize = 96;     // the mosque's name on its timetable, NUL included
 const std::size_t kMosqueAddressSize = 160;
