@@ -29,7 +29,8 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.unknownLength != 0) return false;
     if (block.zoneName[0] || block.method[0] || block.asrSchool[0] || block.highLatitude[0]) return false;
     if (block.reminderSoundFile[0]) return false;
-    if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray) return false;
+    if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray || block.remindAtCongregation)
+        return false;
     if (block.hasCustomConvention) return false;
     if (block.calendarShowsOtherDay) return false;
     if (block.iqamahRules[0] || block.jumuahTimes[0] || block.iqamahRoundMinutes != 0) return false;
@@ -177,6 +178,9 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
         return true;
     case kTagKeepRunningInTray:
         ReadFlag(value, length, &block->keepRunningInTray);
+        return true;
+    case kTagRemindAtCongregation:
+        ReadFlag(value, length, &block->remindAtCongregation);
         return true;
     case kTagHijriAdjust:
         if (length == 4) {

@@ -80,6 +80,7 @@ struct SettingsBlock {
     std::uint8_t reminderSound;      // ReminderSound
     char reminderSoundFile[kSoundFileSize];
     bool keepRunningInTray;
+    bool remindAtCongregation;       // also at the chosen prayers' congregation times
 
     // Hijri dates shown and printed, shifted by this many days (-2 to +2).
     std::int32_t hijriAdjustDays;

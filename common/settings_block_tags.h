@@ -27,6 +27,7 @@ enum SettingsTag : std::uint16_t {
     kTagReminderSound = 34,
     kTagReminderSoundFile = 35,
     kTagKeepRunningInTray = 36,
+    kTagRemindAtCongregation = 37,
     kTagHijriAdjust = 48,
     kTagCalendarOtherDay = 49,
     kTagIqamahRules = 64,

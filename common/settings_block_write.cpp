@@ -106,6 +106,10 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         unsigned char on = 1;
         PutEntry(&payload, kTagKeepRunningInTray, &on, 1);
     }
+    if (block.remindAtCongregation) {
+        unsigned char on = 1;
+        PutEntry(&payload, kTagRemindAtCongregation, &on, 1);
+    }
     if (block.hijriAdjustDays != defaults.hijriAdjustDays)
         PutInt32Entry(&payload, kTagHijriAdjust, block.hijriAdjustDays);
     if (block.calendarShowsOtherDay) {

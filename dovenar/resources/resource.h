@@ -74,6 +74,7 @@
 #define IDC_REMIND_CHOOSE 1334
 #define IDC_REMIND_FILE 1335
 #define IDC_REMIND_PLAY 1336
+#define IDC_REMIND_CONGREGATION 1391   // remind at the congregation times too
 #define IDC_KEEP_IN_TRAY 1337
 #define IDC_TODAY_REMINDED 1338
 #define IDC_TODAY_COMPASS 1360    // the compass rose: north up, the Qiblah's needle, the sun's mark

@@ -56,6 +56,7 @@ static const BlockEntryFields kOtherEntries[] = {
     {offsetof(SettingsBlock, reminderSound), sizeof(std::uint8_t), false, 0, 0},
     {offsetof(SettingsBlock, reminderSoundFile), kSoundFileSize, true, 0, 0},
     {offsetof(SettingsBlock, keepRunningInTray), sizeof(bool), false, 0, 0},
+    {offsetof(SettingsBlock, remindAtCongregation), sizeof(bool), false, 0, 0},
     {offsetof(SettingsBlock, hijriAdjustDays), sizeof(std::int32_t), false, 0, 0},
     {offsetof(SettingsBlock, calendarShowsOtherDay), sizeof(bool), false, 0, 0},
     {offsetof(SettingsBlock, iqamahRules), kIqamahRulesSize, true, 0, 0},

@@ -31,6 +31,7 @@ static SettingsBlock Everything()
     block.reminderSound = kReminderSoundFile;
     std::strcpy(block.reminderSoundFile, "C:\\Sounds\\call.wav");
     block.keepRunningInTray = true;
+    block.remindAtCongregation = true;
     block.hijriAdjustDays = -1;
     block.calendarShowsOtherDay = true;
     std::strcpy(block.mosqueName, "East London Mosque");
@@ -62,6 +63,7 @@ static void ExpectSameFields(const SettingsBlock& a, const SettingsBlock& b)
     EXPECT_EQ(a.reminderSound, b.reminderSound);
     EXPECT_STREQ(a.reminderSoundFile, b.reminderSoundFile);
     EXPECT_EQ(a.keepRunningInTray, b.keepRunningInTray);
+    EXPECT_EQ(a.remindAtCongregation, b.remindAtCongregation);
     EXPECT_EQ(a.hijriAdjustDays, b.hijriAdjustDays);
     EXPECT_EQ(a.calendarShowsOtherDay, b.calendarShowsOtherDay);
     EXPECT_STREQ(a.mosqueName, b.mosqueName);
