@@ -296,6 +296,7 @@ void WriteRamadanIcs(const RamadanTimes& ramadan, const TimetableLabels& labels,
             AppendIcsLine(out, "END:VEVENT");
         }
     }
+    if (ramadan.hasIqamah) AppendIqamahEvents(ramadan.rows, ramadan.fastDays, labels, ramadan.iqamah, stampUtc, out);
     const DayTimes& eid = ramadan.rows.days[ramadan.fastDays];
     char line[128];
     AppendIcsLine(out, "BEGIN:VEVENT");

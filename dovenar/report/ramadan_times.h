@@ -33,8 +33,8 @@ bool RamadanYearOfGregorianYear(int gregorianYear, int hijriAdjustDays, int* hij
 bool UpcomingRamadanYear(int year, int month, int day, int hijriAdjustDays, int* hijriYear);
 
 // False when the month or the day after it lies outside the Hijri table. With iqamah
-// rules (else null) each row has its congregation times, shown by every writer but the
-// iCalendar one.
+// rules (else null) each row has its congregation times, shown by every writer (in
+// iCalendar as events of their own, "Fajr congregation", "Jumu'ah").
 bool ComputeRamadanTimes(double latitude, double longitude, const TimesClock& clock,
                          const ConventionChoice* convention, const FurtherTimesRules* rules, int hijriYear,
                          int hijriAdjustDays, RamadanTimes* out, const IqamahRules* iqamahRules = nullptr);

@@ -239,6 +239,16 @@ def check_ramadan(name, place, hijri_year):
     days = json.loads(run(*base, "--format", "json", *IQAMAH))["days"]
     check(all(d["iqamah"]["fajr"] and ("jumuah" in d) == (d["weekday"] == "Friday") for d in days),
           f"{name}: JSON congregation times")
+    # In iCalendar, an event at each congregation time and Friday prayer of the fast's days.
+    fast = [d for d in days if d["hijriDate"][5:7] == "09"]
+    wanted = sorted([(k.capitalize() + " congregation", datetime.datetime.fromisoformat(v))
+                     for d in fast for k, v in d["iqamah"].items() if v] +
+                    [("Jumu'ah", datetime.datetime.fromisoformat(v)) for d in fast for v in d.get("jumuah", [])])
+    got = sorted((str(e["SUMMARY"]), e.decoded("DTSTART"))
+                 for e in icalendar.Calendar.from_ical(run(*base, "--format", "ics", *IQAMAH)).walk("VEVENT")
+                 if "congregation" in str(e["SUMMARY"]) or str(e["SUMMARY"]) == "Jumu'ah")
+    check(len(wanted) > 4 * len(fast) and got == wanted,
+          f"{name}: Ramadan iCalendar congregation events {len(got)} against JSON {len(wanted)}")
     calendar = icalendar.Calendar.from_ical(run(*base, "--format", "ics"))
     events = list(calendar.walk("VEVENT"))
     check(len(events) == 2 * (len(rows) - 1) + 1, f"{name}: {len(events)} events")

@@ -118,7 +118,7 @@ static const struct {
      "al-Fitr after it. HTML prints on one page; CSV has a note column (\"odd night\", \"Eid\n"
      "al-Fitr\"); JSON is one object with the days and the date of Eid; iCalendar has\n"
      "Suhoor's end and Iftar each day and Eid al-Fitr as a day's event. The congregation\n"
-     "options add the congregation times as on the month's timetable (not to iCalendar).\n"
+     "options add the congregation times as on the month's timetable (to iCalendar as events).\n"
      "\n"
      "--mosque-name TEXT, --mosque-address TEXT and --notes TEXT (HTML only) head each\n"
      "printed page with the mosque's name, its address and a line of notes, each kept to one\n"
