@@ -23,6 +23,14 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
     const MonthTimes& month = months[wholeYear ? 0 : request.month - 1];
     static IqamahDay iqamah[kMaxMonthDays];
+    if (request.iqamah != nullptr && kind == kTimetableYearHtml) {
+        static IqamahDay year[12 * kMaxMonthDays];
+        for (int m = 0; m < 12; ++m)
+            for (int d = 0; d < months[m].dayCount; ++d)
+                ComputeIqamahDay(months[m].days[d], clock, *request.iqamah, &year[m * kMaxMonthDays + d]);
+        WriteYearTimetableHtml(months, labels, request.today, out, request.mosque, year);
+        return true;
+    }
     if (request.iqamah != nullptr && !wholeYear) {
         for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *request.iqamah, &iqamah[d]);
         std::string csv;

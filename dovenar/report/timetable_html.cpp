@@ -186,12 +186,14 @@ void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& lab
 }
 
 void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& labels,
-                            const TimetableToday& today, std::string* out, const MosqueHeading* mosque)
+                            const TimetableToday& today, std::string* out, const MosqueHeading* mosque,
+                            const IqamahDay* iqamah)
 {
     char title[32];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %d", months[0].year);
-    AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title);
-    for (int m = 0; m < 12; ++m) AppendMonthSection(months[m], labels, today, out, nullptr, mosque);
+    AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title, iqamah != nullptr ? kJamaahStyle : "");
+    for (int m = 0; m < 12; ++m)
+        AppendMonthSection(months[m], labels, today, out, iqamah != nullptr ? iqamah + m * kMaxMonthDays : nullptr, mosque);
     out->append("<section>\n<h1>The year ");
     AppendFormat(out, "%d at a glance</h1>\n", months[0].year);
     WriteYearChartSvg(months, labels, false, out);

@@ -31,9 +31,12 @@ void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& lab
                              const TimetableToday& today, std::string* out, const IqamahDay* iqamah = nullptr,
                              const MosqueHeading* mosque = nullptr);
 
-// Twelve months, one page each, then the chart of the year.
+// Twelve months, one page each, then the chart of the year; with `iqamah` (each month's
+// days, month m from iqamah[m * kMaxMonthDays]) the congregation columns and Jumu'ah
+// lines as on a month's page.
 void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& labels,
-                            const TimetableToday& today, std::string* out, const MosqueHeading* mosque = nullptr);
+                            const TimetableToday& today, std::string* out, const MosqueHeading* mosque = nullptr,
+                            const IqamahDay* iqamah = nullptr);
 
 // The six times over the year: hours of the day down the side, the months along the
 // bottom, one line a prayer; a clock change shows as a step.

@@ -332,6 +332,22 @@ with tempfile.TemporaryDirectory() as work:
         check(pdf_pages(page, pdf, os.path.join(work, "p-" + name)) == 1, f"the {name} timetable is not one page")
     subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "congregation.pdf"),
                     os.path.join(OUT, "timetable-congregation")])
+    # The year with its congregation columns and the mosque's lines: still a page a month
+    # and one for the chart, March's page the month's own.
+    year = run("timetable", "--lat", 51.51, "--lon", -0.13, "--tz", 0, "--title", "London Central Mosque", "--year", 2024,
+               "--iqamah", "fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=+10", "--round-iqamah", 5,
+               "--jumuah", "13:15,14:00,14:45", "--mosque-name", "London Central Mosque & Islamic Cultural Centre",
+               "--mosque-address", "146 Park Road, London NW8 7RG", "--notes", notes)
+    check(year.count(b"<th>Jama'ah</th>") == 12 * 5 and year.count(b"<p class=\"name\">") == 12,
+          "the year has not the Jama'ah columns and the mosque's name on every month")
+    march = congregation[congregation.index(b"<tbody>"):congregation.index(b"</tbody>")]
+    check(march in year, "the year's March is not the month's own")
+    year_page = os.path.join(work, "congregation-year.html")
+    with open(year_page, "wb") as f:
+        f.write(year)
+    check(tidy_ok(year_page), "the congregation year's HTML is not valid")
+    check(pdf_pages(year_page, os.path.join(work, "congregation-year.pdf"), os.path.join(work, "p-year")) == 13,
+          "the congregation year does not print a page a month and one for the chart")
     # The Ramadan timetable: one page on Letter (Chromium's own paper) and on A4.
     ramadan = run("timetable", "--town", "London", "--ramadan", 1445, "--mosque-name", "East London Mosque",
                   "--mosque-address", "82-92 Whitechapel Road, London E1 1JQ", "--notes", notes)

@@ -103,7 +103,7 @@ static const struct {
      "iCalendar. The title is --title, else the name of the --town as listed.\n"
      "--extra, with --format csv or json, adds the further times of each day as day --extra\n"
      "gives them: ten more CSV columns, \"HH:MM\" on the clock then, or further members of\n"
-     "each day's times in JSON. The congregation options, with --month, add each day's\n"
+     "each day's times in JSON. The congregation options add each day's (to the year's pages too)\n"
      "congregation times as day gives them: on the printed page a Jama'ah\n"
      "column beside each prayer that has them and a Jumu'ah line under each Friday; the CSV\n"
      "columns fajr_iqamah, dhuhr_iqamah, asr_iqamah, maghrib_iqamah, isha_iqamah and jumuah\n"

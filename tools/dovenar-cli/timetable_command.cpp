@@ -214,13 +214,11 @@ int RunTimetableCommand(int argc, char** argv)
 
     if (extra && request.format != kFormatCsv && request.format != kFormatJson)
         return UsageError(kDovenarCliName, kCommand, "--extra goes with --format csv or json");
-    if (iqamahGiven && request.month == 0)
-        return UsageError(kDovenarCliName, kCommand, "the congregation options need --month");
 
     static const TimetableFileKind kKinds[] = {kTimetableMonthHtml, kTimetableCsv, kTimetableJson, kTimetableIcs};
     TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
     std::string bytes;
-    if (iqamahGiven && !extra && request.format == kFormatIcs) {
+    if (iqamahGiven && !extra && (request.format == kFormatIcs || request.month == 0)) {
         TimetableRequest withIqamah = MakeRequest(request, LocalToday());
         withIqamah.iqamah = &iqamahRules;
         MakeTimetableFile(kind, withIqamah, &bytes);
