@@ -1,6 +1,7 @@
 #include "dovenar/report/timetable_html.h"
 
 #include "dovenar/report/exports.h"
+#include "dovenar/report/further_day_times.h"
 #include "dovenar/report/iqamah_exports.h"
 #include "dovenar/report/text_buffer.h"
 #include "common/calendar_names.h"
@@ -45,7 +46,8 @@ static const char kStyle[] =
 static const char kJamaahStyle[] =
     "tr.jumuah td{text-align:left;font-weight:bold;background:#edf6ed}"
     "table.jamaah td,table.jamaah th{padding:0.3mm 0.6mm;font-size:7.5pt}table.jamaah td{white-space:nowrap}"
-    "table.jamaah tr.jumuah td{padding:0.1mm 1.2mm;font-size:7pt}";
+    "table.jamaah tr.jumuah td{padding:0.1mm 1.2mm;font-size:7pt}"
+    "table.further td,table.further th{padding:0.3mm 0.25mm;font-size:6.2pt}";
 
 void AppendTimetableHead(std::string* out, const std::string& title, const char* moreStyle)
 {
@@ -108,9 +110,42 @@ std::string TimetableZoneText(const MonthTimes& month, const TimetableLabels& la
     return text;
 }
 
+// The further times' columns: the four times, then each forbidden window from its start
+// to its end.
+static const char* const kWindowTitles[kFurtherWindows] = {"Not at sunrise", "Not at zawal", "Not before sunset"};
+
+static void AppendFurtherClock(const DayTimes& day, const FurtherDayTimes& further, int slot, std::string* out)
+{
+    std::int64_t instant;
+    if (!FurtherTimeInstant(day, further, slot, &instant)) {
+        out->append("&ndash;");
+        return;
+    }
+    char local[32];
+    FormatLocalDateTime(instant, further.offsetMinutes[slot], local);
+    out->append(local + 11, 5);   // "HH:MM" of "YYYY-MM-DDTHH:MM:SS"
+}
+
+static void AppendFurtherCells(const DayTimes& day, const FurtherDayTimes& further, std::string* out)
+{
+    for (int i = 0; i < kFurtherSingleTimes; ++i) {
+        out->append("<td>");
+        AppendFurtherClock(day, further, i, out);
+        out->append("</td>");
+    }
+    for (int w = 0; w < kFurtherWindows; ++w) {
+        out->append("<td>");
+        AppendFurtherClock(day, further, kFurtherSingleTimes + 2 * w, out);
+        out->append("&ndash;");
+        AppendFurtherClock(day, further, kFurtherSingleTimes + 2 * w + 1, out);
+        out->append("</td>");
+    }
+}
+
 static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& labels,
                                const TimetableToday& today, std::string* out,
-                               const IqamahDay* iqamah = nullptr, const MosqueHeading* mosque = nullptr)
+                               const IqamahDay* iqamah = nullptr, const MosqueHeading* mosque = nullptr,
+                               const FurtherDayTimes* further = nullptr)
 {
     std::string town = TextAsUtf8(labels.town);
     out->append("<section>\n");
@@ -125,7 +160,9 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
     AppendEscapedMarkup(out, labels.methodTitle);
     out->append(" &middot; Asr: ");
     AppendEscapedMarkup(out, TimetableAsrTitle(labels.asr));
-    out->append(iqamah != nullptr ? "</p>\n<table class=\"jamaah\">\n" : "</p>\n<table>\n");
+    out->append(further != nullptr  ? "</p>\n<table class=\"jamaah further\">\n"
+                : iqamah != nullptr ? "</p>\n<table class=\"jamaah\">\n"
+                                    : "</p>\n<table>\n");
     out->append("<thead><tr><th>Date</th><th>Day</th><th>Hijri date</th>");
     bool jamaah[kTimesPerDay] = {};
     int columns = 3 + kTimesPerDay;   // date, day, Hijri date, the times
@@ -133,6 +170,11 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
         jamaah[i] = iqamah != nullptr && HasIqamahColumn(iqamah, month.dayCount, i);
         columns += jamaah[i];
         AppendFormat(out, jamaah[i] ? "<th>%s begins</th><th>Jama'ah</th>" : "<th>%s</th>", kTimeTitles[i]);
+    }
+    if (further != nullptr) {
+        for (int i = 0; i < kFurtherSingleTimes; ++i) AppendFormat(out, "<th>%s</th>", kFurtherTimeTitles[i]);
+        for (int w = 0; w < kFurtherWindows; ++w) AppendFormat(out, "<th>%s</th>", kWindowTitles[w]);
+        columns += kFurtherSingleTimes + kFurtherWindows;
     }
     out->append("</tr></thead>\n<tbody>\n");
     for (int d = 0; d < month.dayCount; ++d) {
@@ -161,6 +203,7 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
                 out->append("<td>&ndash;</td>");
             if (jamaah[i]) AppendIqamahCell(iqamah[d], i, out);
         }
+        if (further != nullptr) AppendFurtherCells(day, further[d], out);
         out->append("</tr>\n");
         if (iqamah != nullptr) AppendJumuahRow(iqamah[d], columns, out);
     }
@@ -176,12 +219,13 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
 
 void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
                              const TimetableToday& today, std::string* out, const IqamahDay* iqamah,
-                             const MosqueHeading* mosque)
+                             const MosqueHeading* mosque, const FurtherDayTimes* further)
 {
     char title[64];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %d", GregorianMonthNames[month.month], month.year);
-    AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title, iqamah != nullptr ? kJamaahStyle : "");
-    AppendMonthSection(month, labels, today, out, iqamah, mosque);
+    AppendTimetableHead(out, "Prayer times: " + TextAsUtf8(labels.town) + title,
+                        iqamah != nullptr || further != nullptr ? kJamaahStyle : "");
+    AppendMonthSection(month, labels, today, out, iqamah, mosque, further);
     out->append("</body>\n</html>\n");
 }
 

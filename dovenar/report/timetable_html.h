@@ -25,11 +25,14 @@ struct MosqueHeading {
 
 // One month's page; with `iqamah` (one a day, iqamah.h) a "Jama'ah" column beside each
 // prayer that has congregation times and a Jumu'ah line under each Friday that has some;
-// with `mosque` the mosque's lines above the title.
+// with `mosque` the mosque's lines above the title; with `further` (one a day,
+// further_day_times.h) columns of Imsak, Ishraq, midnight, the last third of the night and
+// the three forbidden windows after the six times.
 struct IqamahDay;
+struct FurtherDayTimes;
 void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
                              const TimetableToday& today, std::string* out, const IqamahDay* iqamah = nullptr,
-                             const MosqueHeading* mosque = nullptr);
+                             const MosqueHeading* mosque = nullptr, const FurtherDayTimes* further = nullptr);
 
 // Twelve months, one page each, then the chart of the year; with `iqamah` (each month's
 // days, month m from iqamah[m * kMaxMonthDays]) the congregation columns and Jumu'ah

@@ -13,6 +13,7 @@ import csv
 import datetime
 import io
 import json
+import re
 import os
 import shutil
 import subprocess
@@ -165,6 +166,16 @@ def check_further(case):
                   f"{name} {row['date']} {column}: timetable JSON {value}, day {wanted}")
             shown = datetime.datetime.fromisoformat(value).strftime("%H:%M") if value else ""
             check(row[column] == shown, f"{name} {row['date']} {column}: CSV {row[column]!r}, JSON {value}")
+    # The printed page's further columns: the CSV's times, a dash where none, each window
+    # from its start to its end.
+    page = run("timetable", *place_args(case), "--extra").decode()
+    cells = [re.findall(r"<td>([^<]*)</td>", line)[-(len(FURTHER) + len(WINDOWS)):]
+             for line in page.split("\n") if line.startswith("<tr") and "<td class=\"date\">" in line]
+    check(len(cells) == len(rows), f"{name}: the page has {len(cells)} rows with further times")
+    for row, shown in zip(rows, cells):
+        wanted = [row[k] or "&ndash;" for k in FURTHER] + [
+            (row[w + "Start"] or "&ndash;") + "&ndash;" + (row[w + "End"] or "&ndash;") for w in WINDOWS]
+        check(shown == wanted, f"{name} {row['date']}: page {shown}, CSV {wanted}")
 
 
 IQAMAH = ["--iqamah", "fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=20:00/10", "--round-iqamah", 5,
@@ -332,6 +343,18 @@ with tempfile.TemporaryDirectory() as work:
         check(pdf_pages(page, pdf, os.path.join(work, "p-" + name)) == 1, f"the {name} timetable is not one page")
     subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "congregation.pdf"),
                     os.path.join(OUT, "timetable-congregation")])
+    # The further times' seven columns with the mosque's lines: one page on Letter and A4.
+    further = run("timetable", *place_args(CASES[0]), "--extra", "--mosque-name", "East London Mosque",
+                  "--notes", notes)
+    for paper, name in ((b"", "further"), (b"size:A4;", "further-a4")):
+        page = os.path.join(work, name + ".html")
+        with open(page, "wb") as f:
+            f.write(further.replace(b"@page{margin:12mm}", b"@page{" + paper + b"margin:12mm}"))
+        check(tidy_ok(page), f"the {name} timetable's HTML is not valid")
+        pdf = os.path.join(work, name + ".pdf")
+        check(pdf_pages(page, pdf, os.path.join(work, "p-" + name)) == 1, f"the {name} timetable is not one page")
+    subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "further.pdf"),
+                    os.path.join(OUT, "timetable-further")])
     # The year with its congregation columns and the mosque's lines: still a page a month
     # and one for the chart, March's page the month's own.
     year = run("timetable", "--lat", 51.51, "--lon", -0.13, "--tz", 0, "--title", "London Central Mosque", "--year", 2024,

@@ -155,7 +155,8 @@ static void WriteFurtherTimetable(const TimetableRequest& request, bool html, bo
     TimetableLabels labels;
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
     if (html) {
-        WriteMonthTimetableHtml(month, labels, request.today, bytes, iqamah, request.mosque);
+        WriteMonthTimetableHtml(month, labels, request.today, bytes, iqamahRules != nullptr ? iqamah : nullptr,
+                                request.mosque, rules != nullptr ? further : nullptr);
         return;
     }
     if (!json) {
@@ -212,8 +213,8 @@ int RunTimetableCommand(int argc, char** argv)
     if (request.month == 0 && request.format != kFormatHtml)
         return UsageError(kDovenarCliName, kCommand, "--format csv, json and ics need --month");
 
-    if (extra && request.format != kFormatCsv && request.format != kFormatJson)
-        return UsageError(kDovenarCliName, kCommand, "--extra goes with --format csv or json");
+    if (extra && (request.format == kFormatIcs || request.month == 0))
+        return UsageError(kDovenarCliName, kCommand, "--extra goes with --month and --format html, csv or json");
 
     static const TimetableFileKind kKinds[] = {kTimetableMonthHtml, kTimetableCsv, kTimetableJson, kTimetableIcs};
     TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
