@@ -166,6 +166,35 @@ def check_further(case):
                   f"{name} {row['date']} {column}: timetable JSON {value}, day {wanted}")
             shown = datetime.datetime.fromisoformat(value).strftime("%H:%M") if value else ""
             check(row[column] == shown, f"{name} {row['date']} {column}: CSV {row[column]!r}, JSON {value}")
+    # iCalendar: an event at each further time and one over each forbidden window, at the
+    # JSON's instants (cut to the second as the JSON shows them).
+    by_date = {item["date"]: item["times"] for item in days}
+    calendar = icalendar.Calendar.from_ical(run("timetable", *place_args(case), "--format", "ics", "--extra"))
+    got, wanted = [], []
+    for event in calendar.walk("VEVENT"):
+        uid = str(event["UID"])
+        key = uid[9:uid.index("-", 9)] if uid[8] == "-" else ""
+        if key not in FURTHER and not key.endswith("Start"):
+            continue
+        date = f"{uid[:4]}-{uid[4:6]}-{uid[6:8]}"
+        start = event.decoded("DTSTART").replace(microsecond=0)
+        end = event.decoded("DTEND") if "DTEND" in event else None
+        got.append((date, key, start, end))
+    for date, times in by_date.items():
+        for k in FURTHER:
+            if times[k]:
+                wanted.append((date, k, datetime.datetime.fromisoformat(times[k]), None))
+        for w in WINDOWS:
+            if times[w]["start"] and times[w]["end"]:
+                wanted.append((date, w + "Start", datetime.datetime.fromisoformat(times[w]["start"]),
+                               datetime.datetime.fromisoformat(times[w]["end"])))
+    key_of = lambda e: (e[0], e[1])
+    got, wanted = sorted(got, key=key_of), sorted(wanted, key=key_of)
+    check(len(got) == len(wanted) and all(g[:2] == w[:2] and abs((g[2] - w[2]).total_seconds()) < 1 and
+                                          (g[3] is None) == (w[3] is None) and
+                                          (g[3] is None or abs((g[3] - w[3]).total_seconds()) < 1)
+                                          for g, w in zip(got, wanted)),
+          f"{name}: iCalendar further events {len(got)} against JSON {len(wanted)}")
     # The printed page's further columns: the CSV's times, a dash where none, each window
     # from its start to its end.
     page = run("timetable", *place_args(case), "--extra").decode()

@@ -140,7 +140,7 @@ static TimetableToday LocalToday()
 // The month as CSV or JSON with its further times (rules not null) and its congregation
 // times (iqamah not null).
 static void WriteFurtherTimetable(const TimetableRequest& request, bool html, bool json, const FurtherTimesRules* rules,
-                                  const IqamahRules* iqamahRules, std::string* bytes)
+                                  const IqamahRules* iqamahRules, std::string* bytes, bool ics = false)
 {
     static MonthTimes month;
     static FurtherDayTimes further[kMaxMonthDays];
@@ -154,6 +154,18 @@ static void WriteFurtherTimetable(const TimetableRequest& request, bool html, bo
         for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *iqamahRules, &iqamah[d]);
     TimetableLabels labels;
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
+    if (ics) {
+        std::string calendar;
+        if (iqamahRules != nullptr) WriteIqamahIcs(month, labels, iqamah, request.stampUtc, &calendar);
+        else WriteTimesIcs(month, labels, request.stampUtc, &calendar);
+        // The further times' events go before the calendar's end.
+        static const char kCalendarEnd[] = "END:VCALENDAR\r\n";
+        calendar.resize(calendar.size() - (sizeof kCalendarEnd - 1));
+        bytes->append(calendar);
+        AppendFurtherIcsEvents(month, labels, further, request.stampUtc, bytes);
+        bytes->append(kCalendarEnd);
+        return;
+    }
     if (html) {
         WriteMonthTimetableHtml(month, labels, request.today, bytes, iqamahRules != nullptr ? iqamah : nullptr,
                                 request.mosque, rules != nullptr ? further : nullptr);
@@ -213,8 +225,7 @@ int RunTimetableCommand(int argc, char** argv)
     if (request.month == 0 && request.format != kFormatHtml)
         return UsageError(kDovenarCliName, kCommand, "--format csv, json and ics need --month");
 
-    if (extra && (request.format == kFormatIcs || request.month == 0))
-        return UsageError(kDovenarCliName, kCommand, "--extra goes with --month and --format html, csv or json");
+    if (extra && request.month == 0) return UsageError(kDovenarCliName, kCommand, "--extra goes with --month");
 
     static const TimetableFileKind kKinds[] = {kTimetableMonthHtml, kTimetableCsv, kTimetableJson, kTimetableIcs};
     TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
@@ -226,7 +237,8 @@ int RunTimetableCommand(int argc, char** argv)
     } else if (extra || iqamahGiven) {
         WriteFurtherTimetable(MakeRequest(request, LocalToday()), request.format == kFormatHtml,
                               request.format == kFormatJson,
-                              extra ? &rules : nullptr, iqamahGiven ? &iqamahRules : nullptr, &bytes);
+                              extra ? &rules : nullptr, iqamahGiven ? &iqamahRules : nullptr, &bytes,
+                              extra && request.format == kFormatIcs);
     } else {
         MakeTimetableFile(kind, MakeRequest(request, LocalToday()), &bytes);
     }
