@@ -304,6 +304,18 @@ def check_ramadan(name, place, hijri_year):
               f"{name} {event['UID']}: iCalendar {start}, JSON {item['times'][key]}")
 
 
+def one_page_on_letter_and_a4(html, name, work):
+    """The page is valid HTML and prints on one page of Letter (Chromium's own) and of A4."""
+    for paper, suffix in ((b"", ""), (b"size:A4;", "-a4")):
+        page = os.path.join(work, name + suffix + ".html")
+        with open(page, "wb") as f:
+            f.write(html.replace(b"@page{margin:12mm}", b"@page{" + paper + b"margin:12mm}"))
+        check(tidy_ok(page), f"the {name + suffix} timetable's HTML is not valid")
+        pdf = os.path.join(work, name + suffix + ".pdf")
+        check(pdf_pages(page, pdf, os.path.join(work, "p-" + name + suffix)) == 1,
+              f"the {name + suffix} timetable is not one page")
+
+
 def tidy_ok(path):
     done = subprocess.run(["tidy", "-errors", "-quiet", path], capture_output=True)
     if done.returncode != 0:
@@ -363,25 +375,13 @@ with tempfile.TemporaryDirectory() as work:
           and notes.encode() in congregation, "the mosque's lines are not on the page")
     check(congregation.count(b"<tr class=\"jumuah\">") == 5, "the month has not five Jumu'ah lines")
     check(congregation.count(b"<th>Jama'ah</th>") == 5, "the month has not five Jama'ah columns")
-    for paper, name in ((b"", "congregation"), (b"size:A4;", "congregation-a4")):
-        page = os.path.join(work, name + ".html")
-        with open(page, "wb") as f:
-            f.write(congregation.replace(b"@page{margin:12mm}", b"@page{" + paper + b"margin:12mm}"))
-        check(tidy_ok(page), f"the {name} timetable's HTML is not valid")
-        pdf = os.path.join(work, name + ".pdf")
-        check(pdf_pages(page, pdf, os.path.join(work, "p-" + name)) == 1, f"the {name} timetable is not one page")
+    one_page_on_letter_and_a4(congregation, "congregation", work)
     subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "congregation.pdf"),
                     os.path.join(OUT, "timetable-congregation")])
     # The further times' seven columns with the mosque's lines: one page on Letter and A4.
     further = run("timetable", *place_args(CASES[0]), "--extra", "--mosque-name", "East London Mosque",
                   "--notes", notes)
-    for paper, name in ((b"", "further"), (b"size:A4;", "further-a4")):
-        page = os.path.join(work, name + ".html")
-        with open(page, "wb") as f:
-            f.write(further.replace(b"@page{margin:12mm}", b"@page{" + paper + b"margin:12mm}"))
-        check(tidy_ok(page), f"the {name} timetable's HTML is not valid")
-        pdf = os.path.join(work, name + ".pdf")
-        check(pdf_pages(page, pdf, os.path.join(work, "p-" + name)) == 1, f"the {name} timetable is not one page")
+    one_page_on_letter_and_a4(further, "further", work)
     subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "further.pdf"),
                     os.path.join(OUT, "timetable-further")])
     # The year with its congregation columns and the mosque's lines: still a page a month
