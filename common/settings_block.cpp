@@ -29,11 +29,13 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.unknownLength != 0) return false;
     if (block.zoneName[0] || block.method[0] || block.asrSchool[0] || block.highLatitude[0]) return false;
     if (block.reminderSoundFile[0]) return false;
-    if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray) return false;
+    if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray || block.remindAtCongregation)
+        return false;
     if (block.hasCustomConvention) return false;
     if (block.calendarShowsOtherDay || block.placeConfirmed) return false;
     if (block.iqamahRules[0] || block.jumuahTimes[0] || block.iqamahRoundMinutes != 0) return false;
     if (block.townNameUtf8[0] || block.language[0] || block.westernDigits) return false;
+    if (block.mosqueName[0] || block.mosqueAddress[0] || block.mosqueNotes[0]) return false;
     for (int i = 0; i < kAdjustedPrayerCount; ++i)
         if (block.adjustMinutes[i] != 0) return false;
     return block.reminderPrayers == defaults.reminderPrayers &&
@@ -178,6 +180,9 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
     case kTagKeepRunningInTray:
         ReadFlag(value, length, &block->keepRunningInTray);
         return true;
+    case kTagRemindAtCongregation:
+        ReadFlag(value, length, &block->remindAtCongregation);
+        return true;
     case kTagHijriAdjust:
         if (length == 4) {
             std::int32_t days = Int32At(value);
@@ -210,6 +215,15 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
         return true;
     case kTagWesternDigits:
         ReadFlag(value, length, &block->westernDigits);
+        return true;
+    case kTagMosqueName:
+        ReadText(value, length, block->mosqueName, sizeof block->mosqueName);
+        return true;
+    case kTagMosqueAddress:
+        ReadText(value, length, block->mosqueAddress, sizeof block->mosqueAddress);
+        return true;
+    case kTagMosqueNotes:
+        ReadText(value, length, block->mosqueNotes, sizeof block->mosqueNotes);
         return true;
     default:
         return false;

@@ -22,10 +22,13 @@
 const std::size_t kZoneNameSize = 64;       // tz database name, NUL included
 const std::size_t kChoiceNameSize = 16;     // a convention's CLI name ("mwl"), NUL included
 const std::size_t kSoundFileSize = 260;     // a WAV file's path, NUL included
-const std::size_t kIqamahRulesSize = 128;   // "fajr=+20,dhuhr=13:30/10,...", NUL included
+const std::size_t kIqamahRulesSize = 400;   // "fajr=+20,dhuhr=13:30/10,...", NUL included
 const std::size_t kJumuahTimesSize = 24;    // "13:15,14:00,15:00", NUL included
 const std::size_t kTownNameUtf8Size = 260;  // the town's whole name in UTF-8, NUL included
 const std::size_t kLanguageCodeSize = 8;    // "tr", NUL included
+const std::size_t kMosqueNameSize = 96;     // the mosque's name on its timetable, NUL included
+const std::size_t kMosqueAddressSize = 160;
+const std::size_t kMosqueNotesSize = 200;
 const std::size_t kMaxSettingsPayload = 8192;
 // The largest block: its framing (magic, version, length: 10 bytes), the largest
 // payload and the CRC-32 (4 bytes).
@@ -79,6 +82,7 @@ struct SettingsBlock {
     std::uint8_t reminderSound;      // ReminderSound
     char reminderSoundFile[kSoundFileSize];
     bool keepRunningInTray;
+    bool remindAtCongregation;       // also at the chosen prayers' congregation times
 
     // Hijri dates shown and printed, shifted by this many days (-2 to +2).
     std::int32_t hijriAdjustDays;
@@ -100,6 +104,11 @@ struct SettingsBlock {
     char iqamahRules[kIqamahRulesSize];
     std::int32_t iqamahRoundMinutes;
     char jumuahTimes[kJumuahTimesSize];
+    // The mosque's name, address and a line of notes at the top of its printed timetable
+    // ("" for none), as typed.
+    char mosqueName[kMosqueNameSize];
+    char mosqueAddress[kMosqueAddressSize];
+    char mosqueNotes[kMosqueNotesSize];
 
     // Entries of tags this version does not know, as they were read; or, with
     // newerFraming, the whole block of a newer framing version, which this version can

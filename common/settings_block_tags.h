@@ -28,11 +28,15 @@ enum SettingsTag : std::uint16_t {
     kTagReminderSound = 34,
     kTagReminderSoundFile = 35,
     kTagKeepRunningInTray = 36,
+    kTagRemindAtCongregation = 37,
     kTagHijriAdjust = 48,
     kTagCalendarOtherDay = 49,
     kTagIqamahRules = 64,
     kTagIqamahRound = 65,
     kTagJumuahTimes = 66,
+    kTagMosqueName = 67,
+    kTagMosqueAddress = 68,
+    kTagMosqueNotes = 69,
     kTagTownNameUtf8 = 80,       // the town's whole name in UTF-8 (the record's is Windows-1252)
     kTagLanguage = 81,           // the language chosen on the options page ("tr")
     kTagWesternDigits = 82,

@@ -106,6 +106,10 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         unsigned char on = 1;
         PutEntry(&payload, kTagKeepRunningInTray, &on, 1);
     }
+    if (block.remindAtCongregation) {
+        unsigned char on = 1;
+        PutEntry(&payload, kTagRemindAtCongregation, &on, 1);
+    }
     if (block.hijriAdjustDays != defaults.hijriAdjustDays)
         PutInt32Entry(&payload, kTagHijriAdjust, block.hijriAdjustDays);
     if (block.calendarShowsOtherDay) {
@@ -125,6 +129,9 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         unsigned char on = 1;
         PutEntry(&payload, kTagWesternDigits, &on, 1);
     }
+    PutTextEntry(&payload, kTagMosqueName, block.mosqueName);
+    PutTextEntry(&payload, kTagMosqueAddress, block.mosqueAddress);
+    PutTextEntry(&payload, kTagMosqueNotes, block.mosqueNotes);
     PutUnknownEntries(&payload, block);
 
     std::size_t start = out->size();

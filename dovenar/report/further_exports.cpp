@@ -4,6 +4,10 @@
 #include "dovenar/report/iqamah_exports.h"
 #include "engine/gregorian_calendar.h"
 
+#include "dovenar/report/text_buffer.h"
+
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 void ComputeMonthFurtherTimes(double latitude, double longitude, const TimesClock& clock,
@@ -25,6 +29,40 @@ void ComputeMonthFurtherTimes(double latitude, double longitude, const TimesCloc
 }
 
 static const char kCsvLineEnd[] = "\r\n";
+
+void AppendFurtherIcsEvents(const MonthTimes& month, const TimetableLabels& labels,
+                            const FurtherDayTimes further[kMaxMonthDays], std::int64_t stampUtc, std::string* out)
+{
+    static const char* const kSummaries[kFurtherSingleTimes + kFurtherWindows] = {
+        "Imsak", "Midnight", "Last third of the night", "Ishraq",
+        "No prayer: sunrise", "No prayer: zawal", "No prayer: before sunset"};
+    std::string stamp = IcsUtc(stampUtc), town = IcsText(TextAsUtf8(labels.town).c_str());
+    char place[48];
+    std::snprintf(place, sizeof place, "%+06ld%+07ld", std::lround(labels.latitude * 100.0),
+                  std::lround(labels.longitude * 100.0));
+    for (int d = 0; d < month.dayCount; ++d) {
+        const DayTimes& day = month.days[d];
+        for (int e = 0; e < kFurtherSingleTimes + kFurtherWindows; ++e) {
+            bool window = e >= kFurtherSingleTimes;
+            int slot = window ? kFurtherSingleTimes + 2 * (e - kFurtherSingleTimes) : e;
+            std::int64_t start, end = 0;
+            if (!FurtherTimeInstant(day, further[d], slot, &start)) continue;
+            if (window && !FurtherTimeInstant(day, further[d], slot + 1, &end)) continue;
+            char uid[128];
+            std::snprintf(uid, sizeof uid, "UID:%04d%02d%02d-%s-%s@dovenar", day.year, day.month, day.day,
+                          kFurtherSlotKeys[slot], place);
+            AppendIcsLine(out, "BEGIN:VEVENT");
+            AppendIcsLine(out, uid);
+            AppendIcsLine(out, "DTSTAMP:" + stamp);
+            AppendIcsLine(out, "DTSTART:" + IcsUtc(start));
+            AppendIcsLine(out, window ? "DTEND:" + IcsUtc(end) : std::string("DURATION:PT0S"));
+            AppendIcsLine(out, std::string("SUMMARY:") + kSummaries[e]);
+            AppendIcsLine(out, "LOCATION:" + town);
+            AppendIcsLine(out, "TRANSP:TRANSPARENT");
+            AppendIcsLine(out, "END:VEVENT");
+        }
+    }
+}
 
 void WriteFurtherTimesCsv(const MonthTimes& month, const FurtherDayTimes further[kMaxMonthDays], std::string* out)
 {

@@ -17,6 +17,13 @@ void ComputeMonthFurtherTimes(double latitude, double longitude, const TimesCloc
 // each time, the night's past midnight as the next day's clock shows it; empty where none.
 void WriteFurtherTimesCsv(const MonthTimes& month, const FurtherDayTimes further[kMaxMonthDays], std::string* out);
 
+// An iCalendar's events of the month's further times, to go before its end: one at each
+// of Imsak, midnight, the last third and Ishraq ("Imsak", "Last third of the night"), and
+// each forbidden window from its start to its end ("No prayer: sunrise"), each with a UID
+// of its own.
+void AppendFurtherIcsEvents(const MonthTimes& month, const TimetableLabels& labels,
+                            const FurtherDayTimes further[kMaxMonthDays], std::int64_t stampUtc, std::string* out);
+
 // The further members of one day's "times" object: ,"imsak":...,"forbiddenSunset":{...}.
 void AppendFurtherJsonMembers(const DayTimes& day, const FurtherDayTimes& further, std::string* out);
 

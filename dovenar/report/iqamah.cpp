@@ -81,10 +81,66 @@ static bool Refuse(char* message, std::size_t size, const char* what, const char
     return false;
 }
 
+// "M" or "M-M" (1..12, the first not after the last) at *text, moving past it.
+static bool ReadMonths(const char** text, int* first, int* last)
+{
+    char* end;
+    const char* p = *text;
+    if (*p < '0' || *p > '9') return false;
+    long from = std::strtol(p, &end, 10), to = from;
+    if (*end == '-') {
+        p = end + 1;
+        if (*p < '0' || *p > '9') return false;
+        to = std::strtol(p, &end, 10);
+    }
+    if (from < 1 || to > kMonthsPerYear || from > to) return false;
+    *first = (int)from;
+    *last = (int)to;
+    *text = end;
+    return true;
+}
+
+// The months of a fixed time already read into *rule, at *text ("@1-3"), and the further
+// "HH:MM[/N]@M[-M]" after commas, up to the comma before the next prayer: the rule becomes
+// a monthly one.
+static bool ReadMonthlyTimes(const char** text, IqamahRule* rule, char* message, std::size_t size)
+{
+    for (int m = 0; m < kMonthsPerYear; ++m) rule->monthMinutes[m] = rule->monthNotBefore[m] = -1;
+    int minutes = rule->minutes, notBefore = rule->notBeforeMinutes;
+    const char* p = *text;
+    while (true) {
+        const char* at = p;
+        int first, last;
+        ++p;   // the '@'
+        if (!ReadMonths(&p, &first, &last)) return Refuse(message, size, "expected @MONTH or @MONTH-MONTH (1 to 12)", at);
+        for (int m = first - 1; m < last; ++m) {
+            if (rule->monthMinutes[m] >= 0) return Refuse(message, size, "a month given twice", at);
+            rule->monthMinutes[m] = (std::int16_t)minutes;
+            rule->monthNotBefore[m] = (std::int16_t)notBefore;
+        }
+        if (p[0] != ',' || p[1] < '0' || p[1] > '9') break;
+        const char* next = p + 1;
+        if (!ReadClock(&next, &minutes)) return Refuse(message, size, "expected HH:MM@MONTHS", p + 1);
+        notBefore = -1;
+        if (*next == '/') {
+            ++next;
+            if (!ReadMinutes(&next, &notBefore)) return Refuse(message, size, "expected HH:MM/MINUTES (0 to 180)", p + 1);
+        }
+        if (*next != '@') return Refuse(message, size, "expected HH:MM@MONTHS", p + 1);
+        p = next;
+    }
+    rule->kind = kIqamahMonthly;
+    rule->minutes = 0;
+    rule->notBeforeMinutes = -1;
+    *text = p;
+    return true;
+}
+
 bool ParseIqamahRules(const char* text, IqamahRules* rules, char* message, std::size_t size)
 {
     IqamahRules read = *rules;
     for (int slot : kCongregationSlots) {
+        std::memset(&read.prayers[slot], 0, sizeof read.prayers[slot]);
         read.prayers[slot].kind = kIqamahNone;
         read.prayers[slot].notBeforeMinutes = -1;
     }
@@ -110,6 +166,7 @@ bool ParseIqamahRules(const char* text, IqamahRules* rules, char* message, std::
                 if (!ReadMinutes(&value, &rule.notBeforeMinutes))
                     return Refuse(message, size, "expected HH:MM/MINUTES (0 to 180)", equals + 1);
             }
+            if (*value == '@' && !ReadMonthlyTimes(&value, &rule, message, size)) return false;
         }
         if (*value == '\0') break;
         if (*value != ',') return Refuse(message, size, "expected a comma", value);
@@ -136,6 +193,30 @@ bool ParseJumuahTimes(const char* text, IqamahRules* rules, char* message, std::
     return true;
 }
 
+// "dhuhr=13:30@1-3,13:00@4-9": months in a row with the same time as one range.
+static int AppendMonthlyTimes(const IqamahRule& rule, const char* comma, const char* key, char* text, std::size_t size)
+{
+    int n = std::snprintf(text, size, "%s%s=", comma, key);
+    if (n < 0 || (std::size_t)n >= size) return n;
+    std::size_t used = (std::size_t)n;
+    bool first = true;
+    for (int m = 0; m < kMonthsPerYear;) {
+        int from = m, minutes = rule.monthMinutes[m], notBefore = rule.monthNotBefore[m];
+        while (m < kMonthsPerYear && rule.monthMinutes[m] == minutes && rule.monthNotBefore[m] == notBefore) ++m;
+        if (minutes < 0) continue;
+        char after[8] = "", months[8];
+        if (notBefore >= 0) std::snprintf(after, sizeof after, "/%d", notBefore);
+        if (m - 1 > from) std::snprintf(months, sizeof months, "%d-%d", from + 1, m);
+        else std::snprintf(months, sizeof months, "%d", from + 1);
+        n = std::snprintf(text + used, size - used, "%s%02d:%02d%s@%s", first ? "" : ",", minutes / kMinutesPerHour,
+                          minutes % kMinutesPerHour, after, months);
+        first = false;
+        if (n < 0 || (std::size_t)n >= size - used) return (int)size;   // cut short
+        used += (std::size_t)n;
+    }
+    return (int)used;
+}
+
 void FormatIqamahRules(const IqamahRules& rules, char* text, std::size_t size)
 {
     std::size_t used = 0;
@@ -144,7 +225,9 @@ void FormatIqamahRules(const IqamahRules& rules, char* text, std::size_t size)
         const IqamahRule& rule = rules.prayers[slot];
         if (rule.kind == kIqamahNone || used >= size) continue;
         int n;
-        if (rule.kind == kIqamahAfter) {
+        if (rule.kind == kIqamahMonthly) {
+            n = AppendMonthlyTimes(rule, used ? "," : "", kTimeKeys[slot], text + used, size - used);
+        } else if (rule.kind == kIqamahAfter) {
             n = std::snprintf(text + used, size - used, "%s%s=+%d", used ? "," : "", kTimeKeys[slot], rule.minutes);
         } else if (rule.notBeforeMinutes >= 0) {
             n = std::snprintf(text + used, size - used, "%s%s=%02d:%02d/%d", used ? "," : "", kTimeKeys[slot],
@@ -211,11 +294,18 @@ void ComputeIqamahDay(const DayTimes& day, const TimesClock& clock, const Iqamah
         if (rule.kind == kIqamahAfter) {
             at = RoundedUp(clock, start + rule.minutes * kSecondsPerMinute, round);
         } else {
-            at = InstantOfClockTime(clock, day.year, day.month, day.day, 0, rule.minutes);
+            // A fixed time, or this month's of a monthly rule.
+            int fixed = rule.minutes, notBefore = rule.notBeforeMinutes;
+            if (rule.kind == kIqamahMonthly) {
+                if (day.month < 1 || day.month > kMonthsPerYear || rule.monthMinutes[day.month - 1] < 0) continue;
+                fixed = rule.monthMinutes[day.month - 1];
+                notBefore = rule.monthNotBefore[day.month - 1];
+            }
+            at = InstantOfClockTime(clock, day.year, day.month, day.day, 0, fixed);
             if (at < start - kHalfDayMinutes * kSecondsPerMinute)
-                at = InstantOfClockTime(clock, day.year, day.month, day.day, 1, rule.minutes);
-            if (rule.notBeforeMinutes >= 0) {
-                std::int64_t earliest = start + rule.notBeforeMinutes * kSecondsPerMinute;
+                at = InstantOfClockTime(clock, day.year, day.month, day.day, 1, fixed);
+            if (notBefore >= 0) {
+                std::int64_t earliest = start + notBefore * kSecondsPerMinute;
                 if (at < earliest) at = RoundedUp(clock, earliest, round);
             } else if (at < start) {
                 out->refused[slot] = true;

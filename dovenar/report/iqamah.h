@@ -3,8 +3,11 @@
 // time begins (rounded up to the next few minutes if asked), or a fixed clock time, which
 // may carry "never before N minutes after the time": a fixed time earlier than that is
 // moved there; without the rule a fixed time before the time begins is refused for that
-// day. The rules are read from and written as text: "fajr=+20,dhuhr=13:30,isha=20:00/10"
-// and "13:15,14:00" for the Friday prayers.
+// day. A fixed time may also be given per month ("dhuhr=13:30@1-3,13:00@4-9,13:30@10-12":
+// each time, with its own "never before" if any, for the months of the Gregorian year
+// after its @); a month without one has no congregation time. The rules are read from
+// and written as text: "fajr=+20,dhuhr=13:30,isha=20:00/10" and "13:15,14:00" for the
+// Friday prayers.
 #pragma once
 
 #include "dovenar/report/month_times.h"
@@ -12,12 +15,17 @@
 #include <cstddef>
 #include <cstdint>
 
-enum IqamahKind { kIqamahNone, kIqamahAfter, kIqamahFixed };
+enum IqamahKind { kIqamahNone, kIqamahAfter, kIqamahFixed, kIqamahMonthly };
+
+static const int kMonthsPerYear = 12;
 
 struct IqamahRule {
     int kind;               // IqamahKind
     int minutes;            // after: minutes after the time; fixed: minute of the day (0..1439)
     int notBeforeMinutes;   // fixed: never before this many minutes after the time; -1: no such rule
+    // monthly: each month's (January first) minute of the day and "never before"; -1: none
+    std::int16_t monthMinutes[kMonthsPerYear];
+    std::int16_t monthNotBefore[kMonthsPerYear];
 };
 
 static const int kMaxJumuahTimes = 3;
@@ -35,7 +43,9 @@ void SetNoIqamahRules(IqamahRules* rules);
 bool HasIqamahRules(const IqamahRules& rules);
 
 // "PRAYER=RULE,...": PRAYER one of fajr, dhuhr, asr, maghrib, isha, each at most once;
-// RULE "+N" (N minutes, 0..180), "HH:MM", or "HH:MM/N". False with a message of one line.
+// RULE "+N" (N minutes, 0..180), "HH:MM", "HH:MM/N", or per month one or more
+// "HH:MM@M" / "HH:MM@M-M" / "HH:MM/N@M-M" joined by commas, each month at most once.
+// False with a message of one line.
 bool ParseIqamahRules(const char* text, IqamahRules* rules, char* message, std::size_t size);
 // Up to three "HH:MM" separated by commas.
 bool ParseJumuahTimes(const char* text, IqamahRules* rules, char* message, std::size_t size);

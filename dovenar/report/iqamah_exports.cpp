@@ -136,11 +136,19 @@ void WriteIqamahIcs(const MonthTimes& month, const TimetableLabels& labels, cons
     // The congregation's events go before the calendar's end.
     calendar.resize(calendar.size() - (sizeof kIcsEnd - 1));
     out->append(calendar);
+    AppendIqamahEvents(month, month.dayCount, labels, iqamah, stampUtc, out);
+    out->append(kIcsEnd);
+}
+
+void AppendIqamahEvents(const MonthTimes& days, int dayCount, const TimetableLabels& labels, const IqamahDay iqamah[],
+                        std::int64_t stampUtc, std::string* out)
+{
+    const MonthTimes& month = days;
     std::string stamp = IcsUtc(stampUtc), town = TextAsUtf8(labels.town);
     char place[48];
     std::snprintf(place, sizeof place, "%+06ld%+07ld", std::lround(labels.latitude * 100.0),
                   std::lround(labels.longitude * 100.0));
-    for (int d = 0; d < month.dayCount; ++d) {
+    for (int d = 0; d < dayCount; ++d) {
         for (int slot : kCongregationSlots) {
             if (!iqamah[d].has[slot]) continue;
             std::string key = std::string(kTimeKeys[slot]) + "-iqamah";
@@ -153,5 +161,4 @@ void WriteIqamahIcs(const MonthTimes& month, const TimetableLabels& labels, cons
             AppendIqamahEvent(month.days[d], key, "Jumu'ah", iqamah[d].jumuah[i], stamp, place, town, out);
         }
     }
-    out->append(kIcsEnd);
 }

@@ -31,3 +31,6 @@ void AppendJumuahRow(const IqamahDay& day, int columns, std::string* out);
 // Friday prayer ("Fajr congregation", "Jumu'ah"), each with a UID of its own.
 void WriteIqamahIcs(const MonthTimes& month, const TimetableLabels& labels, const IqamahDay iqamah[],
                     std::int64_t stampUtc, std::string* out);
+// Those events alone, of the first dayCount days (the Ramadan calendar's).
+void AppendIqamahEvents(const MonthTimes& days, int dayCount, const TimetableLabels& labels, const IqamahDay iqamah[],
+                        std::int64_t stampUtc, std::string* out);

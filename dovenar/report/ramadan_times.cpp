@@ -114,7 +114,8 @@ static void AppendDateText(const DayTimes& day, std::string* out)
     AppendFormat(out, "%s %d %s %d", WeekdayNames[day.weekday], day.day, GregorianMonthNames[day.month], day.year);
 }
 
-void WriteRamadanTimetableHtml(const RamadanTimes& ramadan, const TimetableLabels& labels, std::string* out)
+void WriteRamadanTimetableHtml(const RamadanTimes& ramadan, const TimetableLabels& labels, std::string* out,
+                               const MosqueHeading* mosque)
 {
     const MonthTimes& rows = ramadan.rows;
     std::string town = TextAsUtf8(labels.town);
@@ -122,7 +123,9 @@ void WriteRamadanTimetableHtml(const RamadanTimes& ramadan, const TimetableLabel
     std::snprintf(title, sizeof title, "Ramadan %d AH", ramadan.hijriYear);
     AppendTimetableHead(out, std::string(title) + ": " + town,
                         ramadan.hasIqamah ? (std::string(kRamadanStyle) + kRamadanJamaahStyle).c_str() : kRamadanStyle);
-    out->append("<section>\n<h1>");
+    out->append("<section>\n");
+    AppendMosqueHeading(mosque, out);
+    out->append("<h1>");
     AppendEscapedMarkup(out, title);
     out->append(" \xE2\x80\x94 ");
     AppendEscapedMarkup(out, town.c_str());
@@ -293,6 +296,7 @@ void WriteRamadanIcs(const RamadanTimes& ramadan, const TimetableLabels& labels,
             AppendIcsLine(out, "END:VEVENT");
         }
     }
+    if (ramadan.hasIqamah) AppendIqamahEvents(ramadan.rows, ramadan.fastDays, labels, ramadan.iqamah, stampUtc, out);
     const DayTimes& eid = ramadan.rows.days[ramadan.fastDays];
     char line[128];
     AppendIcsLine(out, "BEGIN:VEVENT");

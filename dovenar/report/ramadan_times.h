@@ -33,8 +33,8 @@ bool RamadanYearOfGregorianYear(int gregorianYear, int hijriAdjustDays, int* hij
 bool UpcomingRamadanYear(int year, int month, int day, int hijriAdjustDays, int* hijriYear);
 
 // False when the month or the day after it lies outside the Hijri table. With iqamah
-// rules (else null) each row has its congregation times, shown by every writer but the
-// iCalendar one.
+// rules (else null) each row has its congregation times, shown by every writer (in
+// iCalendar as events of their own, "Fajr congregation", "Jumu'ah").
 bool ComputeRamadanTimes(double latitude, double longitude, const TimesClock& clock,
                          const ConventionChoice* convention, const FurtherTimesRules* rules, int hijriYear,
                          int hijriAdjustDays, RamadanTimes* out, const IqamahRules* iqamahRules = nullptr);
@@ -43,7 +43,8 @@ bool ComputeRamadanTimes(double latitude, double longitude, const TimesClock& cl
 bool IsOddNightOfTheLastTen(int hijriDay);
 
 // One printed page (A4 and Letter).
-void WriteRamadanTimetableHtml(const RamadanTimes& ramadan, const TimetableLabels& labels, std::string* out);
+void WriteRamadanTimetableHtml(const RamadanTimes& ramadan, const TimetableLabels& labels, std::string* out,
+                               const MosqueHeading* mosque = nullptr);
 // One row a day (hijri_date, date, weekday, imsak, the six times, note), CR LF.
 void WriteRamadanCsv(const RamadanTimes& ramadan, std::string* out);
 // {"hijriYear":..., "days":[day objects with imsak among the times, "hijriDate", "note"], "eidAlFitr":"YYYY-MM-DD"}

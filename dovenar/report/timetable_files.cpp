@@ -24,11 +24,19 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
     const MonthTimes& month = months[wholeYear ? 0 : request.month - 1];
     static IqamahDay iqamah[kMaxMonthDays];
+    if (request.iqamah != nullptr && kind == kTimetableYearHtml) {
+        static IqamahDay year[12 * kMaxMonthDays];
+        for (int m = 0; m < 12; ++m)
+            for (int d = 0; d < months[m].dayCount; ++d)
+                ComputeIqamahDay(months[m].days[d], clock, *request.iqamah, &year[m * kMaxMonthDays + d]);
+        WriteYearTimetableHtml(months, labels, request.today, out, request.mosque, year);
+        return true;
+    }
     if (request.iqamah != nullptr && !wholeYear) {
         for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *request.iqamah, &iqamah[d]);
         std::string csv;
         switch (kind) {
-        case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out, iqamah); break;
+        case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out, iqamah, request.mosque); break;
         case kTimetableCsv:
             WriteTimesCsv(month, &csv);
             AppendIqamahCsvColumns(csv, month, iqamah, out);
@@ -39,8 +47,8 @@ bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, 
         return true;
     }
     switch (kind) {
-    case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out); break;
-    case kTimetableYearHtml: WriteYearTimetableHtml(months, labels, request.today, out); break;
+    case kTimetableMonthHtml: WriteMonthTimetableHtml(month, labels, request.today, out, nullptr, request.mosque); break;
+    case kTimetableYearHtml: WriteYearTimetableHtml(months, labels, request.today, out, request.mosque); break;
     case kTimetableCsv: WriteTimesCsv(month, out); break;
     case kTimetableJson: WriteTimesJson(month, labels, out); break;
     case kTimetableIcs: WriteTimesIcs(month, labels, request.stampUtc, out, alarms); break;

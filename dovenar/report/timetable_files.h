@@ -28,7 +28,9 @@ struct TimetableRequest {
     int hijriAdjustDays;          // -2 .. 2
     TimetableToday today;         // the row marked as today, 0, 0, 0 for none
     std::int64_t stampUtc;        // when the file is made (the iCalendar's DTSTAMP)
-    const struct IqamahRules* iqamah;   // congregation times for the month's page, CSV and JSON; null: none
+    const struct IqamahRules* iqamah;   // congregation times for the month's and the year's pages, CSV,
+                                        // JSON and iCalendar; null: none
+    const MosqueHeading* mosque;  // the mosque's lines on the month's and the year's pages; null: none
 };
 
 // Appends the file's bytes to *out. False for a month outside 1..12.

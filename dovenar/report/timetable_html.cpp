@@ -1,6 +1,7 @@
 #include "dovenar/report/timetable_html.h"
 
 #include "dovenar/report/exports.h"
+#include "dovenar/report/further_day_times.h"
 #include "dovenar/report/iqamah_exports.h"
 #include "dovenar/report/text_buffer.h"
 #include "common/calendar_names.h"
@@ -35,6 +36,9 @@ static const char kStyle[] =
     "p.foot{margin:2mm 0 0;font-size:7pt;color:#333;line-height:1.3}"
     "section{break-after:page;page-break-after:always}"
     "section:last-of-type{break-after:auto;page-break-after:auto}"
+    "div.mosque{margin:0 0 1.5mm;line-height:1.3}"
+    "div.mosque p{margin:0;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;font-size:8.5pt}"
+    "div.mosque p.name{font-size:12pt;font-weight:bold}"
     "svg{width:100%;height:auto}"
     "svg text{font-family:'DejaVu Sans',Arial,sans-serif;font-size:11px}"
     "@media screen{section{margin-bottom:10mm}}";
@@ -52,7 +56,8 @@ static std::string LocalNumber(int value)
 static const char kJamaahStyle[] =
     "tr.jumuah td{text-align:left;font-weight:bold;background:#edf6ed}"
     "table.jamaah td,table.jamaah th{padding:0.3mm 0.6mm;font-size:7.5pt}table.jamaah td{white-space:nowrap}"
-    "table.jamaah tr.jumuah td{padding:0.1mm 1.2mm;font-size:7pt}";
+    "table.jamaah tr.jumuah td{padding:0.1mm 1.2mm;font-size:7pt}"
+    "table.further td,table.further th{padding:0.3mm 0.25mm;font-size:6.2pt}";
 
 void AppendTimetableHead(std::string* out, const std::string& title, const char* moreStyle)
 {
@@ -64,6 +69,23 @@ void AppendTimetableHead(std::string* out, const std::string& title, const char*
     out->append(kStyle);
     out->append(moreStyle);
     out->append("</style>\n</head>\n<body>\n");
+}
+
+void AppendMosqueHeading(const MosqueHeading* mosque, std::string* out)
+{
+    if (mosque == nullptr) return;
+    static const char* const kClasses[] = {"name", "address", "notes"};
+    const char* const lines[] = {mosque->name, mosque->address, mosque->notes};
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        if (lines[i] == nullptr || lines[i][0] == '\0') continue;
+        if (!any) out->append("<div class=\"mosque\">\n");
+        any = true;
+        AppendFormat(out, "<p class=\"%s\">", kClasses[i]);
+        AppendEscapedMarkup(out, TextAsUtf8(lines[i]).c_str());
+        out->append("</p>\n");
+    }
+    if (any) out->append("</div>\n");
 }
 
 std::string TimetableCoordinates(const TimetableLabels& labels)
@@ -105,12 +127,47 @@ std::string TimetableZoneText(const MonthTimes& month, const TimetableLabels& la
     return text;
 }
 
+// The further times' columns: the four times, then each forbidden window from its start
+// to its end.
+static const char* const kWindowTitles[kFurtherWindows] = {"Not at sunrise", "Not at zawal", "Not before sunset"};
+
+static void AppendFurtherClock(const DayTimes& day, const FurtherDayTimes& further, int slot, std::string* out)
+{
+    std::int64_t instant;
+    if (!FurtherTimeInstant(day, further, slot, &instant)) {
+        out->append("&ndash;");
+        return;
+    }
+    char local[32];
+    FormatLocalDateTime(instant, further.offsetMinutes[slot], local);
+    out->append(local + 11, 5);   // "HH:MM" of "YYYY-MM-DDTHH:MM:SS"
+}
+
+static void AppendFurtherCells(const DayTimes& day, const FurtherDayTimes& further, std::string* out)
+{
+    for (int i = 0; i < kFurtherSingleTimes; ++i) {
+        out->append("<td>");
+        AppendFurtherClock(day, further, i, out);
+        out->append("</td>");
+    }
+    for (int w = 0; w < kFurtherWindows; ++w) {
+        out->append("<td>");
+        AppendFurtherClock(day, further, kFurtherSingleTimes + 2 * w, out);
+        out->append("&ndash;");
+        AppendFurtherClock(day, further, kFurtherSingleTimes + 2 * w + 1, out);
+        out->append("</td>");
+    }
+}
+
 static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& labels,
                                const TimetableToday& today, std::string* out,
-                               const IqamahDay* iqamah = nullptr)
+                               const IqamahDay* iqamah = nullptr, const MosqueHeading* mosque = nullptr,
+                               const FurtherDayTimes* further = nullptr)
 {
     std::string town = TextAsUtf8(labels.town);
-    AppendFormat(out, "<section>\n<h1>%s ", Tr("Prayer times for"));
+    out->append("<section>\n");
+    AppendMosqueHeading(mosque, out);
+    AppendFormat(out, "<h1>%s ", Tr("Prayer times for"));
     AppendEscapedMarkup(out, town.c_str());
     AppendFormat(out, " \xE2\x80\x94 %s %s</h1>\n<p class=\"about\">", CldrGregorianMonth(LanguageNames(), month.month),
                  LocalNumber(month.year).c_str());
@@ -121,7 +178,9 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
     AppendEscapedMarkup(out, labels.methodTitle);
     AppendFormat(out, " &middot; %s ", Tr("Asr:"));
     AppendEscapedMarkup(out, TimetableAsrTitle(labels.asr));
-    out->append(iqamah != nullptr ? "</p>\n<table class=\"jamaah\">\n" : "</p>\n<table>\n");
+    out->append(further != nullptr  ? "</p>\n<table class=\"jamaah further\">\n"
+                : iqamah != nullptr ? "</p>\n<table class=\"jamaah\">\n"
+                                    : "</p>\n<table>\n");
     AppendFormat(out, "<thead><tr><th>%s</th><th>%s</th><th>%s</th>", Tr("Date"), Tr("Day"), Tr("Hijri date"));
     bool jamaah[kTimesPerDay] = {};
     int columns = 3 + kTimesPerDay;   // date, day, Hijri date, the times
@@ -134,6 +193,11 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
             AppendFormat(out, "<th>%s</th><th>%s</th>", begins, Tr("Jama'ah"));
         else
             AppendFormat(out, "<th>%s</th>", Tr(kTimeTitles[i]));
+    }
+    if (further != nullptr) {
+        for (int i = 0; i < kFurtherSingleTimes; ++i) AppendFormat(out, "<th>%s</th>", kFurtherTimeTitles[i]);
+        for (int w = 0; w < kFurtherWindows; ++w) AppendFormat(out, "<th>%s</th>", kWindowTitles[w]);
+        columns += kFurtherSingleTimes + kFurtherWindows;
     }
     out->append("</tr></thead>\n<tbody>\n");
     for (int d = 0; d < month.dayCount; ++d) {
@@ -167,6 +231,7 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
                 out->append("<td>&ndash;</td>");
             if (jamaah[i]) AppendIqamahCell(iqamah[d], i, out);
         }
+        if (further != nullptr) AppendFurtherCells(day, further[d], out);
         out->append("</tr>\n");
         if (iqamah != nullptr) AppendJumuahRow(iqamah[d], columns, out);
     }
@@ -181,24 +246,28 @@ static void AppendMonthSection(const MonthTimes& month, const TimetableLabels& l
 }
 
 void WriteMonthTimetableHtml(const MonthTimes& month, const TimetableLabels& labels,
-                             const TimetableToday& today, std::string* out, const IqamahDay* iqamah)
+                             const TimetableToday& today, std::string* out, const IqamahDay* iqamah,
+                             const MosqueHeading* mosque, const FurtherDayTimes* further)
 {
     char title[128];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %s %s", CldrGregorianMonth(LanguageNames(), month.month),
                   LocalNumber(month.year).c_str());
     AppendTimetableHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title,
-                        iqamah != nullptr ? kJamaahStyle : "");
-    AppendMonthSection(month, labels, today, out, iqamah);
+                        iqamah != nullptr || further != nullptr ? kJamaahStyle : "");
+    AppendMonthSection(month, labels, today, out, iqamah, mosque, further);
     out->append("</body>\n</html>\n");
 }
 
 void WriteYearTimetableHtml(const MonthTimes months[12], const TimetableLabels& labels,
-                            const TimetableToday& today, std::string* out)
+                            const TimetableToday& today, std::string* out, const MosqueHeading* mosque,
+                            const IqamahDay* iqamah)
 {
     char title[32];
     std::snprintf(title, sizeof title, " \xE2\x80\x94 %d", months[0].year);
-    AppendTimetableHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title);
-    for (int m = 0; m < 12; ++m) AppendMonthSection(months[m], labels, today, out);
+    AppendTimetableHead(out, std::string(Tr("Prayer times:")) + " " + TextAsUtf8(labels.town) + title,
+                        iqamah != nullptr ? kJamaahStyle : "");
+    for (int m = 0; m < 12; ++m)
+        AppendMonthSection(months[m], labels, today, out, iqamah != nullptr ? iqamah + m * kMaxMonthDays : nullptr, mosque);
     out->append("<section>\n<h1>The year ");
     AppendFormat(out, "%d at a glance</h1>\n", months[0].year);
     WriteYearChartSvg(months, labels, false, out);

@@ -52,6 +52,9 @@
 #define IDC_IQAMAH_FIRST 1381    // fajr, dhuhr, asr, maghrib, isha: IDC_IQAMAH_FIRST + 0..4
 #define IDC_IQAMAH_ROUND 1386
 #define IDC_JUMUAH_TIMES 1387
+#define IDC_MOSQUE_NAME 1388     // the mosque's lines on the printed timetable
+#define IDC_MOSQUE_ADDRESS 1389
+#define IDC_MOSQUE_NOTES 1390
 
 // View page (IDD_PT_TEXT)
 #define IDC_REPORT_TEXT 99
@@ -72,6 +75,7 @@
 #define IDC_REMIND_CHOOSE 1334
 #define IDC_REMIND_FILE 1335
 #define IDC_REMIND_PLAY 1336
+#define IDC_REMIND_CONGREGATION 1391   // remind at the congregation times too
 #define IDC_KEEP_IN_TRAY 1337
 #define IDC_TODAY_REMINDED 1338
 #define IDC_TODAY_CONVENTION 1339   // the method and Asr school the times follow

@@ -1,5 +1,6 @@
-// "Congregation...": the congregation rules of the five prayers, their rounding and the
-// Friday prayers, read from and kept in the settings block (iqamah_settings.h).
+// "Congregation...": the congregation rules of the five prayers, their rounding, the
+// Friday prayers and the mosque's lines on the printed timetable, read from and kept in
+// the settings block (iqamah_settings.h).
 #include "dovenar/shell/congregation_dialog_win32.h"
 
 #include "dovenar/resources/resource.h"
@@ -10,12 +11,53 @@
 #include <cstdio>
 
 static const wchar_t kCongregationDialog[] = L"IDD_PT_CONGREGATION";
-static const int kBoxTextSize = 64;
+static const int kBoxTextSize = kLongestRuleBox + 8;
 static const char* const kBoxNames[kCongregationBoxes + 2] = {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha",
                                                               "Round", "Friday prayers"};
-static const char kRuleHelp[] = "type +MINUTES (0 to 180), HH:MM or HH:MM/MINUTES, or leave it empty.";
+static const char kRuleHelp[] = "type +MINUTES (0 to 180), HH:MM, HH:MM/MINUTES or a time per month as "
+                                 "13:30@1-3,13:00@4-12, or leave it empty.";
 static const char kRoundHelp[] = "type 1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30 or 60 minutes, or leave it empty.";
 static const char kJumuahHelp[] = "type up to three times HH:MM separated by commas, or leave it empty.";
+
+// The mosque's lines: their boxes and their fields in the settings block.
+static const int kMosqueBoxes[3] = {IDC_MOSQUE_NAME, IDC_MOSQUE_ADDRESS, IDC_MOSQUE_NOTES};
+static char* MosqueField(int line, std::size_t* size)
+{
+    char* const fields[3] = {CurrentSettingsBlock.mosqueName, CurrentSettingsBlock.mosqueAddress,
+                             CurrentSettingsBlock.mosqueNotes};
+    const std::size_t sizes[3] = {kMosqueNameSize, kMosqueAddressSize, kMosqueNotesSize};
+    *size = sizes[line];
+    return fields[line];
+}
+static const int kLongestMosqueLine = 200;   // characters; the field's bytes cut it further
+
+// The kept text is UTF-8; one written by hand in another form is read as Windows-1252.
+static void ShowMosqueLines(HWND dialog)
+{
+    for (int i = 0; i < 3; ++i) {
+        std::size_t size;
+        const char* kept = MosqueField(i, &size);
+        wchar_t wide[kLongestMosqueLine + 1];
+        if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, kept, -1, wide, kLongestMosqueLine + 1) == 0 &&
+            MultiByteToWideChar(1252, 0, kept, -1, wide, kLongestMosqueLine + 1) == 0)
+            wide[0] = L'\0';
+        SetDlgItemTextW(dialog, kMosqueBoxes[i], wide);
+        SendDlgItemMessageW(dialog, kMosqueBoxes[i], EM_LIMITTEXT, size - 1, 0);
+    }
+}
+
+static void KeepMosqueLines(HWND dialog)
+{
+    for (int i = 0; i < 3; ++i) {
+        wchar_t wide[kLongestMosqueLine + 1];
+        char typed[kLongestMosqueLine * 3 + 1];
+        GetDlgItemTextW(dialog, kMosqueBoxes[i], wide, kLongestMosqueLine + 1);
+        if (WideCharToMultiByte(CP_UTF8, 0, wide, -1, typed, sizeof typed, nullptr, nullptr) == 0) typed[0] = '\0';
+        std::size_t size;
+        char* field = MosqueField(i, &size);
+        KeepMosqueLine(typed, field, size);
+    }
+}
 
 static int BoxId(int box)
 {
@@ -58,7 +100,9 @@ static LRESULT OnInit(HWND dialog, WPARAM, LPARAM)
     SetBoxText(dialog, kRoundBox, text);
     FormatJumuahTimes(rules, text, sizeof text);
     SetBoxText(dialog, kJumuahBox, text);
-    for (int i = 0; i < kCongregationBoxes + 2; ++i) SendDlgItemMessageW(dialog, BoxId(i), EM_LIMITTEXT, 20, 0);
+    for (int i = 0; i < kCongregationBoxes + 2; ++i)
+        SendDlgItemMessageW(dialog, BoxId(i), EM_LIMITTEXT, i < kCongregationBoxes ? kLongestRuleBox : 20, 0);
+    ShowMosqueLines(dialog);
     return TRUE;
 }
 
@@ -79,6 +123,7 @@ static LRESULT OnOk(HWND dialog, WORD, HWND)
         SendMessageW(dialog, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(dialog, BoxId(bad)), TRUE);
         return 1;
     }
+    KeepMosqueLines(dialog);
     EndDialog(dialog, IDOK);
     return 1;
 }

@@ -27,6 +27,19 @@ bool IqamahRulesToSettings(const IqamahRules& rules, SettingsBlock* block)
     return true;
 }
 
+void KeepMosqueLine(const char* typed, char* field, std::size_t size)
+{
+    while (*typed == ' ' || (*typed > 0 && *typed < 0x20)) ++typed;
+    std::size_t length = 0, whole = 0;   // whole: the bytes up to the last complete character
+    for (; typed[length] != '\0' && length + 1 < size; ++length) {
+        unsigned char byte = (unsigned char)typed[length];
+        field[length] = byte < 0x20 || byte == 0x7F ? ' ' : (char)byte;
+        if (((unsigned char)typed[length + 1] & 0xC0) != 0x80) whole = length + 1;
+    }
+    while (whole > 0 && field[whole - 1] == ' ') --whole;
+    field[whole] = '\0';
+}
+
 const int kCongregationBoxSlots[kCongregationBoxes] = {0, 2, 3, 4, 5};
 
 void FormatIqamahRuleText(const IqamahRule& rule, char* text, std::size_t size)
@@ -43,7 +56,7 @@ void FormatIqamahRuleText(const IqamahRule& rule, char* text, std::size_t size)
 bool IqamahRulesFromBoxes(const char* const rules[kCongregationBoxes], const char* round, const char* jumuah,
                           IqamahRules* out, int* badBox)
 {
-    char all[kIqamahRulesSize * 2] = "", one[64], message[128];
+    char all[kIqamahRulesSize * 2] = "", one[kLongestRuleBox + 16], message[128];
     IqamahRules read;
     SetNoIqamahRules(&read);
     for (int i = 0; i < kCongregationBoxes; ++i) {
@@ -51,7 +64,7 @@ bool IqamahRulesFromBoxes(const char* const rules[kCongregationBoxes], const cha
         std::snprintf(one, sizeof one, "%s=%s", kTimeKeys[kCongregationBoxSlots[i]], rules[i]);
         IqamahRules check;
         SetNoIqamahRules(&check);
-        if (std::strlen(rules[i]) > 16 || !ParseIqamahRules(one, &check, message, sizeof message)) {
+        if (std::strlen(rules[i]) > kLongestRuleBox || !ParseIqamahRules(one, &check, message, sizeof message)) {
             *badBox = i;
             return false;
         }

@@ -1,5 +1,6 @@
 #include "dovenar/shell/reminders.h"
 
+#include "dovenar/report/exports.h"
 #include "dovenar/shell/next_prayer.h"
 
 #include <cstdio>
@@ -8,15 +9,23 @@
 static const std::int64_t kSecondsPerMinute = 60;
 
 int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutesBefore,
-                       ReminderEvent events[kMaxReminderEvents])
+                       ReminderEvent events[kMaxReminderEvents], const IqamahDay* congregation)
 {
     int count = 0;
     for (int d = 0; d < 3; ++d) {
         for (int slot = 0; slot < kTimesPerDay; ++slot) {
             std::int64_t instant;
-            if ((choice & (1u << slot)) == 0 || !TimeInstant(days[d], slot, &instant)) continue;
-            if (minutesBefore > 0) events[count++] = {instant - minutesBefore * kSecondsPerMinute, slot, true};
-            events[count++] = {instant, slot, false};
+            if ((choice & (1u << slot)) == 0) continue;
+            if (TimeInstant(days[d], slot, &instant)) {
+                if (minutesBefore > 0) events[count++] = {instant - minutesBefore * kSecondsPerMinute, slot, true, false};
+                events[count++] = {instant, slot, false, false};
+            }
+            if (congregation == nullptr || !congregation[d].has[slot]) continue;
+            instant = congregation[d].instant[slot];
+            std::int32_t offset = congregation[d].offsetMinutes[slot];
+            if (minutesBefore > 0)
+                events[count++] = {instant - minutesBefore * kSecondsPerMinute, slot, true, true, offset};
+            events[count++] = {instant, slot, false, true, offset};
         }
     }
     // Earliest first (a night after midnight may come after the next day's dawn reminder
@@ -34,7 +43,9 @@ static bool WasShown(const ReminderClock& clock, const ReminderEvent& event)
 {
     for (int i = 0; i < clock.shownCount; ++i) {
         const ReminderEvent& shown = clock.shown[i];
-        if (shown.instant == event.instant && shown.slot == event.slot && shown.early == event.early) return true;
+        if (shown.instant == event.instant && shown.slot == event.slot && shown.early == event.early &&
+            shown.congregation == event.congregation)
+            return true;
     }
     return false;
 }
@@ -83,13 +94,51 @@ const DayTimes& DayOfReminder(const DayTimes days[3], const ReminderEvent& event
     return *found;
 }
 
+static void AppendReminded(const char* item, char* reminded, std::size_t size);
+
+// "HH:MM" of a congregation event's time on the clock then.
+static void CongregationClock(const ReminderEvent& event, int minutesBefore, char at[8])
+{
+    // An early one tells the congregation's time, not its own.
+    std::int64_t instant = event.instant + (event.early ? minutesBefore * kSecondsPerMinute : 0);
+    char local[32];
+    FormatLocalDateTime(instant, event.offsetMinutes, local);   // "YYYY-MM-DDTHH:MM:SS"
+    std::snprintf(at, 8, "%.5s", local + 11);
+}
+
+void FormatCongregationReminder(const ReminderEvent& event, int minutesBefore, char* title, std::size_t titleSize,
+                                char* text, std::size_t textSize)
+{
+    char at[8];
+    CongregationClock(event, minutesBefore, at);
+    std::snprintf(title, titleSize, "%s congregation", kTimeTitles[event.slot]);
+    if (event.early)
+        std::snprintf(text, textSize, "%s congregation in %d minutes, at %s", kTimeTitles[event.slot], minutesBefore, at);
+    else
+        std::snprintf(text, textSize, "%s congregation at %s", kTimeTitles[event.slot], at);
+}
+
+void NoteCongregationReminder(const ReminderEvent& event, int minutesBefore, char* reminded, std::size_t size)
+{
+    char at[8], item[48];
+    CongregationClock(event, minutesBefore, at);
+    std::snprintf(item, sizeof item, "%s%s congregation %s", event.early ? "before " : "", kTimeTitles[event.slot], at);
+    AppendReminded(item, reminded, size);
+}
+
+
 void NoteReminder(const DayTimes& day, int slot, bool early, char* reminded, std::size_t size)
 {
-    static const char kRemindedTitle[] = "Reminded: ";
-    static const std::size_t kLongestList = 512;
     char at[8], item[32];
     FormatDayTime(day, slot, at, sizeof at);
     std::snprintf(item, sizeof item, "%s%s %s", early ? "before " : "", kTimeTitles[slot], at);
+    AppendReminded(item, reminded, size);
+}
+
+static void AppendReminded(const char* item, char* reminded, std::size_t size)
+{
+    static const char kRemindedTitle[] = "Reminded: ";
+    static const std::size_t kLongestList = 512;
     bool titled = std::strncmp(reminded, kRemindedTitle, sizeof kRemindedTitle - 1) == 0;
     const char* list = titled ? reminded + sizeof kRemindedTitle - 1 : "";
     char joined[kLongestList];

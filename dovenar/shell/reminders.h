@@ -5,25 +5,30 @@
 // was due (the computer slept) shows it only when it is at most ten minutes late.
 #pragma once
 
+#include "dovenar/report/iqamah.h"
 #include "dovenar/report/month_times.h"
 
 #include <cstddef>
 #include <cstdint>
 
 static const std::int64_t kReminderLateLimitSeconds = 10 * 60;
-static const int kMaxReminderEvents = 3 * kTimesPerDay * 2;
+static const int kMaxReminderEvents = 3 * kTimesPerDay * 2 * 2;
 
 struct ReminderEvent {
     std::int64_t instant;   // when it is shown
     int slot;               // which time of the day: 0 fajr .. 5 isha
     bool early;             // the "N minutes before" reminder, not the time itself
+    bool congregation;      // at the prayer's congregation time, not at its beginning
+    std::int32_t offsetMinutes;   // congregation: the clock in force at the congregation time
 };
 
 // The reminders of the three days (yesterday, today, tomorrow), earliest first: one at
 // each chosen time (bit 1 << slot of `choice`, as the settings keep them) and, when
 // minutesBefore > 0, one that many minutes before it. Times that do not exist have none.
+// With `congregation` (the three days' congregation times), the same at each chosen
+// prayer's congregation time on a day it has one.
 int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutesBefore,
-                       ReminderEvent events[kMaxReminderEvents]);
+                       ReminderEvent events[kMaxReminderEvents], const IqamahDay* congregation = nullptr);
 
 // The reminders shown lately, enough for ten days of every event (12 a day): one is never
 // shown twice, whichever way the clock is set.
@@ -48,6 +53,15 @@ int DueReminders(const ReminderEvent* events, int count, std::int64_t now, Remin
 
 // The day of the three whose time a due event is (today's when none matches).
 const DayTimes& DayOfReminder(const DayTimes days[3], const ReminderEvent& event, int minutesBefore);
+
+// A congregation reminder's balloon: "Asr congregation" and "Asr congregation at 15:45",
+// or "Asr congregation in 10 minutes, at 15:45" for an early one.
+void FormatCongregationReminder(const ReminderEvent& event, int minutesBefore, char* title, std::size_t titleSize,
+                                char* text, std::size_t textSize);
+
+// Adds a congregation reminder shown ("Asr congregation 15:45") to the Today page's text,
+// as NoteReminder does.
+void NoteCongregationReminder(const ReminderEvent& event, int minutesBefore, char* reminded, std::size_t size);
 
 // Adds a reminder shown ("Asr 15:28", "before Asr 15:28") to the Today page's text
 // "Reminded: Fajr 04:15, Asr 15:28"; the oldest go when it is full.

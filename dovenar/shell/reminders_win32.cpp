@@ -142,9 +142,16 @@ void LookAtTheClock(HWND mainWindow)
     DayTimes days[3];
     DaysAround(place, now, days);
 
-    ReminderEvent events[kMaxReminderEvents], due[kMaxReminderEvents];
+    IqamahRules iqamah;
+    IqamahRulesFromSettings(CurrentSettingsBlock, &iqamah);
+    static IqamahDay congregation[3];
+    bool remindCongregation = CurrentSettingsBlock.remindAtCongregation && HasIqamahRules(iqamah);
+    if (remindCongregation)
+        for (int d = 0; d < 3; ++d) ComputeIqamahDay(days[d], place.clock, iqamah, &congregation[d]);
+    static ReminderEvent events[kMaxReminderEvents], due[kMaxReminderEvents];
     int count = ListReminderEvents(days, CurrentSettingsBlock.reminderPrayers,
-                                   CurrentSettingsBlock.reminderMinutesBefore, events);
+                                   CurrentSettingsBlock.reminderMinutesBefore, events,
+                                   remindCongregation ? congregation : NULL);
     int shown = DueReminders(events, count, now, &Clock, due);
     if (!PlaceIsChosen(CurrentLocation, CurrentSettingsBlock)) shown = 0;   // a place nobody chose
     // A sound that cannot be played is told once a run, in the reminder's balloon.
@@ -153,8 +160,12 @@ void LookAtTheClock(HWND mainWindow)
     for (int i = 0; i < shown; ++i) {
         const DayTimes* day = &DayOfReminder(days, due[i], CurrentSettingsBlock.reminderMinutesBefore);
         char title[64], text[256];
-        FormatReminder(*day, due[i].slot, due[i].early, CurrentSettingsBlock.reminderMinutesBefore,
-                       CurrentLocation.townName, title, sizeof title, text, sizeof text);
+        if (due[i].congregation)
+            FormatCongregationReminder(due[i], CurrentSettingsBlock.reminderMinutesBefore, title, sizeof title, text,
+                                       sizeof text);
+        else
+            FormatReminder(*day, due[i].slot, due[i].early, CurrentSettingsBlock.reminderMinutesBefore,
+                           CurrentLocation.townName, title, sizeof title, text, sizeof text);
         if (tellSoundFailure && i + 1 == shown) {
             char failure[sizeof text];
             FormatSoundFailure(failure, sizeof failure);
@@ -162,7 +173,11 @@ void LookAtTheClock(HWND mainWindow)
             snprintf(text + used, sizeof text - used, "\n%s", failure);
         }
         ShowBalloon(mainWindow, title, text);
-        NoteReminder(*day, due[i].slot, due[i].early, RemindedText, sizeof RemindedText);
+        if (due[i].congregation)
+            NoteCongregationReminder(due[i], CurrentSettingsBlock.reminderMinutesBefore, RemindedText,
+                                     sizeof RemindedText);
+        else
+            NoteReminder(*day, due[i].slot, due[i].early, RemindedText, sizeof RemindedText);
     }
 
     TodayTexts texts;
@@ -170,8 +185,6 @@ void LookAtTheClock(HWND mainWindow)
     texts.hasPlace = true;
     texts.latitude = place.latitude;
     texts.longitude = place.longitude;
-    IqamahRules iqamah;
-    IqamahRulesFromSettings(CurrentSettingsBlock, &iqamah);
     BuildTodayIqamahTexts(days[1], place.clock, iqamah, &texts);
     ShowTip(mainWindow, texts.tip);
     if (TodayPageWindow != NULL) SendMessageA(TodayPageWindow, kTodayRefreshMessage, 0, (LPARAM)&texts);

@@ -34,4 +34,5 @@ void TimetableOfReportRequest(const ReportRequest& kept, TimetableToday today, s
     request->today = today;
     request->stampUtc = stampUtc;
     request->iqamah = nullptr;
+    request->mosque = nullptr;
 }

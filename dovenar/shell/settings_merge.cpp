@@ -57,6 +57,7 @@ static const BlockEntryFields kOtherEntries[] = {
     {offsetof(SettingsBlock, reminderSound), sizeof(std::uint8_t), false, 0, 0},
     {offsetof(SettingsBlock, reminderSoundFile), kSoundFileSize, true, 0, 0},
     {offsetof(SettingsBlock, keepRunningInTray), sizeof(bool), false, 0, 0},
+    {offsetof(SettingsBlock, remindAtCongregation), sizeof(bool), false, 0, 0},
     {offsetof(SettingsBlock, hijriAdjustDays), sizeof(std::int32_t), false, 0, 0},
     {offsetof(SettingsBlock, calendarShowsOtherDay), sizeof(bool), false, 0, 0},
     {offsetof(SettingsBlock, iqamahRules), kIqamahRulesSize, true, 0, 0},
@@ -65,6 +66,9 @@ static const BlockEntryFields kOtherEntries[] = {
     {offsetof(SettingsBlock, placeConfirmed), sizeof(bool), false, 0, 0},
     {offsetof(SettingsBlock, language), kLanguageCodeSize, true, 0, 0},
     {offsetof(SettingsBlock, westernDigits), sizeof(bool), false, 0, 0},
+    {offsetof(SettingsBlock, mosqueName), kMosqueNameSize, true, 0, 0},
+    {offsetof(SettingsBlock, mosqueAddress), kMosqueAddressSize, true, 0, 0},
+    {offsetof(SettingsBlock, mosqueNotes), kMosqueNotesSize, true, 0, 0},
 };
 
 static const unsigned char* FieldOf(const SettingsBlock& block, std::size_t offset)

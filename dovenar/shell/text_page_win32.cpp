@@ -40,6 +40,9 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 
 static ConventionChoice UserConvention;   // what a timetable request points to
 static IqamahRules UserIqamah;
+// The mosque's lines kept in the settings, on every printed page.
+static const MosqueHeading UserMosque = {CurrentSettingsBlock.mosqueName, CurrentSettingsBlock.mosqueAddress,
+                                         CurrentSettingsBlock.mosqueNotes};
 
 // The place of the settings; false, after telling the user, for one the options page
 // would refuse.
@@ -67,6 +70,7 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
     if (LastReport.made) {
         TimetableOfReportRequest(LastReport, today, (std::int64_t)time(NULL), request);
         request->iqamah = iqamah;
+        request->mosque = &UserMosque;
         return true;
     }
     bool cut = false;
@@ -94,6 +98,7 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
     request->today = today;
     request->stampUtc = (std::int64_t)time(NULL);
     request->iqamah = iqamah;
+    request->mosque = &UserMosque;
     return true;
 }
 
@@ -164,7 +169,7 @@ static LRESULT OnRamadanTimetable(HWND page, WORD, HWND)
     ClockTimetableLabels(CurrentLocation.townName, place.latitude, place.longitude, place.clock, &UserConvention,
                          &labels);
     std::string bytes;
-    WriteRamadanTimetableHtml(ramadan, labels, &bytes);
+    WriteRamadanTimetableHtml(ramadan, labels, &bytes, &UserMosque);
     char path[kShellPathSize];
     if (snprintf(path, sizeof path, "%s\\%s", ProgramDirectory, kPrintedRamadan) >= (int)sizeof path) return TRUE;
     if (!WriteFileReplacing(path, bytes.data(), bytes.size())) {

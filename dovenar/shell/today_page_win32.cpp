@@ -75,6 +75,8 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     for (int i = 0; i < kSoundChoiceCount; ++i) SendMessageA(sound, CB_ADDSTRING, 0, (LPARAM)kSoundChoices[i]);
     SendMessageA(sound, CB_SETCURSEL, CurrentSettingsBlock.reminderSound, 0);
     CheckDlgButton(page, IDC_KEEP_IN_TRAY, CurrentSettingsBlock.keepRunningInTray ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(page, IDC_REMIND_CONGREGATION,
+                   CurrentSettingsBlock.remindAtCongregation ? BST_CHECKED : BST_UNCHECKED);
     ShowSoundFile(page);
     ConventionChoice convention;
     ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
@@ -168,6 +170,12 @@ static LRESULT OnKeepInTray(HWND page, WORD, HWND)
     return TRUE;
 }
 
+static LRESULT OnRemindCongregation(HWND page, WORD, HWND)
+{
+    CurrentSettingsBlock.remindAtCongregation = IsDlgButtonChecked(page, IDC_REMIND_CONGREGATION) == BST_CHECKED;
+    return TRUE;
+}
+
 static const MessageHandler kMessages[] = {
     {WM_INITDIALOG, OnInitDialog},
     {WM_DESTROY, OnDestroy},
@@ -183,6 +191,7 @@ static const CommandHandler kCommands[] = {
     {IDC_REMIND_CHOOSE, OnChoose},
     {IDC_REMIND_PLAY, OnPlay},
     {IDC_KEEP_IN_TRAY, OnKeepInTray},
+    {IDC_REMIND_CONGREGATION, OnRemindCongregation},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

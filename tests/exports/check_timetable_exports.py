@@ -13,6 +13,7 @@ import csv
 import datetime
 import io
 import json
+import re
 import os
 import shutil
 import subprocess
@@ -165,6 +166,45 @@ def check_further(case):
                   f"{name} {row['date']} {column}: timetable JSON {value}, day {wanted}")
             shown = datetime.datetime.fromisoformat(value).strftime("%H:%M") if value else ""
             check(row[column] == shown, f"{name} {row['date']} {column}: CSV {row[column]!r}, JSON {value}")
+    # iCalendar: an event at each further time and one over each forbidden window, at the
+    # JSON's instants (cut to the second as the JSON shows them).
+    by_date = {item["date"]: item["times"] for item in days}
+    calendar = icalendar.Calendar.from_ical(run("timetable", *place_args(case), "--format", "ics", "--extra"))
+    got, wanted = [], []
+    for event in calendar.walk("VEVENT"):
+        uid = str(event["UID"])
+        key = uid[9:uid.index("-", 9)] if uid[8] == "-" else ""
+        if key not in FURTHER and not key.endswith("Start"):
+            continue
+        date = f"{uid[:4]}-{uid[4:6]}-{uid[6:8]}"
+        start = event.decoded("DTSTART").replace(microsecond=0)
+        end = event.decoded("DTEND") if "DTEND" in event else None
+        got.append((date, key, start, end))
+    for date, times in by_date.items():
+        for k in FURTHER:
+            if times[k]:
+                wanted.append((date, k, datetime.datetime.fromisoformat(times[k]), None))
+        for w in WINDOWS:
+            if times[w]["start"] and times[w]["end"]:
+                wanted.append((date, w + "Start", datetime.datetime.fromisoformat(times[w]["start"]),
+                               datetime.datetime.fromisoformat(times[w]["end"])))
+    key_of = lambda e: (e[0], e[1])
+    got, wanted = sorted(got, key=key_of), sorted(wanted, key=key_of)
+    check(len(got) == len(wanted) and all(g[:2] == w[:2] and abs((g[2] - w[2]).total_seconds()) < 1 and
+                                          (g[3] is None) == (w[3] is None) and
+                                          (g[3] is None or abs((g[3] - w[3]).total_seconds()) < 1)
+                                          for g, w in zip(got, wanted)),
+          f"{name}: iCalendar further events {len(got)} against JSON {len(wanted)}")
+    # The printed page's further columns: the CSV's times, a dash where none, each window
+    # from its start to its end.
+    page = run("timetable", *place_args(case), "--extra").decode()
+    cells = [re.findall(r"<td>([^<]*)</td>", line)[-(len(FURTHER) + len(WINDOWS)):]
+             for line in page.split("\n") if line.startswith("<tr") and "<td class=\"date\">" in line]
+    check(len(cells) == len(rows), f"{name}: the page has {len(cells)} rows with further times")
+    for row, shown in zip(rows, cells):
+        wanted = [row[k] or "&ndash;" for k in FURTHER] + [
+            (row[w + "Start"] or "&ndash;") + "&ndash;" + (row[w + "End"] or "&ndash;") for w in WINDOWS]
+        check(shown == wanted, f"{name} {row['date']}: page {shown}, CSV {wanted}")
 
 
 IQAMAH = ["--iqamah", "fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=20:00/10", "--round-iqamah", 5,
@@ -239,6 +279,16 @@ def check_ramadan(name, place, hijri_year):
     days = json.loads(run(*base, "--format", "json", *IQAMAH))["days"]
     check(all(d["iqamah"]["fajr"] and ("jumuah" in d) == (d["weekday"] == "Friday") for d in days),
           f"{name}: JSON congregation times")
+    # In iCalendar, an event at each congregation time and Friday prayer of the fast's days.
+    fast = [d for d in days if d["hijriDate"][5:7] == "09"]
+    wanted = sorted([(k.capitalize() + " congregation", datetime.datetime.fromisoformat(v))
+                     for d in fast for k, v in d["iqamah"].items() if v] +
+                    [("Jumu'ah", datetime.datetime.fromisoformat(v)) for d in fast for v in d.get("jumuah", [])])
+    got = sorted((str(e["SUMMARY"]), e.decoded("DTSTART"))
+                 for e in icalendar.Calendar.from_ical(run(*base, "--format", "ics", *IQAMAH)).walk("VEVENT")
+                 if "congregation" in str(e["SUMMARY"]) or str(e["SUMMARY"]) == "Jumu'ah")
+    check(len(wanted) > 4 * len(fast) and got == wanted,
+          f"{name}: Ramadan iCalendar congregation events {len(got)} against JSON {len(wanted)}")
     calendar = icalendar.Calendar.from_ical(run(*base, "--format", "ics"))
     events = list(calendar.walk("VEVENT"))
     check(len(events) == 2 * (len(rows) - 1) + 1, f"{name}: {len(events)} events")
@@ -252,6 +302,18 @@ def check_ramadan(name, place, hijri_year):
         key = "imsak" if str(event["SUMMARY"]).startswith("Suhoor") else "maghrib"
         check(start == datetime.datetime.fromisoformat(item["times"][key]),
               f"{name} {event['UID']}: iCalendar {start}, JSON {item['times'][key]}")
+
+
+def one_page_on_letter_and_a4(html, name, work):
+    """The page is valid HTML and prints on one page of Letter (Chromium's own) and of A4."""
+    for paper, suffix in ((b"", ""), (b"size:A4;", "-a4")):
+        page = os.path.join(work, name + suffix + ".html")
+        with open(page, "wb") as f:
+            f.write(html.replace(b"@page{margin:12mm}", b"@page{" + paper + b"margin:12mm}"))
+        check(tidy_ok(page), f"the {name + suffix} timetable's HTML is not valid")
+        pdf = os.path.join(work, name + suffix + ".pdf")
+        check(pdf_pages(page, pdf, os.path.join(work, "p-" + name + suffix)) == 1,
+              f"the {name + suffix} timetable is not one page")
 
 
 def tidy_ok(path):
@@ -300,24 +362,47 @@ with tempfile.TemporaryDirectory() as work:
     check(pdf_pages(year_html, os.path.join(work, "year.pdf"), os.path.join(work, "p2")) == 13,
           "the year does not print a page a month and one for the chart")
     shutil.copy(month_pdf, os.path.join(OUT, "timetable-month.pdf"))
-    # A month with five Fridays, a Jama'ah column beside each prayer and a Jumu'ah line
-    # under each Friday: still one page on Letter and on A4.
+    # A month with five Fridays, a Jama'ah column beside each prayer, a Jumu'ah line under
+    # each Friday and the mosque's name, address and a long line of notes above: still one
+    # page on Letter and on A4.
+    notes = "Sisters' entrance on Park Road; the Eid prayer is announced on the night before; " * 3
     congregation = run("timetable", *place_args(CASES[0]), "--title", "London Central Mosque",
                        "--iqamah", "fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=+10", "--round-iqamah", 5,
-                       "--jumuah", "13:15,14:00,14:45")
+                       "--jumuah", "13:15,14:00,14:45", "--mosque-name", "London Central Mosque & Islamic Cultural Centre",
+                       "--mosque-address", "146 Park Road, London NW8 7RG", "--notes", notes)
+    check(b"<p class=\"name\">London Central Mosque &amp; Islamic Cultural Centre</p>" in congregation
+          and b"<p class=\"address\">146 Park Road, London NW8 7RG</p>" in congregation
+          and notes.encode() in congregation, "the mosque's lines are not on the page")
     check(congregation.count(b"<tr class=\"jumuah\">") == 5, "the month has not five Jumu'ah lines")
     check(congregation.count(b"<th>Jama'ah</th>") == 5, "the month has not five Jama'ah columns")
-    for paper, name in ((b"", "congregation"), (b"size:A4;", "congregation-a4")):
-        page = os.path.join(work, name + ".html")
-        with open(page, "wb") as f:
-            f.write(congregation.replace(b"@page{margin:12mm}", b"@page{" + paper + b"margin:12mm}"))
-        check(tidy_ok(page), f"the {name} timetable's HTML is not valid")
-        pdf = os.path.join(work, name + ".pdf")
-        check(pdf_pages(page, pdf, os.path.join(work, "p-" + name)) == 1, f"the {name} timetable is not one page")
+    one_page_on_letter_and_a4(congregation, "congregation", work)
     subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "congregation.pdf"),
                     os.path.join(OUT, "timetable-congregation")])
+    # The further times' seven columns with the mosque's lines: one page on Letter and A4.
+    further = run("timetable", *place_args(CASES[0]), "--extra", "--mosque-name", "East London Mosque",
+                  "--notes", notes)
+    one_page_on_letter_and_a4(further, "further", work)
+    subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", os.path.join(work, "further.pdf"),
+                    os.path.join(OUT, "timetable-further")])
+    # The year with its congregation columns and the mosque's lines: still a page a month
+    # and one for the chart, March's page the month's own.
+    year = run("timetable", "--lat", 51.51, "--lon", -0.13, "--tz", 0, "--title", "London Central Mosque", "--year", 2024,
+               "--iqamah", "fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=+10", "--round-iqamah", 5,
+               "--jumuah", "13:15,14:00,14:45", "--mosque-name", "London Central Mosque & Islamic Cultural Centre",
+               "--mosque-address", "146 Park Road, London NW8 7RG", "--notes", notes)
+    check(year.count(b"<th>Jama'ah</th>") == 12 * 5 and year.count(b"<p class=\"name\">") == 12,
+          "the year has not the Jama'ah columns and the mosque's name on every month")
+    march = congregation[congregation.index(b"<tbody>"):congregation.index(b"</tbody>")]
+    check(march in year, "the year's March is not the month's own")
+    year_page = os.path.join(work, "congregation-year.html")
+    with open(year_page, "wb") as f:
+        f.write(year)
+    check(tidy_ok(year_page), "the congregation year's HTML is not valid")
+    check(pdf_pages(year_page, os.path.join(work, "congregation-year.pdf"), os.path.join(work, "p-year")) == 13,
+          "the congregation year does not print a page a month and one for the chart")
     # The Ramadan timetable: one page on Letter (Chromium's own paper) and on A4.
-    ramadan = run("timetable", "--town", "London", "--ramadan", 1445)
+    ramadan = run("timetable", "--town", "London", "--ramadan", 1445, "--mosque-name", "East London Mosque",
+                  "--mosque-address", "82-92 Whitechapel Road, London E1 1JQ", "--notes", notes)
     ramadan_html = os.path.join(work, "ramadan.html")
     with open(ramadan_html, "wb") as f:
         f.write(ramadan)

@@ -40,9 +40,13 @@ static void TheRulesAreCheckedKeptAndShownAgain()
     SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST), "+20");
     SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 1), "13:30/10");
     SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 2), "8pm");
+    SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 3), "18:00@1-3,21:00/5@4-9,18:30@10-12");
     SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST + 4), "20:00");
     SetText(GetDlgItem(dialog, IDC_IQAMAH_ROUND), "5");
     SetText(GetDlgItem(dialog, IDC_JUMUAH_TIMES), "13:15,14:00");
+    SetText(GetDlgItem(dialog, IDC_MOSQUE_NAME), "  Mosqu\xE9" "e de Zagreb ");   // é in Windows-1252
+    SetText(GetDlgItem(dialog, IDC_MOSQUE_ADDRESS), "Gavellina 40, 10000 Zagreb");
+    SetText(GetDlgItem(dialog, IDC_MOSQUE_NOTES), "Jumu'ah\tkhutbah in Croatian");
     CHECK(SaveScreenshot(dialog, "congregation_dialog"));
 
     // "8pm" for Asr: the box is named, the dialog stays.
@@ -63,8 +67,13 @@ static void TheRulesAreCheckedKeptAndShownAgain()
     // The block after the place record holds the rules as the command line spells them.
     std::string settings = FileText(program.directory, "varkel.cfg");
     CHECK(settings.size() > 280);
-    CHECK(settings.find("fajr=+20,dhuhr=13:30/10,isha=20:00", 280) != std::string::npos);
+    CHECK(settings.find("fajr=+20,dhuhr=13:30/10,maghrib=18:00@1-3,21:00/5@4-9,18:30@10-12,isha=20:00", 280) !=
+          std::string::npos);
     CHECK(settings.find("13:15,14:00", 280) != std::string::npos);
+    // The mosque's lines in UTF-8, trimmed, the tab a space.
+    CHECK(settings.find("Mosqu\xC3\xA9" "e de Zagreb", 280) != std::string::npos);
+    CHECK(settings.find("Gavellina 40, 10000 Zagreb", 280) != std::string::npos);
+    CHECK(settings.find("Jumu'ah khutbah in Croatian", 280) != std::string::npos);
 
     char exe[MAX_PATH];
     REQUIRE(JoinPath(exe, program.directory, "dovenar.exe"));
@@ -75,9 +84,12 @@ static void TheRulesAreCheckedKeptAndShownAgain()
     CHECK_STREQ(Text(dialog, IDC_IQAMAH_FIRST).c_str(), "+20");
     CHECK_STREQ(Text(dialog, IDC_IQAMAH_FIRST + 1).c_str(), "13:30/10");
     CHECK_STREQ(Text(dialog, IDC_IQAMAH_FIRST + 2).c_str(), "");
+    CHECK_STREQ(Text(dialog, IDC_IQAMAH_FIRST + 3).c_str(), "18:00@1-3,21:00/5@4-9,18:30@10-12");
     CHECK_STREQ(Text(dialog, IDC_IQAMAH_FIRST + 4).c_str(), "20:00");
     CHECK_STREQ(Text(dialog, IDC_IQAMAH_ROUND).c_str(), "5");
     CHECK_STREQ(Text(dialog, IDC_JUMUAH_TIMES).c_str(), "13:15,14:00");
+    CHECK_STREQ(Text(dialog, IDC_MOSQUE_NAME).c_str(), "Mosqu\xE9" "e de Zagreb");
+    CHECK_STREQ(Text(dialog, IDC_MOSQUE_NOTES).c_str(), "Jumu'ah khutbah in Croatian");
     // Cancel keeps what was kept.
     SetText(GetDlgItem(dialog, IDC_IQAMAH_FIRST), "+99");
     PostClick(GetDlgItem(dialog, IDCANCEL));

@@ -125,8 +125,10 @@ static void TheChoicesAreKept()
     CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND_SOUND), CB_GETCURSEL, 0, 0), 0);
     CHECK(!IsWindowEnabled(GetDlgItem(page, IDC_REMIND_PLAY)));
     CHECK(SaveScreenshot(program.window, "today_page_no_sound"));
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND_CONGREGATION), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     Click(GetDlgItem(page, IDC_REMIND1 + 1));
     Click(GetDlgItem(page, IDC_REMIND1 + 3));
+    Click(GetDlgItem(page, IDC_REMIND_CONGREGATION));
     HWND minutes = GetDlgItem(page, IDC_REMIND_MINUTES);
     SendMessageA(minutes, EM_SETSEL, 0, -1);
     for (const char* c = "15"; *c; ++c) SendMessageA(minutes, WM_CHAR, static_cast<WPARAM>(*c), 1);
@@ -142,6 +144,8 @@ static void TheChoicesAreKept()
     CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 3), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     CHECK_STREQ(Text(page, IDC_REMIND_MINUTES).c_str(), "15");
     CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND_SOUND), CB_GETCURSEL, 0, 0), 1);
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND_CONGREGATION), BM_GETCHECK, 0, 0), BST_CHECKED);
+    CHECK(SaveScreenshot(again.window, "today_page_reminder_choices"));
     CHECK(CloseProgram(&again));
 }
 

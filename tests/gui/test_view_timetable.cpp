@@ -9,6 +9,7 @@
 #include "dovenar/resources/resource.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -152,13 +153,14 @@ static void WithoutAReportTheUserIsTold()
 }
 
 // Congregation times set in the options page's dialog come out in the saved month: a
-// column beside each prayer in the CSV and the page, the Friday prayers on Fridays.
+// column beside each prayer in the CSV and the page, the Friday prayers on Fridays; the
+// mosque's name typed there heads the month's page.
 static void TheCongregationTimesInTheSavedMonth()
 {
     TestProgram program;
     REQUIRE(StartDovenar(&program));
     const char* const boxes[5] = {"+20", "", "", "", ""};
-    REQUIRE(SetCongregationTimes(&program, boxes, "13:15"));
+    REQUIRE(SetCongregationTimes(&program, boxes, "13:15", "Zagreb Mosque & Islamic Centre"));
     HWND view = OpenViewWithReport(&program);
     REQUIRE(view != nullptr);
     char path[MAX_PATH];
@@ -179,6 +181,13 @@ static void TheCongregationTimesInTheSavedMonth()
     CHECK_EQ(iqamahHours * 60 + iqamahMinutes, hours * 60 + minutes + 20);
     CHECK(line.size() > 6 && line.substr(line.size() - 6) == ",13:15");
     std::printf("  %s\n", line.c_str());
+    REQUIRE(JoinPath(path, program.directory, "congregation.html"));
+    PostClick(GetDlgItem(view, IDC_SAVE_TIMETABLE));
+    REQUIRE(AnswerSaveAs(&program, path, 0));
+    CHECK(WaitFor([&] { return FileExists(path); }));
+    text = FileText(path);
+    if (!CHECK(text.find("<p class=\"name\">Zagreb Mosque &amp; Islamic Centre</p>\n</div>\n<h1>") != std::string::npos))
+        std::printf("  congregation.html: %.200s\n", text.c_str() + std::min(text.size(), text.find("<body>")));
     CHECK(CloseProgram(&program));
 }
 

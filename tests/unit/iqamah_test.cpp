@@ -137,6 +137,54 @@ TEST(Iqamah, FridayPrayers)
     EXPECT_EQ(Local(iqamah, 2), "2024-05-10T12:21:00+03:00");   // Dhuhr's congregation stays on Fridays
 }
 
+// A fixed time per month: each day takes its month's time, with its month's "never
+// before"; a month not listed has none; a monthly Isha past midnight and a refused time
+// as for a plain fixed time (the hand day's times: fajr 04:30, dhuhr 12:06, isha 23:57).
+TEST(Iqamah, AFixedTimePerMonth)
+{
+    TimesClock clock = {-1, 60};
+    IqamahRules rules = Rules("fajr=05:00@1-3,04:45/20@4-9,05:15@10-11,dhuhr=13:30@1-3,12:00@4,13:00@5-12,"
+                              "isha=00:15@6,23:45/15@7-12",
+                              5);
+    struct {
+        int month;
+        const char* fajr;
+        const char* dhuhr;
+        const char* isha;
+    } cases[] = {
+        {1, "2024-01-10T05:00:00+01:00", "2024-01-10T13:30:00+01:00", "none"},
+        {3, "2024-03-10T05:00:00+01:00", "2024-03-10T13:30:00+01:00", "none"},
+        {4, "2024-04-10T04:50:00+01:00", "refused", "none"},   // 04:30 + 20 rounded to 5; 12:00 before 12:06
+        {6, "2024-06-10T04:50:00+01:00", "2024-06-10T13:00:00+01:00", "2024-06-11T00:15:00+01:00"},
+        {9, "2024-09-10T04:50:00+01:00", "2024-09-10T13:00:00+01:00", "2024-09-11T00:15:00+01:00"},
+        {11, "2024-11-10T05:15:00+01:00", "2024-11-10T13:00:00+01:00", "2024-11-11T00:15:00+01:00"},
+        {12, "none", "2024-12-10T13:00:00+01:00", "2024-12-11T00:15:00+01:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        DayTimes day = HandDay(2024, c.month, 10, 3, 60);
+        IqamahDay iqamah;
+        ComputeIqamahDay(day, clock, rules, &iqamah);
+        EXPECT_EQ(Local(iqamah, 0), c.fajr);
+        EXPECT_EQ(Local(iqamah, 2), c.dhuhr);
+        EXPECT_EQ(Local(iqamah, 5), c.isha);
+    }
+    // Written back with the months in a row of the same time as one range.
+    char text[kIqamahRulesSize];
+    FormatIqamahRules(Rules("dhuhr=13:30@1,13:30@2-3,13:00@4-9,13:30@10-12,asr=+10"), text, sizeof text);
+    EXPECT_STREQ(text, "dhuhr=13:30@1-3,13:00@4-9,13:30@10-12,asr=+10");
+    FormatIqamahRules(Rules("isha=20:00/10@12,fajr=5:00@2"), text, sizeof text);
+    EXPECT_STREQ(text, "fajr=05:00@2,isha=20:00/10@12");
+    for (const char* bad : {"dhuhr=13:30@0", "dhuhr=13:30@13", "dhuhr=13:30@3-1", "dhuhr=13:30@1-3,13:00@3-5",
+                            "dhuhr=13:30@1-3,13:00", "dhuhr=13:30@", "dhuhr=13:30@1-", "dhuhr=+5@1",
+                            "dhuhr=13:30@1-3,13:00@4,", "dhuhr=13:30@1,99:00@2"}) {
+        IqamahRules read;
+        SetNoIqamahRules(&read);
+        char message[128];
+        EXPECT_FALSE(ParseIqamahRules(bad, &read, message, sizeof message)) << bad;
+    }
+}
+
 TEST(Iqamah, RulesAsTextBothWays)
 {
     const char* good[] = {"fajr=+20,dhuhr=13:30,asr=+10,maghrib=+5,isha=+10", "isha=20:00/10", "maghrib=+0",
@@ -235,6 +283,30 @@ TEST(Iqamah, TheDialogsBoxes)
 
 // The today page's column: a refused fixed time shows as a missing one, Friday's Dhuhr
 // as the first Friday prayer with a mark for more.
+// The mosque's lines as the dialog keeps them: a pasted tab or line break a space, the
+// ends trimmed, a long line cut before a character that would not fit whole.
+TEST(Iqamah, TheMosqueLinesAsKept)
+{
+    struct Case {
+        const char* typed;
+        std::size_t size;
+        const char* kept;
+    } cases[] = {
+        {"  Al-Noor Mosque ", 96, "Al-Noor Mosque"},
+        {"12 High St\r\nLeeds\tLS1", 96, "12 High St  Leeds LS1"},
+        {"abcdef", 4, "abc"},
+        {"ab\xC3\xA9", 4, "ab"},            // é (two bytes) does not fit after "ab"
+        {"ab\xC3\xA9", 5, "ab\xC3\xA9"},
+        {"a \xE2\x80\x94 b", 5, "a"},      // the dash cut, then the space before it
+        {"\n\t ", 96, ""},
+    };
+    for (const Case& c : cases) {
+        char field[96];
+        KeepMosqueLine(c.typed, field, c.size);
+        EXPECT_STREQ(c.kept, field) << c.typed;
+    }
+}
+
 TEST(Iqamah, TheTodayPagesColumn)
 {
     TimesClock clock = {-1, 180};

@@ -222,6 +222,52 @@ TEST(Reminders, AClockSetBackBringsTheRemindersOfTheDaysLivedAgain)
     }
 }
 
+// Reminders at the congregation times too: London across the clock change (the 31st is on
+// summer time), Asr 15 minutes and Isha 90 minutes after the time, rounded up to 5, each
+// also 10 minutes before; by hand: the 30th's Asr 15:36 gives 15:55, its Isha 20:00 gives
+// 21:30; the 31st's 16:36 and 21:00 (BST) give 16:55 and 22:30.
+TEST(Reminders, AtTheCongregationTimesToo)
+{
+    int london = FindZone("Europe/London");
+    ASSERT_GE(london, 0);
+    const TimesClock clock = {london, 0};
+    const DayTimes days[3] = {Day(29, 4.6, 12.2, 15.6, 18.5, 20.0), Day(30, 4.6, 12.2, 15.6, 18.5, 20.0),
+                              Day(31, 5.6, 13.2, 16.6, 19.5, 21.0, 60)};
+    IqamahRules rules;
+    SetNoIqamahRules(&rules);
+    char message[128];
+    ASSERT_TRUE(ParseIqamahRules("asr=+15,isha=+90,fajr=+20", &rules, message, sizeof message));
+    rules.roundMinutes = 5;
+    IqamahDay congregation[3];
+    for (int d = 0; d < 3; ++d) ComputeIqamahDay(days[d], clock, rules, &congregation[d]);
+    ReminderEvent events[kMaxReminderEvents];
+    int count = ListReminderEvents(days, kReminderAsr | kReminderIsha, 10, events, congregation);
+    EXPECT_EQ(count, 3 * 2 * 4) << "Fajr's congregation is not chosen";
+    ReminderClock watch = {false, 0, 0};
+    std::vector<ReminderEvent> shown = Watch(events, count, &watch, Utc(kMarch30, 12.0), Utc(kMarch30 + 2, 0), 20);
+    ASSERT_EQ(shown.size(), 16u);
+    std::vector<std::string> texts;
+    char reminded[400] = "";
+    for (const ReminderEvent& event : shown) {
+        if (!event.congregation) continue;
+        char title[64], text[128];
+        FormatCongregationReminder(event, 10, title, sizeof title, text, sizeof text);
+        texts.push_back(std::string(title) + ": " + text);
+        NoteCongregationReminder(event, 10, reminded, sizeof reminded);
+    }
+    const std::vector<std::string> expected = {
+        "Asr congregation: Asr congregation in 10 minutes, at 15:55", "Asr congregation: Asr congregation at 15:55",
+        "Isha congregation: Isha congregation in 10 minutes, at 21:30", "Isha congregation: Isha congregation at 21:30",
+        "Asr congregation: Asr congregation in 10 minutes, at 16:55", "Asr congregation: Asr congregation at 16:55",
+        "Isha congregation: Isha congregation in 10 minutes, at 22:30", "Isha congregation: Isha congregation at 22:30",
+    };
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(std::string(reminded).rfind("Reminded: before Asr congregation 15:55, Asr congregation 15:55, ", 0), 0u)
+        << reminded;
+    // The congregation's early reminder and the time's own at the same instant are both shown.
+    EXPECT_EQ(shown[1].instant, Utc(kMarch30, 15.6));
+}
+
 // The day a due reminder belongs to, and the Today page's list of those shown (times
 // cut to the minute: 4.6 h is 04:35): the oldest go when the list is full, whole items
 // at a time.

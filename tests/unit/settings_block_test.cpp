@@ -31,8 +31,12 @@ static SettingsBlock Everything()
     block.reminderSound = kReminderSoundFile;
     std::strcpy(block.reminderSoundFile, "C:\\Sounds\\call.wav");
     block.keepRunningInTray = true;
+    block.remindAtCongregation = true;
     block.hijriAdjustDays = -1;
     block.calendarShowsOtherDay = true;
+    std::strcpy(block.mosqueName, "East London Mosque");
+    std::strcpy(block.mosqueAddress, "82-92 Whitechapel Road, London E1 1JQ");
+    std::strcpy(block.mosqueNotes, "Jumu'ah khutbah in English & Bengali");
     return block;
 }
 
@@ -59,8 +63,12 @@ static void ExpectSameFields(const SettingsBlock& a, const SettingsBlock& b)
     EXPECT_EQ(a.reminderSound, b.reminderSound);
     EXPECT_STREQ(a.reminderSoundFile, b.reminderSoundFile);
     EXPECT_EQ(a.keepRunningInTray, b.keepRunningInTray);
+    EXPECT_EQ(a.remindAtCongregation, b.remindAtCongregation);
     EXPECT_EQ(a.hijriAdjustDays, b.hijriAdjustDays);
     EXPECT_EQ(a.calendarShowsOtherDay, b.calendarShowsOtherDay);
+    EXPECT_STREQ(a.mosqueName, b.mosqueName);
+    EXPECT_STREQ(a.mosqueAddress, b.mosqueAddress);
+    EXPECT_STREQ(a.mosqueNotes, b.mosqueNotes);
     ASSERT_EQ(a.unknownLength, b.unknownLength);
     EXPECT_EQ(0, std::memcmp(a.unknownEntries, b.unknownEntries, a.unknownLength));
 }
@@ -89,6 +97,28 @@ TEST(SettingsBlock, OneFieldIsOneEntryInAFixedFrame)
     ASSERT_EQ(10u + 17u + 4u, bytes.size());
     EXPECT_EQ(0, std::memcmp(bytes.data(), head, sizeof head));
     EXPECT_EQ(0, std::memcmp(bytes.data() + 14, "Europe/London", 13));
+}
+
+// The mosque's lines are entries 67, 68 and 69, in that order; a line with a control
+// character (a pasted line break) is ignored alone.
+TEST(SettingsBlock, TheMosqueLinesAreTheirOwnEntries)
+{
+    SettingsBlock block = Defaults();
+    std::strcpy(block.mosqueName, "Al-Noor");
+    std::strcpy(block.mosqueNotes, "Eid 8:00");
+    std::vector<unsigned char> bytes = Encode(block);
+    const unsigned char payload[] = {67, 0, 7, 0, 'A', 'l', '-', 'N', 'o', 'o', 'r',
+                                     69, 0, 8, 0, 'E', 'i', 'd', ' ', '8', ':', '0', '0'};
+    ASSERT_EQ(10u + sizeof payload + 4u, bytes.size());
+    EXPECT_EQ(0, std::memcmp(bytes.data() + 10, payload, sizeof payload));
+
+    std::strcpy(block.mosqueAddress, "1 High St\nLeeds");
+    bytes = Encode(block);
+    SettingsBlock read;
+    ASSERT_TRUE(DecodeSettingsBlock(bytes.data(), bytes.size(), &read));
+    EXPECT_STREQ("Al-Noor", read.mosqueName);
+    EXPECT_STREQ("", read.mosqueAddress);
+    EXPECT_STREQ("Eid 8:00", read.mosqueNotes);
 }
 
 // Whatever is wrong with the bytes after the record, the settings read as defaults.

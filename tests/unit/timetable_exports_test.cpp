@@ -96,6 +96,38 @@ TEST(TimetableExports, NamesAreEscapedForEachFormat)
     EXPECT_EQ(ics.find("SUMMARY:Fajr"), std::string::npos) << "no event for a time that does not exist";
 }
 
+// The mosque's lines head each month's page, escaped, a Windows-1252 name made UTF-8; the
+// lines not given are left out, and without them the page is as before.
+TEST(TimetableExports, TheMosqueHeadsEachPrintedMonth)
+{
+    MonthTimes months[12];
+    for (int m = 0; m < 12; ++m) {
+        months[m] = OneDay(22.0, 0);
+        months[m].month = m + 1;
+    }
+    TimetableLabels labels;
+    ClassicTimetableLabels("Leeds", 53.8, -1.55, &labels);
+    TimetableToday none = {0, 0, 0};
+    const MosqueHeading mosque = {"Masjid \xE9 <Noor>", nullptr, "Doors open 10 min before & after"};
+    std::string page, year, plain;
+    WriteMonthTimetableHtml(months[0], labels, none, &page, nullptr, &mosque);
+    EXPECT_NE(page.find("<div class=\"mosque\">\n<p class=\"name\">Masjid \xC3\xA9 &lt;Noor&gt;</p>\n"
+                        "<p class=\"notes\">Doors open 10 min before &amp; after</p>\n</div>\n<h1>"),
+              std::string::npos) << page.substr(0, 3000);
+    EXPECT_EQ(page.find("class=\"address\""), std::string::npos);
+    WriteYearTimetableHtml(months, labels, none, &year, &mosque);
+    size_t count = 0;
+    for (size_t at = year.find("<p class=\"name\">"); at != std::string::npos; at = year.find("<p class=\"name\">", at + 1))
+        ++count;
+    EXPECT_EQ(12u, count);
+    const MosqueHeading empty = {"", "", nullptr};
+    WriteMonthTimetableHtml(months[0], labels, none, &plain, nullptr, &empty);
+    std::string before;
+    WriteMonthTimetableHtml(months[0], labels, none, &before);
+    EXPECT_EQ(before, plain);
+    EXPECT_EQ(plain.find("<div class=\"mosque\">"), std::string::npos);
+}
+
 // Lines of more than 75 octets are folded, and never inside a UTF-8 character.
 TEST(TimetableExports, LongCalendarLinesAreFoldedBetweenCharacters)
 {

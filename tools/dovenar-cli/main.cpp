@@ -22,10 +22,10 @@ static const CliCommand kCommands[] = {
     {"timetable", RunTimetableCommand,
      "timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --year Y [--month M] [--title TEXT]\n"
      "            [--format html|csv|json|ics] [--hijri-adjust N] [--out FILE] [CONVENTION]\n"
-     "            [--extra [FURTHER]] [CONGREGATION]\n"
+     "            [--extra [FURTHER]] [CONGREGATION] [MOSQUE]\n"
      "  dovenar-cli timetable {--lat DEG --lon DEG | --town NAME} {--tz H | --zone ZONE} --ramadan YEAR\n"
      "            [--gregorian-year] [--format html|csv|json|ics] [--hijri-adjust N] [--title TEXT] [--out FILE]\n"
-     "            [--imsak MINUTES] [CONGREGATION] [CONVENTION]"},
+     "            [--imsak MINUTES] [CONGREGATION] [CONVENTION] [MOSQUE]"},
     {"today", RunTodayCommand,
      "today [{--lat DEG --lon DEG | --town NAME} [--tz H | --zone ZONE]] [--at YYYY-MM-DDTHH:MM]\n"
      "            [--hijri-adjust N] [CONVENTION]"},

@@ -58,7 +58,7 @@ int RunRamadanTimetable(const CliOption* options, int count, const TimetableRequ
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
     std::string bytes;
     switch (format) {
-    case kRamadanHtml: WriteRamadanTimetableHtml(ramadan, labels, &bytes); break;
+    case kRamadanHtml: WriteRamadanTimetableHtml(ramadan, labels, &bytes, request.mosque); break;
     case kRamadanCsv: WriteRamadanCsv(ramadan, &bytes); break;
     case kRamadanJson: WriteRamadanJson(ramadan, labels, &bytes); break;
     default: WriteRamadanIcs(ramadan, labels, request.stampUtc, &bytes); break;

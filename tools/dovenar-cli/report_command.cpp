@@ -99,6 +99,7 @@ static int RunReportInFormat(const CliOption* options, int count, const char* fo
     request.month = (int)report.month;
     request.hijriAdjustDays = (int)adjust;
     request.iqamah = nullptr;
+    request.mosque = nullptr;
     std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     request.today = local != nullptr ? TimetableToday{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday}

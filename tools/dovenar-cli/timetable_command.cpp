@@ -39,6 +39,7 @@ struct TimetableOptions {
     int year, month;   // month 0: the whole year
     int hijriAdjust;
     TimetableFormat format;
+    MosqueHeading mosque;   // --mosque-name, --mosque-address, --notes; null where not given
 };
 
 static bool ReadFormat(const char* text, TimetableFormat* format)
@@ -96,6 +97,8 @@ static bool ReadRequest(const CliOption* options, int count, const char* command
     const char* title = OptionValue(options, count, "--title");
     request->title = title != nullptr ? title : request->town.name;
     request->format = kFormatHtml;
+    request->mosque = {OptionValue(options, count, "--mosque-name"), OptionValue(options, count, "--mosque-address"),
+                       OptionValue(options, count, "--notes")};
     return true;
 }
 
@@ -120,6 +123,7 @@ static TimetableRequest MakeRequest(const TimetableOptions& options, TimetableTo
     request.today = today;
     request.stampUtc = (std::int64_t)std::time(nullptr);
     request.iqamah = nullptr;   // the congregation options take their own way (WriteFurtherTimetable)
+    request.mosque = &options.mosque;
     return request;
 }
 
@@ -136,7 +140,7 @@ static TimetableToday LocalToday()
 // The month as CSV or JSON with its further times (rules not null) and its congregation
 // times (iqamah not null).
 static void WriteFurtherTimetable(const TimetableRequest& request, bool html, bool json, const FurtherTimesRules* rules,
-                                  const IqamahRules* iqamahRules, std::string* bytes)
+                                  const IqamahRules* iqamahRules, std::string* bytes, bool ics = false)
 {
     static MonthTimes month;
     static FurtherDayTimes further[kMaxMonthDays];
@@ -150,8 +154,21 @@ static void WriteFurtherTimetable(const TimetableRequest& request, bool html, bo
         for (int d = 0; d < month.dayCount; ++d) ComputeIqamahDay(month.days[d], clock, *iqamahRules, &iqamah[d]);
     TimetableLabels labels;
     ClockTimetableLabels(request.town, request.latitude, request.longitude, clock, request.convention, &labels);
+    if (ics) {
+        std::string calendar;
+        if (iqamahRules != nullptr) WriteIqamahIcs(month, labels, iqamah, request.stampUtc, &calendar);
+        else WriteTimesIcs(month, labels, request.stampUtc, &calendar);
+        // The further times' events go before the calendar's end.
+        static const char kCalendarEnd[] = "END:VCALENDAR\r\n";
+        calendar.resize(calendar.size() - (sizeof kCalendarEnd - 1));
+        bytes->append(calendar);
+        AppendFurtherIcsEvents(month, labels, further, request.stampUtc, bytes);
+        bytes->append(kCalendarEnd);
+        return;
+    }
     if (html) {
-        WriteMonthTimetableHtml(month, labels, request.today, bytes, iqamah);
+        WriteMonthTimetableHtml(month, labels, request.today, bytes, iqamahRules != nullptr ? iqamah : nullptr,
+                                request.mosque, rules != nullptr ? further : nullptr);
         return;
     }
     if (!json) {
@@ -179,6 +196,7 @@ int RunTimetableCommand(int argc, char** argv)
         {"--format", false, nullptr}, {"--hijri-adjust", false, nullptr}, {"--out", false, nullptr},
         {"--title", false, nullptr}, {"--zone", false, nullptr}, CONVENTION_CLI_OPTIONS,
         FURTHER_CLI_OPTIONS, RAMADAN_CLI_OPTIONS, IQAMAH_CLI_OPTIONS,
+        {"--mosque-name", false, nullptr}, {"--mosque-address", false, nullptr}, {"--notes", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kDovenarCliName, kCommand)) return kUsageError;
@@ -194,6 +212,10 @@ int RunTimetableCommand(int argc, char** argv)
     const char* format = OptionValue(options, count, "--format");
     if (format != nullptr && !ReadFormat(format, &request.format))
         return UsageError(kDovenarCliName, kCommand, "--format must be html, csv, json or ics");
+    const MosqueHeading& mosque = request.mosque;
+    if ((mosque.name != nullptr || mosque.address != nullptr || mosque.notes != nullptr) &&
+        request.format != kFormatHtml)
+        return UsageError(kDovenarCliName, kCommand, "--mosque-name, --mosque-address and --notes go with --format html");
     IqamahRules iqamahRules;
     bool iqamahGiven = false;
     if (!ReadIqamahOptions(options, count, kCommand, &iqamahRules, &iqamahGiven)) return kUsageError;
@@ -203,22 +225,20 @@ int RunTimetableCommand(int argc, char** argv)
     if (request.month == 0 && request.format != kFormatHtml)
         return UsageError(kDovenarCliName, kCommand, "--format csv, json and ics need --month");
 
-    if (extra && request.format != kFormatCsv && request.format != kFormatJson)
-        return UsageError(kDovenarCliName, kCommand, "--extra goes with --format csv or json");
-    if (iqamahGiven && request.month == 0)
-        return UsageError(kDovenarCliName, kCommand, "the congregation options need --month");
+    if (extra && request.month == 0) return UsageError(kDovenarCliName, kCommand, "--extra goes with --month");
 
     static const TimetableFileKind kKinds[] = {kTimetableMonthHtml, kTimetableCsv, kTimetableJson, kTimetableIcs};
     TimetableFileKind kind = request.month == 0 ? kTimetableYearHtml : kKinds[request.format];
     std::string bytes;
-    if (iqamahGiven && !extra && request.format == kFormatIcs) {
+    if (iqamahGiven && !extra && (request.format == kFormatIcs || request.month == 0)) {
         TimetableRequest withIqamah = MakeRequest(request, LocalToday());
         withIqamah.iqamah = &iqamahRules;
         MakeTimetableFile(kind, withIqamah, &bytes);
     } else if (extra || iqamahGiven) {
         WriteFurtherTimetable(MakeRequest(request, LocalToday()), request.format == kFormatHtml,
                               request.format == kFormatJson,
-                              extra ? &rules : nullptr, iqamahGiven ? &iqamahRules : nullptr, &bytes);
+                              extra ? &rules : nullptr, iqamahGiven ? &iqamahRules : nullptr, &bytes,
+                              extra && request.format == kFormatIcs);
     } else {
         MakeTimetableFile(kind, MakeRequest(request, LocalToday()), &bytes);
     }
