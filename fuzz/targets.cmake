@@ -18,9 +18,9 @@ function(cli_commands_library name dir main_name)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 cli_commands_library(dovenar_cli_commands dovenar-cli DovenarCliMain
-  cli_batch cli_towns common dovenar_shell dovenar_report dovenar_animation engine)
+  cli_batch cli_towns cli_catalogues common dovenar_shell dovenar_report dovenar_animation engine)
 cli_commands_library(varkel_cli_commands varkel-cli VarkelCliMain
-  cli_batch cli_towns common varkel_core engine_calendar)
+  cli_batch cli_towns cli_catalogues common varkel_core engine_calendar)
 
 file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_fuzz.cpp)
 foreach(source ${fuzz_sources})
