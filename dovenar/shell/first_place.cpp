@@ -3,6 +3,7 @@
 #include "common/time_zone.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 const char kChooseYourPlacePrompt[] =
@@ -25,27 +26,36 @@ void ConfirmPlace(const Location& location, SettingsBlock* block)
     block->placeConfirmed = IsBuiltInPlace(location);
 }
 
+// The zones' centres by zone number, and by name for the few old names zone.tab lists;
+// numbers and offsets, not pointers: 12 bytes a row and no relocations.
 struct ZoneCentreRow {
-    const char* zone;
-    double latitude;    // degrees north
-    double longitude;   // degrees east
+    std::uint16_t key;           // the zone's index (common/time_zone.h), or the offset of an old name
+    std::int32_t latitude;       // ten-thousandths of a degree north
+    std::int32_t longitude;      // ten-thousandths of a degree east
 };
-static const ZoneCentreRow kZoneCentres[] = {
 #include "common/zone_centres.inc"
-};
+
+static const double kCentreUnitsPerDegree = 10000.0;
+
+static bool TakeCentre(const ZoneCentreRow& row, double* latitude, double* longitude)
+{
+    *latitude = row.latitude / kCentreUnitsPerDegree;
+    *longitude = row.longitude / kCentreUnitsPerDegree;
+    return true;
+}
 
 bool ZoneCentre(const char* zoneName, double* latitude, double* longitude)
 {
+    for (const ZoneCentreRow& row : kOldNameCentres)
+        if (std::strcmp(kOldNameCentreTexts + row.key, zoneName) == 0) return TakeCentre(row, latitude, longitude);
+    int zone = FindZone(zoneName);
+    // An old name that leads to a zone is not that zone's own name: it has no centre.
+    if (zone < 0 || std::strcmp(ZoneName(zone), zoneName) != 0) return false;
     int low = 0, high = (int)(sizeof kZoneCentres / sizeof kZoneCentres[0]) - 1;
     while (low <= high) {
         int middle = (low + high) / 2;
-        int order = std::strcmp(kZoneCentres[middle].zone, zoneName);
-        if (order == 0) {
-            *latitude = kZoneCentres[middle].latitude;
-            *longitude = kZoneCentres[middle].longitude;
-            return true;
-        }
-        if (order < 0) low = middle + 1;
+        if (kZoneCentres[middle].key == zone) return TakeCentre(kZoneCentres[middle], latitude, longitude);
+        if (kZoneCentres[middle].key < zone) low = middle + 1;
         else high = middle - 1;
     }
     return false;
