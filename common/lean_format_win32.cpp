@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 // msvcrt.dll's _snprintf: -1 when the text does not fit, no end byte then.
@@ -260,4 +262,30 @@ extern "C" int __mingw_vsnprintf(char* out, std::size_t size, const char* format
     va_end(args);
     if (size > 0) out[sink.length < size ? sink.length : size - 1] = '\0';
     return static_cast<int>(sink.length);
+}
+
+// Room for most messages on the stack; a longer text is formatted once more into the heap.
+static const std::size_t kStreamTextSize = 512;
+
+// fprintf to a stream (the tools' messages to stderr) through the same conversions, so
+// that MinGW's own printf is not linked for it either.
+extern "C" int __mingw_vfprintf(std::FILE* stream, const char* format, va_list arguments)
+{
+    char text[kStreamTextSize];
+    va_list args;
+    va_copy(args, arguments);
+    int length = __mingw_vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (length < 0) return -1;
+    char* whole = text;
+    if (static_cast<std::size_t>(length) >= sizeof text) {
+        whole = static_cast<char*>(std::malloc(static_cast<std::size_t>(length) + 1));
+        if (whole == nullptr) return -1;
+        va_copy(args, arguments);
+        __mingw_vsnprintf(whole, static_cast<std::size_t>(length) + 1, format, args);
+        va_end(args);
+    }
+    std::size_t written = std::fwrite(whole, 1, static_cast<std::size_t>(length), stream);
+    if (whole != text) std::free(whole);
+    return written == static_cast<std::size_t>(length) ? length : -1;
 }

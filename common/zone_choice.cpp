@@ -38,32 +38,17 @@ static void FoldText(const char* text, char* folded, std::size_t size)
 
 // The further words zones are found by, made from CLDR and tzdata by
 // scripts/make-zone-search: cities ("calcutta"), countries ("india", "uk") and their
-// codes ("gb"), old names ("asia/calcutta"), abbreviations ("bst").
+// codes ("gb"), old names ("asia/calcutta"), abbreviations ("bst"). Offsets and zone
+// numbers, not pointers: 4 bytes a row and no relocations.
 struct ZoneWord {
-    char kind;          // kFoundByBeginning, else 'x': found only when typed whole
-    const char* word;   // folded as FoldText folds
-    const char* zone;
+    std::uint16_t word;           // offset into kZoneWordTexts, folded as FoldText folds
+    std::uint16_t zone : 15;      // the zone's index (common/time_zone.h)
+    std::uint16_t wholeOnly : 1;  // 1: found only when typed whole, 0: by its beginning too
 };
-static const char kFoundByBeginning = 'w';
-static const ZoneWord kZoneWords[] = {
 #include "common/zone_search_table.inc"
-};
 static const int kZoneWordCount = (int)(sizeof kZoneWords / sizeof kZoneWords[0]);
 
-// The zone index of each word, looked up once (kUnknownZoneText for one the data lacks).
-static int WordZone(int word)
-{
-    static int zones[kZoneWordCount];
-    static bool looked = false;
-    if (!looked) {
-        for (int i = 0; i < kZoneWordCount; ++i) {
-            int zone = FindZone(kZoneWords[i].zone);
-            zones[i] = zone >= 0 ? zone : kUnknownZoneText;
-        }
-        looked = true;
-    }
-    return zones[word];
-}
+static const char* WordText(int word) { return kZoneWordTexts + kZoneWords[word].word; }
 
 // Whether one of the word's parts ('_' between them) starts with the typed text:
 // "new_delhi" for "delhi" and "new".
@@ -128,12 +113,11 @@ int MatchZones(const char* typed, int* zones, int capacity)
     }
     if (folded[0] != '\0') {
         for (int i = 0; i < kZoneWordCount; ++i) {
-            int zone = WordZone(i);
-            if (zone < 0 || zone >= zoneCount) continue;
+            int zone = kZoneWords[i].zone;
+            if (zone >= zoneCount) continue;
             int rank = -1;
-            if (std::strcmp(kZoneWords[i].word, folded) == 0) rank = kRankWholeWord;
-            else if (kZoneWords[i].kind == kFoundByBeginning && SomePartStartsWith(kZoneWords[i].word, folded))
-                rank = kRankWordStart;
+            if (std::strcmp(WordText(i), folded) == 0) rank = kRankWholeWord;
+            else if (!kZoneWords[i].wholeOnly && SomePartStartsWith(WordText(i), folded)) rank = kRankWordStart;
             if (rank >= 0 && (best[zone] < 0 || rank < best[zone])) best[zone] = (signed char)rank;
         }
     }
@@ -188,9 +172,10 @@ int ZoneOfChooserText(const char* text)
     // "ist" names three, and the user chooses from the list.
     int wordZone = kUnknownZoneText;
     for (int i = 0; i < kZoneWordCount; ++i) {
-        if (std::strcmp(kZoneWords[i].word, folded) != 0 || WordZone(i) < 0) continue;
-        if (wordZone >= 0 && wordZone != WordZone(i)) return kUnknownZoneText;
-        wordZone = WordZone(i);
+        int candidate = kZoneWords[i].zone;
+        if (std::strcmp(WordText(i), folded) != 0 || candidate >= ZoneCount()) continue;
+        if (wordZone >= 0 && wordZone != candidate) return kUnknownZoneText;
+        wordZone = candidate;
     }
     return wordZone;
 }

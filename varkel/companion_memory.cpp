@@ -2,7 +2,9 @@
 
 #include "varkel/companion_inputs.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 const char kCompanionMemoryFileName[] = "varkel-place.txt";
@@ -23,13 +25,34 @@ std::size_t FormatCompanionMemory(const CompanionLocationRecord& place, const ch
     return (std::size_t)length < size ? (std::size_t)length : size - 1;
 }
 
-// "45 49 N": whole degrees, minutes and the hemisphere's letter.
+static const char* SkipBlanks(const char* text)
+{
+    while (std::isspace((unsigned char)*text)) ++text;
+    return text;
+}
+
+// A whole number after any blanks, its sign allowed; moves *text past it.
+static bool ReadWholeNumber(const char** text, long* value)
+{
+    char* end = nullptr;
+    long number = std::strtol(*text, &end, 10);
+    if (end == *text) return false;
+    *value = number;
+    *text = end;
+    return true;
+}
+
+// "45 49 N": whole degrees, minutes and the hemisphere's letter, nothing after it.
+// (strtol, not sscanf, which would link the Windows runtime's own 40 KB scanf.)
 static bool ReadAngle(const char* value, char positive, char negative, TypedInteger* degrees, TypedInteger* minutes,
                       int* isPositive)
 {
     long d = 0, m = 0;
-    char side = 0, rest = 0;
-    if (std::sscanf(value, "%ld %ld %c %c", &d, &m, &side, &rest) != 3) return false;
+    const char* p = value;
+    if (!ReadWholeNumber(&p, &d) || !ReadWholeNumber(&p, &m)) return false;
+    p = SkipBlanks(p);
+    char side = *p;
+    if (side == '\0' || *SkipBlanks(p + 1) != '\0') return false;
     if (side != positive && side != negative) return false;
     degrees->value = d;
     degrees->isNumber = 1;

@@ -2,7 +2,9 @@
 
 #include "common/time_zone.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 const char kChooseYourPlacePrompt[] =
@@ -25,30 +27,39 @@ void ConfirmPlace(const Location& location, SettingsBlock* block)
     block->placeConfirmed = IsBuiltInPlace(location);
 }
 
-struct ZoneCentreRow {
-    const char* zone;
-    double latitude;    // degrees north
-    double longitude;   // degrees east
+// The zones' centres by zone number, and by name for the few old names zone.tab lists;
+// numbers and offsets, not pointers: 8 bytes a zone and no relocations.
+struct CentrePlace {
+    std::int32_t latitude;    // ten-thousandths of a degree north, or kNoCentre
+    std::int32_t longitude;   // ten-thousandths of a degree east, or kNoCentre
 };
-static const ZoneCentreRow kZoneCentres[] = {
+struct OldNameCentre {
+    std::uint16_t name;       // offset into kOldNameCentreTexts
+    CentrePlace place;
+};
+static const std::int32_t kNoCentre = INT32_MIN;   // a zone that zone.tab lacks
 #include "common/zone_centres.inc"
-};
+
+static const double kCentreUnitsPerDegree = 10000.0;
+
+static bool TakeCentre(const CentrePlace& place, double* latitude, double* longitude)
+{
+    if (place.latitude == kNoCentre) return false;
+    *latitude = place.latitude / kCentreUnitsPerDegree;
+    *longitude = place.longitude / kCentreUnitsPerDegree;
+    return true;
+}
 
 bool ZoneCentre(const char* zoneName, double* latitude, double* longitude)
 {
-    int low = 0, high = (int)(sizeof kZoneCentres / sizeof kZoneCentres[0]) - 1;
-    while (low <= high) {
-        int middle = (low + high) / 2;
-        int order = std::strcmp(kZoneCentres[middle].zone, zoneName);
-        if (order == 0) {
-            *latitude = kZoneCentres[middle].latitude;
-            *longitude = kZoneCentres[middle].longitude;
-            return true;
-        }
-        if (order < 0) low = middle + 1;
-        else high = middle - 1;
-    }
-    return false;
+    for (const OldNameCentre& row : kOldNameCentres)
+        if (std::strcmp(kOldNameCentreTexts + row.name, zoneName) == 0) return TakeCentre(row.place, latitude, longitude);
+    int zone = FindZone(zoneName);
+    // An old name that leads to a zone is not that zone's own name: it has no centre.
+    if (zone < 0 || zone >= (int)(sizeof kZoneCentres / sizeof kZoneCentres[0]) ||
+        std::strcmp(ZoneName(zone), zoneName) != 0)
+        return false;
+    return TakeCentre(kZoneCentres[zone], latitude, longitude);
 }
 
 static const double kRadiansPerDegree = 3.14159265358979323846 / 180.0;

@@ -2,7 +2,7 @@
 // that runs into one of its failure paths on purpose, for test_lean_runtime:
 //   lean_runtime_probe memory   an allocation larger than the address space can give
 //   lean_runtime_probe at       std::string::at past the end (the library would throw)
-//   lean_runtime_probe format   snprintf and strtod against C99's answers: exits with 0,
+//   lean_runtime_probe format   snprintf, fprintf and strtod against C99's answers: exits with 0,
 //                               or 10 + the number of the first case that differs
 //   lean_runtime_probe none     nothing: exits with 0
 #include <windows.h>
@@ -69,6 +69,19 @@ static int FirstWrongFormat()
         ++number;
         if (std::strtod(r.text, nullptr) != r.value) return number;
     }
+    // fprintf to a stream, a short text and one longer than the stack room, read back.
+    ++number;
+    std::string longWord(900, 'w');
+    std::FILE* out = std::tmpfile();
+    if (out == nullptr) return number;
+    int shortLength = std::fprintf(out, "%s %.2f|", "tool: bad", 0.125);
+    int longLength = std::fprintf(out, "%s!", longWord.c_str());
+    std::rewind(out);
+    char back[1024] = "";
+    std::size_t read = std::fread(back, 1, sizeof back - 1, out);
+    std::fclose(out);
+    std::string expected = "tool: bad 0.12|" + longWord + "!";
+    if (shortLength != 15 || longLength != 901 || read != expected.size() || expected != back) return number;
     return 0;
 }
 

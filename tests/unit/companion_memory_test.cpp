@@ -51,6 +51,10 @@ TEST(CompanionMemory, ADamagedFileIsNotTaken)
         "Varkel place 1\r\ntown=Sydney\r\nlatitude=33 52 S\r\nlongitude=151 12 E\r\ndaylight=1\r\n",   // no zone
         "Varkel place 1\r\ntown=Sydney\r\nlatitude=95 0 N\r\nlongitude=151 12 E\r\ntime zone=10\r\ndaylight=1\r\n",
         "Varkel place 1\r\ntown=Sydney\r\nlatitude=33 52 Q\r\nlongitude=151 12 E\r\ntime zone=10\r\ndaylight=1\r\n",
+        // An angle without its minutes, without its letter, or with more after the letter.
+        "Varkel place 1\r\ntown=Sydney\r\nlatitude=33 S\r\nlongitude=151 12 E\r\ntime zone=10\r\ndaylight=1\r\n",
+        "Varkel place 1\r\ntown=Sydney\r\nlatitude=33 52\r\nlongitude=151 12 E\r\ntime zone=10\r\ndaylight=1\r\n",
+        "Varkel place 1\r\ntown=Sydney\r\nlatitude=33 52 S\r\nlongitude=151 12 E W\r\ntime zone=10\r\ndaylight=1\r\n",
         "Varkel place 1\r\ntown=\r\nlatitude=33 52 S\r\nlongitude=151 12 E\r\ntime zone=10\r\ndaylight=1\r\n",
         "Varkel place 1\r\ntown=Sydney\r\nlatitude=33 52 S\r\nlongitude=151 12 E\r\ntime zone=99\r\ndaylight=1\r\n",
     };

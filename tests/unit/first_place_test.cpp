@@ -78,6 +78,11 @@ TEST(ZoneCentre, TheZonesPrincipalCity)
     ASSERT_TRUE(ZoneCentre("America/St_Johns", &latitude, &longitude));
     EXPECT_NEAR(longitude, -(52 + 43 / 60.0), 1e-3);
     EXPECT_FALSE(ZoneCentre("Atlantis/Nowhere", &latitude, &longitude));
+    // A zone that zone.tab lists and the zone data keeps as an old name of Rome's has its
+    // own centre: Europe/Vatican +415408+0122711 (Rome +4154+01229).
+    ASSERT_TRUE(ZoneCentre("Europe/Vatican", &latitude, &longitude));
+    EXPECT_NEAR(latitude, 41 + 54 / 60.0 + 8 / 3600.0, 1e-3);
+    EXPECT_NEAR(longitude, 12 + 27 / 60.0 + 11 / 3600.0, 1e-3);
 }
 
 TEST(NearestTownOfZone, TheListedTownOfTheZoneNearestItsCity)
