@@ -41,9 +41,12 @@ std::string LanguageFilePath(const char* directory, const char* code)
     return path + "lang/" + code + ".mo";
 }
 
+// The catalogue in use, for the whole run (at file scope: a function's static would need
+// a guard, and with it the library's exception machinery in the programs).
+static std::string LanguageBytes;
+
 bool LoadLanguageFromDirectory(const char* directory, const char* code, bool westernDigits)
 {
-    static std::string bytes;   // the catalogue in use, for the whole run
     SetWesternDigits(westernDigits);
     if (code == nullptr || std::strcmp(code, "en") == 0) {
         UseEnglish();
@@ -61,6 +64,6 @@ bool LoadLanguageFromDirectory(const char* directory, const char* code, bool wes
         UseEnglish();
         return false;
     }
-    bytes.swap(read);
-    return UseLanguage(code, bytes.data(), bytes.size());
+    LanguageBytes.swap(read);
+    return UseLanguage(code, LanguageBytes.data(), LanguageBytes.size());
 }

@@ -5,12 +5,13 @@
 #include "common/messages.h"
 
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 // Text that is no valid UTF-8 is read as Windows-1252, the code page older versions kept.
 static const UINT kOlderCodePage = 1252;
 
-std::wstring Utf8ToWide(const char* text)
+std::vector<wchar_t> Utf8ToWide(const char* text)
 {
     UINT codePage = CP_UTF8;
     int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
@@ -18,10 +19,10 @@ std::wstring Utf8ToWide(const char* text)
         codePage = kOlderCodePage;
         length = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
     }
-    if (length <= 0) return std::wstring();
+    if (length <= 0) return std::vector<wchar_t>(1, L'\0');
     std::vector<wchar_t> wide((size_t)length);
     MultiByteToWideChar(codePage, 0, text, -1, wide.data(), length);
-    return std::wstring(wide.data());
+    return wide;
 }
 
 std::string WideToUtf8(const wchar_t* text)
@@ -33,18 +34,18 @@ std::string WideToUtf8(const wchar_t* text)
     return std::string(bytes.data());
 }
 
-static std::wstring WindowTextWide(HWND window)
+static std::vector<wchar_t> WindowTextWide(HWND window)
 {
     int length = GetWindowTextLengthW(window);
-    std::vector<wchar_t> text((size_t)length + 1);
+    std::vector<wchar_t> text((size_t)length + 1, L'\0');
     GetWindowTextW(window, text.data(), length + 1);
-    return std::wstring(text.data());
+    return text;
 }
 
 void SetTextUtf8(HWND window, const char* text)
 {
-    std::wstring wide = Utf8ToWide(text);
-    if (WindowTextWide(window) != wide) SetWindowTextW(window, wide.c_str());
+    std::vector<wchar_t> wide = Utf8ToWide(text);
+    if (std::wcscmp(WindowTextWide(window).data(), wide.data()) != 0) SetWindowTextW(window, wide.data());
 }
 
 void SetItemTextUtf8(HWND dialog, int id, const char* text)
@@ -57,7 +58,7 @@ void GetItemTextUtf8(HWND dialog, int id, char* text, int size)
 {
     if (size <= 0) return;
     HWND item = GetDlgItem(dialog, id);
-    std::string utf8 = item ? WideToUtf8(WindowTextWide(item).c_str()) : std::string();
+    std::string utf8 = item ? WideToUtf8(WindowTextWide(item).data()) : std::string();
     size_t length = Utf8PrefixLength(utf8.c_str(), (size_t)size - 1);
     std::memcpy(text, utf8.data(), length);
     text[length] = '\0';
@@ -156,7 +157,7 @@ static bool HoldsData(HWND control)
 
 static void TranslateText(HWND window)
 {
-    std::string english = WideToUtf8(WindowTextWide(window).c_str());
+    std::string english = WideToUtf8(WindowTextWide(window).data());
     if (english.empty()) return;
     const char* shown = Tr(english.c_str());
     if (shown != english.c_str() && std::strcmp(shown, english.c_str()) != 0) SetTextUtf8(window, shown);

@@ -6,9 +6,12 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
-// UTF-8 to UTF-16; a text that is no valid UTF-8 is read as Windows-1252.
-std::wstring Utf8ToWide(const char* text);
+// UTF-8 to UTF-16, NUL-ended (never empty); a text that is no valid UTF-8 is read as
+// Windows-1252. A vector, not std::wstring: the library's wide string would bring its
+// own code and the unwinder into the programs.
+std::vector<wchar_t> Utf8ToWide(const char* text);
 std::string WideToUtf8(const wchar_t* text);
 
 // SetWindowTextW of a UTF-8 text (only when it differs, so that nothing flickers).

@@ -113,10 +113,10 @@ static void FillTabs(HINSTANCE instance)
     SendMessageA(TabControl, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
     if (LanguageFont()) SendMessageW(TabControl, WM_SETFONT, reinterpret_cast<WPARAM>(LanguageFont()), FALSE);
     for (int i = 0; i < kTabCount; ++i) {
-        std::wstring caption = Utf8ToWide(Tr(kTabPages[i].caption));
+        std::vector<wchar_t> caption = Utf8ToWide(Tr(kTabPages[i].caption));
         TCITEMW item;
         item.mask = TCIF_TEXT | TCIF_IMAGE;
-        item.pszText = const_cast<wchar_t*>(caption.c_str());
+        item.pszText = const_cast<wchar_t*>(caption.data());
         item.iImage = i;
         SendMessageW(TabControl, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
     }

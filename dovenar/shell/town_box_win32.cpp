@@ -180,8 +180,8 @@ int FillTownBox(HWND townBox, const char* name, double latitude, double longitud
         for (int i = 0; i < towns.count; ++i) {
             TownItem& town = towns.items[i];
             const char* townName = towns.names + town.nameOffset;
-            std::wstring wide = Utf8ToWide(townName);   // UTF-8 in the list; the box is wide
-            LRESULT item = SendMessageW(townBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+            std::vector<wchar_t> wide = Utf8ToWide(townName);   // UTF-8 in the list; the box is wide
+            LRESULT item = SendMessageW(townBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.data()));
             town.boxItem = (int)item;
             if (item < 0) continue;
             SendMessageA(townBox, CB_SETITEMDATA, item, town.line);
