@@ -5,6 +5,7 @@
 // before it and adds exactly that town, as it reads back, at the end.
 // fuzz-options: -max_len=4096
 #include "dovenar/shell/place_input.h"
+#include "dovenar/report/text_buffer.h"
 #include "dovenar/shell/town_list.h"
 #include "fuzz/fuzz_input.h"
 
@@ -77,8 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         listed = listed || TownEquals(town, name.c_str(), AsStored(latitude), AsStored(longitude));
 
     switch (result) {
-    case kTownNameRefused:
-        FUZZ_CHECK(CheckTownName(name.c_str()) != kTownNameGood);
+    case kTownNameRefused:   // a bad name, or one whose UTF-8 no line can hold
+        FUZZ_CHECK(CheckTownName(name.c_str()) != kTownNameGood ||
+                   TextAsUtf8(name.c_str()).size() >= (size_t)kTownNameSize);
         FUZZ_CHECK(after == before);
         return 0;
     case kTownAlreadyListed:
@@ -97,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(townsAfter.size() == townsBefore.size() + 1);
     for (size_t i = 0; i < townsBefore.size(); ++i) FUZZ_CHECK(SameTown(townsAfter[i], townsBefore[i]));
     const TownEntry& added = townsAfter.back();
-    FUZZ_CHECK(name == added.name);
+    FUZZ_CHECK(TextAsUtf8(name.c_str()) == added.name);   // kept in UTF-8, an older code page's name converted
     FUZZ_CHECK(added.latitude == AsStored(latitude) && added.longitude == AsStored(longitude));
     FUZZ_CHECK(after.size() >= 2 && after.compare(after.size() - 2, 2, "\r\n") == 0);
     // Saving it once more finds it listed (as the file holds it) and adds nothing.
