@@ -48,8 +48,10 @@ TEST(VarkelCliHighLatitude, ReportWithNoneShowsTheStars)
     ASSERT_EQ(none.status, 0) << none.err;
     EXPECT_EQ(byDefault.out.find("*  "), std::string::npos);
     EXPECT_NE(none.out.find("*  "), std::string::npos);
-    // Outside the days without the angle the two reports are the same lines.
+    // Outside the days without the angle the two reports are the same lines; the legend
+    // says why the stars are there.
     EXPECT_EQ(byDefault.out.substr(0, 300), none.out.substr(0, 300));
+    EXPECT_NE(none.out.find("no high-latitude rule is chosen.\r\n"), std::string::npos);
 }
 
 TEST(VarkelCliHighLatitude, UnknownRuleIsRefused)
