@@ -21,16 +21,27 @@
 #include <vector>
 
 
+// A place typed into the dialog: hemisphere buttons, name, degrees and minutes, zone.
+struct TypedPlace {
+    int hemisphere, side;
+    const char *town, *latitudeDegrees, *latitudeMinutes, *longitudeDegrees, *longitudeMinutes, *timeZone;
+};
+
+static void TypePlace(HWND dialog, const TypedPlace& place)
+{
+    Click(GetDlgItem(dialog, place.hemisphere));
+    Click(GetDlgItem(dialog, place.side));
+    SetText(GetDlgItem(dialog, IDC_TOWN_NAME), place.town);
+    SetText(GetDlgItem(dialog, IDC_LATITUDE_DEGREES), place.latitudeDegrees);
+    SetText(GetDlgItem(dialog, IDC_LATITUDE_MINUTES), place.latitudeMinutes);
+    SetText(GetDlgItem(dialog, IDC_LONGITUDE_DEGREES), place.longitudeDegrees);
+    SetText(GetDlgItem(dialog, IDC_LONGITUDE_MINUTES), place.longitudeMinutes);
+    SetText(GetDlgItem(dialog, IDC_TIME_ZONE), place.timeZone);
+}
+
 static void TypeSydney(HWND dialog)
 {
-    Click(GetDlgItem(dialog, IDC_SOUTH));
-    Click(GetDlgItem(dialog, IDC_EAST));
-    SetText(GetDlgItem(dialog, IDC_TOWN_NAME), "Sydney");
-    SetText(GetDlgItem(dialog, IDC_LATITUDE_DEGREES), "33");
-    SetText(GetDlgItem(dialog, IDC_LATITUDE_MINUTES), "52");
-    SetText(GetDlgItem(dialog, IDC_LONGITUDE_DEGREES), "151");
-    SetText(GetDlgItem(dialog, IDC_LONGITUDE_MINUTES), "12");
-    SetText(GetDlgItem(dialog, IDC_TIME_ZONE), "10");
+    TypePlace(dialog, {IDC_SOUTH, IDC_EAST, "Sydney", "33", "52", "151", "12", "10"});
     if (!BoxChecked(dialog, IDC_DAYLIGHT)) Click(GetDlgItem(dialog, IDC_DAYLIGHT));
 }
 
@@ -251,14 +262,7 @@ static void ParisHighLatitudeRuleKept()
     REQUIRE(rules != nullptr);
     CHECK_EQ(ComboCount(rules), 4);
     CHECK_EQ((int)SendMessageA(rules, CB_GETCURSEL, 0, 0), 0);   // one seventh, the default
-    Click(GetDlgItem(dialog, IDC_NORTH));
-    Click(GetDlgItem(dialog, IDC_EAST));
-    SetText(GetDlgItem(dialog, IDC_TOWN_NAME), "Paris");
-    SetText(GetDlgItem(dialog, IDC_LATITUDE_DEGREES), "48");
-    SetText(GetDlgItem(dialog, IDC_LATITUDE_MINUTES), "51");
-    SetText(GetDlgItem(dialog, IDC_LONGITUDE_DEGREES), "2");
-    SetText(GetDlgItem(dialog, IDC_LONGITUDE_MINUTES), "21");
-    SetText(GetDlgItem(dialog, IDC_TIME_ZONE), "1");
+    TypePlace(dialog, {IDC_NORTH, IDC_EAST, "Paris", "48", "51", "2", "21", "1"});
     ChooseComboItem(rules, 2);
     CHECK(WaitFor([&] { return ControlText(dialog, IDC_HIGH_LATITUDE) == "Middle of the night"; }));
     CHECK(SaveScreenshot(dialog, "varkel_dialog_high_latitude"));
