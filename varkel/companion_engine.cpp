@@ -38,15 +38,29 @@ static void Carry(double result, double startValue, double noon, CompanionSunSid
 }
 
 // Where the sun does not reach the twilight angle (summer nights from about 48.5 degrees),
-// dawn and night come one seventh of the night before sunrise and after sunset, the
-// night being sunset to the next sunrise; from this latitude on, as the main program's
+// dawn and night come a share of the night before sunrise and after sunset, the night
+// being sunset to the next sunrise: one seventh, a half (both at the middle of the
+// night) or the angle over 60 degrees; from this latitude on, as the main program's
 // default rule. Where the sun does not rise or set, nothing can be said: the markers stay.
 static const double kHighLatitudeRuleFromDegrees = 48.0;
-static const double kNightShare = 1.0 / 7.0;
+static const double kSeventhShare = 1.0 / 7.0;
+static const double kMiddleShare = 0.5;
+static const double kAngleShareDegrees = 60.0;   // the angle over this is the share
+
+static double NightShare(const CompanionEngineSettings& s)
+{
+    switch (s.highLatitudeSwitch) {
+    case kCompanionRuleSeventh: return kSeventhShare;
+    case kCompanionRuleMiddle: return kMiddleShare;
+    case kCompanionRuleAngle: return s.twilightAngle / kAngleShareDegrees;
+    default: return 0.0;
+    }
+}
 
 static void ApplyHighLatitudeRule(const CompanionEngineSettings& s, double times[kCompanionTimesPerDay])
 {
-    if (s.highLatitudeSwitch != 1 || s.fixedIntervalSwitch == 1) return;
+    double share = NightShare(s);
+    if (!(share > 0.0) || s.fixedIntervalSwitch == 1) return;
     if (std::fabs(s.latitude) < DegreesToRadians(kHighLatitudeRuleFromDegrees)) return;
     double sunrise = times[kCompanionSunrise], sunset = times[kCompanionSunset];
     if (!(sunrise < kLatestEstimate) || !(sunset < kLatestEstimate)) return;
@@ -54,11 +68,11 @@ static void ApplyHighLatitudeRule(const CompanionEngineSettings& s, double times
     if (night > kHoursPerDay) night -= kHoursPerDay;
     if (!(night > 0.0)) return;
     if (!(times[kCompanionDawn] < kLatestEstimate)) {
-        double dawn = sunrise - night * kNightShare;
+        double dawn = sunrise - night * share;
         times[kCompanionDawn] = dawn < 0.0 ? dawn + kHoursPerDay : dawn;
     }
     if (!(times[kCompanionNight] < kLatestEstimate)) {
-        double late = sunset + night * kNightShare;
+        double late = sunset + night * share;
         times[kCompanionNight] = late >= kHoursPerDay ? late - kHoursPerDay : late;
     }
 }

@@ -118,6 +118,8 @@ int CheckCompanionInputs(const CompanionTypedInputs& typed, CompanionLocationRec
     accepted.longitudeDegrees = (uint8_t)typed.longitudeDegrees.value;
     accepted.longitudeMinutes = (uint8_t)typed.longitudeMinutes.value;
     accepted.timeZone = timeZone;
+    int choice = typed.highLatitudeChoice;
+    accepted.highLatitudeChoice = choice >= 0 && choice < kCompanionHighLatitudeChoiceCount ? choice : 0;
     *location = accepted;
     return 0;
 }

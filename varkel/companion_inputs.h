@@ -24,6 +24,7 @@ struct CompanionTypedInputs {
     double timeZone;   // hours; see ParseTimeZoneText
     int timeZoneIsNumber;
     char townName[kTownNameCapacity];
+    int highLatitudeChoice;   // the drop-down's line (CompanionLocationRecord's field)
 };
 
 // Problems found in the inputs, one bit each.

@@ -4,7 +4,7 @@
 #include "varkel/moon_hijri_calendar.h"
 
 const CompanionLocationRecord kBuiltInCompanionLocation = {
-    "Sampletown", 1, 0, 1, 0, 1, 45, 49, 15, 59, 1.0,
+    "Sampletown", 1, 0, 1, 0, 1, 45, 49, 15, 59, 1.0, 0,
 };
 
 CompanionDate ChooseReportDate(int year, int month, const CompanionDate& todayUtc)
@@ -24,5 +24,8 @@ CompanionEngineSettings CompanionSettingsForLocation(const CompanionLocationReco
     settings.westLongitude = location.east ? -longitude : longitude;
     settings.timeZone = location.timeZone;
     settings.daylightSavingSwitch = location.daylight ? 1 : 0;
+    int choice = location.highLatitudeChoice;
+    if (choice < 0 || choice >= kCompanionHighLatitudeChoiceCount) choice = 0;
+    settings.highLatitudeSwitch = kCompanionHighLatitudeChoiceRules[choice];
     return settings;
 }

@@ -20,6 +20,7 @@ struct CompanionLocationRecord {
     uint8_t longitudeDegrees;
     uint8_t longitudeMinutes;
     double timeZone;        // hours east of Greenwich
+    int highLatitudeChoice; // index of kCompanionHighLatitudeChoiceRules; 0 the default
 };
 
 // The built-in place: "Sampletown", 45 49' N, 15 59' E, zone 1.0, daylight on.
@@ -36,5 +37,6 @@ struct CompanionDate {
 CompanionDate ChooseReportDate(int year, int month, const CompanionDate& todayUtc);
 
 // The companion engine's settings for `location`: the fixed rules, latitude and
-// west-positive longitude in radians, the time zone and the daylight-saving switch.
+// west-positive longitude in radians, the time zone, the daylight-saving switch and the
+// high-latitude rule of the place's choice (the default for a choice out of range).
 CompanionEngineSettings CompanionSettingsForLocation(const CompanionLocationRecord& location);

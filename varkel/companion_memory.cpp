@@ -9,6 +9,7 @@
 
 const char kCompanionMemoryFileName[] = "varkel-place.txt";
 static const char kHeading[] = "Varkel place 1";
+static const char kHighLatitudeKey[] = "high latitude";
 
 std::size_t FormatCompanionMemory(const CompanionLocationRecord& place, const char* zoneName, char* text,
                                   std::size_t size)
@@ -22,6 +23,14 @@ std::size_t FormatCompanionMemory(const CompanionLocationRecord& place, const ch
                                place.north ? 'N' : 'S', place.longitudeDegrees, place.longitudeMinutes,
                                place.east ? 'E' : 'W', zone, place.daylight ? 1 : 0, zoneName ? zoneName : "");
     if (length < 0) return 0;
+    // The high-latitude rule only when it is not the default: a default user's file keeps
+    // the bytes it always had.
+    int choice = place.highLatitudeChoice;
+    if (choice > 0 && choice < kCompanionHighLatitudeChoiceCount && (std::size_t)length < size) {
+        int more = std::snprintf(text + length, size - (std::size_t)length, "%s=%s\r\n", kHighLatitudeKey,
+                                 kCompanionHighLatitudeChoiceNames[choice]);
+        if (more > 0) length += more;
+    }
     return (std::size_t)length < size ? (std::size_t)length : size - 1;
 }
 
@@ -101,6 +110,10 @@ bool ParseCompanionMemory(const char* text, std::size_t length, CompanionLocatio
         } else if (std::strcmp(line, "daylight") == 0) {
             daylight = value[0] == '0' || value[0] == '1';
             typed.daylight = value[0] == '1';
+        } else if (std::strcmp(line, kHighLatitudeKey) == 0) {
+            // A rule this version does not know (a newer one's) reads as the default.
+            int choice = FindCompanionHighLatitudeChoice(value);
+            typed.highLatitudeChoice = choice >= 0 ? choice : 0;
         } else if (std::strcmp(line, "zone") == 0) {
             if (std::strlen(value) >= sizeof zone) return false;
             std::snprintf(zone, sizeof zone, "%s", value);

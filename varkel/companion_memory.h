@@ -1,7 +1,8 @@
 // What the companion remembers between runs, in a small text file of its own,
 // "varkel-place.txt" in its start-up directory (the main program's "varkel.cfg" is
 // never touched by it): the place of the last report made, its time zone, the
-// "Daylight saving time" choice and the zone chosen. Portable; no window code.
+// "Daylight saving time" choice, the zone chosen and, when it is not the default, the
+// high-latitude rule chosen. Portable; no window code.
 //   Varkel place 1
 //   town=Sydney
 //   latitude=33 52 S
@@ -9,6 +10,7 @@
 //   time zone=10
 //   daylight=1
 //   zone=Australia/Sydney
+//   high latitude=middle
 #pragma once
 
 #include "varkel/companion_location.h"

@@ -44,6 +44,10 @@ static const int kHalfDayHours = 12;
 const char kNoTimeLegend[] =
     "\n*  No such time that day: the sun does not rise or set (midnight sun or polar night), so\n"
     "   neither the angle of 18 degrees nor one seventh of the night gives dawn and night.\n";
+// The same where the user chose no high-latitude rule.
+const char kNoRuleLegend[] =
+    "\n*  No such time that day: the sun does not go 18 degrees below the horizon (or does not\n"
+    "   rise or set), and no high-latitude rule is chosen.\n";
 static const double kMinutesPerHour = 60.0;
 
 void FormatCompanionTimeCell(double t, char cell[11])
@@ -167,7 +171,7 @@ void WriteCompanionReportWithDaylight(const CompanionLocationRecord& location, c
         weekday = (weekday + 1) % kDaysPerWeek;
     }
     // Only a month with a "*" says what it means: every other report keeps its bytes.
-    if (marked) Append(report, "%s", kNoTimeLegend);
+    if (marked) Append(report, "%s", settings.highLatitudeSwitch == kCompanionRuleNone ? kNoRuleLegend : kNoTimeLegend);
 }
 
 static const char kDegreeSignUtf8[] = "\xC2\xB0";

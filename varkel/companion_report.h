@@ -9,6 +9,8 @@
 
 // The lines under a month's table that has a "*": what the star means.
 extern const char kNoTimeLegend[];
+// What it means where no high-latitude rule is chosen ("none").
+extern const char kNoRuleLegend[];
 
 static const char kCompanionReportFileName[] = "ptimes.dat";
 static const int kCompanionReportCapacity = 8192;   // a 31-day month takes about 3 KB

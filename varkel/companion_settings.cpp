@@ -1,5 +1,7 @@
 #include "varkel/companion_settings.h"
 
+#include <cstring>
+
 static const double kAsrShadowFactor = 1.0;   // shadow as long as the object, plus noon's
 static const double kTwilightDegrees = 18.0;  // sun below the horizon at dawn and night
 static const double kFixedIntervalHours = 1.5;
@@ -19,4 +21,18 @@ CompanionEngineSettings CompanionFixedSettings()
     SetCompanionFixedSettings(&settings);
     settings.daylightSavingSwitch = 1;
     return settings;
+}
+
+const int kCompanionHighLatitudeChoiceRules[] = {kCompanionRuleSeventh, kCompanionRuleNone, kCompanionRuleMiddle,
+                                                 kCompanionRuleAngle};
+const char* const kCompanionHighLatitudeChoiceNames[] = {"seventh", "none", "middle", "angle"};
+const char* const kCompanionHighLatitudeChoiceCaptions[] = {"One seventh of the night", "None (\"*\")",
+                                                            "Middle of the night", "Angle-based"};
+
+int FindCompanionHighLatitudeChoice(const char* name)
+{
+    if (name == nullptr) return -1;
+    for (int i = 0; i < kCompanionHighLatitudeChoiceCount; ++i)
+        if (std::strcmp(kCompanionHighLatitudeChoiceNames[i], name) == 0) return i;
+    return -1;
 }

@@ -289,6 +289,9 @@ static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
     SetDlgItemTextA(dialog, IDC_TOWN_NAME, place.townName);
     SendDlgItemMessageA(dialog, IDC_ZONE, CB_LIMITTEXT, kZoneItemSize - 1, 0);
     ShowZone(dialog, CompanionZoneName[0] != '\0' ? FindZone(CompanionZoneName) : kNoZoneChosen);
+    for (int i = 0; i < kCompanionHighLatitudeChoiceCount; ++i)
+        SendDlgItemMessageA(dialog, IDC_HIGH_LATITUDE, CB_ADDSTRING, 0, (LPARAM)kCompanionHighLatitudeChoiceCaptions[i]);
+    SendDlgItemMessageA(dialog, IDC_HIGH_LATITUDE, CB_SETCURSEL, (WPARAM)place.highLatitudeChoice, 0);
     ShowDaylightSource(dialog);
     SettingUp = false;
     return TRUE;
@@ -321,8 +324,8 @@ static bool DecimalWarning(HWND dialog, char* warning, std::size_t size, int* bo
     return false;
 }
 
-// Remembers the place, the zone and the daylight choice for the next start, in the
-// companion's own file; a failure costs only that.
+// Remembers the place, the zone, the daylight choice and the high-latitude rule for the
+// next start, in the companion's own file; a failure costs only that.
 static void RememberPlace()
 {
     char text[kCompanionMemorySize];
@@ -381,6 +384,8 @@ bool ApplyDialogInputs(HWND dialog)
     typed.north = IsChecked(dialog, IDC_NORTH);
     typed.east = IsChecked(dialog, IDC_EAST);
     typed.daylight = IsChecked(dialog, IDC_DAYLIGHT);
+    LRESULT rule = SendDlgItemMessageA(dialog, IDC_HIGH_LATITUDE, CB_GETCURSEL, 0, 0);
+    typed.highLatitudeChoice = rule == CB_ERR ? 0 : (int)rule;
     typed.latitudeDegrees = ReadInteger(dialog, IDC_LATITUDE_DEGREES);
     typed.latitudeMinutes = ReadInteger(dialog, IDC_LATITUDE_MINUTES);
     typed.longitudeDegrees = ReadInteger(dialog, IDC_LONGITUDE_DEGREES);

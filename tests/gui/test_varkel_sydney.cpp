@@ -4,7 +4,8 @@
 // sun (tests/unit/reference_sun.h) and Sydney's tz rules put it; without a zone, the
 // Paris computer's rules are not applied to Sydney's offset. The place, the zone and the
 // daylight choice come back at the next start, from the companion's own file. A
-// decimal in a whole-degrees box and an empty town name are refused.
+// decimal in a whole-degrees box and an empty town name are refused. Paris's chosen
+// high-latitude rule reaches the report and is kept across a restart.
 // clock: 2024-06-15 10:00:00 Europe/Paris
 #include "tests/gui/companion_dialog_steps.h"
 #include "tests/gui/gui_driver_win32.h"
@@ -20,16 +21,27 @@
 #include <vector>
 
 
+// A place typed into the dialog: hemisphere buttons, name, degrees and minutes, zone.
+struct TypedPlace {
+    int hemisphere, side;
+    const char *town, *latitudeDegrees, *latitudeMinutes, *longitudeDegrees, *longitudeMinutes, *timeZone;
+};
+
+static void TypePlace(HWND dialog, const TypedPlace& place)
+{
+    Click(GetDlgItem(dialog, place.hemisphere));
+    Click(GetDlgItem(dialog, place.side));
+    SetText(GetDlgItem(dialog, IDC_TOWN_NAME), place.town);
+    SetText(GetDlgItem(dialog, IDC_LATITUDE_DEGREES), place.latitudeDegrees);
+    SetText(GetDlgItem(dialog, IDC_LATITUDE_MINUTES), place.latitudeMinutes);
+    SetText(GetDlgItem(dialog, IDC_LONGITUDE_DEGREES), place.longitudeDegrees);
+    SetText(GetDlgItem(dialog, IDC_LONGITUDE_MINUTES), place.longitudeMinutes);
+    SetText(GetDlgItem(dialog, IDC_TIME_ZONE), place.timeZone);
+}
+
 static void TypeSydney(HWND dialog)
 {
-    Click(GetDlgItem(dialog, IDC_SOUTH));
-    Click(GetDlgItem(dialog, IDC_EAST));
-    SetText(GetDlgItem(dialog, IDC_TOWN_NAME), "Sydney");
-    SetText(GetDlgItem(dialog, IDC_LATITUDE_DEGREES), "33");
-    SetText(GetDlgItem(dialog, IDC_LATITUDE_MINUTES), "52");
-    SetText(GetDlgItem(dialog, IDC_LONGITUDE_DEGREES), "151");
-    SetText(GetDlgItem(dialog, IDC_LONGITUDE_MINUTES), "12");
-    SetText(GetDlgItem(dialog, IDC_TIME_ZONE), "10");
+    TypePlace(dialog, {IDC_SOUTH, IDC_EAST, "Sydney", "33", "52", "151", "12", "10"});
     if (!BoxChecked(dialog, IDC_DAYLIGHT)) Click(GetDlgItem(dialog, IDC_DAYLIGHT));
 }
 
@@ -236,7 +248,60 @@ static void TheWindowSaysWhatItIs()
     CHECK(CloseProgram(&program));
 }
 
+// Paris (48 51 N, 2 21 E, zone 1) with "Middle of the night" chosen in June: on the
+// 21st, where the sun does not reach 18 degrees, dawn and night both fall at the middle
+// of the night, about twelve hours after noon on the 12-hour clock; the choice is kept
+// in the companion's own file and comes back at the next start.
+static void ParisHighLatitudeRuleKept()
+{
+    TestProgram program;
+    REQUIRE(StartVarkel(&program));
+    HWND dialog = OpenCompanionDialog(&program);
+    REQUIRE(dialog != nullptr);
+    HWND rules = GetDlgItem(dialog, IDC_HIGH_LATITUDE);
+    REQUIRE(rules != nullptr);
+    CHECK_EQ(ComboCount(rules), 4);
+    CHECK_EQ((int)SendMessageA(rules, CB_GETCURSEL, 0, 0), 0);   // one seventh, the default
+    TypePlace(dialog, {IDC_NORTH, IDC_EAST, "Paris", "48", "51", "2", "21", "1"});
+    ChooseComboItem(rules, 2);
+    CHECK(WaitFor([&] { return ControlText(dialog, IDC_HIGH_LATITUDE) == "Middle of the night"; }));
+    CHECK(SaveScreenshot(dialog, "varkel_dialog_high_latitude"));
+    ChooseComboItem(GetDlgItem(dialog, IDC_MONTH_LIST), 5);
+    ChooseComboItem(GetDlgItem(dialog, IDC_YEAR_LIST), 0);
+    PostClick(GetDlgItem(dialog, IDC_CREATE_TIMES));
+    HWND box = WaitForOwnedBox(&program, dialog);
+    REQUIRE(box != nullptr);
+    DismissMessageBox(box);
+    CHECK(WaitFor([&] { return !IsWindow(dialog); }));
+    std::string report = FileText(program.directory, "ptimes.dat");
+    size_t at = report.find("\n21   Fri");
+    REQUIRE(at != std::string::npos);
+    int day, h[6], m[6];
+    char weekday[8];
+    REQUIRE(std::sscanf(report.c_str() + at + 1, "%d %7s %d:%d %d:%d %d:%d %d:%d %d:%d %d:%d", &day, weekday, &h[0],
+                        &m[0], &h[1], &m[1], &h[2], &m[2], &h[3], &m[3], &h[4], &m[4], &h[5], &m[5]) == 14);
+    CHECK(h[0] == h[5] && m[0] == m[5]);   // dawn and night at one instant
+    int dawn = (h[0] % 12) * 60 + m[0], noon = (h[2] % 12) * 60 + m[2];
+    CHECK(Near(dawn, noon, 2));
+    CHECK(std::strstr(FileText(program.directory, "varkel-place.txt").c_str(), "high latitude=middle\r\n") !=
+          nullptr);
+    CHECK(CloseProgram(&program));
+
+    char exe[MAX_PATH];
+    JoinPath(exe, program.directory, "varkel.exe");
+    REQUIRE(StartProgram(&program, exe, program.directory, "VivadezAvizu", "Varkel"));
+    dialog = OpenCompanionDialog(&program);
+    REQUIRE(dialog != nullptr);
+    CHECK_STREQ(ControlText(dialog, IDC_TOWN_NAME).c_str(), "Paris");
+    CHECK_STREQ(ControlText(dialog, IDC_HIGH_LATITUDE).c_str(), "Middle of the night");
+    CHECK(SaveScreenshot(dialog, "varkel_dialog_high_latitude_restart"));
+    PostClick(GetDlgItem(dialog, IDC_CANCEL));
+    CHECK(WaitFor([&] { return !IsWindow(dialog); }));
+    CHECK(CloseProgram(&program));
+}
+
 static const GuiTest kTests[] = {
+    {"ParisHighLatitudeRuleKept", ParisHighLatitudeRuleKept},
     {"SydneyOnAParisComputer", SydneyOnAParisComputer},
     {"TheWindowSaysWhatItIs", TheWindowSaysWhatItIs},
     {"AListedTownBringsItsZone", AListedTownBringsItsZone},

@@ -5,6 +5,7 @@
 // is reached the times are the engine's own, rule or not.
 #include "tests/unit/reference_sun.h"
 #include "varkel/companion_engine.h"
+#include "varkel/companion_location.h"
 #include "varkel/degrees_minutes.h"
 
 #include <gtest/gtest.h>
@@ -87,4 +88,52 @@ TEST(CompanionHighLatitude, BelowFortyEightDegreesNothingChanges)
     ComputeCompanionTimes(off, 2024, 0, 366, &without);
     for (int i = 0; i < 366; ++i)
         for (int slot = 0; slot < kCompanionTimesPerDay; ++slot) ASSERT_EQ(with.entries[i][slot], without.entries[i][slot]);
+}
+
+// Each rule the user may choose, on Paris's shortest night, against the independent sun:
+// dawn and night a share of the night from sunrise and sunset (the middle of the night
+// for both with a half; 18/60 of it by the angle), and "none" leaving the markers.
+TEST(CompanionHighLatitude, EachChosenRuleOnParisShortestNight)
+{
+    const struct {
+        const char* name;
+        double share;   // 0: no time
+    } kCases[] = {{"seventh", 1.0 / 7.0}, {"middle", 0.5}, {"angle", 18.0 / 60.0}, {"none", 0.0}};
+    const int kJune21 = 172;
+    ReferenceDay sun = Reference(6, 21);
+    double night = sun.sunrise + 24.0 - sun.sunset;
+    const double kSlackHours = 3.0 / 60.0;
+    for (const auto& c : kCases) {
+        int choice = FindCompanionHighLatitudeChoice(c.name);
+        ASSERT_GE(choice, 0) << c.name;
+        static CompanionDayTable table;
+        ComputeCompanionTimes(Paris(kCompanionHighLatitudeChoiceRules[choice]), 2024, 170, 175, &table);
+        float dawn = table.entries[kJune21][kCompanionDawn], late = table.entries[kJune21][kCompanionNight];
+        if (c.share == 0.0) {
+            EXPECT_GT(dawn, 1000.0f) << c.name;
+            EXPECT_GT(late, 1000.0f) << c.name;
+            continue;
+        }
+        double expectedDawn = std::fmod(sun.sunrise - night * c.share + 24.0, 24.0);
+        double expectedNight = std::fmod(sun.sunset + night * c.share, 24.0);
+        EXPECT_NEAR(dawn, expectedDawn, kSlackHours) << c.name;
+        EXPECT_NEAR(late, expectedNight, kSlackHours) << c.name;
+    }
+    EXPECT_EQ(FindCompanionHighLatitudeChoice("nearest-day"), -1);
+}
+
+// A place's choice reaches the engine; the default (0, a place remembered before the
+// choice existed) and a choice out of range are one seventh.
+TEST(CompanionHighLatitude, PlaceChoiceGivesTheEngineItsRule)
+{
+    CompanionLocationRecord place = kBuiltInCompanionLocation;
+    EXPECT_EQ(CompanionSettingsForLocation(place).highLatitudeSwitch, kCompanionRuleSeventh);
+    place.highLatitudeChoice = FindCompanionHighLatitudeChoice("none");
+    EXPECT_EQ(CompanionSettingsForLocation(place).highLatitudeSwitch, kCompanionRuleNone);
+    place.highLatitudeChoice = FindCompanionHighLatitudeChoice("middle");
+    EXPECT_EQ(CompanionSettingsForLocation(place).highLatitudeSwitch, kCompanionRuleMiddle);
+    place.highLatitudeChoice = FindCompanionHighLatitudeChoice("angle");
+    EXPECT_EQ(CompanionSettingsForLocation(place).highLatitudeSwitch, kCompanionRuleAngle);
+    place.highLatitudeChoice = 99;
+    EXPECT_EQ(CompanionSettingsForLocation(place).highLatitudeSwitch, kCompanionRuleSeventh);
 }

@@ -116,3 +116,31 @@ TEST(CompanionInputs, WholeDegreesRefuseDecimalsAndTheNameIsNeeded)
     typed.latitudeDegrees = ReadWholeNumberText("48.85");
     EXPECT_EQ(CheckCompanionInputs(typed, &location), kLatitudeProblem);
 }
+
+// The high-latitude rule chosen comes back; a file without the line (every file written
+// before the choice existed, and a default user's) or with an unknown rule reads as the
+// default, one seventh, and the default writes no line.
+TEST(CompanionMemory, TheHighLatitudeRuleComesBack)
+{
+    CompanionLocationRecord paris = {"Paris", 1, 0, 1, 0, 1, 48, 51, 2, 21, 1.0, 0};
+    char text[kCompanionMemorySize];
+    char zone[kCompanionZoneNameSize] = "";
+    for (const char* name : {"none", "middle", "angle", "seventh"}) {
+        paris.highLatitudeChoice = FindCompanionHighLatitudeChoice(name);
+        std::size_t length = FormatCompanionMemory(paris, "Europe/Paris", text, sizeof text);
+        CompanionLocationRecord read = kBuiltInCompanionLocation;
+        read.highLatitudeChoice = 2;
+        ASSERT_TRUE(ParseCompanionMemory(text, length, &read, zone)) << name;
+        EXPECT_STREQ(kCompanionHighLatitudeChoiceNames[read.highLatitudeChoice], name);
+        EXPECT_EQ(std::string(text).find("high latitude=") != std::string::npos,
+                  std::strcmp(name, "seventh") != 0) << text;
+    }
+    const std::string older = "Varkel place 1\r\ntown=Paris\r\nlatitude=48 51 N\r\nlongitude=2 21 E\r\n"
+                              "time zone=1.0\r\ndaylight=1\r\nzone=Europe/Paris\r\n";
+    for (const std::string& file : {older, older + "high latitude=nearest-day\r\n"}) {
+        CompanionLocationRecord read = kBuiltInCompanionLocation;
+        read.highLatitudeChoice = 1;
+        ASSERT_TRUE(ParseCompanionMemory(file.c_str(), file.size(), &read, zone)) << file;
+        EXPECT_EQ(read.highLatitudeChoice, 0) << file;
+    }
+}

@@ -40,7 +40,7 @@ std::vector<Control> DialogControls()
 TEST(VarkelResources, InputDialogControlsInTemplateOrder)
 {
     const Control expected[] = {
-        {1, 48, 144, 50, 14},   {2, 108, 144, 50, 14}, {9, 172, 144, 50, 14}, {109, 17, 56, 16, 13},
+        {1, 48, 160, 50, 14},   {2, 108, 160, 50, 14}, {9, 172, 160, 50, 14}, {109, 17, 56, 16, 13},
         {110, 36, 56, 16, 13},  {108, 33, 20, 16, 13}, {107, 14, 20, 16, 13}, {101, 16, 94, 36, 40},
         {102, 72, 94, 48, 40},  {106, 57, 60, 32, 9},  {105, 89, 60, 32, 9},  {103, 92, 24, 32, 9},
         {104, 56, 24, 32, 9},   {-1, 4, 82, 132, 34},  {-1, 20, 80, 24, 9},   {-1, 88, 80, 20, 9},
@@ -51,6 +51,8 @@ TEST(VarkelResources, InputDialogControlsInTemplateOrder)
         {200, 148, 80, 110, 32},
         // The zone chooser under the frames, the buttons moved down for it.
         {-1, 6, 124, 22, 9},     {113, 30, 122, 232, 120},
+        // The high-latitude rule under the zone, the buttons moved down again for it.
+        {-1, 6, 142, 50, 9},     {114, 58, 140, 204, 60},
     };
     std::vector<Control> controls = DialogControls();
     ASSERT_EQ(controls.size(), sizeof expected / sizeof expected[0]);

@@ -9,6 +9,11 @@ int RunQiblahCommand(int argc, char** argv);
 int RunCompanionHijriCommand(int argc, char** argv);
 int RunCompanionReportCommand(int argc, char** argv);
 
+struct CliOption;
+// The choice of --high-lat NAME among the options (kCompanionHighLatitudeChoiceNames; 0,
+// the default, when it is not given) into *choice; false after the usage error is printed.
+bool RequireHighLatitudeOption(const CliOption* options, int count, const char* command, int* choice);
+
 // The notes "--help" prints under the commands.
 extern const char kHelpNotes[];
 

@@ -80,7 +80,7 @@ int RunCompanionReportCommand(int argc, char** argv)
     CliOption options[] = {
         {"--town", false, nullptr}, {"--lat", false, nullptr},   {"--lon", false, nullptr},
         {"--tz", false, nullptr},   {"--date", false, nullptr},  {"--no-dst", true, nullptr},
-        {"--out", false, nullptr},  {"--zone", false, nullptr},
+        {"--out", false, nullptr},  {"--zone", false, nullptr},  {"--high-lat", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kVarkelCliName, kCommand)) return kUsageError;
@@ -133,6 +133,7 @@ int RunCompanionReportCommand(int argc, char** argv)
         return UsageError(kVarkelCliName, kCommand, "--zone and --no-dst exclude each other");
     if (byZone && !RequireZoneOption(options, count, "--zone", kVarkelCliName, kCommand, &zone)) return kUsageError;
     typed.daylight = OptionValue(options, count, "--no-dst") == nullptr ? 1 : 0;
+    if (!RequireHighLatitudeOption(options, count, kCommand, &typed.highLatitudeChoice)) return kUsageError;
 
     CompanionDate date;
     if (!ParseDateArg(OptionValue(options, count, "--date"), &date.year, &date.month, &date.day))

@@ -16,12 +16,25 @@ static const char* const kCommand = "table";
 static const long kFirstYear = 1;
 static const long kLastYear = 9999;
 
+bool RequireHighLatitudeOption(const CliOption* options, int count, const char* command, int* choice)
+{
+    *choice = 0;
+    const char* name = OptionValue(options, count, "--high-lat");
+    if (name == nullptr) return true;
+    *choice = FindCompanionHighLatitudeChoice(name);
+    if (*choice >= 0) return true;
+    *choice = 0;
+    UsageError(kVarkelCliName, command, "--high-lat must be seventh, none, middle or angle");
+    return false;
+}
+
 int RunTableCommand(int argc, char** argv)
 {
     CliOption options[] = {
         {"--lat", false, nullptr},   {"--lon", false, nullptr},  {"--tz", false, nullptr},
         {"--year", false, nullptr},  {"--first", false, nullptr}, {"--end", false, nullptr},
         {"--no-dst", true, nullptr}, {"--zone", false, nullptr}, {"--town", false, nullptr},
+        {"--high-lat", false, nullptr},
     };
     const int count = sizeof options / sizeof options[0];
     if (!CollectOptions(argc, argv, 1, options, count, kVarkelCliName, kCommand)) return kUsageError;
@@ -44,12 +57,15 @@ int RunTableCommand(int argc, char** argv)
     if (byZone && OptionValue(options, count, "--no-dst") != nullptr)
         return UsageError(kVarkelCliName, kCommand, "--zone and --no-dst exclude each other");
     if (byZone && !RequireZoneOption(options, count, "--zone", kVarkelCliName, kCommand, &zone)) return kUsageError;
+    int highLatitude = 0;
+    if (!RequireHighLatitudeOption(options, count, kCommand, &highLatitude)) return kUsageError;
 
     CompanionEngineSettings settings = CompanionFixedSettings();
     settings.latitude = DegreesToRadians(latitude);
     settings.westLongitude = DegreesToRadians(-longitude);
     settings.timeZone = timeZone;
     settings.daylightSavingSwitch = OptionValue(options, count, "--no-dst") != nullptr ? 0 : 1;
+    settings.highLatitudeSwitch = kCompanionHighLatitudeChoiceRules[highLatitude];
 
     static CompanionDayTable table;
     if (byZone) {

@@ -27,3 +27,4 @@
 #define IDC_GET_TIME_ZONE 112
 #define IDC_DAYLIGHT_RULES 200   // whose summer-time rules the checked box applies
 #define IDC_ZONE 113             // the place's tz zone, an editable combo box
+#define IDC_HIGH_LATITUDE 114    // the rule where the twilight angle is not reached
