@@ -25,7 +25,7 @@ struct FormatSink {
 };
 
 // One conversion's flags, width and precision as written (the '*' ones filled in).
-struct ConversionSpec {
+struct FieldFormat {
     bool left, plus, space, alternate, zero;
     int width;        // 0: none
     int precision;    // -1: none
@@ -49,17 +49,17 @@ static void PutPadding(FormatSink* sink, char c, int count)
 }
 
 // A field: its sign or prefix, then its digits, padded to the width as the flags say.
-static void PutField(FormatSink* sink, const ConversionSpec& spec, const char* sign, const char* digits,
+static void PutField(FormatSink* sink, const FieldFormat& field, const char* sign, const char* digits,
                      bool zeroAllowed)
 {
     std::size_t signLength = std::strlen(sign), digitsLength = std::strlen(digits);
-    int padding = spec.width - static_cast<int>(signLength + digitsLength);
+    int padding = field.width - static_cast<int>(signLength + digitsLength);
     if (padding < 0) padding = 0;
-    if (spec.left) {
+    if (field.left) {
         PutRun(sink, sign, signLength);
         PutRun(sink, digits, digitsLength);
         PutPadding(sink, ' ', padding);
-    } else if (spec.zero && zeroAllowed) {
+    } else if (field.zero && zeroAllowed) {
         PutRun(sink, sign, signLength);
         PutPadding(sink, '0', padding);
         PutRun(sink, digits, digitsLength);
@@ -97,52 +97,52 @@ static void TrimExponent(char* digits)
 // The size of one converted number: DBL_MAX in full with a long precision.
 static const std::size_t kNumberTextSize = 1100;
 
-static void PutFloating(FormatSink* sink, const ConversionSpec& spec, char conversion, double value)
+static void PutFloating(FormatSink* sink, const FieldFormat& field, char conversion, double value)
 {
-    const char* sign = std::signbit(value) ? "-" : spec.plus ? "+" : spec.space ? " " : "";
+    const char* sign = std::signbit(value) ? "-" : field.plus ? "+" : field.space ? " " : "";
     double magnitude = std::fabs(value);
     bool upper = conversion == 'E' || conversion == 'F' || conversion == 'G';
     if (!std::isfinite(value)) {
         const char* text = std::isnan(value) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
-        PutField(sink, spec, sign, text, false);
+        PutField(sink, field, sign, text, false);
         return;
     }
     if (conversion == 'F') conversion = 'f';
-    if (conversion == 'f' && IsTieToRoundDown(magnitude, spec.precision < 0 ? 6 : spec.precision))
+    if (conversion == 'f' && IsTieToRoundDown(magnitude, field.precision < 0 ? 6 : field.precision))
         magnitude = std::nextafter(magnitude, 0.0);
     char format[32], digits[kNumberTextSize];
     char* f = format;
     *f++ = '%';
-    if (spec.alternate) *f++ = '#';
+    if (field.alternate) *f++ = '#';
     *f++ = '.';
     *f++ = '*';
     *f++ = conversion;
     *f = '\0';
-    int precision = spec.precision < 0 ? 6 : spec.precision;
+    int precision = field.precision < 0 ? 6 : field.precision;
     if (SystemSnprintf(digits, sizeof digits, format, precision, magnitude) < 0) digits[sizeof digits - 1] = '\0';
     if (conversion != 'f') TrimExponent(digits);
-    PutField(sink, spec, sign, digits, true);
+    PutField(sink, field, sign, digits, true);
 }
 
 // An integer conversion as written, the width and precision filled in and "ll" as msvcrt
 // spells it; msvcrt prints these as C99 does.
-static void PutInteger(FormatSink* sink, const ConversionSpec& spec, bool wide, char conversion, va_list* args)
+static void PutInteger(FormatSink* sink, const FieldFormat& field, bool wide, char conversion, va_list* args)
 {
     char format[48], digits[kNumberTextSize];
     char* f = format;
     *f++ = '%';
-    if (spec.left) *f++ = '-';
-    if (spec.plus) *f++ = '+';
-    if (spec.space) *f++ = ' ';
-    if (spec.alternate) *f++ = '#';
-    if (spec.zero) *f++ = '0';
+    if (field.left) *f++ = '-';
+    if (field.plus) *f++ = '+';
+    if (field.space) *f++ = ' ';
+    if (field.alternate) *f++ = '#';
+    if (field.zero) *f++ = '0';
     *f = '\0';
     std::size_t at = std::strlen(format);
-    if (spec.precision >= 0) {
-        SystemSnprintf(format + at, sizeof format - at, "%d.%d%s%c", spec.width, spec.precision, wide ? "I64" : "",
+    if (field.precision >= 0) {
+        SystemSnprintf(format + at, sizeof format - at, "%d.%d%s%c", field.width, field.precision, wide ? "I64" : "",
                        conversion);
     } else {
-        SystemSnprintf(format + at, sizeof format - at, "%d%s%c", spec.width, wide ? "I64" : "", conversion);
+        SystemSnprintf(format + at, sizeof format - at, "%d%s%c", field.width, wide ? "I64" : "", conversion);
     }
     int written;
     if (wide) {
@@ -177,24 +177,24 @@ extern "C" int __mingw_vsnprintf(char* out, std::size_t size, const char* format
             continue;
         }
         ++p;
-        ConversionSpec spec = {false, false, false, false, false, 0, -1};
+        FieldFormat field = {false, false, false, false, false, 0, -1};
         for (;; ++p) {
-            if (*p == '-') spec.left = true;
-            else if (*p == '+') spec.plus = true;
-            else if (*p == ' ') spec.space = true;
-            else if (*p == '#') spec.alternate = true;
-            else if (*p == '0') spec.zero = true;
+            if (*p == '-') field.left = true;
+            else if (*p == '+') field.plus = true;
+            else if (*p == ' ') field.space = true;
+            else if (*p == '#') field.alternate = true;
+            else if (*p == '0') field.zero = true;
             else break;
         }
-        spec.width = ReadCount(&p, &args);
-        if (spec.width < 0) {
-            spec.left = true;
-            spec.width = -spec.width;
+        field.width = ReadCount(&p, &args);
+        if (field.width < 0) {
+            field.left = true;
+            field.width = -field.width;
         }
         if (*p == '.') {
             ++p;
-            spec.precision = ReadCount(&p, &args);
-            if (spec.precision < 0) spec.precision = -1;
+            field.precision = ReadCount(&p, &args);
+            if (field.precision < 0) field.precision = -1;
         }
         bool wide = false, longDouble = false;
         if (p[0] == 'l' && p[1] == 'l') {
@@ -221,7 +221,7 @@ extern "C" int __mingw_vsnprintf(char* out, std::size_t size, const char* format
             break;
         case 'c': {
             char text[2] = {static_cast<char>(va_arg(args, int)), '\0'};
-            ConversionSpec plain = spec;
+            FieldFormat plain = field;
             PutField(&sink, plain, "", text, false);
             if (text[0] == '\0') Put(&sink, '\0');   // a NUL character still counts
             break;
@@ -229,25 +229,25 @@ extern "C" int __mingw_vsnprintf(char* out, std::size_t size, const char* format
         case 's': {
             const char* text = va_arg(args, const char*);
             if (text == nullptr) text = "(null)";
-            std::size_t length = spec.precision < 0 ? std::strlen(text) : strnlen(text, spec.precision);
-            int padding = spec.width - static_cast<int>(length);
-            if (!spec.left) PutPadding(&sink, ' ', padding);
+            std::size_t length = field.precision < 0 ? std::strlen(text) : strnlen(text, field.precision);
+            int padding = field.width - static_cast<int>(length);
+            if (!field.left) PutPadding(&sink, ' ', padding);
             PutRun(&sink, text, length);
-            if (spec.left) PutPadding(&sink, ' ', padding);
+            if (field.left) PutPadding(&sink, ' ', padding);
             break;
         }
         case 'd': case 'i': case 'u': case 'o': case 'x': case 'X':
-            PutInteger(&sink, spec, wide, conversion, &args);
+            PutInteger(&sink, field, wide, conversion, &args);
             break;
         case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A': {
             double value = longDouble ? static_cast<double>(va_arg(args, long double)) : va_arg(args, double);
-            PutFloating(&sink, spec, conversion == 'a' ? 'e' : conversion == 'A' ? 'E' : conversion, value);
+            PutFloating(&sink, field, conversion == 'a' ? 'e' : conversion == 'A' ? 'E' : conversion, value);
             break;
         }
         case 'p': {
             char digits[24];
             SystemSnprintf(digits, sizeof digits, "0x%x", reinterpret_cast<unsigned>(va_arg(args, void*)));
-            PutField(&sink, spec, "", digits, false);
+            PutField(&sink, field, "", digits, false);
             break;
         }
         case 'n':
