@@ -93,6 +93,34 @@ TEST(MergeChangedSettings, WhatCountsAsAChange)
 // Copy A saves a method and reminder minutes, copy B (started before) then ticks Sunrise
 // and closes: the file keeps all three, each entry of the block merged on its own. What
 // neither copy changed stays as the file holds it.
+// The language, its digits and a town's whole UTF-8 name: A chooses Turkish with Western
+// digits, B (started before) saves a town named in Arabic; the file keeps all three.
+TEST(MergeChangedSettings, LanguageAndTheTownsWholeName)
+{
+    const StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1, "Europe/Zagreb");
+    StoredSettings a = read;
+    std::strcpy(a.block.language, "tr");
+    a.block.westernDigits = true;
+    StoredSettings b = read;
+    std::strcpy(b.location.townName, "????????");
+    std::strcpy(b.block.townNameUtf8, "\xD8\xA7\xD9\x84\xD9\x82\xD8\xA7\xD9\x87\xD8\xB1\xD8\xA9");   // al-Qahira
+    b.location.latitude = 30.04;
+    StoredSettings afterA, afterB;
+    ASSERT_TRUE(MergeChangedSettings(read, a, read, &afterA));
+    ASSERT_TRUE(MergeChangedSettings(read, b, afterA, &afterB));
+    EXPECT_STREQ(afterB.block.language, "tr");
+    EXPECT_TRUE(afterB.block.westernDigits);
+    EXPECT_STREQ(afterB.block.townNameUtf8, b.block.townNameUtf8);
+    EXPECT_STREQ(afterB.location.townName, "????????");
+    // A later copy that changed only its language keeps B's town and its whole name.
+    StoredSettings c = afterB;
+    std::strcpy(c.block.language, "ar");
+    StoredSettings afterC;
+    ASSERT_TRUE(MergeChangedSettings(afterB, c, afterB, &afterC));
+    EXPECT_STREQ(afterC.block.language, "ar");
+    EXPECT_STREQ(afterC.block.townNameUtf8, b.block.townNameUtf8);
+}
+
 TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
 {
     const StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1, "Europe/Zagreb");
