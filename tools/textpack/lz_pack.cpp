@@ -57,6 +57,9 @@ std::vector<std::vector<Copy>> FindCopies(const unsigned char* bytes, std::size_
 {
     std::vector<std::vector<Copy>> copies(size);
     std::vector<std::uint32_t> head(65536, kNoPosition), previous(size, kNoPosition);
+    // The longest copy of the place before: from the same distance it matches here one
+    // byte shorter at least, which need not be compared again (long runs).
+    Copy before = {0, 0};
     for (std::size_t i = 0; i + 1 < size; ++i) {
         unsigned key = static_cast<unsigned>(bytes[i]) << 8 | bytes[i + 1];
         std::size_t longest = 1;
@@ -64,7 +67,7 @@ std::vector<std::vector<Copy>> FindCopies(const unsigned char* bytes, std::size_
         for (std::uint32_t at = head[key]; at != kNoPosition && looked < kCandidatesPerPosition; at = previous[at], ++looked) {
             std::size_t distance = i - at;
             if (distance > kFarthestCopy) break;
-            std::size_t length = 0;
+            std::size_t length = distance == before.distance && before.length > 1 ? before.length - 1 : 0;
             while (i + length < size && length < kLongestCopy && bytes[at + length] == bytes[i + length]) ++length;
             if (length > longest) {
                 copies[i].push_back({static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(distance)});
@@ -72,6 +75,7 @@ std::vector<std::vector<Copy>> FindCopies(const unsigned char* bytes, std::size_
                 if (length == kLongestCopy || i + length == size) break;
             }
         }
+        before = copies[i].empty() ? Copy{0, 0} : copies[i].back();
         previous[i] = head[key];
         head[key] = static_cast<std::uint32_t>(i);
     }
