@@ -1,7 +1,6 @@
 # Texts packed into a program (common/packed_texts.h): tools/textpack reads them at build
 # time and writes a C++ source holding them compressed; the program unpacks them when
-# first asked for. The packer runs on the build machine: in the native build it is a
-# target, in the Windows build it is compiled with the machine's own compiler.
+# first asked for. The packer runs on the build machine, in the Windows build too.
 #
 # packed_texts(LIBRARY SYMBOL SOURCE...): compiles into LIBRARY the array SYMBOL[] and
 # SYMBOLSize of the texts of the sources, each a resource script (FILE.rc: its string
@@ -11,25 +10,24 @@
 set(text_packer_sources ${PROJECT_SOURCE_DIR}/tools/textpack/main.cpp
   ${PROJECT_SOURCE_DIR}/tools/textpack/text_pack.cpp ${PROJECT_SOURCE_DIR}/tools/textpack/lz_pack.cpp
   ${PROJECT_SOURCE_DIR}/common/packed_texts.cpp)
-if(DOVENAR_WINDOWS_BUILD)
-  find_program(DOVENAR_HOST_CXX NAMES g++ c++ REQUIRED)
-  set(text_packer ${PROJECT_BINARY_DIR}/host/textpack)
-  add_custom_command(OUTPUT ${text_packer}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/host
-    COMMAND ${DOVENAR_HOST_CXX} -std=c++17 -O2 -Wall -Wextra -I${PROJECT_SOURCE_DIR} -o ${text_packer}
-      ${text_packer_sources}
-    DEPENDS ${text_packer_sources} ${PROJECT_SOURCE_DIR}/tools/textpack/text_pack.h
-      ${PROJECT_SOURCE_DIR}/tools/textpack/lz_pack.h ${PROJECT_SOURCE_DIR}/common/packed_texts.h
-    COMMENT "Building the text packer for this machine")
-  add_custom_target(textpack DEPENDS ${text_packer})
-else()
+# Compiled apart from the build's own targets, with the machine's compiler and none of
+# the build's flags (the Windows compiler, the sanitizers): common itself is packed by it.
+find_program(DOVENAR_HOST_CXX NAMES g++ c++ REQUIRED)
+set(text_packer ${PROJECT_BINARY_DIR}/host/textpack)
+add_custom_command(OUTPUT ${text_packer}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/host
+  COMMAND ${DOVENAR_HOST_CXX} -std=c++17 -O2 -Wall -Wextra -I${PROJECT_SOURCE_DIR} -o ${text_packer}
+    ${text_packer_sources}
+  DEPENDS ${text_packer_sources} ${PROJECT_SOURCE_DIR}/tools/textpack/text_pack.h
+    ${PROJECT_SOURCE_DIR}/tools/textpack/lz_pack.h ${PROJECT_SOURCE_DIR}/common/packed_texts.h
+  COMMENT "Building the text packer for this machine")
+add_custom_target(textpack DEPENDS ${text_packer})
+if(NOT DOVENAR_WINDOWS_BUILD)
+  # The packer's own code for the unit tests.
   add_library(text_pack STATIC ${PROJECT_SOURCE_DIR}/tools/textpack/text_pack.cpp
     ${PROJECT_SOURCE_DIR}/tools/textpack/lz_pack.cpp)
   target_include_directories(text_pack PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(text_pack PUBLIC common)
-  add_executable(textpack ${PROJECT_SOURCE_DIR}/tools/textpack/main.cpp)
-  target_link_libraries(textpack PRIVATE text_pack)
-  set(text_packer $<TARGET_FILE:textpack>)
 endif()
 
 function(packed_texts library symbol)

@@ -13,7 +13,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput in = {data, size};
-    std::vector<unsigned char> bytes(kZoneDataBytes, kZoneDataBytes + kZoneDataSize);
+    std::size_t compiledSize = 0;
+    const unsigned char* compiled = CompiledZoneData(&compiledSize);
+    FUZZ_CHECK(compiled != nullptr);
+    std::vector<unsigned char> bytes(compiled, compiled + compiledSize);
     int changes = TakeByte(&in) % 8;
     for (int i = 0; i < changes; ++i) {
         std::uint32_t at = static_cast<std::uint32_t>(TakeInt32(&in)) % bytes.size();

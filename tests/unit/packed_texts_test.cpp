@@ -223,5 +223,5 @@ TEST(PackedTexts, ThePackerReadsStringTablesAsTheResourceCompilerDoes)
         EXPECT_FALSE(ReadStringTables(script, &other, &error)) << script;
     }
     EXPECT_FALSE(AddText(5, "again", &table, &error));
-    EXPECT_FALSE(AddText(8, std::string("a\0b", 3), &table, &error));
+    EXPECT_TRUE(AddText(8, std::string("a\0b", 3), &table, &error));   // a binary file
 }

@@ -54,7 +54,6 @@ std::string Trimmed(const std::string& line)
 bool AddText(std::uint32_t number, const std::string& text, TextTable* table, std::string* error)
 {
     if (table->count(number)) { *error = "text " + std::to_string(number) + " given twice"; return false; }
-    if (text.find('\0') != std::string::npos) { *error = "text " + std::to_string(number) + " holds a NUL"; return false; }
     (*table)[number] = text;
     return true;
 }

@@ -1,5 +1,5 @@
 // The packer of common/packed_texts.h's text sets: reads the texts from their sources
-// (a resource script's string tables, or a whole file under a number) and writes the
+// (a resource script's string tables, or a whole file under a number, text or not) and writes the
 // packed set as a C++ source file the program compiles in.
 #pragma once
 
@@ -16,7 +16,8 @@ typedef std::map<std::uint32_t, std::string> TextTable;
 // read or a number given twice.
 bool ReadStringTables(const std::string& script, TextTable* table, std::string* error);
 
-// Adds `text` under `number`; false when the number is taken or the text holds a NUL.
+// Adds `text` under `number` (any bytes: a whole file may be binary, as the zone data
+// is; its length is in the index); false when the number is taken.
 bool AddText(std::uint32_t number, const std::string& text, TextTable* table, std::string* error);
 
 // The unpacked bytes of the set, and its packed form (header and coding).
