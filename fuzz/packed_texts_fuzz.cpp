@@ -15,15 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput in = {data, size};
     std::vector<unsigned char> bytes(kLessonTexts, kLessonTexts + kLessonTextsSize);
-    int changes = TakeByte(&in) % 8;
-    for (int i = 0; i < changes; ++i) {
-        std::uint32_t at = static_cast<std::uint32_t>(TakeInt32(&in)) % bytes.size();
-        bytes[at] = TakeByte(&in);
-    }
-    std::size_t cut = TakeByte(&in) < 16 ? static_cast<std::uint32_t>(TakeInt32(&in)) % (bytes.size() + 1) : bytes.size();
-    bytes.resize(cut);
+    FuzzDamage damage = DamageBytes(&in, &bytes);
     std::size_t unpackedSize = static_cast<std::uint32_t>(TakeInt32(&in)) % 65536;
-    FUZZ_DESCRIBE("%d changes, cut at %zu, bare stream to %zu bytes", changes, cut, unpackedSize);
+    FUZZ_DESCRIBE("%d changes, cut at %zu, bare stream to %zu bytes", damage.changes, damage.cut, unpackedSize);
 
     TextSet set;
     if (UnpackTextSet(bytes.data(), bytes.size(), &set)) {
