@@ -327,6 +327,7 @@ Section "Dovenar" SecMain
   File "${STAGE}\programs\varkel.exe"
   File "${STAGE}\data\manual.html"
   File "${STAGE}\data\prayer-times.html"
+  File "${STAGE}\data\recitations.txt"
   SetOutPath "$INSTDIR\lang"
   File "${STAGE}\lang\*.mo"
 
@@ -383,6 +384,7 @@ Section "un.Dovenar" UnSecMain
   Delete "$INSTDIR\varkel.exe"
   Delete "$INSTDIR\manual.html"
   Delete "$INSTDIR\prayer-times.html"
+  Delete "$INSTDIR\recitations.txt"
   Delete "$INSTDIR\lang\*.mo"
   RMDir "$INSTDIR\lang"
 
