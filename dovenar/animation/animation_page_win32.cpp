@@ -333,7 +333,6 @@ LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     LoadFrameStore();
     CreatePictureStrip();
     PrepareArabicPanel(KeepReadingDirection(page, IDC_ANIMATION_ARABIC, WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR));
-    KeepReadingDirection(page, IDC_ANIMATION_RECITATION, 0);
     ArabicPanelPlace = PlaceInPage(page, IDC_ANIMATION_ARABIC);
     RecitationPanelPlace = PlaceInPage(page, IDC_ANIMATION_RECITATION);
     ShowArticle(page);

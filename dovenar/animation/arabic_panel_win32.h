@@ -12,10 +12,10 @@ HFONT RecitationFont();
 // language's face on every control).
 void PrepareArabicPanel(HWND panel);
 
-// The page's panel `control` as the template has it (the Arabic one right to left at
-// the right, the transliteration's left to right at the left) also on a mirrored page,
-// where it is made again unmirrored (a mirrored edit turns Latin words round) with the
-// template's readingStyles (WS_EX_RTLREADING, WS_EX_LEFTSCROLLBAR). Returns the panel.
+// The page's panel `control` as the template has it (the Arabic one: right to left,
+// aligned at the right, its scroll bar at the left) also on a mirrored page, where it
+// is made again unmirrored with the template's readingStyles (a mirrored edit keeps
+// neither its alignment nor its reading order). Returns the panel.
 HWND KeepReadingDirection(HWND page, int control, DWORD readingStyles);
 
 // Shows texts firstText × textCount in Arabic from the first line; an empty panel
