@@ -330,6 +330,7 @@ Section "Dovenar" SecMain
   File "${STAGE}\data\recitations.txt"
   SetOutPath "$INSTDIR\lang"
   File "${STAGE}\lang\*.mo"
+  File "${STAGE}\lang\*.html"
 
   SetOutPath "$DataDir"
   !insertmacro PUT_DATA_FILE panim.dat "${STAGE}\data\panim.dat"
@@ -386,6 +387,7 @@ Section "un.Dovenar" UnSecMain
   Delete "$INSTDIR\prayer-times.html"
   Delete "$INSTDIR\recitations.txt"
   Delete "$INSTDIR\lang\*.mo"
+  Delete "$INSTDIR\lang\*.html"
   RMDir "$INSTDIR\lang"
 
   Push $DataDir
