@@ -204,6 +204,9 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
     case kTagJumuahTimes:
         ReadText(value, length, block->jumuahTimes, sizeof block->jumuahTimes);
         return true;
+    case kTagTodayFurtherTimes:
+        ReadFlag(value, length, &block->todayShowsFurtherTimes);
+        return true;
     case kTagPlaceConfirmed:
         ReadFlag(value, length, &block->placeConfirmed);
         return true;

@@ -34,6 +34,7 @@ static SettingsBlock Everything()
     block.remindAtCongregation = true;
     block.hijriAdjustDays = -1;
     block.calendarShowsOtherDay = true;
+    block.todayShowsFurtherTimes = true;
     std::strcpy(block.mosqueName, "East London Mosque");
     std::strcpy(block.mosqueAddress, "82-92 Whitechapel Road, London E1 1JQ");
     std::strcpy(block.mosqueNotes, "Jumu'ah khutbah in English & Bengali");
@@ -66,6 +67,7 @@ static void ExpectSameFields(const SettingsBlock& a, const SettingsBlock& b)
     EXPECT_EQ(a.remindAtCongregation, b.remindAtCongregation);
     EXPECT_EQ(a.hijriAdjustDays, b.hijriAdjustDays);
     EXPECT_EQ(a.calendarShowsOtherDay, b.calendarShowsOtherDay);
+    EXPECT_EQ(a.todayShowsFurtherTimes, b.todayShowsFurtherTimes);
     EXPECT_STREQ(a.mosqueName, b.mosqueName);
     EXPECT_STREQ(a.mosqueAddress, b.mosqueAddress);
     EXPECT_STREQ(a.mosqueNotes, b.mosqueNotes);

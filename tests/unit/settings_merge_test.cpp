@@ -128,6 +128,7 @@ TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
     std::strcpy(a.block.method, "mwl");
     a.block.reminderMinutesBefore = 25;
     a.block.hijriAdjustDays = 1;
+    a.block.todayShowsFurtherTimes = true;
     StoredSettings b = read;
     b.block.reminderPrayers |= kReminderSunrise;
     b.block.hasElevation = true;
@@ -145,6 +146,7 @@ TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
     EXPECT_TRUE(fileAfterB.block.hasElevation);
     EXPECT_EQ(300.0, fileAfterB.block.elevationMetres);
     EXPECT_TRUE(fileAfterB.block.calendarShowsOtherDay);
+    EXPECT_TRUE(fileAfterB.block.todayShowsFurtherTimes);
     EXPECT_STREQ("Europe/Zagreb", fileAfterB.block.zoneName);
     EXPECT_STREQ("Sampletown", fileAfterB.location.townName);
 
