@@ -85,6 +85,8 @@
 #define IDC_TODAY_BEGINS 1363     // the column titles "Begins" and "Jama'ah", when congregation times are set
 #define IDC_TODAY_JAMAAH 1364
 #define IDC_TODAY_IQAMAH1 1365    // the congregation times: IDC_TODAY_IQAMAH1 + slot (0 fajr .. 5 isha)
+#define IDC_TODAY_SHOW_FURTHER 1371   // "Show the further times"
+#define IDC_TODAY_FURTHER1 1372   // the further times: IDC_TODAY_FURTHER1 + 0..6 (Imsak .. the sunset window)
 
 // Author page (IDD_PT_AUTHOR)
 #define IDC_SUITE_LIST 400

@@ -1,6 +1,6 @@
 // The today page: today's dates and six times with the next prayer marked, kept current
 // by the reminders' looks at the clock, the Qiblah and its compass rose, and the choices
-// of the reminders.
+// of the reminders, and on request the further times of the day.
 #include "dovenar/resources/resource.h"
 #include "common/messages.h"
 #include "common/ui_text_win32.h"
@@ -43,6 +43,8 @@ static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
         ShowText(page, IDC_TODAY_IQAMAH1 + i, texts->iqamah[i]);
         ShowText(page, IDC_TODAY_MARK1 + i, i == texts->nextSlot ? Tr(kNextMark) : "");
     }
+    for (int i = 0; i < kTodayFurtherLines; ++i)
+        ShowText(page, IDC_TODAY_FURTHER1 + i, texts->hasFurther ? texts->further[i] : "");
     ShowText(page, IDC_TODAY_NEXT, texts->next);
     ShowText(page, IDC_TODAY_REMINDED, RemindedText);
     ShowQiblah(page, *texts);
@@ -77,6 +79,8 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     CheckDlgButton(page, IDC_KEEP_IN_TRAY, CurrentSettingsBlock.keepRunningInTray ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(page, IDC_REMIND_CONGREGATION,
                    CurrentSettingsBlock.remindAtCongregation ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(page, IDC_TODAY_SHOW_FURTHER,
+                   CurrentSettingsBlock.todayShowsFurtherTimes ? BST_CHECKED : BST_UNCHECKED);
     ShowSoundFile(page);
     ConventionChoice convention;
     ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
@@ -176,6 +180,14 @@ static LRESULT OnRemindCongregation(HWND page, WORD, HWND)
     return TRUE;
 }
 
+// The further times shown or hidden at once.
+static LRESULT OnShowFurther(HWND page, WORD, HWND)
+{
+    CurrentSettingsBlock.todayShowsFurtherTimes = IsDlgButtonChecked(page, IDC_TODAY_SHOW_FURTHER) == BST_CHECKED;
+    LookAtTheClock(MainWindow);
+    return TRUE;
+}
+
 static const MessageHandler kMessages[] = {
     {WM_INITDIALOG, OnInitDialog},
     {WM_DESTROY, OnDestroy},
@@ -192,6 +204,7 @@ static const CommandHandler kCommands[] = {
     {IDC_REMIND_PLAY, OnPlay},
     {IDC_KEEP_IN_TRAY, OnKeepInTray},
     {IDC_REMIND_CONGREGATION, OnRemindCongregation},
+    {IDC_TODAY_SHOW_FURTHER, OnShowFurther},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

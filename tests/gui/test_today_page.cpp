@@ -287,6 +287,76 @@ static void KeptWhenTheSessionEnds()
     CHECK(CloseProgram(&again));
 }
 
+// The further times of the day, off by default: nothing shown; asked for, Imsak, the
+// night, Ishraq and the three windows as dovenar-cli day --extra --method classic gives
+// them for Sampletown today, in a row of their own that overlaps no other control; the
+// choice kept for the next start.
+static const wchar_t* const kFurtherTexts[7] = {
+    L"Imsak 04:05", L"Midnight 00:04", L"Last third of the night 02:02", L"Ishraq 06:30",
+    L"No prayer: sunrise 06:00\u201306:30", L"No prayer: zawal 11:56\u201312:06",
+    L"No prayer: before sunset 17:40\u201318:10"};
+
+static bool FurtherTimesShown(HWND page)
+{
+    for (int i = 0; i < 7; ++i)
+        if (WideText(page, IDC_TODAY_FURTHER1 + i) != kFurtherTexts[i]) return false;
+    return true;
+}
+
+// Controls of the page (group boxes aside) whose rectangles meet one of the further times'.
+static int OverlapsOfTheFurtherTimes(HWND page)
+{
+    int overlaps = 0;
+    for (int i = -1; i < 7; ++i) {
+        HWND mine = GetDlgItem(page, i < 0 ? IDC_TODAY_SHOW_FURTHER : IDC_TODAY_FURTHER1 + i);
+        RECT a, b, both;
+        GetWindowRect(mine, &a);
+        for (HWND other = GetWindow(page, GW_CHILD); other != nullptr; other = GetWindow(other, GW_HWNDNEXT)) {
+            if (other == mine || !IsWindowVisible(other)) continue;
+            char kind[32];
+            GetClassNameA(other, kind, sizeof kind);
+            if (!lstrcmpiA(kind, "Button") && (GetWindowLongA(other, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX) continue;
+            GetWindowRect(other, &b);
+            if (IntersectRect(&both, &a, &b)) {
+                ++overlaps;
+                std::printf("  control %d meets control %d\n", GetDlgCtrlID(mine), GetDlgCtrlID(other));
+            }
+        }
+    }
+    return overlaps;
+}
+
+static void TheFurtherTimesOnRequest()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    HWND box = GetDlgItem(page, IDC_TODAY_SHOW_FURTHER);
+    CHECK_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    CHECK(WaitFor([&] { return Text(page, IDC_TODAY_TIME1) == "04:15"; }));
+    for (int i = 0; i < 7; ++i) CHECK(WideText(page, IDC_TODAY_FURTHER1 + i).empty());
+    Click(box);
+    CHECK(WaitFor([&] { return FurtherTimesShown(page); }));
+    for (int i = 0; i < 6; ++i) CHECK_STREQ(Text(page, IDC_TODAY_TIME1 + i).c_str(), kTimes[i]);   // as they were
+    CHECK_EQ(OverlapsOfTheFurtherTimes(page), 0);
+    Sleep(400);   // the texts reach the screen
+    CHECK(SaveScreenshot(program.window, "today_page_further_times"));
+    CHECK(CloseProgram(&program));
+
+    TestProgram again;
+    REQUIRE(StartAgain(program, &again));
+    page = OpenTodayPage(again.window);
+    REQUIRE(page != nullptr);
+    box = GetDlgItem(page, IDC_TODAY_SHOW_FURTHER);
+    CHECK_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    CHECK(WaitFor([&] { return FurtherTimesShown(page); }));
+    Click(box);   // off again: nothing shown
+    CHECK(WaitFor([&] { return WideText(page, IDC_TODAY_FURTHER1).empty(); }));
+    for (int i = 0; i < 7; ++i) CHECK(WideText(page, IDC_TODAY_FURTHER1 + i).empty());
+    CHECK(CloseProgram(&again));
+}
+
 // CRC-32 as in zip and PNG, for a settings block made here byte by byte.
 static unsigned long Crc32(const unsigned char* bytes, std::size_t length)
 {
@@ -372,6 +442,7 @@ static const GuiTest kTests[] = {
     {"TheQiblahAndItsCompassRose", TheQiblahAndItsCompassRose},
     {"TheCongregationColumn", TheCongregationColumn},
     {"KeptWhenTheSessionEnds", KeptWhenTheSessionEnds},
+    {"TheFurtherTimesOnRequest", TheFurtherTimesOnRequest},
     {"ASoundThatCannotBePlayedIsTold", ASoundThatCannotBePlayedIsTold},
 };
 GUI_TEST_MAIN(kTests)

@@ -101,6 +101,22 @@ TEST(SettingsBlock, OneFieldIsOneEntryInAFixedFrame)
     EXPECT_EQ(0, std::memcmp(bytes.data() + 14, "Europe/London", 13));
 }
 
+// The today page's further times, asked for and nothing else: the block is not the
+// defaults (so it is written), one entry: tag 38, one byte 1.
+TEST(SettingsBlock, TheFurtherTimesChoiceAlone)
+{
+    SettingsBlock block = Defaults();
+    block.todayShowsFurtherTimes = true;
+    EXPECT_FALSE(SettingsBlockIsDefault(block));
+    std::vector<unsigned char> bytes = Encode(block);
+    const unsigned char head[] = {'D', 'V', 'B', '1', 1, 0, 5, 0, 0, 0, 38, 0, 1, 0, 1};
+    ASSERT_EQ(10u + 5u + 4u, bytes.size());
+    EXPECT_EQ(0, std::memcmp(bytes.data(), head, sizeof head));
+    SettingsBlock read = Defaults();
+    ASSERT_TRUE(DecodeSettingsBlock(bytes.data(), bytes.size(), &read));
+    EXPECT_TRUE(read.todayShowsFurtherTimes);
+}
+
 // The mosque's lines are entries 67, 68 and 69, in that order; a line with a control
 // character (a pasted line break) is ignored alone.
 TEST(SettingsBlock, TheMosqueLinesAreTheirOwnEntries)
