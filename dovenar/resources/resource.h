@@ -87,6 +87,11 @@
 #define IDC_TODAY_IQAMAH1 1365    // the congregation times: IDC_TODAY_IQAMAH1 + slot (0 fajr .. 5 isha)
 #define IDC_TODAY_SHOW_FURTHER 1371   // "Show the further times"
 #define IDC_TODAY_FURTHER1 1372   // the further times: IDC_TODAY_FURTHER1 + 0..6 (Imsak .. the sunset window)
+#define IDC_TODAY_FURTHER_TITLE1 1420   // their titles: IDC_TODAY_FURTHER_TITLE1 + 0..6
+#define IDC_REMIND_GROUP 1427     // "Reminders", or "Further times of the day" while those are shown
+#define IDC_REMIND_ALSO 1428      // the labels of the reminders' boxes, hidden with them
+#define IDC_REMIND_BEFORE 1429
+#define IDC_REMIND_SOUND_LABEL 1430
 
 // Author page (IDD_PT_AUTHOR)
 #define IDC_SUITE_LIST 400

@@ -1,15 +1,10 @@
 #include "dovenar/shell/today_further.h"
 
-#include "common/messages.h"
 #include "dovenar/report/exports.h"
 #include "dovenar/report/further_day_times.h"
 
 #include <cstdio>
 #include <cstring>
-
-static const char* const kFurtherLineTitles[kTodayFurtherLines] = {
-    N_("Imsak"), N_("Midnight"), N_("Last third of the night"), N_("Ishraq"),
-    N_("No prayer: sunrise"), N_("No prayer: zawal"), N_("No prayer: before sunset")};
 
 // "HH:MM" of one further time on its clock, "--:--" where it does not exist.
 static void FurtherClockText(const DayTimes& today, const FurtherDayTimes& further, int slot, char text[8])
@@ -36,13 +31,13 @@ void BuildTodayFurtherTexts(double latitude, double longitude, const TimesClock&
     for (int line = 0; line < kTodayFurtherLines; ++line) {
         bool window = line >= kFurtherSingleTimes;
         int slot = window ? kFurtherSingleTimes + 2 * (line - kFurtherSingleTimes) : line;
-        char start[8], end[8], text[96];
+        char start[8], end[8], text[32];
         FurtherClockText(today, further, slot, start);
         if (window) {
             FurtherClockText(today, further, slot + 1, end);
-            std::snprintf(text, sizeof text, "%s %s\u2013%s", Tr(kFurtherLineTitles[line]), start, end);
+            std::snprintf(text, sizeof text, "%s\u2013%s", start, end);
         } else {
-            std::snprintf(text, sizeof text, "%s %s", Tr(kFurtherLineTitles[line]), start);
+            std::snprintf(text, sizeof text, "%s", start);
         }
         CopyInLocalDigits(text, texts->further[line], sizeof texts->further[line]);
     }

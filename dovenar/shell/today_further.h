@@ -1,6 +1,6 @@
 // The today page's further times, without the window system: Imsak, midnight, the last
 // third of the night, Ishraq, and the three windows without voluntary prayer as
-// "start–end", each "HH:MM" on the clock in force at its moment.
+// "start–end", each "HH:MM" on the clock in force at its moment (the page titles them).
 #pragma once
 
 #include "dovenar/shell/today_view.h"

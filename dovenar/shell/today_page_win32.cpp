@@ -19,6 +19,8 @@
 #include <cstring>
 
 static const char kNextMark[] = N_("<- next");
+static const char kRemindersTitle[] = N_("Reminders");
+static const char kFurtherTitle[] = N_("Further times of the day");
 static const int kMaxMinutesBefore = 120;
 static const char* const kSoundChoices[] = {"No sound", "Our chime", "A sound file"};
 static const int kSoundChoiceCount = 3;
@@ -49,6 +51,23 @@ static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
     ShowText(page, IDC_TODAY_REMINDED, RemindedText);
     ShowQiblah(page, *texts);
     return TRUE;
+}
+
+// The reminders' own choices, which the further times of the day replace while shown.
+static const int kReminderChoiceControls[] = {
+    IDC_REMIND1,          IDC_REMIND1 + 1,   IDC_REMIND1 + 2,        IDC_REMIND1 + 3,  IDC_REMIND1 + 4,
+    IDC_REMIND1 + 5,      IDC_REMIND_ALSO,   IDC_REMIND_MINUTES,     IDC_REMIND_BEFORE, IDC_REMIND_SOUND_LABEL,
+    IDC_REMIND_SOUND,     IDC_REMIND_CHOOSE, IDC_REMIND_FILE,        IDC_REMIND_PLAY,  IDC_REMIND_CONGREGATION};
+
+// The right-hand group shows either the reminders' choices or the further times.
+static void ShowFurtherOrReminders(HWND page, bool further)
+{
+    for (int id : kReminderChoiceControls) ShowWindow(GetDlgItem(page, id), further ? SW_HIDE : SW_SHOW);
+    for (int i = 0; i < kTodayFurtherLines; ++i) {
+        ShowWindow(GetDlgItem(page, IDC_TODAY_FURTHER_TITLE1 + i), further ? SW_SHOW : SW_HIDE);
+        ShowWindow(GetDlgItem(page, IDC_TODAY_FURTHER1 + i), further ? SW_SHOW : SW_HIDE);
+    }
+    ShowText(page, IDC_REMIND_GROUP, Tr(further ? kFurtherTitle : kRemindersTitle));
 }
 
 static void ShowSoundFile(HWND page)
@@ -82,6 +101,7 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     CheckDlgButton(page, IDC_TODAY_SHOW_FURTHER,
                    CurrentSettingsBlock.todayShowsFurtherTimes ? BST_CHECKED : BST_UNCHECKED);
     ShowSoundFile(page);
+    ShowFurtherOrReminders(page, CurrentSettingsBlock.todayShowsFurtherTimes);
     ConventionChoice convention;
     ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
     char line[160];
@@ -180,10 +200,11 @@ static LRESULT OnRemindCongregation(HWND page, WORD, HWND)
     return TRUE;
 }
 
-// The further times shown or hidden at once.
+// The further times shown in the reminders' place, or the reminders back, at once.
 static LRESULT OnShowFurther(HWND page, WORD, HWND)
 {
     CurrentSettingsBlock.todayShowsFurtherTimes = IsDlgButtonChecked(page, IDC_TODAY_SHOW_FURTHER) == BST_CHECKED;
+    ShowFurtherOrReminders(page, CurrentSettingsBlock.todayShowsFurtherTimes);
     LookAtTheClock(MainWindow);
     return TRUE;
 }

@@ -32,7 +32,7 @@ struct TodayTexts {
     bool hasIqamah;                    // congregation times are set (today_iqamah.h)
     char iqamah[kTimesPerDay][8];      // each prayer's, "" where none
     bool hasFurther;                   // the user asked for the further times
-    char further[kTodayFurtherLines][96];   // "Imsak 04:05", "No prayer: sunrise 06:00–06:30"
+    char further[kTodayFurtherLines][48];   // Imsak's "04:05" .. the sunset window's "17:40–18:10"
 };
 
 // A text with its digits in the language's own (unless the user asked for Western ones).

@@ -67,17 +67,16 @@ TEST(TodayFurtherTimes, EqualTheCommandLinesDayExtra)
         ToolRun run = RunTool(command);
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string& json = run.out;
-        EXPECT_EQ(std::string(texts.further[0]), "Imsak " + ClockOfMember(json, "imsak"));
-        EXPECT_EQ(std::string(texts.further[1]), "Midnight " + ClockOfMember(json, "midnight"));
-        EXPECT_EQ(std::string(texts.further[2]), "Last third of the night " + ClockOfMember(json, "lastThird"));
-        EXPECT_EQ(std::string(texts.further[3]), "Ishraq " + ClockOfMember(json, "ishraq"));
+        EXPECT_EQ(std::string(texts.further[0]), ClockOfMember(json, "imsak"));
+        EXPECT_EQ(std::string(texts.further[1]), ClockOfMember(json, "midnight"));
+        EXPECT_EQ(std::string(texts.further[2]), ClockOfMember(json, "lastThird"));
+        EXPECT_EQ(std::string(texts.further[3]), ClockOfMember(json, "ishraq"));
         const char* windows[] = {"forbiddenSunrise", "forbiddenZawal", "forbiddenSunset"};
-        const char* titles[] = {"No prayer: sunrise ", "No prayer: zawal ", "No prayer: before sunset "};
         for (int w = 0; w < 3; ++w) {
             size_t at = json.find(std::string("\"") + windows[w] + "\":");
             ASSERT_NE(at, std::string::npos) << json;
             EXPECT_EQ(std::string(texts.further[4 + w]),
-                      titles[w] + ClockOfMember(json, "start", at) + "\u2013" + ClockOfMember(json, "end", at));
+                      ClockOfMember(json, "start", at) + "\u2013" + ClockOfMember(json, "end", at));
         }
     }
 }
@@ -94,8 +93,6 @@ TEST(TodayFurtherTimes, TheLinesAsShown)
     TodayTexts texts = {};
     BuildTodayFurtherTexts(45.49, 15.59, clock, choice, days[1], days[2], &texts);
     const char* const expected[kTodayFurtherLines] = {
-        "Imsak 04:05", "Midnight 00:04", "Last third of the night 02:02", "Ishraq 06:30",
-        "No prayer: sunrise 06:00\u201306:30", "No prayer: zawal 11:56\u201312:06",
-        "No prayer: before sunset 17:40\u201318:10"};
+        "04:05", "00:04", "02:02", "06:30", "06:00\u201306:30", "11:56\u201312:06", "17:40\u201318:10"};
     for (int i = 0; i < kTodayFurtherLines; ++i) EXPECT_STREQ(texts.further[i], expected[i]);
 }
