@@ -6,6 +6,7 @@
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/chosen_place.h"
 #include "tests/gui/settings_bytes.h"
+#include "tests/gui/tray_balloon.h"
 
 #include "dovenar/resources/resource.h"
 
@@ -45,37 +46,6 @@ static std::string Text(HWND page, int id)
     char text[256];
     GetText(GetDlgItem(page, id), text, sizeof text);
     return text;
-}
-
-// The balloon of a notification: a visible balloon tooltip of the notification area's
-// process (Wine's tray is the standalone "Wine System Tray" window of explorer.exe).
-struct BalloonSearch {
-    DWORD trayProcess;
-    HWND found;
-};
-
-static BOOL CALLBACK MatchBalloon(HWND window, LPARAM context)
-{
-    BalloonSearch* search = reinterpret_cast<BalloonSearch*>(context);
-    char name[64];
-    DWORD process = 0;
-    GetClassNameA(window, name, sizeof name);
-    GetWindowThreadProcessId(window, &process);
-    if (process != search->trayProcess || std::strcmp(name, "tooltips_class32") != 0 || !IsWindowVisible(window))
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-static HWND FindBalloon()
-{
-    HWND tray = FindWindowA("__winex11_standalone_tray", nullptr);
-    if (tray == nullptr) tray = FindWindowA("Shell_TrayWnd", nullptr);
-    BalloonSearch search = {0, nullptr};
-    if (tray == nullptr) return nullptr;
-    GetWindowThreadProcessId(tray, &search.trayProcess);
-    EnumWindows(MatchBalloon, reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 static void TodayAtAGlanceAndTheAfternoonReminderOnce()
