@@ -27,7 +27,7 @@ void BuildTodayFurtherTexts(double latitude, double longitude, const TimesClock&
     FurtherTimesRules rules;
     SetDefaultFurtherTimesRules(convention.convention, &rules);
     FurtherDayTimes further;
-    ComputeFurtherDayTimes(latitude, longitude, clock, &convention, &rules, today, tomorrow, &further);
+    ComputeFurtherDayTimes(latitude, longitude, clock, &rules, today, tomorrow, &further);
     for (int line = 0; line < kTodayFurtherLines; ++line) {
         bool window = line >= kFurtherSingleTimes;
         int slot = window ? kFurtherSingleTimes + 2 * (line - kFurtherSingleTimes) : line;
