@@ -222,6 +222,22 @@ TEST(Reminders, AClockSetBackBringsTheRemindersOfTheDaysLivedAgain)
     }
 }
 
+// The balloons of the congregation reminders among those shown, "title: text" (10
+// minutes before), each also added to the Today page's list `reminded`.
+static std::vector<std::string> CongregationBalloons(const std::vector<ReminderEvent>& shown, char* reminded,
+                                                     std::size_t size)
+{
+    std::vector<std::string> texts;
+    for (const ReminderEvent& event : shown) {
+        if (!event.congregation) continue;
+        char title[64], text[128];
+        FormatCongregationReminder(event, 10, title, sizeof title, text, sizeof text);
+        texts.push_back(std::string(title) + ": " + text);
+        NoteCongregationReminder(event, 10, reminded, size);
+    }
+    return texts;
+}
+
 // Reminders at the congregation times too: London across the clock change (the 31st is on
 // summer time), Asr 15 minutes and Isha 90 minutes after the time, rounded up to 5, each
 // also 10 minutes before; by hand: the 30th's Asr 15:36 gives 15:55, its Isha 20:00 gives
@@ -246,15 +262,8 @@ TEST(Reminders, AtTheCongregationTimesToo)
     ReminderClock watch = {false, 0, 0};
     std::vector<ReminderEvent> shown = Watch(events, count, &watch, Utc(kMarch30, 12.0), Utc(kMarch30 + 2, 0), 20);
     ASSERT_EQ(shown.size(), 16u);
-    std::vector<std::string> texts;
     char reminded[400] = "";
-    for (const ReminderEvent& event : shown) {
-        if (!event.congregation) continue;
-        char title[64], text[128];
-        FormatCongregationReminder(event, 10, title, sizeof title, text, sizeof text);
-        texts.push_back(std::string(title) + ": " + text);
-        NoteCongregationReminder(event, 10, reminded, sizeof reminded);
-    }
+    std::vector<std::string> texts = CongregationBalloons(shown, reminded, sizeof reminded);
     const std::vector<std::string> expected = {
         "Asr congregation: Asr congregation in 10 minutes, at 15:55", "Asr congregation: Asr congregation at 15:55",
         "Isha congregation: Isha congregation in 10 minutes, at 21:30", "Isha congregation: Isha congregation at 21:30",
@@ -330,18 +339,13 @@ TEST(Reminders, TheFridayPrayersInPlaceOfDhuhrsCongregation)
         int count = ListReminderEvents(days, c.choice, 10, events, congregation);
         ReminderClock watch = {false, 0, 0};
         std::vector<ReminderEvent> shown = Watch(events, count, &watch, Utc(kMarch30 - 2, 0), Utc(kMarch30 + 1, 0), 30);
-        std::vector<std::string> texts;
-        char reminded[400] = "";
-        for (const ReminderEvent& event : shown) {
-            if (!event.congregation) continue;
-            char title[64], text[128];
-            FormatCongregationReminder(event, 10, title, sizeof title, text, sizeof text);
-            texts.push_back(std::string(title) + ": " + text);
-            if (event.jumuah) NoteCongregationReminder(event, 10, reminded, sizeof reminded);
-        }
-        EXPECT_EQ(texts, c.expected);
+        char reminded[1024] = "";
+        EXPECT_EQ(CongregationBalloons(shown, reminded, sizeof reminded), c.expected);
         if (c.choice & kReminderDhuhr && std::strcmp(c.jumuah, "13:15,14:00") == 0)
-            EXPECT_STREQ(reminded, "Reminded: before Jumu'ah 13:15, Jumu'ah 13:15, before Jumu'ah 14:00, Jumu'ah 14:00");
+            EXPECT_NE(std::string(reminded).find(", Asr congregation 15:46, before Jumu'ah 13:15, Jumu'ah 13:15, "
+                                                 "before Jumu'ah 14:00, Jumu'ah 14:00, before Asr congregation 15:46"),
+                      std::string::npos)
+                << reminded;
     }
 }
 
