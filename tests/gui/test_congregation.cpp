@@ -124,11 +124,8 @@ static void ACongregationReminderFires()
     CHECK_STREQ(Text(page, IDC_TODAY_REMINDED).c_str(), "");   // nothing before its time
     CHECK(WaitFor([&] { return Text(page, IDC_TODAY_REMINDED) == "Reminded: Dhuhr congregation 12:16"; }, 60000));
     HWND balloon = nullptr;
-    CHECK(WaitFor([&] { return (balloon = FindBalloon()) != nullptr; }, 20000));
+    CHECK(WaitFor([&] { return (balloon = FindBalloonSaying("Dhuhr congregation at 12:16")) != nullptr; }, 20000));
     if (balloon != nullptr) {
-        std::string text;
-        CHECK(ReadBalloonText(balloon, &text));
-        CHECK_STREQ(text.c_str(), "Dhuhr congregation at 12:16");
         Sleep(300);
         CHECK(SaveScreenshot(balloon, "congregation_reminder_balloon"));
     }

@@ -82,4 +82,34 @@ inline bool ReadBalloonText(HWND balloon, std::string* text)
     return read;
 }
 
+// A visible balloon of the tray whose text is `text` (GUI tests that run at once share
+// the tray, so the one found first may be another's), or null.
+struct BalloonTextSearch {
+    DWORD trayProcess;
+    const char* text;
+    HWND found;
+};
+
+inline BOOL CALLBACK MatchBalloonText(HWND window, LPARAM context)
+{
+    BalloonTextSearch* search = reinterpret_cast<BalloonTextSearch*>(context);
+    BalloonSearch one = {search->trayProcess, nullptr};
+    MatchBalloon(window, reinterpret_cast<LPARAM>(&one));
+    std::string text;
+    if (one.found == nullptr || !ReadBalloonText(window, &text) || text != search->text) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+inline HWND FindBalloonSaying(const char* text)
+{
+    HWND tray = FindWindowA("__winex11_standalone_tray", nullptr);
+    if (tray == nullptr) tray = FindWindowA("Shell_TrayWnd", nullptr);
+    BalloonTextSearch search = {0, text, nullptr};
+    if (tray == nullptr) return nullptr;
+    GetWindowThreadProcessId(tray, &search.trayProcess);
+    EnumWindows(MatchBalloonText, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 #endif
