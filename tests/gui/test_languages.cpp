@@ -216,15 +216,27 @@ static void EveryPageInEveryLanguage()
             HWND shown = nullptr;
             CHECK(WaitFor([&] { return (shown = FindPage(tab)) != nullptr && SelectedTab(tab) == page; }));
             if (!shown) continue;
-            PageCheck check = {code, kPageNames[page], font, dc, 0, 0};
-            EnumChildWindows(shown, CheckControl, reinterpret_cast<LPARAM>(&check));
-            // English's own cuts are the layout's; the pseudo-language's longer texts show
-            // where a longer translation will not fit (printed above), not counted.
-            if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
-            CHECK_EQ(check.english, 0);
-            char name[64];
-            std::snprintf(name, sizeof name, "lang\\%s-%s", code, kPageNames[page]);
-            CHECK(SaveScreenshot(program.window, name));
+            // The page as shown; the today page also with its further times in the
+            // reminders' place.
+            bool further = !std::strcmp(kPageNames[page], "today");
+            for (int pass = 0; pass < (further ? 2 : 1); ++pass) {
+                if (pass == 1) {
+                    Click(GetDlgItem(shown, IDC_TODAY_SHOW_FURTHER));
+                    CHECK(WaitFor([&] {
+                        return IsWindowVisible(GetDlgItem(shown, IDC_TODAY_FURTHER1)) &&
+                               GetWindowTextLengthW(GetDlgItem(shown, IDC_TODAY_FURTHER1)) > 0;
+                    }));
+                }
+                PageCheck check = {code, pass == 0 ? kPageNames[page] : "today-further", font, dc, 0, 0};
+                EnumChildWindows(shown, CheckControl, reinterpret_cast<LPARAM>(&check));
+                // English's own cuts are the layout's; the pseudo-language's longer texts show
+                // where a longer translation will not fit (printed above), not counted.
+                if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
+                CHECK_EQ(check.english, 0);
+                char name[64];
+                std::snprintf(name, sizeof name, "lang\\%s-%s", code, check.page);
+                CHECK(SaveScreenshot(program.window, name));
+            }
         }
         DeleteDC(dc);
         DeleteObject(font);
