@@ -82,7 +82,9 @@ void StartUserLanguage(const char* chosen, bool westernDigits)
     if (chosen != nullptr && std::strcmp(chosen, "qps") == 0) code = "qps";
     // A file the program cannot read leaves English, as a missing translation would.
     LoadLanguageFromDirectory(ProgramFileDirectory().c_str(), code, westernDigits);
-    if (LanguageNames()->rightToLeft) SetProcessDefaultLayout(LAYOUT_RTL);
+    // Also when the language changes while the program runs: the windows made from now
+    // on follow the new direction.
+    SetProcessDefaultLayout(LanguageNames()->rightToLeft ? LAYOUT_RTL : 0);
 }
 
 // The faces per script, the first the system has: Arabic script (Arabic, Urdu, Persian)
@@ -126,12 +128,17 @@ bool LanguageFaceName(const char* code, wchar_t* face, int size)
     return false;
 }
 
+// The language's font, made for the language whose table row is FontLanguage; a change
+// of language makes the next one (the windows that used the old one are gone by then).
+static const CldrNames* FontLanguage;
+static HFONT MadeFont;
+
 HFONT LanguageFont()
 {
-    static bool made = false;
-    static HFONT font = nullptr;
-    if (made) return font;
-    made = true;
+    if (FontLanguage == LanguageNames()) return MadeFont;
+    FontLanguage = LanguageNames();
+    if (MadeFont) DeleteObject(MadeFont);
+    MadeFont = nullptr;
     wchar_t faceName[LF_FACESIZE];
     if (!LanguageFaceName(LanguageNames()->code, faceName, LF_FACESIZE)) return nullptr;
     HDC screen = GetDC(nullptr);
@@ -141,8 +148,8 @@ HFONT LanguageFont()
     face.lfWeight = FW_NORMAL;
     face.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(face.lfFaceName, faceName, LF_FACESIZE);
-    font = CreateFontIndirectW(&face);
-    return font;
+    MadeFont = CreateFontIndirectW(&face);
+    return MadeFont;
 }
 
 // Controls whose text is the user's or the program's data, not a caption.

@@ -4,7 +4,7 @@
 // clock: 2024-03-20 15:00:00 Europe/Istanbul
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
-#include "tests/gui/settings_bytes.h"
+#include "tests/gui/language_install.h"
 
 #include "common/settings_block.h"
 #include "common/ui_text_win32.h"
@@ -34,40 +34,9 @@ static std::wstring FaceOf(const char* code)
     return LanguageFaceName(code, face, LF_FACESIZE) ? face : L"MS Sans Serif";
 }
 
-// Installs dovenar with its translations and a settings file that chose the language.
 static bool StartInLanguage(TestProgram* program, const char* code, const char* directoryName = nullptr)
 {
-    char directory[MAX_PATH], lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
-    if (!MakeFreshDirectory(directoryName ? directoryName : code, directory) || !InstallProgram("dovenar", directory))
-        return false;
-    JoinPath(lang, directory, "lang");
-    CreateDirectoryA(lang, nullptr);
-    std::snprintf(built, sizeof built, "%s\\dovenar\\lang", BuildDirectory());
-    JoinPath(pattern, built, "*.mo");
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return CHECK(!"no translations built");
-    do {
-        char from[MAX_PATH], to[MAX_PATH];
-        JoinPath(from, built, found.cFileName);
-        JoinPath(to, lang, found.cFileName);
-        CopyFileA(from, to, FALSE);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    std::vector<unsigned char> bytes = SettingsBytes(41.01, 28.98, "Istanbul", 3);
-    SettingsBlock block;
-    SetDefaultSettingsBlock(&block);
-    std::snprintf(block.language, sizeof block.language, "%s", code);
-    std::snprintf(block.zoneName, sizeof block.zoneName, "Europe/Istanbul");
-    EncodeSettingsBlock(block, &bytes);
-    char settings[MAX_PATH];
-    JoinPath(settings, directory, "varkel.cfg");
-    if (!CHECK(WriteFileBytes(settings, bytes.data(), bytes.size()))) return false;
-    char exe[MAX_PATH];
-    JoinPath(exe, directory, "dovenar.exe");
-    bool started = StartProgram(program, exe, directory, "Dovenar", nullptr);
-    lstrcpynA(program->directory, directory, MAX_PATH);
-    return started;
+    return StartWithLanguage(program, directoryName ? directoryName : code, code);
 }
 
 static std::wstring WideText(HWND control)
