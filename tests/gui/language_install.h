@@ -10,7 +10,26 @@
 #include "common/settings_block.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
+
+// A control's text read wide (another process's texts in any script).
+inline std::wstring WideControlText(HWND control)
+{
+    wchar_t text[512] = L"";
+    SendMessageW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// <build>\screenshots\lang, where the languages' screenshots go.
+inline void MakeLanguageScreenshotFolder()
+{
+    char folder[MAX_PATH];
+    std::snprintf(folder, sizeof folder, "%s\\screenshots", BuildDirectory());
+    CreateDirectoryA(folder, nullptr);
+    std::snprintf(folder, sizeof folder, "%s\\screenshots\\lang", BuildDirectory());
+    CreateDirectoryA(folder, nullptr);
+}
 
 // Installs dovenar and its translations into a fresh directory NAME, with a settings
 // file that chose `code` ("" or null: none, Windows' language), and starts it there.

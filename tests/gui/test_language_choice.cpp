@@ -28,13 +28,6 @@ static const wchar_t kTurkishCreate[] = L"Namaz vakitlerini olu\x015Ftur";
 static const wchar_t kArabicCreate[] =
     L"\x0625\x0646\x0634\x0627\x0621 \x0645\x0648\x0627\x0642\x064A\x062A \x0627\x0644\x0635\x0644\x0627\x0629";
 
-static std::wstring WideText(HWND control)
-{
-    wchar_t text[512] = L"";
-    SendMessageW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 static std::wstring ItemText(HWND box, int item)
 {
     wchar_t text[128] = L"";
@@ -72,14 +65,14 @@ static HWND ChooseLanguage(TestProgram* program, HWND page, int item, const wcha
     bool changed = WaitFor([&] {
         HWND tab = GetDlgItem(program->window, IDC_TAB);
         return tab != nullptr && tab != oldTab && TabCount(tab) == 6 && (shown = FindPage(tab)) != nullptr &&
-               shown != page && WideText(GetDlgItem(shown, IDC_CREATE_REPORT)) == create;
+               shown != page && WideControlText(GetDlgItem(shown, IDC_CREATE_REPORT)) == create;
     });
     if (!CHECK(changed)) {
         HWND tab = GetDlgItem(program->window, IDC_TAB);
         HWND now = FindPage(tab);
         std::printf("  item %d: no page made again in its language (tab %s, page %s, kept \"%s\", button %ls)\n", item,
                     tab == oldTab ? "same" : "new", now == page ? "same" : "new", KeptLanguage(*program).c_str(),
-                    now ? WideText(GetDlgItem(now, IDC_CREATE_REPORT)).c_str() : L"-");
+                    now ? WideControlText(GetDlgItem(now, IDC_CREATE_REPORT)).c_str() : L"-");
     }
     return changed ? shown : nullptr;
 }
@@ -102,11 +95,7 @@ static bool Mirrored(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) 
 
 static void ChosenOnTheOptionsPageAtOnce()
 {
-    char screenshots[MAX_PATH];
-    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots", BuildDirectory());
-    CreateDirectoryA(screenshots, nullptr);
-    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots\\lang", BuildDirectory());
-    CreateDirectoryA(screenshots, nullptr);
+    MakeLanguageScreenshotFolder();
     TestProgram program;
     REQUIRE(StartWithLanguage(&program, "choice", nullptr));
     HWND tab = GetDlgItem(program.window, IDC_TAB);
@@ -133,9 +122,9 @@ static void ChosenOnTheOptionsPageAtOnce()
     tab = GetDlgItem(program.window, IDC_TAB);
     CHECK_EQ(SelectedTab(tab), 0);
     CHECK(!Mirrored(program.window));
-    CHECK(WideText(GetDlgItem(page, IDC_LATITUDE)) == L"40.18");
-    CHECK(WideText(GetDlgItem(page, IDC_LONGITUDE)) == L"29.06");
-    CHECK(WideText(GetDlgItem(page, IDC_TOWN_NAME)) == kTypedTown);
+    CHECK(WideControlText(GetDlgItem(page, IDC_LATITUDE)) == L"40.18");
+    CHECK(WideControlText(GetDlgItem(page, IDC_LONGITUDE)) == L"29.06");
+    CHECK(WideControlText(GetDlgItem(page, IDC_TOWN_NAME)) == kTypedTown);
     CHECK_EQ((int)SendMessageW(GetDlgItem(page, IDC_LANGUAGE), CB_GETCURSEL, 0, 0), kTurkishItem);
     CHECK(KeptLanguage(program) == "tr");   // kept at once
     CHECK(SaveScreenshot(program.window, "lang\\choice-tr-options"));
@@ -155,7 +144,7 @@ static void ChosenOnTheOptionsPageAtOnce()
     CHECK(Mirrored(program.window));
     CHECK(Mirrored(GetDlgItem(program.window, IDC_TAB)));
     CHECK(FirstTabAtTheRight(&program));
-    CHECK(WideText(GetDlgItem(page, IDC_TOWN_NAME)) == kTypedTown);
+    CHECK(WideControlText(GetDlgItem(page, IDC_TOWN_NAME)) == kTypedTown);
     CHECK(KeptLanguage(program) == "ar");
     CHECK(SaveScreenshot(program.window, "lang\\choice-ar-options"));
 
@@ -167,7 +156,7 @@ static void ChosenOnTheOptionsPageAtOnce()
     CHECK(TodayCaption(&program) == "Today");
     CHECK(!Mirrored(program.window));
     CHECK(!FirstTabAtTheRight(&program));
-    CHECK(WideText(GetDlgItem(page, IDC_LATITUDE)) == L"40.18");
+    CHECK(WideControlText(GetDlgItem(page, IDC_LATITUDE)) == L"40.18");
     CHECK(KeptLanguage(program) == "");
 
     // Turkish again, and the next start speaks it.
