@@ -128,27 +128,81 @@ bool LanguageFaceName(const char* code, wchar_t* face, int size)
     return false;
 }
 
+// The templates' font: its lines are as tall as the labels made for them.
+static const wchar_t kTemplateFace[] = L"MS Sans Serif";
+
+static int LineHeight(HFONT font)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return metrics.tmHeight;
+}
+
+static HFONT MakeFont(const wchar_t* faceName, int height)
+{
+    LOGFONTW face = {};
+    face.lfHeight = height;
+    face.lfWeight = FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(face.lfFaceName, faceName, LF_FACESIZE);
+    return CreateFontIndirectW(&face);
+}
+
+HFONT MakeLanguageFont(const char* code)
+{
+    wchar_t faceName[LF_FACESIZE];
+    if (!LanguageFaceName(code, faceName, LF_FACESIZE)) return nullptr;
+    HDC screen = GetDC(nullptr);
+    int emHeight = -MulDiv(kLanguageFontPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
+    ReleaseDC(nullptr, screen);
+    HFONT font = MakeFont(faceName, emHeight);
+    // A face whose lines are taller than the templates' at the same size (Bengali's, with
+    // room for its vowel signs above and below) is made as tall as their lines instead,
+    // or the labels would cut it.
+    HFONT templateFont = MakeFont(kTemplateFace, emHeight);
+    int lines = LineHeight(templateFont);
+    DeleteObject(templateFont);
+    if (font && lines > 0 && LineHeight(font) > lines) {
+        DeleteObject(font);
+        font = MakeFont(faceName, lines);   // a positive height: the whole line's
+    }
+    return font;
+}
+
 // The language's font, made for the language whose table row is FontLanguage; a change
 // of language makes the next one (the windows that used the old one are gone by then).
 static const CldrNames* FontLanguage;
 static HFONT MadeFont;
+
+static bool MadeFontHasLatin;
+
+// Whether the font has the Latin letters (Noto Sans Bengali has none).
+static bool HasLatinLetters(HFONT font)
+{
+    static const wchar_t kLatin[] = L"AZaz";
+    WORD glyphs[4];
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    DWORD found = GetGlyphIndicesW(screen, kLatin, 4, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    if (found == GDI_ERROR) return true;
+    for (WORD glyph : glyphs)
+        if (glyph == 0xFFFF) return false;
+    return true;
+}
 
 HFONT LanguageFont()
 {
     if (FontLanguage == LanguageNames()) return MadeFont;
     FontLanguage = LanguageNames();
     if (MadeFont) DeleteObject(MadeFont);
-    MadeFont = nullptr;
-    wchar_t faceName[LF_FACESIZE];
-    if (!LanguageFaceName(LanguageNames()->code, faceName, LF_FACESIZE)) return nullptr;
-    HDC screen = GetDC(nullptr);
-    LOGFONTW face = {};
-    face.lfHeight = -MulDiv(kLanguageFontPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
-    ReleaseDC(nullptr, screen);
-    face.lfWeight = FW_NORMAL;
-    face.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(face.lfFaceName, faceName, LF_FACESIZE);
-    MadeFont = CreateFontIndirectW(&face);
+    MadeFont = MakeLanguageFont(LanguageNames()->code);
+    MadeFontHasLatin = MadeFont == nullptr || HasLatinLetters(MadeFont);
     return MadeFont;
 }
 
@@ -173,8 +227,11 @@ static void TranslateText(HWND window)
 static BOOL CALLBACK TranslateChild(HWND child, LPARAM)
 {
     HFONT font = LanguageFont();
-    if (font) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (!HoldsData(child)) TranslateText(child);
+    bool data = HoldsData(child);
+    // Boxes of data (names of places, zones and methods, coordinates) keep the template's
+    // font where the language's face has no Latin letters.
+    if (font && (!data || MadeFontHasLatin)) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (!data) TranslateText(child);
     return TRUE;
 }
 

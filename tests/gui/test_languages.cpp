@@ -172,13 +172,16 @@ static void EveryPageInEveryLanguage()
             if (rects) CHECK(first.right > (control.left + control.right) / 2);
         }
         HDC dc = CreateCompatibleDC(nullptr);
-        LOGFONTW face = {};
-        face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
-        face.lfWeight = FW_NORMAL;
-        face.lfCharSet = DEFAULT_CHARSET;
-        lstrcpynW(face.lfFaceName, FaceOf(code).c_str(), LF_FACESIZE);
-        std::printf("  %s: %ls\n", code, face.lfFaceName);
-        HFONT font = CreateFontIndirectW(&face);
+        HFONT font = MakeLanguageFont(code);   // the program's rule, on this system's faces
+        if (!font) {
+            LOGFONTW face = {};
+            face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+            face.lfWeight = FW_NORMAL;
+            face.lfCharSet = DEFAULT_CHARSET;
+            lstrcpynW(face.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
+            font = CreateFontIndirectW(&face);
+        }
+        std::printf("  %s: %ls\n", code, FaceOf(code).c_str());
         SelectObject(dc, font);
         for (int page = 0; page < kPageCount; ++page) {
             SelectTab(tab, page);
