@@ -94,6 +94,7 @@ static const wchar_t* const kArabicFaces[] = {L"Segoe UI", L"Tahoma", L"DejaVu S
 static const wchar_t* const kBengaliFaces[] = {L"Nirmala UI", L"Vrinda", L"Noto Sans Bengali", nullptr};
 static const int kLanguageFontPoints = 8;   // the templates' size
 static const int kPointsPerInch = 72;
+static const int kSampleHeight = 16;        // pixels: any size tells which glyphs a face has
 
 static int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 {
@@ -114,18 +115,52 @@ static bool HasFace(const wchar_t* face, BYTE charSet)
     return found;
 }
 
+static HFONT MakeFont(const wchar_t* faceName, int height);
+
+// Whether the face has a glyph for every letter of the language's CLDR names (its own
+// name, the months, the weekdays): Wine's Tahoma has the Arabic letters but not Urdu's
+// own (heh goal, yeh barree).
+static bool FaceHasLetters(const wchar_t* faceName, const char* code)
+{
+    const CldrNames* names = FindCldrNames(code);
+    std::string sample = names->ownName;
+    for (const char* month : names->gregorianMonths) sample += month;
+    for (const char* month : names->hijriMonths) sample += month;
+    for (const char* day : names->weekdays) sample += day;
+    std::vector<wchar_t> letters = Utf8ToWide(sample.c_str());
+    int count = lstrlenW(letters.data());
+    std::vector<WORD> glyphs((size_t)count + 1);
+    HFONT font = MakeFont(faceName, -kSampleHeight);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    DWORD found = GetGlyphIndicesW(screen, letters.data(), count, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    if (found == GDI_ERROR) return true;   // nothing to go by: the face's charset decides
+    for (int i = 0; i < count; ++i)
+        if (letters[i] > 0x7F && IsCharAlphaW(letters[i]) && glyphs[i] == 0xFFFF) return false;
+    return true;
+}
+
 bool LanguageFaceName(const char* code, wchar_t* face, int size)
 {
     bool arabic = !std::strcmp(code, "ar") || !std::strcmp(code, "ur") || !std::strcmp(code, "fa");
     bool bengali = !std::strcmp(code, "bn");
     if (!arabic && !bengali) return false;
     const wchar_t* const* faces = arabic ? kArabicFaces : kBengaliFaces;
-    for (int i = 0; faces[i]; ++i)
-        if (HasFace(faces[i], arabic ? ARABIC_CHARSET : DEFAULT_CHARSET)) {
-            lstrcpynW(face, faces[i], size);
-            return true;
+    // The first face that has all the language's letters, else the first the system has.
+    const wchar_t* found = nullptr;
+    for (int i = 0; faces[i]; ++i) {
+        if (!HasFace(faces[i], arabic ? ARABIC_CHARSET : DEFAULT_CHARSET)) continue;
+        if (FaceHasLetters(faces[i], code)) {
+            found = faces[i];
+            break;
         }
-    return false;
+        if (!found) found = faces[i];
+    }
+    if (found) lstrcpynW(face, found, size);
+    return found != nullptr;
 }
 
 // The templates' font: its lines are as tall as the labels made for them.

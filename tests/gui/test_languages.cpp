@@ -1,5 +1,6 @@
 // The windows in each of our languages: every page's texts taken from the translations
-// (the pseudo-language shows any that is not), none cut by its control, right-to-left
+// (the pseudo-language shows any that is not), none cut by its control, the language's
+// letters all in the face the program gives them (none drawn as a box), right-to-left
 // languages mirrored with the first tab at the right; a screenshot of every page.
 // clock: 2024-03-20 15:00:00 Europe/Istanbul
 #include "tests/gui/gui_driver_win32.h"
@@ -53,7 +54,22 @@ struct PageCheck {
     HDC dc;
     int cut;
     int english;
+    int boxes;   // letters beyond ASCII the font has no glyph for (shown as boxes)
 };
+
+// The letters beyond ASCII of a text that the font in the DC has no glyph for. (ASCII
+// letters inside a translation, "GMT" say, are Latin's, which a face of one script may
+// lack; signs such as arrows are not counted either.)
+static int MissingGlyphs(HDC dc, const std::wstring& text, wchar_t* first)
+{
+    std::vector<WORD> glyphs(text.size() + 1);
+    if (GetGlyphIndicesW(dc, text.c_str(), (int)text.size(), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+        return 0;
+    int missing = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] > 0x7F && IsCharAlphaW(text[i]) && glyphs[i] == 0xFFFF && !missing++) *first = text[i];
+    return missing;
+}
 
 // A control by its page and place (labels share the identifier -1).
 struct ControlPlace {
@@ -133,6 +149,13 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
         std::printf("  %s %s: control %d cut (%ld x %ld needed, %d x %d there): %s\n", check->code, check->page,
                     GetDlgCtrlID(control), need.right, need.bottom, width - room, height, utf8);
     }
+    wchar_t first = 0;
+    int boxes = MissingGlyphs(check->dc, text, &first);
+    if (boxes > 0) {
+        check->boxes += boxes;
+        std::printf("  %s %s: control %d: %d letters without a glyph in the face, the first U+%04X\n", check->code,
+                    check->page, GetDlgCtrlID(control), boxes, (unsigned)first);
+    }
     if (!std::strcmp(check->code, "qps") && !ShowsData(GetDlgCtrlID(control))) {   // no plain English letter in a translated text
         bool plain = false;
         for (wchar_t c : text) plain |= (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
@@ -188,12 +211,16 @@ static void EveryPageInEveryLanguage()
             HWND shown = nullptr;
             CHECK(WaitFor([&] { return (shown = FindPage(tab)) != nullptr && SelectedTab(tab) == page; }));
             if (!shown) continue;
-            PageCheck check = {code, kPageNames[page], font, dc, 0, 0};
+            PageCheck check = {code, kPageNames[page], font, dc, 0, 0, 0};
             EnumChildWindows(shown, CheckControl, reinterpret_cast<LPARAM>(&check));
             // English's own cuts are the layout's; the pseudo-language's longer texts show
             // where a longer translation will not fit (printed above), not counted.
             if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
             CHECK_EQ(check.english, 0);
+            // The language's own letters drawn, not boxes; Urdu's heh goal and yeh barree have
+            // no face under Wine that fits the labels (Wine's Tahoma lacks them): reported.
+            if (std::strcmp(code, "qps") && std::strcmp(code, "ur")) CHECK_EQ(check.boxes, 0);
+            if (!std::strcmp(code, "ur") && check.boxes) std::printf("  ur %s: %d letters as boxes (known)\n", kPageNames[page], check.boxes);
             char name[64];
             std::snprintf(name, sizeof name, "lang\\%s-%s", code, kPageNames[page]);
             CHECK(SaveScreenshot(program.window, name));
