@@ -556,6 +556,64 @@ static LRESULT OnLanguageBox(HWND, WORD notifyCode, HWND box)
     return 1;
 }
 
+// The box draws each language's name in a face that has its letters (Bengali's own name
+// in a Latin face would be boxes): a font per item, made when first drawn, kept for the run.
+static const int kLanguageItemCount = 16;   // more than the box lists
+static HFONT LanguageItemFonts[kLanguageItemCount];
+static bool LanguageItemFontMade[kLanguageItemCount];
+static const int kLanguageItemPadding = 2;   // pixels left and right of a name, and above and below
+
+static int FontLineHeight(HWND window, HFONT font)
+{
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return metrics.tmHeight;
+}
+
+static LRESULT OnMeasureItem(HWND page, WPARAM, LPARAM lParam)
+{
+    MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (item->CtlType != ODT_COMBOBOX || item->CtlID != IDC_LANGUAGE) return 0;
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(page, WM_GETFONT, 0, 0));
+    item->itemHeight = (UINT)(FontLineHeight(page, font) + kLanguageItemPadding);
+    return 1;
+}
+
+static LRESULT OnDrawItem(HWND, WPARAM, LPARAM lParam)
+{
+    const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item->CtlType != ODT_COMBOBOX || item->CtlID != IDC_LANGUAGE) return 0;
+    bool selected = (item->itemState & ODS_SELECTED) != 0;
+    FillRect(item->hDC, &item->rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item->itemID == (UINT)-1) return 1;   // an empty box
+    wchar_t text[64] = L"";
+    if (SendMessageW(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0) < 64)
+        SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+    // "Windows' language" in the language in use; the others each in its own face.
+    int row = (int)item->itemData;
+    HFONT font = LanguageFont();
+    if (row > kWindowsLanguageItem && row < kLanguageItemCount && row <= CldrLanguageCount()) {
+        if (!LanguageItemFontMade[row]) LanguageItemFonts[row] = MakeLanguageFont(CldrLanguage(row - 1)->code);
+        LanguageItemFontMade[row] = true;
+        font = LanguageItemFonts[row];
+    }
+    if (!font) font = reinterpret_cast<HFONT>(SendMessageW(item->hwndItem, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(item->hDC, font);
+    SetBkMode(item->hDC, TRANSPARENT);
+    SetTextColor(item->hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT place = item->rcItem;
+    place.left += kLanguageItemPadding;
+    place.right -= kLanguageItemPadding;
+    DrawTextW(item->hDC, text, -1, &place, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    SelectObject(item->hDC, old);
+    if (item->itemState & ODS_FOCUS) DrawFocusRect(item->hDC, &item->rcItem);
+    return 1;
+}
+
 // What was typed and not used yet, while the pages are made again in another language.
 static const int kTypedBoxes[] = {IDC_LATITUDE, IDC_LONGITUDE, IDC_TIME_ZONE, IDC_TOWN_NAME, IDC_ZONE};
 static const int kTypedBoxCount = sizeof kTypedBoxes / sizeof kTypedBoxes[0];
@@ -836,6 +894,8 @@ static const MessageHandler kMessages[] = {
     {WM_CLOSE, OnPageClose},
     {kRestoreTownBoxMessage, OnRestoreTownBox},
     {kPageShownAgainMessage, OnShownAgain},
+    {WM_MEASUREITEM, OnMeasureItem},
+    {WM_DRAWITEM, OnDrawItem},
 };
 static const CommandHandler kCommands[] = {
     {IDC_GET_TIME_ZONE, OnGetTimeZone},

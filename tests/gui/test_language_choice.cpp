@@ -91,6 +91,31 @@ static bool FirstTabAtTheRight(TestProgram* program)
     return firstLeft > secondLeft && firstLeft > (control.left + control.right) / 2;
 }
 
+// The open list of a combo box: a top-level "ComboLBox" window of the process.
+struct ListSearch {
+    DWORD process;
+    HWND found;
+};
+
+static BOOL CALLBACK NoteOpenList(HWND window, LPARAM context)
+{
+    ListSearch* search = reinterpret_cast<ListSearch*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char kind[32];
+    if (process == search->process && IsWindowVisible(window) && GetClassNameOf(window, kind, sizeof kind) &&
+        !lstrcmpiA(kind, "ComboLBox"))
+        search->found = window;
+    return search->found == nullptr;
+}
+
+static HWND OpenList(const TestProgram& program)
+{
+    ListSearch search = {program.process.dwProcessId, nullptr};
+    EnumWindows(NoteOpenList, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 static bool Mirrored(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0; }
 
 static void ChosenOnTheOptionsPageAtOnce()
@@ -109,6 +134,14 @@ static void ChosenOnTheOptionsPageAtOnce()
         if (!CHECK(ItemText(box, i + 1) == kOwnNames[i])) std::printf("  item %d differs\n", i + 1);
     CHECK_EQ((int)SendMessageW(box, CB_GETCURSEL, 0, 0), kWindowsItem);   // no language chosen yet
     CHECK(TodayCaption(&program) == "Today");
+    // Each name drawn in a face with its letters (screenshot of the open list).
+    SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+    HWND names = nullptr;
+    if (CHECK(WaitFor([&] { return (names = OpenList(program)) != nullptr; }))) {
+        Sleep(300);   // drawn
+        CHECK(SaveScreenshot(names, "lang\\choice-list-en"));
+    }
+    SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
 
     // Typed and not used: put back into the page made again.
     static const wchar_t kTypedTown[] = L"Bursa (typed)";
@@ -149,9 +182,7 @@ static void ChosenOnTheOptionsPageAtOnce()
     CHECK(SaveScreenshot(program.window, "lang\\choice-ar-options"));
 
     // Windows' language (English here): not mirrored, nothing kept in the file.
-    CHECK(SaveScreenshot(program.window, "lang\\choice-ar-list"));
     page = ChooseLanguage(&program, page, kWindowsItem, L"Create Praying Times");
-    if (!page) SaveScreenshot(program.window, "lang\\choice-windows-failed");
     REQUIRE(page != nullptr);
     CHECK(TodayCaption(&program) == "Today");
     CHECK(!Mirrored(program.window));
