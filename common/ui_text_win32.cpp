@@ -166,7 +166,7 @@ bool LanguageFaceName(const char* code, wchar_t* face, int size)
 // The templates' font: its lines are as tall as the labels made for them.
 static const wchar_t kTemplateFace[] = L"MS Sans Serif";
 
-static int LineHeight(HFONT font)
+int FontLineHeight(HFONT font)
 {
     HDC screen = GetDC(nullptr);
     HGDIOBJ old = SelectObject(screen, font);
@@ -199,9 +199,9 @@ HFONT MakeLanguageFont(const char* code)
     // room for its vowel signs above and below) is made as tall as their lines instead,
     // or the labels would cut it.
     HFONT templateFont = MakeFont(kTemplateFace, emHeight);
-    int lines = LineHeight(templateFont);
+    int lines = FontLineHeight(templateFont);
     DeleteObject(templateFont);
-    if (font && lines > 0 && LineHeight(font) > lines) {
+    if (font && lines > 0 && FontLineHeight(font) > lines) {
         DeleteObject(font);
         font = MakeFont(faceName, lines);   // a positive height: the whole line's
     }

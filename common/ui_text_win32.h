@@ -39,6 +39,9 @@ bool LanguageFaceName(const char* code, wchar_t* face, int size);
 // to delete.
 HFONT MakeLanguageFont(const char* code);
 
+// The height of the font's lines (TEXTMETRIC's tmHeight), in pixels on the screen.
+int FontLineHeight(HFONT font);
+
 // The language in use's font (MakeLanguageFont's), or null for the template's own. Made
 // once per language.
 HFONT LanguageFont();

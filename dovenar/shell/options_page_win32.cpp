@@ -563,23 +563,12 @@ static HFONT LanguageItemFonts[kLanguageItemCount];
 static bool LanguageItemFontMade[kLanguageItemCount];
 static const int kLanguageItemPadding = 2;   // pixels left and right of a name, and above and below
 
-static int FontLineHeight(HWND window, HFONT font)
-{
-    HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return metrics.tmHeight;
-}
-
 static LRESULT OnMeasureItem(HWND page, WPARAM, LPARAM lParam)
 {
     MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
     if (item->CtlType != ODT_COMBOBOX || item->CtlID != IDC_LANGUAGE) return 0;
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(page, WM_GETFONT, 0, 0));
-    item->itemHeight = (UINT)(FontLineHeight(page, font) + kLanguageItemPadding);
+    item->itemHeight = (UINT)(FontLineHeight(font) + kLanguageItemPadding);
     return 1;
 }
 

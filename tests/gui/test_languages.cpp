@@ -169,11 +169,7 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
 
 static void EveryPageInEveryLanguage()
 {
-    char screenshots[MAX_PATH];
-    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots", BuildDirectory());
-    CreateDirectoryA(screenshots, nullptr);
-    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots\\lang", BuildDirectory());
-    CreateDirectoryA(screenshots, nullptr);
+    MakeLanguageScreenshotFolder();
     for (const char* code : kLanguages) {
         TestProgram program;
         REQUIRE(StartInLanguage(&program, code));
