@@ -42,7 +42,9 @@ static void FirstStartFollowsLang()
 
     MakeLanguageScreenshotFolder();
     TestProgram program;
-    REQUIRE(StartWithLanguage(&program, "first", nullptr));
+    char directory[32];   // one of its own per run: ctest runs both at once
+    std::snprintf(directory, sizeof directory, "first-%s", code);
+    REQUIRE(StartWithLanguage(&program, directory, nullptr));
     HWND tab = GetDlgItem(program.window, IDC_TAB);
     HWND page = nullptr;
     REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
