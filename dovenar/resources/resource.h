@@ -46,6 +46,7 @@
 #define IDC_MATCH_RESULT 1234
 #define IDC_SAVED_TOWN 1250      // "Saved: NAME" once a town was added
 #define IDC_PLACE_PROMPT 1251    // how to choose a town; asks for the place until one is chosen
+#define IDC_LANGUAGE 1252        // the windows' language: Windows' own, English or one of ours
 #define IDC_CONGREGATION 1380    // "Congregation..." opens IDD_PT_CONGREGATION
 
 // Congregation dialog (IDD_PT_CONGREGATION): a rule per prayer, the rounding, the Friday prayers.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -119,6 +120,29 @@ TEST(MergeChangedSettings, LanguageAndTheTownsWholeName)
     ASSERT_TRUE(MergeChangedSettings(afterB, c, afterB, &afterC));
     EXPECT_STREQ(afterC.block.language, "ar");
     EXPECT_STREQ(afterC.block.townNameUtf8, b.block.townNameUtf8);
+}
+
+// "Windows' language" chosen again on the options page: the language goes from the file
+// (no tag 81 is written), whatever another copy saved meanwhile.
+TEST(MergeChangedSettings, WindowsLanguageChosenAgain)
+{
+    StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1, "Europe/Zagreb");
+    std::strcpy(read.block.language, "tr");
+    StoredSettings mine = read;
+    mine.block.language[0] = '\0';
+    StoredSettings onDisk = read;
+    std::strcpy(onDisk.block.method, "mwl");   // another copy's save
+    StoredSettings merged;
+    ASSERT_TRUE(MergeChangedSettings(read, mine, onDisk, &merged));
+    EXPECT_STREQ(merged.block.language, "");
+    EXPECT_STREQ(merged.block.method, "mwl");
+    std::vector<unsigned char> bytes;
+    EncodeSettingsBlock(merged.block, &bytes);
+    SettingsBlock back;
+    SetDefaultSettingsBlock(&back);
+    std::strcpy(back.language, "??");
+    ASSERT_TRUE(DecodeSettingsBlock(bytes.data(), bytes.size(), &back));
+    EXPECT_STREQ(back.language, "");
 }
 
 TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
