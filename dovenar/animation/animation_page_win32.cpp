@@ -8,6 +8,7 @@
 #include "dovenar/animation/arabic_panel_win32.h"
 #include "dovenar/animation/figure_frames.h"
 #include "dovenar/animation/lesson_pace.h"
+#include "dovenar/animation/lesson_texts.h"
 #include "dovenar/animation/panel_text.h"
 #include "dovenar/animation/prayer_list.h"
 #include "dovenar/animation/picture_strip_win32.h"
@@ -30,7 +31,6 @@ const UINT kLongestStepDelay = 5000;   // milliseconds: slow enough to read ever
 
 const char kPauseCaption[] = "Pause";
 const char kResumeCaption[] = "Resume";
-const char kArticleResource[] = "RCDATA_AMBREL";
 // Said above the article where the user's language is not English.
 const char kArticleInEnglish[] = N_("This introduction is in English; its translation is not complete yet.");
 
@@ -79,18 +79,13 @@ bool PrayerUnderWay()
     return AnimationPage.prayerBegun && Animation.phase != kPhaseFinished;
 }
 
-int LoadStringLookup(int id, char* buffer, int size, void*)
-{
-    return LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), buffer, size);
-}
-
-// A meaning in the user's language (UTF-8): the English of the string table, translated.
+// A meaning in the user's language (UTF-8): the lesson's English text, translated.
 int MeaningLookup(int id, char* buffer, int size, void*)
 {
-    static char english[kPanelTextLimit + 1];
     if (size <= 0) return 0;
     buffer[0] = '\0';
-    if (LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), english, sizeof english) <= 0) return 0;
+    const char* english = LessonText(id, nullptr);
+    if (english == nullptr || english[0] == '\0') return 0;
     const char* shown = Tr(english);
     int length = static_cast<int>(std::strlen(shown));
     if (length > size - 1) return 0;   // too long for the panel: nothing rather than half
@@ -128,7 +123,7 @@ void LayPanelsFor(HWND page, bool article)
 void PaceAfterStep(HWND page, bool newText)
 {
     if (newText) NoteTextStart(&ShownTexts, Animation);
-    int words = newText ? WordsToRead(Animation.firstText, Animation.textCount, LoadStringLookup, nullptr) : 0;
+    int words = newText ? WordsToRead(Animation.firstText, Animation.textCount, LessonTextLookup, nullptr) : 0;
     LessonPlan plan = PlanAfterStep(newText, words, AnimationPage.stepByStep, AnimationPage.stepDelay);
     if (plan.pause == kLessonWaitsForNext) {
         if (AnimationPage.timerRunning != 0) StopStepTimer(page);
@@ -148,7 +143,7 @@ void PaceAfterStep(HWND page, bool newText)
 void FillPanel(HWND page, int control, int offset)
 {
     static char text[kPanelTextLimit + 1];
-    BuildPanelText(Animation.firstText, Animation.textCount, offset, offset == 0 ? LoadStringLookup : MeaningLookup,
+    BuildPanelText(Animation.firstText, Animation.textCount, offset, offset == 0 ? LessonTextLookup : MeaningLookup,
                    nullptr, text);
     HWND panel = GetDlgItem(page, control);
     std::vector<wchar_t> wide = Utf8ToWide(text);
@@ -158,19 +153,14 @@ void FillPanel(HWND page, int control, int offset)
     InvalidateRect(panel, nullptr, TRUE);
 }
 
-// The article in the upper panel: the whole resource, as long as the resource says
-// (it carries no NUL of its own), after a line that says it is in English where the
-// user's language is another. Missing: the panel stays empty.
+// The article in the upper panel, whole, after a line that says it is in English where
+// the user's language is another. Missing: the panel stays empty.
 void ShowArticle(HWND page)
 {
     LayPanelsFor(page, true);
-    HMODULE module = GetModuleHandleA(nullptr);
-    HRSRC found = FindResourceA(module, kArticleResource, RT_RCDATA);
-    if (found == nullptr) return;
-    HGLOBAL loaded = LoadResource(module, found);
-    const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
-    DWORD size = SizeofResource(module, found);
-    if (data == nullptr || size == 0) return;
+    std::size_t size = 0;
+    const char* article = LessonText(kArticleText, &size);
+    if (article == nullptr) return;
     const char* notice = UsingEnglish() ? "" : Tr(kArticleInEnglish);
     size_t noticeLength = std::strlen(notice);
     const size_t kNoticeBreak = 4;   // CR LF CR LF: an empty line before the article
@@ -182,7 +172,7 @@ void ShowArticle(HWND page)
         std::memcpy(text + noticeLength, "\r\n\r\n", kNoticeBreak);
         used = noticeLength + kNoticeBreak;
     }
-    std::memcpy(text + used, data, size);
+    std::memcpy(text + used, article, size);
     text[used + size] = '\0';
     std::vector<wchar_t> wide = Utf8ToWide(text);
     SendDlgItemMessageW(page, IDC_ANIMATION_RECITATION, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.data()));
