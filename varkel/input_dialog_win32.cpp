@@ -268,9 +268,23 @@ static LRESULT OnTownNameBox(HWND dialog, WORD notifyCode, HWND box)
     return TRUE;
 }
 
+// In a mirrored dialog the boxes of numbers still read from the left: "-3.5" stays
+// "-3.5", as times and coordinates do everywhere.
+static void NumberBoxesLeftToRight(HWND dialog)
+{
+    static const int kNumberBoxes[] = {IDC_LATITUDE_DEGREES, IDC_LATITUDE_MINUTES, IDC_LONGITUDE_DEGREES,
+                                       IDC_LONGITUDE_MINUTES, IDC_TIME_ZONE};
+    static const LONG kRightToLeft = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR;
+    for (int id : kNumberBoxes) {
+        HWND box = GetDlgItem(dialog, id);
+        SetWindowLongW(box, GWL_EXSTYLE, GetWindowLongW(box, GWL_EXSTYLE) & ~kRightToLeft);
+    }
+}
+
 static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
 {
     TranslateWindowTexts(dialog);
+    if (LanguageNames()->rightToLeft) NumberBoxesLeftToRight(dialog);
     DialogToday = TodayUtc();
     CompanionReportDate = DialogToday;
     FillNumberList(dialog, IDC_MONTH_LIST, 1, kMonthsPerYear, DialogToday.month - 1);

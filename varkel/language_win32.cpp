@@ -7,6 +7,7 @@
 #include "varkel/varkel_state_win32.h"
 
 #include <cstdio>
+#include <cstring>
 
 // The main program's settings file, whose block holds the language chosen there.
 static const char kMainSettingsFileName[] = "varkel.cfg";
@@ -30,9 +31,53 @@ void StartCompanionLanguage()
     StartUserLanguage(block.language, block.westernDigits);
 }
 
+// The box about to be shown, mirrored with its icon, text and buttons: Windows mirrors the
+// program's boxes with its default layout, Wine only those of windows without an owner.
+static LRESULT CALLBACK MirrorShownBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(wParam);
+        LONG exStyle = GetWindowLongW(box, GWL_EXSTYLE);
+        if (!(exStyle & WS_EX_LAYOUTRTL)) {
+            SetWindowLongW(box, GWL_EXSTYLE, exStyle | WS_EX_LAYOUTRTL);
+            InvalidateRect(box, nullptr, TRUE);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 int CompanionMessageBox(HWND owner, const char* text, const char* caption, UINT flags)
 {
-    // Right-to-left languages read the box from the right.
-    if (LanguageNames()->rightToLeft) flags |= MB_RTLREADING | MB_RIGHT;
-    return MessageBoxW(owner, Utf8ToWide(text).data(), Utf8ToWide(caption).data(), flags);
+    HHOOK mirror = nullptr;
+    if (LanguageNames()->rightToLeft) {
+        flags |= MB_RTLREADING;
+        mirror = SetWindowsHookExW(WH_CBT, MirrorShownBox, nullptr, GetCurrentThreadId());
+    }
+    int answer = MessageBoxW(owner, Utf8ToWide(text).data(), Utf8ToWide(caption).data(), flags);
+    if (mirror != nullptr) UnhookWindowsHookEx(mirror);
+    return answer;
+}
+
+INT_PTR CompanionDialogBox(HWND owner, const wchar_t* name, DLGPROC procedure)
+{
+    // The template as it is, but mirrored in right-to-left languages: Wine's default
+    // layout mirrors only windows without an owner, and a dialog's controls follow the
+    // dialog's own layout. DLGTEMPLATEEX: version, signature, help id, extended style.
+    static const std::size_t kExStyleOffset = 8;
+    static DWORD copy[4096 / sizeof(DWORD)];   // DWORD-aligned, as templates must be
+    HRSRC found = FindResourceW(ProgramInstance, name, MAKEINTRESOURCEW(5));   // RT_DIALOG
+    HGLOBAL loaded = found ? LoadResource(ProgramInstance, found) : nullptr;
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    DWORD size = found ? SizeofResource(ProgramInstance, found) : 0;
+    const WORD* header = static_cast<const WORD*>(bytes);
+    bool extended = header != nullptr && size > kExStyleOffset + 4 && header[0] == 1 && header[1] == 0xFFFF;
+    if (!LanguageNames()->rightToLeft || !extended || size > sizeof copy)
+        return DialogBoxParamW(ProgramInstance, name, owner, procedure, 0);
+    std::memcpy(copy, bytes, size);
+    DWORD exStyle;
+    unsigned char* at = reinterpret_cast<unsigned char*>(copy) + kExStyleOffset;
+    std::memcpy(&exStyle, at, sizeof exStyle);
+    exStyle |= WS_EX_LAYOUTRTL;
+    std::memcpy(at, &exStyle, sizeof exStyle);
+    return DialogBoxIndirectParamW(ProgramInstance, reinterpret_cast<LPCDLGTEMPLATEW>(copy), owner, procedure, 0);
 }

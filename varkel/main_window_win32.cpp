@@ -44,7 +44,7 @@ static LRESULT OnClose(HWND window, WPARAM, LPARAM)
 
 static LRESULT OnCreateTimes(HWND window, WORD, HWND)
 {
-    DialogBoxParamW(ProgramInstance, L"IDD_PTIMES", window, CompanionDialogProc, 0);
+    CompanionDialogBox(window, L"IDD_PTIMES", CompanionDialogProc);
     return 0;
 }
 

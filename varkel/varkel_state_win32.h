@@ -36,6 +36,9 @@ void StartCompanionLanguage();
 // A message box of UTF-8 texts, read from the right in right-to-left languages.
 int CompanionMessageBox(HWND owner, const char* text, const char* caption, UINT flags);
 
+// DialogBoxParamW of the program's template `name`, mirrored in right-to-left languages.
+INT_PTR CompanionDialogBox(HWND owner, const wchar_t* name, DLGPROC procedure);
+
 // Shows today's Hijri date (from the UTC date) in a message box owned by `owner`.
 void ShowHijriDate(HWND owner);
 
