@@ -45,8 +45,8 @@ bool FormatDecimalDegreesWarning(const char* text, char* warning, std::size_t si
         ++whole;
         minutes = 0;
     }
-    std::snprintf(warning, size, Tr("%g is not a whole number: type %ld degrees and %ld minutes."), degrees, whole,
-                  minutes);
+    std::snprintf(warning, size, Tr("%g is not a whole number: type %d degrees and %d minutes."), degrees, (int)whole,
+                  (int)minutes);
     return true;
 }
 const char kHijriDateBoxCaption[] = N_("Varkel - Hijri date");
