@@ -181,9 +181,14 @@ void FormatQiblahBearing(double bearingDegrees, char* text, std::size_t capacity
 {
     int degrees, minutes;
     SplitDegreesMinutes(bearingDegrees, &degrees, &minutes);
-    // The angle in the language's digits, the side of north in its words.
-    char angle[32];
-    std::snprintf(angle, sizeof angle, "%d%s %02d'", degrees, kDegreeSignUtf8, minutes);
+    // The angle in the language's digits, the side of north in its words; in a right-to-
+    // left language the angle still reads from the left (degrees, then minutes), held
+    // between a left-to-right embedding and its end.
+    static const char kLeftToRightEmbedding[] = "\xE2\x80\xAA", kEndOfEmbedding[] = "\xE2\x80\xAC";
+    bool embedded = LanguageNames()->rightToLeft;
+    char angle[48];
+    std::snprintf(angle, sizeof angle, "%s%d%s %02d'%s", embedded ? kLeftToRightEmbedding : "", degrees,
+                  kDegreeSignUtf8, minutes, embedded ? kEndOfEmbedding : "");
     std::snprintf(text, capacity, bearingDegrees >= 0.0 ? Tr("%s E of north") : Tr("%s W of north"),
                   InLocalDigits(angle).c_str());
 }

@@ -39,7 +39,25 @@ static LRESULT CALLBACK MirrorShownBox(int code, WPARAM wParam, LPARAM lParam)
         HWND box = reinterpret_cast<HWND>(wParam);
         LONG exStyle = GetWindowLongW(box, GWL_EXSTYLE);
         if (!(exStyle & WS_EX_LAYOUTRTL)) {
+            // Each control's place from the left, which the mirrored box then counts from
+            // the right: the icon goes right, the text left of it.
+            static const int kMostControls = 16;
+            HWND controls[kMostControls];
+            POINT places[kMostControls];
+            int count = 0;
+            for (HWND child = GetWindow(box, GW_CHILD); child != nullptr && count < kMostControls;
+                 child = GetWindow(child, GW_HWNDNEXT), ++count) {
+                RECT place;
+                GetWindowRect(child, &place);
+                MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+                controls[count] = child;
+                places[count].x = place.left;
+                places[count].y = place.top;
+            }
             SetWindowLongW(box, GWL_EXSTYLE, exStyle | WS_EX_LAYOUTRTL);
+            for (int i = 0; i < count; ++i)
+                SetWindowPos(controls[i], nullptr, places[i].x, places[i].y, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             InvalidateRect(box, nullptr, TRUE);
         }
     }
