@@ -5,6 +5,7 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/settings_bytes.h"
+#include "tests/gui/text_fit.h"
 
 #include "common/settings_block.h"
 #include "common/ui_text_win32.h"
@@ -37,23 +38,10 @@ static std::wstring FaceOf(const char* code)
 // Installs dovenar with its translations and a settings file that chose the language.
 static bool StartInLanguage(TestProgram* program, const char* code, const char* directoryName = nullptr)
 {
-    char directory[MAX_PATH], lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
-    if (!MakeFreshDirectory(directoryName ? directoryName : code, directory) || !InstallProgram("dovenar", directory))
+    char directory[MAX_PATH];
+    if (!MakeFreshDirectory(directoryName ? directoryName : code, directory) || !InstallProgram("dovenar", directory) ||
+        !InstallTranslations("dovenar", directory))
         return false;
-    JoinPath(lang, directory, "lang");
-    CreateDirectoryA(lang, nullptr);
-    std::snprintf(built, sizeof built, "%s\\dovenar\\lang", BuildDirectory());
-    JoinPath(pattern, built, "*.mo");
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return CHECK(!"no translations built");
-    do {
-        char from[MAX_PATH], to[MAX_PATH];
-        JoinPath(from, built, found.cFileName);
-        JoinPath(to, lang, found.cFileName);
-        CopyFileA(from, to, FALSE);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
     std::vector<unsigned char> bytes = SettingsBytes(41.01, 28.98, "Istanbul", 3);
     SettingsBlock block;
     SetDefaultSettingsBlock(&block);
@@ -68,13 +56,6 @@ static bool StartInLanguage(TestProgram* program, const char* code, const char* 
     bool started = StartProgram(program, exe, directory, "Dovenar", nullptr);
     lstrcpynA(program->directory, directory, MAX_PATH);
     return started;
-}
-
-static std::wstring WideText(HWND control)
-{
-    wchar_t text[1024] = L"";
-    SendMessageW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
-    return text;
 }
 
 struct PageCheck {
@@ -116,39 +97,14 @@ static bool ShowsData(int id)
            id == IDC_TODAY_CONVENTION;
 }
 
-// Room a control's frame takes beside its text: a check box's box, a button's edges.
-static const int kCheckBoxRoom = 16;
-static const int kButtonRoom = 6;
-static const int kGroupRoom = 12;
-
 static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
 {
     PageCheck* check = reinterpret_cast<PageCheck*>(context);
-    char kind[32];
-    GetClassNameOf(control, kind, sizeof kind);
-    if (lstrcmpiA(kind, "Static") && lstrcmpiA(kind, "Button")) return TRUE;
-    if (!IsWindowVisible(control)) return TRUE;
-    std::wstring text = WideText(control);
-    if (text.empty()) return TRUE;
-    LONG style = GetWindowLongA(control, GWL_STYLE);
-    RECT client;
-    GetClientRect(control, &client);
-    int width = client.right - client.left, height = client.bottom - client.top;
-    bool wraps = !lstrcmpiA(kind, "Static") && (style & SS_TYPEMASK) <= SS_RIGHT;
-    if (!lstrcmpiA(kind, "Static") && ((style & SS_TYPEMASK) > SS_RIGHT && (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP))
-        return TRUE;   // icons, frames, pictures
-    int room = 0;
-    LONG type = style & BS_TYPEMASK;
-    if (!lstrcmpiA(kind, "Button")) {
-        room = type == BS_GROUPBOX ? kGroupRoom : (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX ||
-                                                  type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)
-                                                     ? kCheckBoxRoom : kButtonRoom;
-        wraps = (style & BS_MULTILINE) != 0;
-    }
-    RECT need = {0, 0, width - room, 0};
-    UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
-    DrawTextW(check->dc, text.c_str(), -1, &need, format);
-    bool cut = wraps ? need.bottom > height : need.right > width - room;
+    TextFit fit = FitOfControlText(control, check->dc);
+    if (!fit.measured) return TRUE;
+    const std::wstring& text = fit.text;
+    const RECT& need = fit.need;
+    bool cut = fit.cut;
     ControlPlace place = PlaceOf(control, check->page);
     if (cut && !std::strcmp(check->code, "en")) CutInEnglish.push_back(place);
     bool layoutFault = false;
@@ -162,7 +118,7 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
         char utf8[512];
         WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
         std::printf("  %s %s: control %d cut (%ld x %ld needed, %d x %d there): %s\n", check->code, check->page,
-                    GetDlgCtrlID(control), need.right, need.bottom, width - room, height, utf8);
+                    GetDlgCtrlID(control), need.right, need.bottom, fit.width, fit.height, utf8);
     }
     if (!std::strcmp(check->code, "qps") && !ShowsData(GetDlgCtrlID(control))) {   // no plain English letter in a translated text
         bool plain = false;
@@ -177,11 +133,7 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
 
 static void EveryPageInEveryLanguage()
 {
-    char screenshots[MAX_PATH];
-    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots", BuildDirectory());
-    CreateDirectoryA(screenshots, nullptr);
-    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots\\lang", BuildDirectory());
-    CreateDirectoryA(screenshots, nullptr);
+    MakeLanguageScreenshotFolder();
     for (const char* code : kLanguages) {
         TestProgram program;
         REQUIRE(StartInLanguage(&program, code));

@@ -8,6 +8,7 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/settings_bytes.h"
+#include "tests/gui/text_fit.h"
 
 #include "common/settings_block.h"
 #include "common/ui_text_win32.h"
@@ -36,24 +37,11 @@ static bool IsPseudo(const char* code) { return !std::strcmp(code, "qps"); }
 // the main program's settings file with the language chosen there.
 static bool StartCompanionInLanguage(TestProgram* program, const char* code)
 {
-    char directory[MAX_PATH], lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
-    char name[32];
+    char directory[MAX_PATH], name[32];
     std::snprintf(name, sizeof name, "varkel-%s", code);
-    if (!MakeFreshDirectory(name, directory) || !InstallProgram("varkel", directory)) return false;
-    JoinPath(lang, directory, "lang");
-    CreateDirectoryA(lang, nullptr);
-    std::snprintf(built, sizeof built, "%s\\varkel\\lang", BuildDirectory());
-    JoinPath(pattern, built, "*.mo");
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return CHECK(!"no translations built beside varkel");
-    do {
-        char from[MAX_PATH], to[MAX_PATH];
-        JoinPath(from, built, found.cFileName);
-        JoinPath(to, lang, found.cFileName);
-        CopyFileA(from, to, FALSE);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    if (!MakeFreshDirectory(name, directory) || !InstallProgram("varkel", directory) ||
+        !InstallTranslations("varkel", directory))
+        return false;
     std::vector<unsigned char> bytes = SettingsBytes(41.01, 28.98, "Istanbul", 3);
     SettingsBlock block;
     SetDefaultSettingsBlock(&block);
@@ -66,13 +54,6 @@ static bool StartCompanionInLanguage(TestProgram* program, const char* code)
     bool started = StartProgram(program, exe, directory, "VivadezAvizu", "Varkel");
     lstrcpynA(program->directory, directory, MAX_PATH);
     return started;
-}
-
-static std::wstring WideText(HWND control)
-{
-    wchar_t text[1024] = L"";
-    SendMessageW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
-    return text;
 }
 
 static std::string Utf8(const std::wstring& text)
@@ -133,39 +114,14 @@ static bool CutInEnglishToo(const ControlPlace& place)
 // Texts that are not the tables': the program's name.
 static bool ShowsName(int id) { return id == IDC_PROGRAM_NAME; }
 
-// Room a control's frame takes beside its text.
-static const int kCheckBoxRoom = 16;
-static const int kButtonRoom = 6;
-static const int kGroupRoom = 12;
-
 static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
 {
     WindowCheck* check = reinterpret_cast<WindowCheck*>(context);
-    char kind[32];
-    GetClassNameOf(control, kind, sizeof kind);
-    bool label = !lstrcmpiA(kind, "Static"), button = !lstrcmpiA(kind, "Button");
-    if ((!label && !button) || !IsWindowVisible(control) || ShowsName(GetDlgCtrlID(control))) return TRUE;
-    std::wstring text = WideText(control);
-    if (text.empty()) return TRUE;
-    LONG style = GetWindowLongA(control, GWL_STYLE);
-    if (label && (style & SS_TYPEMASK) > SS_RIGHT && (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP) return TRUE;
-    RECT client;
-    GetClientRect(control, &client);
-    int width = client.right - client.left, height = client.bottom - client.top;
-    bool wraps = label && (style & SS_TYPEMASK) <= SS_RIGHT;
-    int room = 0;
-    if (button) {
-        LONG type = style & BS_TYPEMASK;
-        room = type == BS_GROUPBOX ? kGroupRoom
-               : (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)
-                   ? kCheckBoxRoom
-                   : kButtonRoom;
-        wraps = (style & BS_MULTILINE) != 0;
-    }
-    RECT need = {0, 0, width - room, 0};
-    UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
-    DrawTextW(check->dc, text.c_str(), -1, &need, format);
-    bool cut = wraps ? need.bottom > height : need.right > width - room;
+    if (ShowsName(GetDlgCtrlID(control))) return TRUE;
+    TextFit fit = FitOfControlText(control, check->dc);
+    if (!fit.measured) return TRUE;
+    const std::wstring& text = fit.text;
+    bool cut = fit.cut;
     RECT rect;
     GetWindowRect(control, &rect);
     ControlPlace place{check->window, GetDlgCtrlID(control), rect.left < rect.right ? rect.left : rect.right, rect.top};
@@ -177,7 +133,7 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
     if (cut) {
         ++check->cut;
         std::printf("  %s %s: control %d cut (%ld x %ld needed, %d x %d there): %s\n", check->code, check->window,
-                    place.id, need.right, need.bottom, width - room, height, Utf8(text).c_str());
+                    place.id, fit.need.right, fit.need.bottom, fit.width, fit.height, Utf8(text).c_str());
     }
     if (IsPseudo(check->code) && HasPlainLetter(text)) {
         ++check->english;
@@ -278,11 +234,7 @@ static void CheckHighLatitudeList(HWND dialog, const char* code, HFONT font)
 
 static void EveryCompanionWindowInEveryLanguage()
 {
-    char screenshots[MAX_PATH];
-    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots", BuildDirectory());
-    CreateDirectoryA(screenshots, nullptr);
-    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots\\lang", BuildDirectory());
-    CreateDirectoryA(screenshots, nullptr);
+    MakeLanguageScreenshotFolder();
     for (const char* code : kLanguages) {
         TestProgram program;
         REQUIRE(StartCompanionInLanguage(&program, code));

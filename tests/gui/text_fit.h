@@ -1,0 +1,101 @@
+// Steps the languages' GUI tests share: a program's translations installed beside it, and
+// a label's or button's text measured against the room its control gives it.
+#ifndef DOVENAR_TESTS_GUI_TEXT_FIT_H
+#define DOVENAR_TESTS_GUI_TEXT_FIT_H
+
+#include "tests/gui/gui_driver_win32.h"
+#include "tests/gui/gui_harness_win32.h"
+
+#include <cstdio>
+#include <string>
+
+// Copies the built lang/*.mo of `program` (build\PROGRAM\lang) into directory\lang.
+inline bool InstallTranslations(const char* program, const char* directory)
+{
+    char lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
+    JoinPath(lang, directory, "lang");
+    CreateDirectoryA(lang, nullptr);
+    std::snprintf(built, sizeof built, "%s\\%s\\lang", BuildDirectory(), program);
+    JoinPath(pattern, built, "*.mo");
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) return CHECK(!"no translations built");
+    do {
+        char from[MAX_PATH], to[MAX_PATH];
+        JoinPath(from, built, found.cFileName);
+        JoinPath(to, lang, found.cFileName);
+        CopyFileA(from, to, FALSE);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return true;
+}
+
+// A window's text, read in UTF-16 (the ANSI form would lose what its code page lacks).
+inline std::wstring WideText(HWND control)
+{
+    wchar_t text[1024] = L"";
+    SendMessageW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// build\screenshots\lang, where the languages' screenshots go.
+inline void MakeLanguageScreenshotFolder()
+{
+    char folder[MAX_PATH];
+    std::snprintf(folder, sizeof folder, "%s\\screenshots", BuildDirectory());
+    CreateDirectoryA(folder, nullptr);
+    std::snprintf(folder, sizeof folder, "%s\\screenshots\\lang", BuildDirectory());
+    CreateDirectoryA(folder, nullptr);
+}
+
+// Room a control's frame takes beside its text: a check box's box, a button's edges.
+static const int kCheckBoxRoom = 16;
+static const int kButtonRoom = 6;
+static const int kGroupRoom = 12;
+
+struct TextFit {
+    bool measured;       // a visible label or button with a text (not an icon or a frame)
+    bool cut;            // the text needs more than the control has
+    std::wstring text;
+    RECT need;           // what the text needs, pixels
+    int width, height;   // what the control gives it
+};
+
+// The text of a label or button drawn with the font selected into dc, against the
+// control's client area (less its frame's room); wrapped labels by their height.
+inline TextFit FitOfControlText(HWND control, HDC dc)
+{
+    TextFit fit = {false, false, L"", {0, 0, 0, 0}, 0, 0};
+    char kind[32];
+    GetClassNameOf(control, kind, sizeof kind);
+    bool label = !lstrcmpiA(kind, "Static"), button = !lstrcmpiA(kind, "Button");
+    if ((!label && !button) || !IsWindowVisible(control)) return fit;
+    fit.text = WideText(control);
+    if (fit.text.empty()) return fit;
+    LONG style = GetWindowLongA(control, GWL_STYLE);
+    if (label && ((style & SS_TYPEMASK) > SS_RIGHT && (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP))
+        return fit;   // icons, frames, pictures
+    RECT client;
+    GetClientRect(control, &client);
+    fit.width = client.right - client.left;
+    fit.height = client.bottom - client.top;
+    bool wraps = label && (style & SS_TYPEMASK) <= SS_RIGHT;
+    int room = 0;
+    if (button) {
+        LONG type = style & BS_TYPEMASK;
+        room = type == BS_GROUPBOX ? kGroupRoom
+               : (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)
+                   ? kCheckBoxRoom
+                   : kButtonRoom;
+        wraps = (style & BS_MULTILINE) != 0;
+    }
+    fit.width -= room;
+    fit.need = RECT{0, 0, fit.width, 0};
+    UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
+    DrawTextW(dc, fit.text.c_str(), -1, &fit.need, format);
+    fit.cut = wraps ? fit.need.bottom > fit.height : fit.need.right > fit.width;
+    fit.measured = true;
+    return fit;
+}
+
+#endif
