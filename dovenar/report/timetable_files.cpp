@@ -79,6 +79,26 @@ void NameForChosenKind(TimetableFileKind kind, int year, int month, char* path, 
     std::snprintf(name, size - (std::size_t)(name - path), "%s%s", yearName, rest.c_str());
 }
 
+// True when `shown` is `proposal`, alone or followed by an extension.
+static bool IsProposal(const char* shown, const char* proposal)
+{
+    std::size_t length = std::strlen(proposal);
+    if (std::strncmp(shown, proposal, length) != 0) return false;
+    const char* rest = shown + length;
+    return *rest == '\0' || (*rest == '.' && std::strchr(rest + 1, '.') == nullptr);
+}
+
+bool ProposedNameForChosenKind(TimetableFileKind kind, int year, int month, const char* shown, char* name,
+                               std::size_t size)
+{
+    char monthName[32], yearName[32];
+    SuggestedTimetableName(kTimetableMonthHtml, year, month, monthName, sizeof monthName);
+    SuggestedTimetableName(kTimetableYearHtml, year, month, yearName, sizeof yearName);
+    if (!IsProposal(shown, monthName) && !IsProposal(shown, yearName)) return false;
+    SuggestedTimetableName(kind, year, month, name, size);
+    return true;
+}
+
 // ASCII letters compared without their case, as file names are on Windows.
 static bool SameLettersIgnoringCase(const char* a, const char* b)
 {

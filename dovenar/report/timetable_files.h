@@ -43,6 +43,14 @@ void SuggestedTimetableName(TimetableFileKind kind, int year, int month, char* n
 // proposes before the kind is chosen.
 void NameForChosenKind(TimetableFileKind kind, int year, int month, char* path, std::size_t size);
 
+// What the save dialog's name box is to hold once the user picks `kind` in its list of
+// types while it holds `shown`: the name proposed for that kind (SuggestedTimetableName)
+// when `shown` is the one proposed for the month or for the year, with or without an
+// extension (dropped: the kind's own is given on saving). False, and `name` untouched, for
+// a name of the user's own, which stays as typed.
+bool ProposedNameForChosenKind(TimetableFileKind kind, int year, int month, const char* shown, char* name,
+                               std::size_t size);
+
 // With alarms, the iCalendar's events carry the reminders chosen (WriteTimesIcs).
 bool MakeTimetableFile(TimetableFileKind kind, const TimetableRequest& request, std::string* out,
                        const IcsAlarms* alarms = nullptr);

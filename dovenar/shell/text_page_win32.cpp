@@ -13,6 +13,7 @@
 #include "dovenar/shell/iqamah_settings.h"
 
 #include <commdlg.h>
+#include <dlgs.h>
 #include <shellapi.h>
 
 #include <stdio.h>
@@ -199,6 +200,35 @@ static const char kSaveFilter[] =
     "Calendar, iCalendar (*.ics)\0*.ics\0"
     "Chart of the year (*.svg)\0*.svg\0";
 
+// The month the dialog proposes names for, handed to its hook.
+struct SaveDialogMonth {
+    int year, month;
+};
+
+// A kind picked in the dialog's list of types: the box shows that kind's name (unless the
+// user typed one) and the dialog adds that kind's extension. The file name box is cmb13 in
+// the dialogs of Windows 2000 and later, edt1 in older ones and in Wine's: both are told.
+static void OnSaveTypeChange(HWND dialog, const OPENFILENAMEA& chosen)
+{
+    const SaveDialogMonth& shown = *reinterpret_cast<const SaveDialogMonth*>(chosen.lCustData);
+    int choice = chosen.nFilterIndex >= 1 && chosen.nFilterIndex <= 6 ? (int)chosen.nFilterIndex - 1 : 0;
+    char typed[MAX_PATH] = "", name[MAX_PATH];
+    CommDlg_OpenSave_GetSpec(dialog, typed, sizeof typed);
+    CommDlg_OpenSave_SetDefExt(dialog, kSaveChoices[choice].extension);
+    if (!ProposedNameForChosenKind(kSaveChoices[choice].kind, shown.year, shown.month, typed, name, sizeof name))
+        return;
+    CommDlg_OpenSave_SetControlText(dialog, cmb13, name);
+    CommDlg_OpenSave_SetControlText(dialog, edt1, name);
+}
+
+static UINT_PTR CALLBACK SaveDialogHook(HWND hook, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message != WM_NOTIFY) return 0;
+    const OFNOTIFYA* notice = reinterpret_cast<const OFNOTIFYA*>(lParam);
+    if (notice->hdr.code == CDN_TYPECHANGE) OnSaveTypeChange(GetParent(hook), *notice->lpOFN);
+    return 0;
+}
+
 static LRESULT OnSaveTimetable(HWND page, WORD, HWND)
 {
     TimetableRequest request;
@@ -215,7 +245,11 @@ static LRESULT OnSaveTimetable(HWND page, WORD, HWND)
     dialog.nMaxFile = sizeof path;
     dialog.lpstrInitialDir = ProgramDirectory;
     dialog.lpstrDefExt = "html";
-    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    SaveDialogMonth shown = {request.year, request.month};
+    dialog.lCustData = reinterpret_cast<LPARAM>(&shown);
+    dialog.lpfnHook = SaveDialogHook;
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER |
+                   OFN_ENABLEHOOK | OFN_ENABLESIZING;
     if (!GetSaveFileNameA(&dialog)) return TRUE;
     int choice = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 6 ? (int)dialog.nFilterIndex - 1 : 0;
     NameForChosenKind(kSaveChoices[choice].kind, request.year, request.month, path, sizeof path);

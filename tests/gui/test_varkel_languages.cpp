@@ -70,19 +70,19 @@ static bool HasPlainLetter(const std::wstring& text)
     return false;
 }
 
-// A font as the companion's windows have it: the language's face where it needs one, else
-// the given one, 8 points.
+// A font as the companion's windows have it: the language's (by the programs' rule, on
+// this system's faces) where it needs one, else the given face, 8 points.
 static HFONT MeasuringFont(const char* code, const wchar_t* otherwise)
 {
-    wchar_t face[LF_FACESIZE];
-    if (!LanguageFaceName(code, face, LF_FACESIZE)) lstrcpynW(face, otherwise, LF_FACESIZE);
+    HFONT font = MakeLanguageFont(code);
+    if (font) return font;
     HDC screen = GetDC(nullptr);
     LOGFONTW wanted = {};
     wanted.lfHeight = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(nullptr, screen);
     wanted.lfWeight = FW_NORMAL;
     wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    lstrcpynW(wanted.lfFaceName, otherwise, LF_FACESIZE);
     return CreateFontIndirectW(&wanted);
 }
 
@@ -181,15 +181,15 @@ static std::wstring CheckBox(TestProgram* program, HWND owner, const char* code,
         std::printf("  %s: no %s box\n", code, name);
         return L"";
     }
-    std::wstring text = WideText(GetDlgItem(box, 0xFFFF));
+    std::wstring text = WideControlText(GetDlgItem(box, 0xFFFF));
     std::string utf8 = Utf8(text);
     bool english = utf8.compare(0, std::strlen(englishStart), englishStart) == 0;
     if (!CHECK_EQ(english, !std::strcmp(code, "en"))) std::printf("  %s %s box: %s\n", code, name, utf8.c_str());
     if (IsPseudo(code) && !CHECK(text.find(L'~') != std::wstring::npos))
         std::printf("  qps %s box not from the tables: %s\n", name, utf8.c_str());
     // The caption is the program's name, or the box's own translated.
-    if (IsPseudo(code) && WideText(box) != L"Varkel" && !CHECK(WideText(box).find(L'~') != std::wstring::npos))
-        std::printf("  qps %s box's caption not from the tables: %s\n", name, Utf8(WideText(box)).c_str());
+    if (IsPseudo(code) && WideControlText(box) != L"Varkel" && !CHECK(WideControlText(box).find(L'~') != std::wstring::npos))
+        std::printf("  qps %s box's caption not from the tables: %s\n", name, Utf8(WideControlText(box)).c_str());
     // Windows mirrors the program's boxes with its default layout; Wine only those of the
     // main window, and reads the others from the right.
     HWND line = GetDlgItem(box, 0xFFFF);

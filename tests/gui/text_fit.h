@@ -1,52 +1,14 @@
-// Steps the languages' GUI tests share: a program's translations installed beside it, and
-// a label's or button's text measured against the room its control gives it.
+// A label's or button's text measured against the room its control gives it, for the
+// languages' GUI tests.
 #ifndef DOVENAR_TESTS_GUI_TEXT_FIT_H
 #define DOVENAR_TESTS_GUI_TEXT_FIT_H
 
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
+#include "tests/gui/language_install.h"
 
 #include <cstdio>
 #include <string>
-
-// Copies the built lang/*.mo of `program` (build\PROGRAM\lang) into directory\lang.
-inline bool InstallTranslations(const char* program, const char* directory)
-{
-    char lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
-    JoinPath(lang, directory, "lang");
-    CreateDirectoryA(lang, nullptr);
-    std::snprintf(built, sizeof built, "%s\\%s\\lang", BuildDirectory(), program);
-    JoinPath(pattern, built, "*.mo");
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return CHECK(!"no translations built");
-    do {
-        char from[MAX_PATH], to[MAX_PATH];
-        JoinPath(from, built, found.cFileName);
-        JoinPath(to, lang, found.cFileName);
-        CopyFileA(from, to, FALSE);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return true;
-}
-
-// A window's text, read in UTF-16 (the ANSI form would lose what its code page lacks).
-inline std::wstring WideText(HWND control)
-{
-    wchar_t text[1024] = L"";
-    SendMessageW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-// build\screenshots\lang, where the languages' screenshots go.
-inline void MakeLanguageScreenshotFolder()
-{
-    char folder[MAX_PATH];
-    std::snprintf(folder, sizeof folder, "%s\\screenshots", BuildDirectory());
-    CreateDirectoryA(folder, nullptr);
-    std::snprintf(folder, sizeof folder, "%s\\screenshots\\lang", BuildDirectory());
-    CreateDirectoryA(folder, nullptr);
-}
 
 // Room a control's frame takes beside its text: a check box's box, a button's edges.
 static const int kCheckBoxRoom = 16;
@@ -70,7 +32,7 @@ inline TextFit FitOfControlText(HWND control, HDC dc)
     GetClassNameOf(control, kind, sizeof kind);
     bool label = !lstrcmpiA(kind, "Static"), button = !lstrcmpiA(kind, "Button");
     if ((!label && !button) || !IsWindowVisible(control)) return fit;
-    fit.text = WideText(control);
+    fit.text = WideControlText(control);
     if (fit.text.empty()) return fit;
     LONG style = GetWindowLongA(control, GWL_STYLE);
     if (label && ((style & SS_TYPEMASK) > SS_RIGHT && (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP))

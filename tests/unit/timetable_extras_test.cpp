@@ -144,3 +144,35 @@ TEST(SaveAsName, TheYearsKindsAreNamedByTheYear)
         EXPECT_STREQ(path, c.used) << c.saved;
     }
 }
+
+// While the dialog is open, each kind picked in its list of types shows its own name, as
+// long as the box holds one the program proposed; a name the user typed stays.
+TEST(SaveAsName, TheDialogsBoxFollowsTheKindPicked)
+{
+    struct Case {
+        TimetableFileKind kind;
+        const char* shown;
+        const char* proposed;   // null: the box is left as it is
+    } cases[] = {
+        {kTimetableYearHtml, "prayer-times-2027-02", "prayer-times-2027"},
+        {kTimetableYearSvg, "prayer-times-2027-02", "prayer-times-2027"},
+        {kTimetableMonthHtml, "prayer-times-2027", "prayer-times-2027-02"},
+        {kTimetableCsv, "prayer-times-2027", "prayer-times-2027-02"},
+        {kTimetableJson, "prayer-times-2027-02", "prayer-times-2027-02"},
+        {kTimetableIcs, "prayer-times-2027.html", "prayer-times-2027-02"},   // the kind's extension comes on saving
+        {kTimetableYearSvg, "prayer-times-2027-02.csv", "prayer-times-2027"},
+        {kTimetableYearHtml, "my year", nullptr},
+        {kTimetableYearHtml, "", nullptr},
+        {kTimetableYearHtml, "prayer-times-2027-02-b", nullptr},
+        {kTimetableMonthHtml, "prayer-times-2027-03", nullptr},
+        {kTimetableMonthHtml, "prayer-times-2026", nullptr},
+        {kTimetableMonthHtml, "prayer-times-2027.tar.gz", nullptr},
+        {kTimetableYearHtml, "C:\\data\\prayer-times-2027-02", nullptr},
+    };
+    for (const Case& c : cases) {
+        char name[64] = "unchanged";
+        bool changed = ProposedNameForChosenKind(c.kind, 2027, 2, c.shown, name, sizeof name);
+        EXPECT_EQ(changed, c.proposed != nullptr) << c.shown << " kind " << c.kind;
+        EXPECT_STREQ(name, c.proposed != nullptr ? c.proposed : "unchanged") << c.shown << " kind " << c.kind;
+    }
+}
