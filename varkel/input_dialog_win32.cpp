@@ -285,6 +285,9 @@ static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
 {
     TranslateWindowTexts(dialog);
     if (LanguageNames()->rightToLeft) NumberBoxesLeftToRight(dialog);
+    // The high-latitude list holds translations, not data: the language's face, as labels.
+    HFONT font = LanguageFont();
+    if (font) SendDlgItemMessageW(dialog, IDC_HIGH_LATITUDE, WM_SETFONT, (WPARAM)font, FALSE);
     DialogToday = TodayUtc();
     CompanionReportDate = DialogToday;
     FillNumberList(dialog, IDC_MONTH_LIST, 1, kMonthsPerYear, DialogToday.month - 1);

@@ -58,20 +58,6 @@ struct PageCheck {
     int boxes;   // letters beyond ASCII the font has no glyph for (shown as boxes)
 };
 
-// The letters beyond ASCII of a text that the font in the DC has no glyph for. (ASCII
-// letters inside a translation, "GMT" say, are Latin's, which a face of one script may
-// lack; signs such as arrows are not counted either.)
-static int MissingGlyphs(HDC dc, const std::wstring& text, wchar_t* first)
-{
-    std::vector<WORD> glyphs(text.size() + 1);
-    if (GetGlyphIndicesW(dc, text.c_str(), (int)text.size(), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
-        return 0;
-    int missing = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] > 0x7F && IsCharAlphaW(text[i]) && glyphs[i] == 0xFFFF && !missing++) *first = text[i];
-    return missing;
-}
-
 // A control by its page and place (labels share the identifier -1).
 struct ControlPlace {
     std::string page;

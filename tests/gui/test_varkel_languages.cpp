@@ -92,6 +92,7 @@ struct WindowCheck {
     HDC dc;
     int cut;
     int english;
+    int boxes;   // letters beyond ASCII the font has no glyph for (shown as boxes)
 };
 
 // Controls English itself does not fit (the layout's, not a translation's): reported,
@@ -135,6 +136,13 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
         std::printf("  %s %s: control %d cut (%ld x %ld needed, %d x %d there): %s\n", check->code, check->window,
                     place.id, fit.need.right, fit.need.bottom, fit.width, fit.height, Utf8(text).c_str());
     }
+    wchar_t first = 0;
+    int boxes = MissingGlyphs(check->dc, text, &first);
+    if (boxes > 0) {
+        check->boxes += boxes;
+        std::printf("  %s %s: control %d: %d letters without a glyph, the first U+%04X\n", check->code, check->window,
+                    place.id, boxes, (unsigned)first);
+    }
     if (IsPseudo(check->code) && HasPlainLetter(text)) {
         ++check->english;
         std::printf("  %s: text not from the translations: control %d: %s\n", check->window, place.id,
@@ -150,12 +158,15 @@ static void CheckWindowTexts(HWND window, const char* code, const char* name, HF
 {
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
-    WindowCheck check = {code, name, dc, 0, 0};
+    WindowCheck check = {code, name, dc, 0, 0, 0};
     EnumChildWindows(window, CheckControl, reinterpret_cast<LPARAM>(&check));
     SelectObject(dc, old);
     DeleteDC(dc);
     if (std::strcmp(code, "en") && !IsPseudo(code)) CHECK_EQ(check.cut, 0);
     CHECK_EQ(check.english, 0);
+    // The language's letters drawn, not boxes (Urdu's heh goal and yeh barree have no face
+    // under Wine that fits: reported, as on the main program's pages).
+    if (!IsPseudo(code) && std::strcmp(code, "ur")) CHECK_EQ(check.boxes, 0);
 }
 
 static void CheckMirrored(HWND window, const char* code, const char* name)
@@ -222,6 +233,9 @@ static void CheckHighLatitudeList(HWND dialog, const char* code, HFONT font)
         if (std::strcmp(code, "en") && !IsPseudo(code) && !CHECK(size.cx <= width - kListRoom))
             std::printf("  %s: high-latitude line %d cut (%ld of %d): %s\n", code, i, size.cx, width - kListRoom,
                         Utf8(line).c_str());
+        wchar_t first = 0;
+        if (!IsPseudo(code) && std::strcmp(code, "ur") && !CHECK_EQ(MissingGlyphs(dc, line, &first), 0))
+            std::printf("  %s: high-latitude line %d drawn with boxes from U+%04X\n", code, i, (unsigned)first);
         if (IsPseudo(code) && !CHECK(!HasPlainLetter(line)))
             std::printf("  qps: high-latitude line %d not from the tables: %s\n", i, Utf8(line).c_str());
     }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Room a control's frame takes beside its text: a check box's box, a button's edges.
 static const int kCheckBoxRoom = 16;
@@ -58,6 +59,20 @@ inline TextFit FitOfControlText(HWND control, HDC dc)
     fit.cut = wraps ? fit.need.bottom > fit.height : fit.need.right > fit.width;
     fit.measured = true;
     return fit;
+}
+
+// The letters beyond ASCII of a text that the font in the DC has no glyph for. (ASCII
+// letters inside a translation, "GMT" say, are Latin's, which a face of one script may
+// lack; signs such as arrows are not counted either.)
+inline int MissingGlyphs(HDC dc, const std::wstring& text, wchar_t* first)
+{
+    std::vector<WORD> glyphs(text.size() + 1);
+    if (GetGlyphIndicesW(dc, text.c_str(), (int)text.size(), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+        return 0;
+    int missing = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] > 0x7F && IsCharAlphaW(text[i]) && glyphs[i] == 0xFFFF && !missing++) *first = text[i];
+    return missing;
 }
 
 #endif
