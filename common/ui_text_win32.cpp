@@ -64,6 +64,17 @@ void GetItemTextUtf8(HWND dialog, int id, char* text, int size)
     text[length] = '\0';
 }
 
+int ShowMessageUtf8(HWND owner, const char* text, const char* caption, UINT type)
+{
+    if (LanguageNames()->rightToLeft) type |= MB_RIGHT | MB_RTLREADING;
+    return MessageBoxW(owner, Utf8ToWide(text).data(), Utf8ToWide(caption).data(), type);
+}
+
+LRESULT AddComboTextUtf8(HWND box, const char* text)
+{
+    return SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(text).data()));
+}
+
 // The directory of the program's file, for lang/ beside it.
 static std::string ProgramFileDirectory()
 {

@@ -25,6 +25,13 @@ void GetItemTextUtf8(HWND dialog, int id, char* text, int size);
 // left languages mirror every window made after this call.
 void StartUserLanguage(const char* chosen, bool westernDigits);
 
+// A message box of a UTF-8 text (already in the user's language) under the caption, read
+// right to left in the right-to-left languages; MessageBoxW's answer.
+int ShowMessageUtf8(HWND owner, const char* text, const char* caption, UINT type);
+
+// Appends a UTF-8 text to a combo box's list; the new item's index (CB_ERR, CB_ERRSPACE).
+LRESULT AddComboTextUtf8(HWND box, const char* text);
+
 // Every child's text of a page or dialog made from a template (labels, buttons, group
 // boxes, check boxes), and the window's own caption, in the language in use; edit boxes,
 // lists and boxes the program fills keep theirs. Sets the language's font on each.
