@@ -32,6 +32,12 @@ int ShowMessageUtf8(HWND owner, const char* text, const char* caption, UINT type
 // Appends a UTF-8 text to a combo box's list; the new item's index (CB_ERR, CB_ERRSPACE).
 LRESULT AddComboTextUtf8(HWND box, const char* text);
 
+// A modal dialog of the program's template `name` (DIALOGEX), wide, mirrored in the right-
+// to-left languages (its template's layout made right to left, so that the system places
+// its controls from the right); its procedure translates its texts (TranslateWindowTexts)
+// when it starts. DialogBoxIndirectParamW's answer, -1 without the template.
+INT_PTR LanguageDialogBox(const wchar_t* name, HWND owner, DLGPROC procedure);
+
 // Every child's text of a page or dialog made from a template (labels, buttons, group
 // boxes, check boxes), and the window's own caption, in the language in use; edit boxes,
 // lists and boxes the program fills keep theirs. Sets the language's font on each.

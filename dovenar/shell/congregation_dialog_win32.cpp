@@ -162,6 +162,6 @@ static INT_PTR CALLBACK CongregationDialogProc(HWND dialog, UINT message, WPARAM
 
 LRESULT OnCongregation(HWND page, WORD, HWND)
 {
-    DialogBoxParamW(GetModuleHandleW(nullptr), kCongregationDialog, page, CongregationDialogProc, 0);
+    LanguageDialogBox(kCongregationDialog, page, CongregationDialogProc);
     return 1;
 }

@@ -212,6 +212,6 @@ static INT_PTR CALLBACK ConventionDialogProc(HWND dialog, UINT message, WPARAM w
 
 LRESULT OnConventionMore(HWND page, WORD, HWND)
 {
-    DialogBoxParamW(GetModuleHandleW(nullptr), kConventionDialog, page, ConventionDialogProc, 0);
+    LanguageDialogBox(kConventionDialog, page, ConventionDialogProc);
     return 1;
 }

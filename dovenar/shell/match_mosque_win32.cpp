@@ -126,5 +126,5 @@ void OpenMatchMosqueDialog(HWND page, double latitude, double longitude, const T
     Match.longitude = longitude;
     Match.clock = clock;
     Match.found = false;
-    DialogBoxParamW(GetModuleHandleW(nullptr), kMatchDialog, page, MatchDialogProc, 0);
+    LanguageDialogBox(kMatchDialog, page, MatchDialogProc);
 }

@@ -1,6 +1,7 @@
-// The windows in each of our languages: every page's texts taken from the translations
-// (the pseudo-language shows any that is not), none cut by its control, right-to-left
-// languages mirrored with the first tab at the right; a screenshot of every page.
+// The windows in each of our languages: every page's and dialog's texts taken from the
+// translations (the pseudo-language shows any that is not), none cut by its control,
+// right-to-left languages mirrored with the first tab at the right; a screenshot of every
+// page and dialog, and of a message box each dialog shows for a refused value.
 // clock: 2024-03-20 15:00:00 Europe/Istanbul
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
@@ -277,8 +278,105 @@ static void TownWithANonLatinNameIsSavedAndListed()
     CHECK(CloseProgram(&again));
 }
 
+// ---- The dialogs ---------------------------------------------------------------------
+
+// The options page's dialogs: the button that opens each, its name in the screenshots,
+// a box of it and a text there that the dialog refuses (with a message box) on `press`.
+struct DialogCase {
+    const char* name;
+    int opener;
+    int refusedBox;
+    const char* refusedText;
+    int press;
+};
+static const DialogCase kDialogs[] = {
+    {"more", IDC_CONVENTION_MORE, IDC_ADJUST_FAJR, "500", IDOK},
+    {"congregation", IDC_CONGREGATION, IDC_IQAMAH_FIRST, "x", IDOK},
+    {"match", IDC_MATCH_MOSQUE, IDC_MATCH_TIMES, "2024-06-01,03:24,05:14,12:52,16:49,20:19,22:03", IDC_MATCH_FIT},
+};
+
+// Whether a text holds a plain (unaccented) English letter: the pseudo-language has none.
+static bool HasPlainLetter(const std::wstring& text)
+{
+    for (wchar_t c : text)
+        if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z')) return true;
+    return false;
+}
+
+// One dialog of the options page in one language: its controls' texts fit and come from
+// the translations, it is mirrored in the right-to-left languages, and the message box of
+// a refused value is translated too (Wine does not mirror message boxes). Screenshots
+// CODE-NAME and CODE-NAME-refused.
+static void CheckDialog(TestProgram* program, HWND page, const DialogCase& dialogCase, const char* code, HDC dc,
+                        HFONT font)
+{
+    PostClick(GetDlgItem(page, dialogCase.opener));
+    HWND dialog = WaitForOwnedBox(program, program->window);
+    if (!CHECK(dialog != nullptr)) {
+        std::printf("  %s %s: no dialog\n", code, dialogCase.name);
+        return;
+    }
+    CHECK_EQ((GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, IsRightToLeft(code));
+    if (!std::strcmp(code, "qps")) {
+        std::wstring caption = WideText(dialog);
+        if (!CHECK(!HasPlainLetter(caption))) std::printf("  %s: caption not from the translations\n", dialogCase.name);
+    }
+    PageCheck check = {code, dialogCase.name, font, dc, 0, 0};
+    EnumChildWindows(dialog, CheckControl, reinterpret_cast<LPARAM>(&check));
+    if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
+    CHECK_EQ(check.english, 0);
+    char name[64];
+    std::snprintf(name, sizeof name, "lang\\%s-%s", code, dialogCase.name);
+    CHECK(SaveScreenshot(dialog, name));
+
+    SetText(GetDlgItem(dialog, dialogCase.refusedBox), dialogCase.refusedText);
+    PostClick(GetDlgItem(dialog, dialogCase.press));
+    HWND box = WaitForOwnedBox(program, dialog);
+    if (CHECK(box != nullptr)) {
+        std::wstring message = WideText(GetDlgItem(box, 0xFFFF));
+        CHECK(!message.empty());
+        if (!std::strcmp(code, "qps") && !CHECK(!HasPlainLetter(message))) {
+            char utf8[1024];
+            WideCharToMultiByte(CP_UTF8, 0, message.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
+            std::printf("  %s: message not from the translations: %s\n", dialogCase.name, utf8);
+        }
+        std::snprintf(name, sizeof name, "lang\\%s-%s-refused", code, dialogCase.name);
+        CHECK(SaveScreenshot(box, name));
+        DismissMessageBox(box);
+        CHECK(WaitFor([&] { return !IsWindow(box); }));
+    }
+    PostClick(GetDlgItem(dialog, IDCANCEL));
+    CHECK(WaitFor([&] { return !IsWindow(dialog); }));
+}
+
+static void EveryDialogInEveryLanguage()
+{
+    for (const char* code : kLanguages) {
+        TestProgram program;
+        char directory[32];
+        std::snprintf(directory, sizeof directory, "dialogs-%s", code);
+        REQUIRE(StartInLanguage(&program, code, directory));
+        HWND tab = GetDlgItem(program.window, IDC_TAB);
+        HWND page = nullptr;
+        REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
+        HDC dc = CreateCompatibleDC(nullptr);
+        LOGFONTW face = {};
+        face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+        face.lfWeight = FW_NORMAL;
+        face.lfCharSet = DEFAULT_CHARSET;
+        lstrcpynW(face.lfFaceName, FaceOf(code).c_str(), LF_FACESIZE);
+        HFONT font = CreateFontIndirectW(&face);
+        SelectObject(dc, font);
+        for (const DialogCase& dialogCase : kDialogs) CheckDialog(&program, page, dialogCase, code, dc, font);
+        DeleteDC(dc);
+        DeleteObject(font);
+        CHECK(CloseProgram(&program));
+    }
+}
+
 static const GuiTest kTests[] = {
     {"EveryPageInEveryLanguage", EveryPageInEveryLanguage},
+    {"EveryDialogInEveryLanguage", EveryDialogInEveryLanguage},
     {"TownWithANonLatinNameIsSavedAndListed", TownWithANonLatinNameIsSavedAndListed},
 };
 GUI_TEST_MAIN(kTests)
