@@ -3,6 +3,7 @@
 // file only draws those lists with GDI and answers the page's messages.
 #include "dovenar/calendar/calendar_ink_win32.h"
 #include "dovenar/calendar/calendar_layout.h"
+#include "common/messages.h"
 #include "common/ui_text_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/page_conventions_win32.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 // Which calendar is shown; outlives the page, so a later visit shows the last choice.
 int CalendarMode = kCalendarHijri;
@@ -34,6 +36,35 @@ static int ShownYear()
 }
 
 static const int kMonths = 12;
+
+// The grids' letters and digits: "Small Fonts" has Latin letters and Western digits only;
+// a language written in another script takes its own face at the same height. Made on
+// first use, as the other calendar's type is.
+static HFONT ScriptDayFont, ScriptOtherDayFont;
+static bool ScriptFontsMade;
+
+static HFONT ScriptFont(int height)
+{
+    wchar_t face[LF_FACESIZE];
+    if (!LanguageFaceName(LanguageCode(), face, LF_FACESIZE)) return NULL;
+    LOGFONTW font = {};
+    font.lfHeight = height;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
+    return CreateFontIndirectW(&font);
+}
+
+static HFONT GridTextFont(const GridText& text)
+{
+    if (!ScriptFontsMade) {
+        ScriptFontsMade = true;
+        ScriptDayFont = ScriptFont(kDayNumberFontHeight);
+        ScriptOtherDayFont = ScriptFont(kOtherDayFontHeight);
+    }
+    if (text.small) return ScriptOtherDayFont != NULL ? ScriptOtherDayFont : OtherDayFont != NULL ? OtherDayFont : SmallFont;
+    return ScriptDayFont != NULL ? ScriptDayFont : SmallFont;
+}
 
 // A segment from (x, y) to (x + dx, y + dy) in a solid pen of its own.
 static void DrawLine(HDC dc, int x, int y, int dx, int dy, COLORREF colour, int width)
@@ -104,8 +135,9 @@ static void DrawMonthGrid(HWND control, HDC dc, int month)
     for (int i = 0; i < layout.textCount; ++i) {
         const GridText& text = layout.texts[i];
         SetTextColor(dc, InkColour(text.ink));
-        SelectObject(dc, text.small && OtherDayFont != NULL ? OtherDayFont : SmallFont);
-        TextOutA(dc, text.x, text.y, text.text, (int)std::strlen(text.text));
+        SelectObject(dc, GridTextFont(text));
+        std::vector<wchar_t> wide = Utf8ToWide(text.text);   // the language's letters and digits
+        TextOutW(dc, text.x, text.y, wide.data(), (int)wide.size() - 1);
     }
     SelectObject(dc, previousFont);
     if (own != NULL) ReleaseDC(control, own);
