@@ -186,14 +186,14 @@ static void ReadToday()
                                  CurrentSettingsBlock.hijriAdjustDays, &Today);
 }
 
-static const char* const kAdjustmentTexts[] = {"-2 days", "-1 day", "none", "+1 day", "+2 days"};
+static const char* const kAdjustmentTexts[] = {N_("-2 days"), N_("-1 day"), N_("none"), N_("+1 day"), N_("+2 days")};
 static const int kAdjustmentChoices = 5;
 static const int kNoAdjustmentChoice = 2;   // the choice of 0 days
 
 static void FillAdjustmentBox(HWND page)
 {
     HWND box = GetDlgItem(page, IDC_CALENDAR_HIJRI_ADJUST);
-    for (int i = 0; i < kAdjustmentChoices; ++i) SendMessageA(box, CB_ADDSTRING, 0, (LPARAM)kAdjustmentTexts[i]);
+    for (int i = 0; i < kAdjustmentChoices; ++i) AddComboTextUtf8(box, Tr(kAdjustmentTexts[i]));
     SendMessageA(box, CB_SETCURSEL, CurrentSettingsBlock.hijriAdjustDays + kNoAdjustmentChoice, 0);
 }
 
