@@ -35,6 +35,20 @@ static std::wstring FaceOf(const char* code)
     return LanguageFaceName(code, face, LF_FACESIZE) ? face : L"MS Sans Serif";
 }
 
+// The language's face at the templates' 8 points, selected into dc: the texts are
+// measured in it.
+static HFONT MeasuringFont(const char* code, HDC dc)
+{
+    LOGFONTW face = {};
+    face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    face.lfWeight = FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(face.lfFaceName, FaceOf(code).c_str(), LF_FACESIZE);
+    HFONT font = CreateFontIndirectW(&face);
+    SelectObject(dc, font);
+    return font;
+}
+
 // Installs dovenar with its translations and a settings file that chose the language.
 static bool StartInLanguage(TestProgram* program, const char* code, const char* directoryName = nullptr)
 {
@@ -204,14 +218,8 @@ static void EveryPageInEveryLanguage()
             if (rects) CHECK(first.right > (control.left + control.right) / 2);
         }
         HDC dc = CreateCompatibleDC(nullptr);
-        LOGFONTW face = {};
-        face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
-        face.lfWeight = FW_NORMAL;
-        face.lfCharSet = DEFAULT_CHARSET;
-        lstrcpynW(face.lfFaceName, FaceOf(code).c_str(), LF_FACESIZE);
-        std::printf("  %s: %ls\n", code, face.lfFaceName);
-        HFONT font = CreateFontIndirectW(&face);
-        SelectObject(dc, font);
+        HFONT font = MeasuringFont(code, dc);
+        std::printf("  %s: %ls\n", code, FaceOf(code).c_str());
         for (int page = 0; page < kPageCount; ++page) {
             SelectTab(tab, page);
             HWND shown = nullptr;
@@ -360,13 +368,7 @@ static void EveryDialogInEveryLanguage()
         HWND page = nullptr;
         REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
         HDC dc = CreateCompatibleDC(nullptr);
-        LOGFONTW face = {};
-        face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
-        face.lfWeight = FW_NORMAL;
-        face.lfCharSet = DEFAULT_CHARSET;
-        lstrcpynW(face.lfFaceName, FaceOf(code).c_str(), LF_FACESIZE);
-        HFONT font = CreateFontIndirectW(&face);
-        SelectObject(dc, font);
+        HFONT font = MeasuringFont(code, dc);
         for (const DialogCase& dialogCase : kDialogs) CheckDialog(&program, page, dialogCase, code, dc, font);
         DeleteDC(dc);
         DeleteObject(font);
