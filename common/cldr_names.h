@@ -1,4 +1,4 @@
-// The names of months and weekdays, the digits and the date patterns of each language we
+// The names of months and weekdays, the digits, the date patterns and the own name of each language we
 // speak, as the Unicode CLDR data gives them (UTF-8). English is the first row and the
 // answer for a language we do not have.
 #pragma once
@@ -15,6 +15,7 @@ struct CldrNames {
     const char* digits[10];               // the language's own digits 0..9
     const char* datePatterns[3];          // CLDR patterns: full, long, medium
     bool rightToLeft;
+    const char* ownName;                  // the language's name for itself ("Türkçe")
 };
 
 enum CldrDatePattern { kCldrFullDate, kCldrLongDate, kCldrMediumDate };

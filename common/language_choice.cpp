@@ -64,6 +64,9 @@ bool LoadLanguageFromDirectory(const char* directory, const char* code, bool wes
         UseEnglish();
         return false;
     }
+    // The catalogue of a language used before stays: a text taken from it may still be
+    // shown somewhere (a language is changed a few times a run at most).
+    if (!LanguageBytes.empty()) (new std::string)->swap(LanguageBytes);
     LanguageBytes.swap(read);
     return UseLanguage(code, LanguageBytes.data(), LanguageBytes.size());
 }

@@ -32,7 +32,7 @@ bool SettingsBlockIsDefault(const SettingsBlock& block)
     if (block.hasOffsetMinutes || block.hasElevation || block.keepRunningInTray || block.remindAtCongregation)
         return false;
     if (block.hasCustomConvention) return false;
-    if (block.calendarShowsOtherDay || block.placeConfirmed) return false;
+    if (block.calendarShowsOtherDay || block.placeConfirmed || block.todayShowsFurtherTimes) return false;
     if (block.iqamahRules[0] || block.jumuahTimes[0] || block.iqamahRoundMinutes != 0) return false;
     if (block.townNameUtf8[0] || block.language[0] || block.westernDigits) return false;
     if (block.mosqueName[0] || block.mosqueAddress[0] || block.mosqueNotes[0]) return false;
@@ -203,6 +203,9 @@ static bool ApplyEntry(std::uint16_t tag, const unsigned char* value, std::size_
         return true;
     case kTagJumuahTimes:
         ReadText(value, length, block->jumuahTimes, sizeof block->jumuahTimes);
+        return true;
+    case kTagTodayFurtherTimes:
+        ReadFlag(value, length, &block->todayShowsFurtherTimes);
         return true;
     case kTagPlaceConfirmed:
         ReadFlag(value, length, &block->placeConfirmed);

@@ -88,6 +88,8 @@ struct SettingsBlock {
     std::int32_t hijriAdjustDays;
     // The calendar page's cells also show the other calendar's day number.
     bool calendarShowsOtherDay;
+    // The today page shows the further times of the day (Imsak, midnight, ...).
+    bool todayShowsFurtherTimes;
     // The user confirmed the built-in place as theirs (kept for that place only: any
     // other place in the record was chosen by the user). Until then no reminder fires.
     bool placeConfirmed;

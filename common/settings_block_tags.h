@@ -29,6 +29,7 @@ enum SettingsTag : std::uint16_t {
     kTagReminderSoundFile = 35,
     kTagKeepRunningInTray = 36,
     kTagRemindAtCongregation = 37,
+    kTagTodayFurtherTimes = 38,  // the today page shows the further times of the day
     kTagHijriAdjust = 48,
     kTagCalendarOtherDay = 49,
     kTagIqamahRules = 64,

@@ -116,6 +116,10 @@ void EncodeSettingsBlock(const SettingsBlock& block, std::vector<unsigned char>*
         unsigned char on = 1;
         PutEntry(&payload, kTagCalendarOtherDay, &on, 1);
     }
+    if (block.todayShowsFurtherTimes) {
+        unsigned char on = 1;
+        PutEntry(&payload, kTagTodayFurtherTimes, &on, 1);
+    }
     PutTextEntry(&payload, kTagIqamahRules, block.iqamahRules);
     if (block.iqamahRoundMinutes != 0) PutInt32Entry(&payload, kTagIqamahRound, block.iqamahRoundMinutes);
     PutTextEntry(&payload, kTagJumuahTimes, block.jumuahTimes);

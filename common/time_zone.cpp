@@ -18,7 +18,11 @@ static int DataState;  // 0 not read yet, 1 read, -1 unreadable
 
 static const ZoneDataView* Data()
 {
-    if (DataState == 0) DataState = ReadZoneData(kZoneDataBytes, kZoneDataSize, &DataView) ? 1 : -1;
+    if (DataState == 0) {
+        std::size_t size = 0;
+        const unsigned char* bytes = CompiledZoneData(&size);
+        DataState = bytes != nullptr && ReadZoneData(bytes, size, &DataView) ? 1 : -1;
+    }
     return DataState > 0 ? &DataView : nullptr;
 }
 

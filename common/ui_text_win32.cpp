@@ -119,7 +119,9 @@ void StartUserLanguage(const char* chosen, bool westernDigits)
     if (chosen != nullptr && std::strcmp(chosen, "qps") == 0) code = "qps";
     // A file the program cannot read leaves English, as a missing translation would.
     LoadLanguageFromDirectory(ProgramFileDirectory().c_str(), code, westernDigits);
-    if (LanguageNames()->rightToLeft) SetProcessDefaultLayout(LAYOUT_RTL);
+    // Also when the language changes while the program runs: the windows made from now
+    // on follow the new direction.
+    SetProcessDefaultLayout(LanguageNames()->rightToLeft ? LAYOUT_RTL : 0);
 }
 
 // The faces per script, the first the system has: Arabic script (Arabic, Urdu, Persian)
@@ -129,6 +131,7 @@ static const wchar_t* const kArabicFaces[] = {L"Segoe UI", L"Tahoma", L"DejaVu S
 static const wchar_t* const kBengaliFaces[] = {L"Nirmala UI", L"Vrinda", L"Noto Sans Bengali", nullptr};
 static const int kLanguageFontPoints = 8;   // the templates' size
 static const int kPointsPerInch = 72;
+static const int kSampleHeight = 16;        // pixels: any size tells which glyphs a face has
 
 static int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 {
@@ -149,37 +152,130 @@ static bool HasFace(const wchar_t* face, BYTE charSet)
     return found;
 }
 
+static HFONT MakeFont(const wchar_t* faceName, int height);
+
+// Whether the face has a glyph for every letter of the language's CLDR names (its own
+// name, the months, the weekdays): Wine's Tahoma has the Arabic letters but not Urdu's
+// own (heh goal, yeh barree).
+static bool FaceHasLetters(const wchar_t* faceName, const char* code)
+{
+    const CldrNames* names = FindCldrNames(code);
+    std::string sample = names->ownName;
+    for (const char* month : names->gregorianMonths) sample += month;
+    for (const char* month : names->hijriMonths) sample += month;
+    for (const char* day : names->weekdays) sample += day;
+    std::vector<wchar_t> letters = Utf8ToWide(sample.c_str());
+    int count = lstrlenW(letters.data());
+    std::vector<WORD> glyphs((size_t)count + 1);
+    HFONT font = MakeFont(faceName, -kSampleHeight);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    DWORD found = GetGlyphIndicesW(screen, letters.data(), count, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    if (found == GDI_ERROR) return true;   // nothing to go by: the face's charset decides
+    for (int i = 0; i < count; ++i)
+        if (letters[i] > 0x7F && IsCharAlphaW(letters[i]) && glyphs[i] == 0xFFFF) return false;
+    return true;
+}
+
 bool LanguageFaceName(const char* code, wchar_t* face, int size)
 {
     bool arabic = !std::strcmp(code, "ar") || !std::strcmp(code, "ur") || !std::strcmp(code, "fa");
     bool bengali = !std::strcmp(code, "bn");
     if (!arabic && !bengali) return false;
     const wchar_t* const* faces = arabic ? kArabicFaces : kBengaliFaces;
-    for (int i = 0; faces[i]; ++i)
-        if (HasFace(faces[i], arabic ? ARABIC_CHARSET : DEFAULT_CHARSET)) {
-            lstrcpynW(face, faces[i], size);
-            return true;
+    // The first face that has all the language's letters, else the first the system has.
+    const wchar_t* found = nullptr;
+    for (int i = 0; faces[i]; ++i) {
+        if (!HasFace(faces[i], arabic ? ARABIC_CHARSET : DEFAULT_CHARSET)) continue;
+        if (FaceHasLetters(faces[i], code)) {
+            found = faces[i];
+            break;
         }
-    return false;
+        if (!found) found = faces[i];
+    }
+    if (found) lstrcpynW(face, found, size);
+    return found != nullptr;
+}
+
+// The templates' font: its lines are as tall as the labels made for them.
+static const wchar_t kTemplateFace[] = L"MS Sans Serif";
+
+int FontLineHeight(HFONT font)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return metrics.tmHeight;
+}
+
+static HFONT MakeFont(const wchar_t* faceName, int height)
+{
+    LOGFONTW face = {};
+    face.lfHeight = height;
+    face.lfWeight = FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(face.lfFaceName, faceName, LF_FACESIZE);
+    return CreateFontIndirectW(&face);
+}
+
+HFONT MakeLanguageFont(const char* code)
+{
+    wchar_t faceName[LF_FACESIZE];
+    if (!LanguageFaceName(code, faceName, LF_FACESIZE)) return nullptr;
+    HDC screen = GetDC(nullptr);
+    int emHeight = -MulDiv(kLanguageFontPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
+    ReleaseDC(nullptr, screen);
+    HFONT font = MakeFont(faceName, emHeight);
+    // A face whose lines are taller than the templates' at the same size (Bengali's, with
+    // room for its vowel signs above and below) is made as tall as their lines instead,
+    // or the labels would cut it.
+    HFONT templateFont = MakeFont(kTemplateFace, emHeight);
+    int lines = FontLineHeight(templateFont);
+    DeleteObject(templateFont);
+    if (font && lines > 0 && FontLineHeight(font) > lines) {
+        DeleteObject(font);
+        font = MakeFont(faceName, lines);   // a positive height: the whole line's
+    }
+    return font;
+}
+
+// The language's font, made for the language whose table row is FontLanguage; a change
+// of language makes the next one (the windows that used the old one are gone by then).
+static const CldrNames* FontLanguage;
+static HFONT MadeFont;
+
+static bool MadeFontHasLatin;
+
+// Whether the font has the Latin letters (Noto Sans Bengali has none).
+static bool HasLatinLetters(HFONT font)
+{
+    static const wchar_t kLatin[] = L"AZaz";
+    WORD glyphs[4];
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    DWORD found = GetGlyphIndicesW(screen, kLatin, 4, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    if (found == GDI_ERROR) return true;
+    for (WORD glyph : glyphs)
+        if (glyph == 0xFFFF) return false;
+    return true;
 }
 
 HFONT LanguageFont()
 {
-    static bool made = false;
-    static HFONT font = nullptr;
-    if (made) return font;
-    made = true;
-    wchar_t faceName[LF_FACESIZE];
-    if (!LanguageFaceName(LanguageNames()->code, faceName, LF_FACESIZE)) return nullptr;
-    HDC screen = GetDC(nullptr);
-    LOGFONTW face = {};
-    face.lfHeight = -MulDiv(kLanguageFontPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
-    ReleaseDC(nullptr, screen);
-    face.lfWeight = FW_NORMAL;
-    face.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(face.lfFaceName, faceName, LF_FACESIZE);
-    font = CreateFontIndirectW(&face);
-    return font;
+    if (FontLanguage == LanguageNames()) return MadeFont;
+    FontLanguage = LanguageNames();
+    if (MadeFont) DeleteObject(MadeFont);
+    MadeFont = MakeLanguageFont(LanguageNames()->code);
+    MadeFontHasLatin = MadeFont == nullptr || HasLatinLetters(MadeFont);
+    return MadeFont;
 }
 
 // Controls whose text is the user's or the program's data, not a caption.
@@ -203,8 +299,11 @@ static void TranslateText(HWND window)
 static BOOL CALLBACK TranslateChild(HWND child, LPARAM)
 {
     HFONT font = LanguageFont();
-    if (font) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (!HoldsData(child)) TranslateText(child);
+    bool data = HoldsData(child);
+    // Boxes of data (names of places, zones and methods, coordinates) keep the template's
+    // font where the language's face has no Latin letters.
+    if (font && (!data || MadeFontHasLatin)) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (!data) TranslateText(child);
     return TRUE;
 }
 

@@ -47,6 +47,14 @@ void TranslateWindowTexts(HWND window);
 // script's list that the system has; false for the template's own.
 bool LanguageFaceName(const char* code, wchar_t* face, int size);
 
-// The language's font for the windows (a face with its letters), or null for the
-// template's own. Made once.
+// A new font of a language's face for the windows (a face with its letters, its lines
+// no taller than the templates' font's), or null for the template's own; the caller's
+// to delete.
+HFONT MakeLanguageFont(const char* code);
+
+// The height of the font's lines (TEXTMETRIC's tmHeight), in pixels on the screen.
+int FontLineHeight(HFONT font);
+
+// The language in use's font (MakeLanguageFont's), or null for the template's own. Made
+// once per language.
 HFONT LanguageFont();

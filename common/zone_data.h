@@ -1,6 +1,6 @@
 // The zone data file (format in docs/file-formats.md, "Zone data"): reading its bytes in
 // place and answering from them. The programs answer from the copy compiled into them
-// (kZoneDataBytes, made from common/zone_data.bin at build time); the generator checks
+// (CompiledZoneData, common/zone_data.bin packed at build time); the generator checks
 // what it wrote with the same reader.
 #ifndef DOVENAR_COMMON_ZONE_DATA_H
 #define DOVENAR_COMMON_ZONE_DATA_H
@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-extern const unsigned char kZoneDataBytes[];
-extern const std::size_t kZoneDataSize;
+// The compiled-in copy of common/zone_data.bin, unpacked on first use and kept; null,
+// with *size 0, when it cannot be unpacked.
+const unsigned char* CompiledZoneData(std::size_t* size);
 
 static const std::size_t kZoneDataHeaderSize = 44;
 static const std::size_t kZoneVersionSize = 12;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 #include <dirent.h>
 #include <unistd.h>
 
@@ -68,6 +69,25 @@ inline int32_t TakeIntIn(FuzzInput* in, int32_t low, int32_t high)
     TakeBytes(in, &raw, sizeof raw);
     uint64_t span = uint64_t(int64_t(high) - int64_t(low)) + 1;
     return int32_t(int64_t(low) + int64_t(raw % span));
+}
+
+// A good copy of some data damaged as the input says: up to 7 bytes changed, and one
+// time in 16 cut short. Says how many changes and where it was cut.
+struct FuzzDamage {
+    int changes;
+    size_t cut;
+};
+inline FuzzDamage DamageBytes(FuzzInput* in, std::vector<unsigned char>* bytes)
+{
+    FuzzDamage damage;
+    damage.changes = TakeByte(in) % 8;
+    for (int i = 0; i < damage.changes && !bytes->empty(); ++i) {
+        uint32_t at = static_cast<uint32_t>(TakeInt32(in)) % bytes->size();
+        (*bytes)[at] = TakeByte(in);
+    }
+    damage.cut = TakeByte(in) < 16 ? static_cast<uint32_t>(TakeInt32(in)) % (bytes->size() + 1) : bytes->size();
+    bytes->resize(damage.cut);
+    return damage;
 }
 
 // A double, with the values that break arithmetic made likely: the first byte picks NaN,

@@ -13,16 +13,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput in = {data, size};
-    std::vector<unsigned char> bytes(kZoneDataBytes, kZoneDataBytes + kZoneDataSize);
-    int changes = TakeByte(&in) % 8;
-    for (int i = 0; i < changes; ++i) {
-        std::uint32_t at = static_cast<std::uint32_t>(TakeInt32(&in)) % bytes.size();
-        bytes[at] = TakeByte(&in);
-    }
-    std::size_t cut = TakeByte(&in) < 16 ? static_cast<std::uint32_t>(TakeInt32(&in)) % (bytes.size() + 1) : bytes.size();
-    bytes.resize(cut);
+    std::size_t compiledSize = 0;
+    const unsigned char* compiled = CompiledZoneData(&compiledSize);
+    FUZZ_CHECK(compiled != nullptr);
+    std::vector<unsigned char> bytes(compiled, compiled + compiledSize);
+    FuzzDamage damage = DamageBytes(&in, &bytes);
     std::int64_t instant = static_cast<std::int64_t>(TakeInt32(&in)) * 2;
-    FUZZ_DESCRIBE("%d changes, cut at %zu, instant %lld", changes, cut, static_cast<long long>(instant));
+    FUZZ_DESCRIBE("%d changes, cut at %zu, instant %lld", damage.changes, damage.cut, static_cast<long long>(instant));
 
     ZoneDataView view;
     if (ReadZoneData(bytes.data(), bytes.size(), &view)) {

@@ -329,6 +329,7 @@ Section "Dovenar" SecMain
   File "${STAGE}\data\prayer-times.html"
   SetOutPath "$INSTDIR\lang"
   File "${STAGE}\lang\*.mo"
+  File "${STAGE}\lang\*.html"
 
   SetOutPath "$DataDir"
   !insertmacro PUT_DATA_FILE panim.dat "${STAGE}\data\panim.dat"
@@ -384,6 +385,7 @@ Section "un.Dovenar" UnSecMain
   Delete "$INSTDIR\manual.html"
   Delete "$INSTDIR\prayer-times.html"
   Delete "$INSTDIR\lang\*.mo"
+  Delete "$INSTDIR\lang\*.html"
   RMDir "$INSTDIR\lang"
 
   Push $DataDir

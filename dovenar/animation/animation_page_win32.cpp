@@ -4,6 +4,7 @@
 // so far, whether a prayer is under way) is process-wide; the page itself keeps nothing.
 #include "dovenar/animation/figure_frames.h"
 #include "dovenar/animation/lesson_pace.h"
+#include "dovenar/animation/lesson_texts.h"
 #include "dovenar/animation/panel_text.h"
 #include "dovenar/animation/prayer_list.h"
 #include "dovenar/animation/picture_strip_win32.h"
@@ -25,7 +26,6 @@ const UINT kLongestStepDelay = 5000;   // milliseconds: slow enough to read ever
 
 const char kPauseCaption[] = "Pause";
 const char kResumeCaption[] = "Resume";
-const char kArticleResource[] = "RCDATA_AMBREL";
 
 }  // namespace
 
@@ -72,17 +72,12 @@ bool PrayerUnderWay()
     return AnimationPage.prayerBegun && Animation.phase != kPhaseFinished;
 }
 
-int LoadStringLookup(int id, char* buffer, int size, void*)
-{
-    return LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), buffer, size);
-}
-
 // After a step the page made: a new text is noted for Back and then, by the mode, holds
 // the lesson long enough to read it or stops it until Next.
 void PaceAfterStep(HWND page, bool newText)
 {
     if (newText) NoteTextStart(&ShownTexts, Animation);
-    int words = newText ? WordsToRead(Animation.firstText, Animation.textCount, LoadStringLookup, nullptr) : 0;
+    int words = newText ? WordsToRead(Animation.firstText, Animation.textCount, LessonTextLookup, nullptr) : 0;
     LessonPlan plan = PlanAfterStep(newText, words, AnimationPage.stepByStep, AnimationPage.stepDelay);
     if (plan.pause == kLessonWaitsForNext) {
         if (AnimationPage.timerRunning != 0) StopStepTimer(page);
@@ -102,7 +97,7 @@ void PaceAfterStep(HWND page, bool newText)
 void FillPanel(HWND page, int control, int offset)
 {
     static char text[kPanelTextLimit + 1];
-    BuildPanelText(Animation.firstText, Animation.textCount, offset, LoadStringLookup, nullptr, text);
+    BuildPanelText(Animation.firstText, Animation.textCount, offset, LessonTextLookup, nullptr, text);
     HWND panel = GetDlgItem(page, control);
     SendMessageA(panel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
     SendMessageA(panel, EM_SETSEL, 0, 0);
@@ -110,23 +105,12 @@ void FillPanel(HWND page, int control, int offset)
     InvalidateRect(panel, nullptr, TRUE);
 }
 
-// The article in the upper panel: the whole resource, as long as the resource says
-// (it carries no NUL of its own). Missing: the panel stays empty.
+// The article in the upper panel, whole. Missing: the panel stays empty.
 void ShowArticle(HWND page)
 {
-    HMODULE module = GetModuleHandleA(nullptr);
-    HRSRC found = FindResourceA(module, kArticleResource, RT_RCDATA);
-    if (found == nullptr) return;
-    HGLOBAL loaded = LoadResource(module, found);
-    const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
-    DWORD size = SizeofResource(module, found);
-    if (data == nullptr || size == 0) return;
-    char* text = static_cast<char*>(std::malloc(size + 1));
-    if (text == nullptr) return;
-    std::memcpy(text, data, size);
-    text[size] = '\0';
-    SendDlgItemMessageA(page, IDC_ANIMATION_RECITATION, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
-    std::free(text);
+    const char* article = LessonText(kArticleText, nullptr);
+    if (article != nullptr)
+        SendDlgItemMessageA(page, IDC_ANIMATION_RECITATION, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(article));
 }
 
 }  // namespace

@@ -31,31 +31,25 @@ static double OnNoonClock(const DayTimes& day, int slot, std::int32_t noonOffset
 }
 
 void ComputeFurtherDayTimes(double latitude, double longitude, const TimesClock& clock,
-                            const ConventionChoice* convention, const FurtherTimesRules* rules,
-                            const DayTimes& today, const DayTimes& tomorrow, FurtherDayTimes* out)
+                            const FurtherTimesRules* rules, const DayTimes& today, const DayTimes& tomorrow,
+                            FurtherDayTimes* out)
 {
     const std::int32_t noon = today.noonOffsetMinutes;
     const double zoneHours = noon / kMinutesPerHour;
-    enum { kFajr = 0, kSunrise = 1, kDhuhr = 2, kMaghrib = 4 };
+    enum { kFajr = 0, kDhuhr = 2 };
     FurtherTimesInput input;
     input.fajr = OnNoonClock(today, kFajr, noon, 0.0);
     input.dhuhr = OnNoonClock(today, kDhuhr, noon, 0.0);
     input.nextFajr = OnNoonClock(tomorrow, kFajr, noon, 1.0);
-    // The night and the windows by the sun itself: a method's sunrise and Maghrib carry
-    // its minutes and its rounding to the minute, which are no part of the sun's rising
-    // and setting. Classic's Maghrib is sunset itself.
-    if (convention == nullptr) {
-        input.sunrise = OnNoonClock(today, kSunrise, noon, 0.0);
-        input.nextSunrise = OnNoonClock(tomorrow, kSunrise, noon, 1.0);
-        input.sunset = OnNoonClock(today, kMaghrib, noon, 0.0);
-    } else {
-        input.sunrise = SunAltitudeTime(today.year, today.month, today.day, latitude, longitude, zoneHours,
-                                        kSunsetAltitudeDegrees, true);
-        input.nextSunrise = kHoursPerDay + SunAltitudeTime(tomorrow.year, tomorrow.month, tomorrow.day, latitude,
-                                                           longitude, zoneHours, kSunsetAltitudeDegrees, true);
-        input.sunset = SunAltitudeTime(today.year, today.month, today.day, latitude, longitude, zoneHours,
-                                       kSunsetAltitudeDegrees, false);
-    }
+    // The night and the windows by the sun itself, whatever the convention (none given is
+    // classic): a method's sunrise and Maghrib carry its minutes and its rounding, which
+    // are no part of the sun's rising and setting.
+    input.sunrise = SunAltitudeTime(today.year, today.month, today.day, latitude, longitude, zoneHours,
+                                    kSunsetAltitudeDegrees, true);
+    input.nextSunrise = kHoursPerDay + SunAltitudeTime(tomorrow.year, tomorrow.month, tomorrow.day, latitude,
+                                                       longitude, zoneHours, kSunsetAltitudeDegrees, true);
+    input.sunset = SunAltitudeTime(today.year, today.month, today.day, latitude, longitude, zoneHours,
+                                   kSunsetAltitudeDegrees, false);
     FurtherTimes further;
     ComputeFurtherTimes(today.year, today.month, today.day, latitude, longitude, zoneHours, &input, rules, &further);
     const double noonClock[kFurtherTimeCount] = {

@@ -35,11 +35,12 @@ struct FurtherDayTimes {
     std::int32_t offsetMinutes[kFurtherTimeCount];  // the clock each time is on, minutes east
 };
 
-// `today` and `tomorrow` are ComputeDayTimes's for the date and the next one, by the same
-// convention (null: classic) on the same clock.
+// `today` and `tomorrow` are ComputeDayTimes's for the date and the next one, by one
+// convention on the same clock; the night and the windows follow the sun's own rising
+// and setting whichever it is (the rules carry what the convention says of them).
 void ComputeFurtherDayTimes(double latitude, double longitude, const TimesClock& clock,
-                            const ConventionChoice* convention, const FurtherTimesRules* rules,
-                            const DayTimes& today, const DayTimes& tomorrow, FurtherDayTimes* out);
+                            const FurtherTimesRules* rules, const DayTimes& today, const DayTimes& tomorrow,
+                            FurtherDayTimes* out);
 
 // The instant of one of them, seconds of UTC since 1970; false where it does not exist.
 bool FurtherTimeInstant(const DayTimes& today, const FurtherDayTimes& further, int slot, std::int64_t* utcSeconds);

@@ -17,14 +17,14 @@ void ComputeMonthFurtherTimes(double latitude, double longitude, const TimesCloc
     for (int d = 0; d < month.dayCount; ++d) {
         const DayTimes& today = month.days[d];
         if (d + 1 < month.dayCount) {
-            ComputeFurtherDayTimes(latitude, longitude, clock, convention, rules, today, month.days[d + 1], &further[d]);
+            ComputeFurtherDayTimes(latitude, longitude, clock, rules, today, month.days[d + 1], &further[d]);
             continue;
         }
         int y = today.year, m = today.month, day = today.day + 1;
         NormalizeGregorianDate(&y, &m, &day);
         DayTimes tomorrow;
         ComputeDayTimes(latitude, longitude, clock, convention, y, m, day, 0, &tomorrow);
-        ComputeFurtherDayTimes(latitude, longitude, clock, convention, rules, today, tomorrow, &further[d]);
+        ComputeFurtherDayTimes(latitude, longitude, clock, rules, today, tomorrow, &further[d]);
     }
 }
 

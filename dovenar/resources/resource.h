@@ -46,6 +46,7 @@
 #define IDC_MATCH_RESULT 1234
 #define IDC_SAVED_TOWN 1250      // "Saved: NAME" once a town was added
 #define IDC_PLACE_PROMPT 1251    // how to choose a town; asks for the place until one is chosen
+#define IDC_LANGUAGE 1252        // the windows' language: Windows' own, English or one of ours
 #define IDC_CONGREGATION 1380    // "Congregation..." opens IDD_PT_CONGREGATION
 
 // Congregation dialog (IDD_PT_CONGREGATION): a rule per prayer, the rounding, the Friday prayers.
@@ -85,6 +86,13 @@
 #define IDC_TODAY_BEGINS 1363     // the column titles "Begins" and "Jama'ah", when congregation times are set
 #define IDC_TODAY_JAMAAH 1364
 #define IDC_TODAY_IQAMAH1 1365    // the congregation times: IDC_TODAY_IQAMAH1 + slot (0 fajr .. 5 isha)
+#define IDC_TODAY_SHOW_FURTHER 1371   // "Show the further times"
+#define IDC_TODAY_FURTHER1 1372   // the further times: IDC_TODAY_FURTHER1 + 0..6 (Imsak .. the sunset window)
+#define IDC_TODAY_FURTHER_TITLE1 1420   // their titles: IDC_TODAY_FURTHER_TITLE1 + 0..6
+#define IDC_REMIND_GROUP 1427     // "Reminders", or "Further times of the day" while those are shown
+#define IDC_REMIND_ALSO 1428      // the labels of the reminders' boxes, hidden with them
+#define IDC_REMIND_BEFORE 1429
+#define IDC_REMIND_SOUND_LABEL 1430
 
 // Author page (IDD_PT_AUTHOR)
 #define IDC_SUITE_LIST 400

@@ -7,6 +7,8 @@
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/data_path.h"
 #include "common/file_url.h"
+#include "common/messages.h"
+#include "dovenar/shell/manual_page.h"
 #include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/shell_state_win32.h"
@@ -35,7 +37,6 @@ static const char kSuiteParts[][kRowTextLength + 1] = {
 
 // The pages the buttons open: installed with the program, in its own folder (which users
 // may not change), never in the data directory, which every user may write to.
-static const char kManualFile[] = "manual.html";
 static const char kTimesPageFile[] = "prayer-times.html";
 // Where no program is registered for web pages, a browser registered by its full path
 // under App Paths; a browser is never started by its bare name, which Windows would
@@ -135,9 +136,15 @@ static void OpenShippedPage(HWND page, const char* fileName)
     ShowMessageUtf8(page, Tr("Error while opening Netscape.exe or Iexplore.exe"), "", MB_OK);
 }
 
+// The manual's first page in the language in use, where the build made one; else the
+// whole manual in English.
 static LRESULT OnManual(HWND page, WORD, HWND)
 {
-    OpenShippedPage(page, kManualFile);
+    char name[MAX_PATH], folder[MAX_PATH], path[MAX_PATH];
+    if (!ManualPageForLanguage(LanguageCode(), name, sizeof name) || !ProgramFileFolder(folder, sizeof folder) ||
+        !FormatDataFilePath(path, sizeof path, folder, name) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        lstrcpynA(name, kEnglishManualPage, sizeof name);
+    OpenShippedPage(page, name);
     return 1;
 }
 

@@ -98,19 +98,26 @@ void ShowSelectedPage()
     if (kTabPages[index].kept) KeptPages[index] = CurrentPage;
 }
 
-static void FillTabs(HINSTANCE instance)
+// The tabs' icons, made once: a tab control made anew for another language takes them too.
+static HIMAGELIST TabImages;
+
+static void MakeTabImages(HINSTANCE instance)
 {
-    SendMessageA(TabControl, TCM_SETITEMSIZE, kTabItemSize, kTabItemSize);
-    SendMessageA(TabControl, TCM_SETPADDING, 0, MAKELPARAM(kTabPaddingX, kTabPaddingY));
-    HIMAGELIST images = ImageList_Create(kTabIconSide, kTabIconSide, ILC_MASK | ILC_COLOR4,
-                                         kImageListInitial, kImageListGrowth);
+    TabImages = ImageList_Create(kTabIconSide, kTabIconSide, ILC_MASK | ILC_COLOR4, kImageListInitial,
+                                 kImageListGrowth);
     for (const TabPage& page : kTabPages) {
         // LoadImage at 16x16 takes the small image itself, and its icon is ours to destroy.
         HICON icon = static_cast<HICON>(LoadImageA(instance, page.icon, IMAGE_ICON, kTabIconSide, kTabIconSide, 0));
-        ImageList_ReplaceIcon(images, -1, icon);
+        ImageList_ReplaceIcon(TabImages, -1, icon);
         DestroyIcon(icon);
     }
-    SendMessageA(TabControl, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+}
+
+static void FillTabs()
+{
+    SendMessageA(TabControl, TCM_SETITEMSIZE, kTabItemSize, kTabItemSize);
+    SendMessageA(TabControl, TCM_SETPADDING, 0, MAKELPARAM(kTabPaddingX, kTabPaddingY));
+    SendMessageA(TabControl, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(TabImages));
     if (LanguageFont()) SendMessageW(TabControl, WM_SETFONT, reinterpret_cast<WPARAM>(LanguageFont()), FALSE);
     for (int i = 0; i < kTabCount; ++i) {
         std::vector<wchar_t> caption = Utf8ToWide(Tr(kTabPages[i].caption));
@@ -130,11 +137,75 @@ static LRESULT OnInitDialog(HWND window, WPARAM, LPARAM)
     DWORD version = GetVersion();
     IsWindowsNT4 = !(version & kVersionNotNT) && LOBYTE(LOWORD(version)) == kNT4MajorVersion;
     MakeCalendarDrawingObjects();
-    FillTabs(GetModuleHandleA(nullptr));
+    MakeTabImages(GetModuleHandleA(nullptr));
+    FillTabs();
     SendMessageA(TabControl, TCM_SETCURSEL, 0, 0);
     ShowSelectedPage();
     StartReminders(window);
     return 1;
+}
+
+// ---- Another language chosen ---------------------------------------------------------
+
+static const int kOptionsTabIndex = 0;
+
+// The window's own layout, mirrored for a right-to-left language or not; its frame and
+// its drawing surface (the class keeps one) follow.
+static void MirrorMainWindow(HWND window, bool rightToLeft)
+{
+    LONG exStyle = GetWindowLongW(window, GWL_EXSTYLE);
+    LONG wanted = rightToLeft ? (exStyle | WS_EX_LAYOUTRTL) : (exStyle & ~WS_EX_LAYOUTRTL);
+    if (wanted == exStyle) return;
+    SetWindowLongW(window, GWL_EXSTYLE, wanted);
+    HDC own = GetDC(window);
+    SetLayout(own, rightToLeft ? LAYOUT_RTL : 0);
+    ReleaseDC(window, own);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A tab control made anew at the old one's place, with its styles: a control takes its
+// direction from its parent when it is made, so only a new one is mirrored (or not).
+static void RemakeTabControl(HWND window, bool rightToLeft)
+{
+    RECT place;
+    GetWindowRect(TabControl, &place);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    int left = place.left < place.right ? place.left : place.right;
+    int width = place.left < place.right ? place.right - place.left : place.left - place.right;
+    LONG style = GetWindowLongW(TabControl, GWL_STYLE);
+    LONG exStyle = GetWindowLongW(TabControl, GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL;
+    DestroyWindow(TabControl);
+    MirrorMainWindow(window, rightToLeft);
+    TabControl = CreateWindowExW(exStyle, WC_TABCONTROLW, L"", style, left, place.top, width,
+                                 place.bottom - place.top, window, reinterpret_cast<HMENU>(IDC_TAB),
+                                 GetModuleHandleA(nullptr), nullptr);
+    // The template's font, as the dialog manager gave it to the first one.
+    SendMessageW(TabControl, WM_SETFONT, SendMessageW(window, WM_GETFONT, 0, 0), FALSE);
+}
+
+// The windows in the language now chosen (the settings' language, "" for Windows'): the
+// pages made again from their templates, the tabs' captions anew, the window mirrored or
+// not. The tab shown stays, and what was typed on the options page and not used yet is
+// put back into its new page.
+static LRESULT OnLanguageChosen(HWND window, WPARAM, LPARAM)
+{
+    int shown = static_cast<int>(SendMessageA(TabControl, TCM_GETCURSEL, 0, 0));
+    HWND options = KeptPages[kOptionsTabIndex];
+    if (options) KeepOptionsPageTyping(options);
+    PutAwayCurrentPage();
+    for (HWND& kept : KeptPages) {
+        if (kept) DestroyWindow(kept);
+        kept = nullptr;
+    }
+    StartUserLanguage(CurrentSettingsBlock.language, CurrentSettingsBlock.westernDigits);
+    RemakeTabControl(window, LanguageNames()->rightToLeft);
+    FillTabs();
+    SendMessageA(TabControl, TCM_SETCURSEL, shown, 0);
+    ShowSelectedPage();
+    if (options && shown == kOptionsTabIndex && CurrentPage) PutBackOptionsPageTyping(CurrentPage);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return 0;
 }
 
 static LRESULT OnNotify(HWND, WPARAM, LPARAM lParam)
@@ -223,6 +294,7 @@ static const MessageHandler kMessages[] = {
     {kTrayMessage, OnTrayMessage},
     {WM_SYSCOMMAND, OnSysCommand},
     {WM_SIZE, OnShowWindowState},
+    {kLanguageChosenMessage, OnLanguageChosen},
 };
 static const CommandHandler kCommands[] = {
     {IDCANCEL, OnCancel},

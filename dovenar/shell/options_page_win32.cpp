@@ -3,6 +3,8 @@
 // follows, the town list, and the month's report.
 #include "common/messages.h"
 #include "common/ui_text_win32.h"
+#include "common/language_choice.h"
+#include "common/messages.h"
 #include "common/system_zone_win32.h"
 #include "common/time_zone.h"
 #include "common/zone_choice.h"
@@ -328,7 +330,7 @@ static bool HaveProposedOffset = false;
 static TownEntry ProposedTown;
 static bool HaveProposedTown = false;
 // The page's own instructions, shown again once the place is chosen.
-static char PlaceInstructions[768];   // UTF-8, in the user's language
+static char PlaceInstructions[768];   // UTF-8: the template's English, read before the page is translated
 
 static void ProposePlace()
 {
@@ -366,7 +368,7 @@ static void AskForThePlace(HWND page)
 static void PlaceConfirmed(HWND page)
 {
     ConfirmPlace(CurrentLocation, &CurrentSettingsBlock);
-    if (PlaceInstructions[0] != '\0') SetItemTextUtf8(page, IDC_PLACE_PROMPT, PlaceInstructions);
+    if (PlaceInstructions[0] != '\0') SetItemTextUtf8(page, IDC_PLACE_PROMPT, Tr(PlaceInstructions));
 }
 
 // ---- The zone chooser ------------------------------------------------------------
@@ -508,6 +510,131 @@ static void TakeChosenMonth(HWND page)
     if (year >= 0 && year < kListedYears) ReportDate.year = FirstListedYear + year;
 }
 
+// ---- The language ---------------------------------------------------------------------
+
+// Item data of "Windows' language"; the others' is their row in the CLDR table plus one
+// (CB_GETITEMDATA's -1 is its error).
+static const int kWindowsLanguageItem = 0;
+
+static void AddLanguageItem(HWND box, const char* text, int itemData)
+{
+    std::vector<wchar_t> wide = Utf8ToWide(text);
+    LRESULT item = SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.data()));
+    if (item >= 0) SendMessageW(box, CB_SETITEMDATA, item, itemData);
+}
+
+// "Windows' language", then English and our languages, each by its own name (so that a
+// user finds theirs whatever the windows speak now); the settings' choice selected.
+static void FillLanguageBox(HWND page)
+{
+    HWND box = GetDlgItem(page, IDC_LANGUAGE);
+    SendMessageW(box, CB_RESETCONTENT, 0, 0);
+    AddLanguageItem(box, Tr("Windows' language"), kWindowsLanguageItem);
+    int chosen = CurrentSettingsBlock.language[0] == '\0' ? 0 : -1;
+    for (int i = 0; i < CldrLanguageCount(); ++i) {
+        AddLanguageItem(box, CldrLanguage(i)->ownName, i + 1);
+        if (std::strcmp(CldrLanguage(i)->code, CurrentSettingsBlock.language) == 0) chosen = i + 1;
+    }
+    SendMessageW(box, CB_SETCURSEL, chosen, 0);
+}
+
+// A language chosen: kept in the settings at once, and the windows made again in it
+// (after this notice has been handled: the page goes with them).
+static LRESULT OnLanguageBox(HWND, WORD notifyCode, HWND box)
+{
+    if (notifyCode != CBN_SELENDOK) return 0;
+    LRESULT item = SendMessageW(box, CB_GETCURSEL, 0, 0);
+    if (item == CB_ERR) return 1;
+    LRESULT row = SendMessageW(box, CB_GETITEMDATA, item, 0);
+    if (row == CB_ERR || row < kWindowsLanguageItem || row > CldrLanguageCount()) return 1;
+    const char* code = row == kWindowsLanguageItem ? "" : CldrLanguage((int)row - 1)->code;
+    if (std::strcmp(code, CurrentSettingsBlock.language) == 0) return 1;
+    snprintf(CurrentSettingsBlock.language, sizeof CurrentSettingsBlock.language, "%s", code);
+    SaveSettings();   // a failure is told when the program closes
+    // English chosen where Windows' language is English already: nothing to make again.
+    if (std::strcmp(ChooseLanguage(code, GetUserDefaultUILanguage()), LanguageCode()) != 0)
+        PostMessageA(MainWindow, kLanguageChosenMessage, 0, 0);
+    return 1;
+}
+
+// The box draws each language's name in a face that has its letters (Bengali's own name
+// in a Latin face would be boxes): a font per item, made when first drawn, kept for the run.
+static const int kLanguageItemCount = 16;   // more than the box lists
+static HFONT LanguageItemFonts[kLanguageItemCount];
+static bool LanguageItemFontMade[kLanguageItemCount];
+static const int kLanguageItemPadding = 2;   // pixels left and right of a name, and above and below
+
+static LRESULT OnMeasureItem(HWND page, WPARAM, LPARAM lParam)
+{
+    MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (item->CtlType != ODT_COMBOBOX || item->CtlID != IDC_LANGUAGE) return 0;
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(page, WM_GETFONT, 0, 0));
+    item->itemHeight = (UINT)(FontLineHeight(font) + kLanguageItemPadding);
+    return 1;
+}
+
+static LRESULT OnDrawItem(HWND, WPARAM, LPARAM lParam)
+{
+    const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item->CtlType != ODT_COMBOBOX || item->CtlID != IDC_LANGUAGE) return 0;
+    bool selected = (item->itemState & ODS_SELECTED) != 0;
+    FillRect(item->hDC, &item->rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item->itemID == (UINT)-1) return 1;   // an empty box
+    wchar_t text[64] = L"";
+    if (SendMessageW(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0) < 64)
+        SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+    // "Windows' language" in the language in use; the others each in its own face.
+    int row = (int)item->itemData;
+    HFONT font = LanguageFont();
+    if (row > kWindowsLanguageItem && row < kLanguageItemCount && row <= CldrLanguageCount()) {
+        if (!LanguageItemFontMade[row]) LanguageItemFonts[row] = MakeLanguageFont(CldrLanguage(row - 1)->code);
+        LanguageItemFontMade[row] = true;
+        font = LanguageItemFonts[row];
+    }
+    if (!font) font = reinterpret_cast<HFONT>(SendMessageW(item->hwndItem, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(item->hDC, font);
+    SetBkMode(item->hDC, TRANSPARENT);
+    SetTextColor(item->hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT place = item->rcItem;
+    place.left += kLanguageItemPadding;
+    place.right -= kLanguageItemPadding;
+    DrawTextW(item->hDC, text, -1, &place, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    SelectObject(item->hDC, old);
+    if (item->itemState & ODS_FOCUS) DrawFocusRect(item->hDC, &item->rcItem);
+    return 1;
+}
+
+// What was typed and not used yet, while the pages are made again in another language.
+static const int kTypedBoxes[] = {IDC_LATITUDE, IDC_LONGITUDE, IDC_TIME_ZONE, IDC_TOWN_NAME, IDC_ZONE};
+static const int kTypedBoxCount = sizeof kTypedBoxes / sizeof kTypedBoxes[0];
+static const int kTypedTextSize = 320;   // characters, more than any of the boxes takes
+static struct {
+    wchar_t texts[kTypedBoxCount][kTypedTextSize];
+    int townItem;
+    int chosenZone;
+} Typing;
+
+void KeepOptionsPageTyping(HWND page)
+{
+    for (int i = 0; i < kTypedBoxCount; ++i) GetDlgItemTextW(page, kTypedBoxes[i], Typing.texts[i], kTypedTextSize);
+    Typing.townItem = (int)SendDlgItemMessageW(page, IDC_TOWN_LIST, CB_GETCURSEL, 0, 0);
+    Typing.chosenZone = ChosenZone;
+}
+
+void PutBackOptionsPageTyping(HWND page)
+{
+    SettingTexts = true;   // the user's own text back, not a new change of theirs
+    for (int i = 0; i < kTypedBoxCount; ++i) SetDlgItemTextW(page, kTypedBoxes[i], Typing.texts[i]);
+    SendDlgItemMessageW(page, IDC_TOWN_LIST, CB_SETCURSEL, Typing.townItem, 0);
+    SettingTexts = false;
+    ChosenZone = Typing.chosenZone;
+    ListMatchingZones(page);
+    char zoneText[kZoneItemSize];
+    GetItemTextUtf8(page, IDC_ZONE, zoneText, sizeof zoneText);
+    ShowZoneStatus(page, ZoneOfChooserText(zoneText));
+    SetFocus(GetDlgItem(page, IDC_LANGUAGE));
+}
+
 // ---- Messages -----------------------------------------------------------------------
 
 // The settings in use, shown in the boxes: on the page's first showing and on each
@@ -532,6 +659,7 @@ static void ShowCurrentSettings(HWND page)
     SendDlgItemMessageA(page, IDC_METHOD, CB_RESETCONTENT, 0, 0);
     SendDlgItemMessageA(page, IDC_ASR_SCHOOL, CB_RESETCONTENT, 0, 0);
     FillConventionBoxes(page);
+    FillLanguageBox(page);
 }
 
 static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
@@ -756,6 +884,8 @@ static const MessageHandler kMessages[] = {
     {WM_CLOSE, OnPageClose},
     {kRestoreTownBoxMessage, OnRestoreTownBox},
     {kPageShownAgainMessage, OnShownAgain},
+    {WM_MEASUREITEM, OnMeasureItem},
+    {WM_DRAWITEM, OnDrawItem},
 };
 static const CommandHandler kCommands[] = {
     {IDC_GET_TIME_ZONE, OnGetTimeZone},
@@ -771,6 +901,7 @@ static const CommandHandler kCommands[] = {
     {IDC_CONVENTION_MORE, OnConventionMore},
     {IDC_CONGREGATION, OnCongregation},
     {IDC_MATCH_MOSQUE, OnMatchMosque},
+    {IDC_LANGUAGE, OnLanguageBox},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

@@ -9,6 +9,14 @@
 #include <windows.h>
 
 static const UINT kPageShownAgainMessage = WM_APP + 20;
+// Posted to the main window once the options page has put another language into the
+// settings: every page is made again in it.
+static const UINT kLanguageChosenMessage = WM_APP + 40;
+
+// What was typed on the options page and not used yet (the place's boxes, the zone
+// chooser's text), kept while the pages are made again, and put back into the new page.
+void KeepOptionsPageTyping(HWND page);
+void PutBackOptionsPageTyping(HWND page);
 
 INT_PTR CALLBACK OptionsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK TextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);

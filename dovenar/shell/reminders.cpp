@@ -8,6 +8,16 @@
 #include <cstring>
 
 static const std::int64_t kSecondsPerMinute = 60;
+static const int kDhuhrSlot = 2;
+
+// The reminders at one congregation time: that many minutes before it, and at it.
+static void AddCongregationEvents(std::int64_t instant, int slot, std::int32_t offsetMinutes, bool jumuah,
+                                  int minutesBefore, ReminderEvent* events, int* count)
+{
+    if (minutesBefore > 0)
+        events[(*count)++] = {instant - minutesBefore * kSecondsPerMinute, slot, true, true, offsetMinutes, jumuah};
+    events[(*count)++] = {instant, slot, false, true, offsetMinutes, jumuah};
+}
 
 int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutesBefore,
                        ReminderEvent events[kMaxReminderEvents], const IqamahDay* congregation)
@@ -21,12 +31,17 @@ int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutes
                 if (minutesBefore > 0) events[count++] = {instant - minutesBefore * kSecondsPerMinute, slot, true, false};
                 events[count++] = {instant, slot, false, false};
             }
-            if (congregation == nullptr || !congregation[d].has[slot]) continue;
-            instant = congregation[d].instant[slot];
-            std::int32_t offset = congregation[d].offsetMinutes[slot];
-            if (minutesBefore > 0)
-                events[count++] = {instant - minutesBefore * kSecondsPerMinute, slot, true, true, offset};
-            events[count++] = {instant, slot, false, true, offset};
+            if (congregation == nullptr) continue;
+            const IqamahDay& mosque = congregation[d];
+            if (slot == kDhuhrSlot && mosque.jumuahCount > 0) {
+                for (int j = 0; j < mosque.jumuahCount; ++j)
+                    AddCongregationEvents(mosque.jumuah[j], slot, mosque.jumuahOffsetMinutes[j], true, minutesBefore,
+                                          events, &count);
+                continue;
+            }
+            if (mosque.has[slot])
+                AddCongregationEvents(mosque.instant[slot], slot, mosque.offsetMinutes[slot], false, minutesBefore,
+                                      events, &count);
         }
     }
     // Earliest first (a night after midnight may come after the next day's dawn reminder
@@ -45,7 +60,7 @@ static bool WasShown(const ReminderClock& clock, const ReminderEvent& event)
     for (int i = 0; i < clock.shownCount; ++i) {
         const ReminderEvent& shown = clock.shown[i];
         if (shown.instant == event.instant && shown.slot == event.slot && shown.early == event.early &&
-            shown.congregation == event.congregation)
+            shown.congregation == event.congregation && shown.jumuah == event.jumuah)
             return true;
     }
     return false;
@@ -97,6 +112,8 @@ const DayTimes& DayOfReminder(const DayTimes days[3], const ReminderEvent& event
 
 static void AppendReminded(const char* item, char* reminded, std::size_t size);
 
+static const char kJumuahTitle[] = N_("Jumu'ah");
+
 // "HH:MM" of a congregation event's time on the clock then.
 static void CongregationClock(const ReminderEvent& event, int minutesBefore, char at[8])
 {
@@ -112,6 +129,14 @@ void FormatCongregationReminder(const ReminderEvent& event, int minutesBefore, c
 {
     char at[8];
     CongregationClock(event, minutesBefore, at);
+    if (event.jumuah) {
+        std::snprintf(title, titleSize, "%s", Tr(kJumuahTitle));
+        if (event.early)
+            std::snprintf(text, textSize, Tr("Jumu'ah in %d minutes, at %s"), minutesBefore, at);
+        else
+            std::snprintf(text, textSize, Tr("Jumu'ah at %s"), at);
+        return;
+    }
     const char* name = Tr(kTimeTitles[event.slot]);
     std::snprintf(title, titleSize, Tr("%s congregation"), name);
     if (event.early)
@@ -125,7 +150,11 @@ void NoteCongregationReminder(const ReminderEvent& event, int minutesBefore, cha
     char at[8], item[160];
     CongregationClock(event, minutesBefore, at);
     const char* name = Tr(kTimeTitles[event.slot]);
-    if (event.early)
+    if (event.jumuah && event.early)
+        std::snprintf(item, sizeof item, Tr("before %s %s"), Tr(kJumuahTitle), at);
+    else if (event.jumuah)
+        std::snprintf(item, sizeof item, "%s %s", Tr(kJumuahTitle), at);
+    else if (event.early)
         std::snprintf(item, sizeof item, Tr("before %s congregation %s"), name, at);
     else
         std::snprintf(item, sizeof item, Tr("%s congregation %s"), name, at);

@@ -12,7 +12,9 @@
 #include <cstdint>
 
 static const std::int64_t kReminderLateLimitSeconds = 10 * 60;
-static const int kMaxReminderEvents = 3 * kTimesPerDay * 2 * 2;
+// Each time of three days and its congregation's, each also early; on the one Friday
+// among them, up to three Friday prayers where Dhuhr's congregation was one.
+static const int kMaxReminderEvents = 3 * kTimesPerDay * 2 * 2 + (kMaxJumuahTimes - 1) * 2;
 
 struct ReminderEvent {
     std::int64_t instant;   // when it is shown
@@ -20,13 +22,15 @@ struct ReminderEvent {
     bool early;             // the "N minutes before" reminder, not the time itself
     bool congregation;      // at the prayer's congregation time, not at its beginning
     std::int32_t offsetMinutes;   // congregation: the clock in force at the congregation time
+    bool jumuah;            // congregation: a Friday prayer (slot is Dhuhr's)
 };
 
 // The reminders of the three days (yesterday, today, tomorrow), earliest first: one at
 // each chosen time (bit 1 << slot of `choice`, as the settings keep them) and, when
 // minutesBefore > 0, one that many minutes before it. Times that do not exist have none.
 // With `congregation` (the three days' congregation times), the same at each chosen
-// prayer's congregation time on a day it has one.
+// prayer's congregation time on a day it has one; on a Friday with Friday prayers, those
+// take the place of Dhuhr's congregation (when Dhuhr is chosen), one reminder at each.
 int ListReminderEvents(const DayTimes days[3], std::uint32_t choice, int minutesBefore,
                        ReminderEvent events[kMaxReminderEvents], const IqamahDay* congregation = nullptr);
 
@@ -55,12 +59,13 @@ int DueReminders(const ReminderEvent* events, int count, std::int64_t now, Remin
 const DayTimes& DayOfReminder(const DayTimes days[3], const ReminderEvent& event, int minutesBefore);
 
 // A congregation reminder's balloon: "Asr congregation" and "Asr congregation at 15:45",
-// or "Asr congregation in 10 minutes, at 15:45" for an early one.
+// or "Asr congregation in 10 minutes, at 15:45" for an early one; a Friday prayer's
+// "Jumu'ah" and "Jumu'ah at 13:15", "Jumu'ah in 10 minutes, at 13:15".
 void FormatCongregationReminder(const ReminderEvent& event, int minutesBefore, char* title, std::size_t titleSize,
                                 char* text, std::size_t textSize);
 
-// Adds a congregation reminder shown ("Asr congregation 15:45") to the Today page's text,
-// as NoteReminder does.
+// Adds a congregation reminder shown ("Asr congregation 15:45", "Jumu'ah 13:15") to the
+// Today page's text, as NoteReminder does.
 void NoteCongregationReminder(const ReminderEvent& event, int minutesBefore, char* reminded, std::size_t size);
 
 // Adds a reminder shown ("Asr 15:28", "before Asr 15:28") to the Today page's text

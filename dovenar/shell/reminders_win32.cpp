@@ -9,6 +9,7 @@
 #include "dovenar/shell/iqamah_settings.h"
 #include "dovenar/shell/reminders.h"
 #include "dovenar/shell/shell_state_win32.h"
+#include "dovenar/shell/today_further.h"
 #include "dovenar/shell/today_iqamah.h"
 #include "dovenar/shell/today_view.h"
 #include "dovenar/shell/wave_file.h"
@@ -188,6 +189,9 @@ void LookAtTheClock(HWND mainWindow)
     texts.latitude = place.latitude;
     texts.longitude = place.longitude;
     BuildTodayIqamahTexts(days[1], place.clock, iqamah, &texts);
+    if (CurrentSettingsBlock.todayShowsFurtherTimes && TodayPageWindow != NULL)
+        BuildTodayFurtherTexts(place.latitude, place.longitude, place.clock, place.convention, days[1], days[2],
+                               &texts);
     ShowTip(mainWindow, texts.tip);
     if (TodayPageWindow != NULL) SendMessageA(TodayPageWindow, kTodayRefreshMessage, 0, (LPARAM)&texts);
 }

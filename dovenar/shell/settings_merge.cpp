@@ -60,6 +60,7 @@ static const BlockEntryFields kOtherEntries[] = {
     {offsetof(SettingsBlock, remindAtCongregation), sizeof(bool), false, 0, 0},
     {offsetof(SettingsBlock, hijriAdjustDays), sizeof(std::int32_t), false, 0, 0},
     {offsetof(SettingsBlock, calendarShowsOtherDay), sizeof(bool), false, 0, 0},
+    {offsetof(SettingsBlock, todayShowsFurtherTimes), sizeof(bool), false, 0, 0},
     {offsetof(SettingsBlock, iqamahRules), kIqamahRulesSize, true, 0, 0},
     {offsetof(SettingsBlock, iqamahRoundMinutes), sizeof(std::int32_t), false, 0, 0},
     {offsetof(SettingsBlock, jumuahTimes), kJumuahTimesSize, true, 0, 0},

@@ -1,6 +1,6 @@
 // The today page: today's dates and six times with the next prayer marked, kept current
 // by the reminders' looks at the clock, the Qiblah and its compass rose, and the choices
-// of the reminders.
+// of the reminders, and on request the further times of the day.
 #include "dovenar/resources/resource.h"
 #include "common/messages.h"
 #include "common/ui_text_win32.h"
@@ -20,6 +20,8 @@
 #include <vector>
 
 static const char kNextMark[] = N_("<- next");
+static const char kRemindersTitle[] = N_("Reminders");
+static const char kFurtherTitle[] = N_("Further times of the day");
 static const int kMaxMinutesBefore = 120;
 static const char* const kSoundChoices[] = {N_("No sound"), N_("Our chime"), N_("A sound file")};
 static const int kSoundChoiceCount = 3;
@@ -44,10 +46,29 @@ static LRESULT OnRefresh(HWND page, WPARAM, LPARAM lParam)
         ShowText(page, IDC_TODAY_IQAMAH1 + i, texts->iqamah[i]);
         ShowText(page, IDC_TODAY_MARK1 + i, i == texts->nextSlot ? Tr(kNextMark) : "");
     }
+    for (int i = 0; i < kTodayFurtherLines; ++i)
+        ShowText(page, IDC_TODAY_FURTHER1 + i, texts->hasFurther ? texts->further[i] : "");
     ShowText(page, IDC_TODAY_NEXT, texts->next);
     ShowText(page, IDC_TODAY_REMINDED, RemindedText);
     ShowQiblah(page, *texts);
     return TRUE;
+}
+
+// The reminders' own choices, which the further times of the day replace while shown.
+static const int kReminderChoiceControls[] = {
+    IDC_REMIND1,          IDC_REMIND1 + 1,   IDC_REMIND1 + 2,        IDC_REMIND1 + 3,  IDC_REMIND1 + 4,
+    IDC_REMIND1 + 5,      IDC_REMIND_ALSO,   IDC_REMIND_MINUTES,     IDC_REMIND_BEFORE, IDC_REMIND_SOUND_LABEL,
+    IDC_REMIND_SOUND,     IDC_REMIND_CHOOSE, IDC_REMIND_FILE,        IDC_REMIND_PLAY,  IDC_REMIND_CONGREGATION};
+
+// The right-hand group shows either the reminders' choices or the further times.
+static void ShowFurtherOrReminders(HWND page, bool further)
+{
+    for (int id : kReminderChoiceControls) ShowWindow(GetDlgItem(page, id), further ? SW_HIDE : SW_SHOW);
+    for (int i = 0; i < kTodayFurtherLines; ++i) {
+        ShowWindow(GetDlgItem(page, IDC_TODAY_FURTHER_TITLE1 + i), further ? SW_SHOW : SW_HIDE);
+        ShowWindow(GetDlgItem(page, IDC_TODAY_FURTHER1 + i), further ? SW_SHOW : SW_HIDE);
+    }
+    ShowText(page, IDC_REMIND_GROUP, Tr(further ? kFurtherTitle : kRemindersTitle));
 }
 
 static void ShowSoundFile(HWND page)
@@ -78,7 +99,10 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     CheckDlgButton(page, IDC_KEEP_IN_TRAY, CurrentSettingsBlock.keepRunningInTray ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(page, IDC_REMIND_CONGREGATION,
                    CurrentSettingsBlock.remindAtCongregation ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(page, IDC_TODAY_SHOW_FURTHER,
+                   CurrentSettingsBlock.todayShowsFurtherTimes ? BST_CHECKED : BST_UNCHECKED);
     ShowSoundFile(page);
+    ShowFurtherOrReminders(page, CurrentSettingsBlock.todayShowsFurtherTimes);
     ConventionChoice convention;
     ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
     char line[160];
@@ -189,6 +213,15 @@ static LRESULT OnRemindCongregation(HWND page, WORD, HWND)
     return TRUE;
 }
 
+// The further times shown in the reminders' place, or the reminders back, at once.
+static LRESULT OnShowFurther(HWND page, WORD, HWND)
+{
+    CurrentSettingsBlock.todayShowsFurtherTimes = IsDlgButtonChecked(page, IDC_TODAY_SHOW_FURTHER) == BST_CHECKED;
+    ShowFurtherOrReminders(page, CurrentSettingsBlock.todayShowsFurtherTimes);
+    LookAtTheClock(MainWindow);
+    return TRUE;
+}
+
 static const MessageHandler kMessages[] = {
     {WM_INITDIALOG, OnInitDialog},
     {WM_DESTROY, OnDestroy},
@@ -205,6 +238,7 @@ static const CommandHandler kCommands[] = {
     {IDC_REMIND_PLAY, OnPlay},
     {IDC_KEEP_IN_TRAY, OnKeepInTray},
     {IDC_REMIND_CONGREGATION, OnRemindCongregation},
+    {IDC_TODAY_SHOW_FURTHER, OnShowFurther},
     {IDCANCEL, OnPageCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);

@@ -25,8 +25,7 @@ void ComputeDaysAround(double latitude, double longitude, const TimesClock& cloc
 }
 
 
-// The text with its digits in the language's own (unless the user asked for Western ones).
-static void CopyInLocalDigits(const char* text, char* out, size_t size)
+void CopyInLocalDigits(const char* text, char* out, std::size_t size)
 {
     std::string local;
     AppendLocalDigits(LanguageNames(), WesternDigits(), text, &local);

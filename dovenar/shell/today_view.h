@@ -14,6 +14,10 @@
 void ComputeDaysAround(double latitude, double longitude, const TimesClock& clock, const ConventionChoice* convention,
                        int year, int month, int day, int hijriAdjustDays, DayTimes days[3]);
 
+// The further times the today page shows: Imsak, midnight, the last third of the night,
+// Ishraq and the three forbidden windows (today_further.h).
+static const int kTodayFurtherLines = 7;
+
 struct TodayTexts {
     // In the language in use (common/messages.h), UTF-8.
     char gregorianDate[160];           // "Wednesday 20 March 2024"
@@ -27,7 +31,12 @@ struct TodayTexts {
     double latitude, longitude;        // the place's, for the Qiblah
     bool hasIqamah;                    // congregation times are set (today_iqamah.h)
     char iqamah[kTimesPerDay][8];      // each prayer's, "" where none
+    bool hasFurther;                   // the user asked for the further times
+    char further[kTodayFurtherLines][48];   // Imsak's "04:05" .. the sunset window's "17:40–18:10"
 };
+
+// A text with its digits in the language's own (unless the user asked for Western ones).
+void CopyInLocalDigits(const char* text, char* out, std::size_t size);
 
 // The texts for `now`, with days[1] as today.
 void BuildTodayTexts(const DayTimes days[3], std::int64_t now, TodayTexts* texts);

@@ -4,6 +4,7 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
+#include "dovenar/animation/lesson_texts.h"
 #include "dovenar/resources/page_animation_ids.h"
 #include "dovenar/resources/resource.h"
 
@@ -36,7 +37,6 @@ struct AnimationPage {
     TestProgram program;
     HWND tab;
     HWND page;
-    HMODULE resources;   // dovenar.exe loaded as data: its own string table
 };
 
 std::string Text(HWND control)
@@ -48,13 +48,14 @@ std::string Text(HWND control)
 
 std::string Caption(const AnimationPage& a, int id) { return Text(GetDlgItem(a.page, id)); }
 
-// What a panel shows for texts first × count: each string and a line break, up to 1018.
-std::string PanelFor(const AnimationPage& a, int first, int count, int offset)
+// What a panel shows for texts first × count: each of the program's texts (as packed
+// into it; the native tests compare them with their sources) and a line break, up to 1018.
+std::string PanelFor(const AnimationPage&, int first, int count, int offset)
 {
     std::string panel;
     char text[4096];
     for (int id = first; id < first + count && id <= 1018; ++id) {
-        LoadStringA(a.resources, static_cast<UINT>(id + offset), text, sizeof text);
+        LessonTextLookup(id + offset, text, sizeof text, nullptr);
         panel += text;
         panel += "\r\n";
     }
@@ -104,15 +105,11 @@ bool StartOnPage(AnimationPage* a)
 {
     if (!StartDovenar(&a->program)) return false;
     a->tab = GetDlgItem(a->program.window, kTabControlId);
-    char exe[MAX_PATH];
-    JoinPath(exe, a->program.directory, "dovenar.exe");
-    a->resources = LoadLibraryExA(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    return a->tab != nullptr && a->resources != nullptr && OpenPage(a);
+    return a->tab != nullptr && OpenPage(a);
 }
 
 void Finish(AnimationPage* a)
 {
-    if (a->resources) FreeLibrary(a->resources);
     CHECK(CloseProgram(&a->program));
 }
 

@@ -6,6 +6,7 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
+#include "dovenar/animation/lesson_texts.h"
 #include "dovenar/resources/page_animation_ids.h"
 #include "dovenar/resources/resource.h"
 
@@ -57,13 +58,12 @@ double EmptyTimerRate(UINT delayMs, double spanSeconds)
 struct Page {
     TestProgram program;
     HWND page;
-    HMODULE resources;
 };
 
 bool PanelStartsWith(const Page& p, int id)
 {
     char expected[4100], shown[64];
-    int length = LoadStringA(p.resources, static_cast<UINT>(id), expected, 4096);
+    int length = LessonTextLookup(id, expected, 4096, nullptr);   // the program's own texts
     std::strcpy(expected + length, "\r\n");   // the panel shows it with its line break
     GetText(GetDlgItem(p.page, kRecitation), shown, sizeof shown);
     return std::strncmp(shown, expected, sizeof shown - 1) == 0;
@@ -119,11 +119,6 @@ void StepsPerSecondAndPaintTime()
         p.page = FindPage(tab);
         return p.page != nullptr && GetDlgItem(p.page, kPrayerList) != nullptr;
     }));
-    char exe[MAX_PATH];
-    JoinPath(exe, p.program.directory, "dovenar.exe");
-    p.resources = LoadLibraryExA(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    REQUIRE(p.resources != nullptr);
-
     for (int i = 0; i < 3; ++i) {
         double rate = PageStepRate(&p, cases[i].text);
         std::printf("speed: delay %4u ms: empty timer %6.1f ticks/s, page %6.1f steps/s (%.0f%%)\n",
@@ -148,7 +143,6 @@ void StepsPerSecondAndPaintTime()
     std::printf("speed: one tick's paint %.3f ms (%.3f ms with the message round trip of %.3f ms)\n",
                 (paint - roundTrip) * 1000, paint * 1000, roundTrip * 1000);
     CHECK(paint > 0);
-    FreeLibrary(p.resources);
     CHECK(CloseProgram(&p.program));
 }
 

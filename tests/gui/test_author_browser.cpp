@@ -7,6 +7,9 @@
 #include "tests/gui/browser_recorder.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
+#include "tests/gui/settings_bytes.h"
+
+#include "common/settings_block.h"
 
 #include "dovenar/resources/resource.h"
 
@@ -210,10 +213,68 @@ static void WithoutAnyBrowserTheMessageIsShown()
     RestoreDefaultValue(association);
 }
 
+// In German, the manual's button opens the manual's first page in German beside the
+// program (lang\manual-de.html); where the build's German page is not there, the whole
+// manual in English.
+static void TheManualOpensInTheLanguageInUse()
+{
+    SavedValue association = SaveDefaultValue(HKEY_CLASSES_ROOT, kHtmlCommandKey);
+    SavedValue extension = SaveDefaultValue(HKEY_CLASSES_ROOT, kHtmlExtensionKey);
+    REQUIRE(SetDefaultValue(HKEY_CLASSES_ROOT, kHtmlExtensionKey, "htmlfile"));
+    struct Case { bool pageBeside; const char* document; } cases[] = {
+        {true, "lang\\manual-de.html"}, {false, "manual.html"},
+    };
+    for (const Case& c : cases) {
+        std::printf("  case: %s\n", c.document);
+        char directory[MAX_PATH], recorder[MAX_PATH], exe[MAX_PATH], lang[MAX_PATH];
+        REQUIRE(MakeFreshDirectory(c.pageBeside ? "german" : "german-without-page", directory));
+        REQUIRE(InstallProgram("dovenar", directory));
+        JoinPath(recorder, directory, kRecorderName);
+        GetModuleFileNameA(nullptr, exe, sizeof exe);
+        REQUIRE(CopyFileA(exe, recorder, FALSE));
+        JoinPath(lang, directory, "lang");
+        CreateDirectoryA(lang, nullptr);
+        for (const char* file : {"de.mo", "manual-de.html"}) {
+            if (!c.pageBeside && std::strcmp(file, "manual-de.html") == 0) continue;
+            char from[MAX_PATH], to[MAX_PATH];
+            std::snprintf(from, sizeof from, "%s\\dovenar\\lang\\%s", BuildDirectory(), file);
+            JoinPath(to, lang, file);
+            REQUIRE(CopyFileA(from, to, FALSE));
+        }
+        std::vector<unsigned char> bytes = SettingsBytes(52.52, 13.40, "Berlin", 1);
+        SettingsBlock block;
+        SetDefaultSettingsBlock(&block);
+        std::snprintf(block.language, sizeof block.language, "de");
+        EncodeSettingsBlock(block, &bytes);
+        char settings[MAX_PATH];
+        JoinPath(settings, directory, "varkel.cfg");
+        REQUIRE(WriteFileBytes(settings, bytes.data(), bytes.size()));
+        REQUIRE(SetDefaultValue(HKEY_CLASSES_ROOT, kHtmlCommandKey, "\"" + std::string(recorder) + "\" \"%1\""));
+        TestProgram program;
+        JoinPath(exe, directory, "dovenar.exe");
+        REQUIRE(StartProgram(&program, exe, directory, "Dovenar", nullptr));
+        lstrcpynA(program.directory, directory, MAX_PATH);
+        HWND tab = GetDlgItem(program.window, kTabControlId);
+        HWND page = ShowAuthorPage(tab);
+        REQUIRE(page != nullptr);
+        Click(GetDlgItem(page, kManualButton));
+        CHECK(WaitFor([&] { return FileText(directory, kRecord) != "<missing>"; }));
+        char document[MAX_PATH];
+        JoinPath(document, directory, c.document);
+        std::string commandLine = FileText(directory, kRecord);
+        std::printf("  the browser was started as: %s\n", commandLine.c_str());
+        CHECK(commandLine.find(std::string("\"") + document + "\"") != std::string::npos);
+        CHECK(CloseProgram(&program));
+    }
+    RestoreDefaultValue(extension);
+    RestoreDefaultValue(association);
+}
+
 static const GuiTest kTests[] = {
     {"ButtonsOpenTheDocumentInTheDefaultBrowser", ButtonsOpenTheDocumentInTheDefaultBrowser},
     {"WithoutADefaultBrowserTheRegisteredOneIsStarted", WithoutADefaultBrowserTheRegisteredOneIsStarted},
     {"WithoutAnyBrowserTheMessageIsShown", WithoutAnyBrowserTheMessageIsShown},
+    {"TheManualOpensInTheLanguageInUse", TheManualOpensInTheLanguageInUse},
 };
 
 int main(int argc, char** argv)

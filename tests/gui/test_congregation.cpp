@@ -1,9 +1,13 @@
 // The options page's "Congregation..." dialog: the rules typed are checked (a wrong box
 // is named and keeps the dialog open), kept in the settings file's block after the
-// 280-byte record, and shown again after a restart.
+// 280-byte record, and shown again after a restart; a reminder at a congregation time
+// watched as it fires.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
+#include "tests/gui/chosen_place.h"
+#include "tests/gui/congregation_steps.h"
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
+#include "tests/gui/tray_balloon.h"
 
 #include "dovenar/resources/resource.h"
 
@@ -98,7 +102,39 @@ static void TheRulesAreCheckedKeptAndShownAgain()
     CHECK(FileText(program.directory, "varkel.cfg").find("fajr=+20,", 280) != std::string::npos);
 }
 
+// Sampletown (45.49 N, 15.59 E, UTC+1) on 20 March 2024: Dhuhr at 12:06:04, shown 12:06,
+// so "dhuhr=+10" is 12:16:00. Started at 12:15:30, the rule typed in the dialog and
+// "Also at the congregation times" ticked (Dhuhr is among the chosen times by default),
+// the balloon comes at 12:16 and names the congregation's time; the page lists it.
+static void ACongregationReminderFires()
+{
+    REQUIRE(SetClockForNextStart(2024, 3, 20, 12, 15, 30));
+    TestProgram program;
+    REQUIRE(StartDovenarWithPlaceChosen(&program));   // reminders are for a chosen place
+    const char* const boxes[5] = {"", "+10", "", "", ""};
+    REQUIRE(SetCongregationTimes(&program, boxes, ""));
+    HWND tab = GetDlgItem(program.window, IDC_TAB);
+    const int kTodayTab = 5;
+    SelectTab(tab, kTodayTab);
+    HWND page = nullptr;
+    REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr && GetDlgItem(page, IDC_TODAY_NEXT) != nullptr; }));
+    CHECK(WaitFor([&] { return Text(page, IDC_TODAY_IQAMAH1 + 2) == "12:16"; }));
+    CHECK_EQ(SendMessageA(GetDlgItem(page, IDC_REMIND1 + 2), BM_GETCHECK, 0, 0), BST_CHECKED);
+    Click(GetDlgItem(page, IDC_REMIND_CONGREGATION));
+    CHECK_STREQ(Text(page, IDC_TODAY_REMINDED).c_str(), "");   // nothing before its time
+    CHECK(WaitFor([&] { return Text(page, IDC_TODAY_REMINDED) == "Reminded: Dhuhr congregation 12:16"; }, 60000));
+    HWND balloon = nullptr;
+    CHECK(WaitFor([&] { return (balloon = FindBalloonSaying("Dhuhr congregation at 12:16")) != nullptr; }, 20000));
+    if (balloon != nullptr) {
+        Sleep(300);
+        CHECK(SaveScreenshot(balloon, "congregation_reminder_balloon"));
+    }
+    CHECK(SaveScreenshot(program.window, "today_page_congregation_reminded"));
+    CHECK(CloseProgram(&program));
+}
+
 static const GuiTest kTests[] = {
+    {"ACongregationReminderFires", ACongregationReminderFires},
     {"TheRulesAreCheckedKeptAndShownAgain", TheRulesAreCheckedKeptAndShownAgain},
 };
 GUI_TEST_MAIN(kTests)

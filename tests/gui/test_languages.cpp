@@ -1,11 +1,12 @@
 // The windows in each of our languages: every page's and dialog's texts taken from the
-// translations (the pseudo-language shows any that is not), none cut by its control,
-// right-to-left languages mirrored with the first tab at the right; a screenshot of every
-// page and dialog, and of a message box each dialog shows for a refused value.
+// translations (the pseudo-language shows any that is not), none cut by its control, the
+// language's letters all in the face the program gives them (none drawn as a box), right-
+// to-left languages mirrored with the first tab at the right; a screenshot of every page
+// and dialog, and of a message box each dialog shows for a refused value.
 // clock: 2024-03-20 15:00:00 Europe/Istanbul
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
-#include "tests/gui/settings_bytes.h"
+#include "tests/gui/language_install.h"
 
 #include "common/settings_block.h"
 #include "common/ui_text_win32.h"
@@ -35,54 +36,26 @@ static std::wstring FaceOf(const char* code)
     return LanguageFaceName(code, face, LF_FACESIZE) ? face : L"MS Sans Serif";
 }
 
-// The language's face at the templates' 8 points, selected into dc: the texts are
-// measured in it.
+// The font the texts are measured in, selected into dc: the program's own for the
+// language (its rule, on this system's faces), else the templates' 8-point face.
 static HFONT MeasuringFont(const char* code, HDC dc)
 {
-    LOGFONTW face = {};
-    face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
-    face.lfWeight = FW_NORMAL;
-    face.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(face.lfFaceName, FaceOf(code).c_str(), LF_FACESIZE);
-    HFONT font = CreateFontIndirectW(&face);
+    HFONT font = MakeLanguageFont(code);
+    if (!font) {
+        LOGFONTW face = {};
+        face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+        face.lfWeight = FW_NORMAL;
+        face.lfCharSet = DEFAULT_CHARSET;
+        lstrcpynW(face.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
+        font = CreateFontIndirectW(&face);
+    }
     SelectObject(dc, font);
     return font;
 }
 
-// Installs dovenar with its translations and a settings file that chose the language.
 static bool StartInLanguage(TestProgram* program, const char* code, const char* directoryName = nullptr)
 {
-    char directory[MAX_PATH], lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
-    if (!MakeFreshDirectory(directoryName ? directoryName : code, directory) || !InstallProgram("dovenar", directory))
-        return false;
-    JoinPath(lang, directory, "lang");
-    CreateDirectoryA(lang, nullptr);
-    std::snprintf(built, sizeof built, "%s\\dovenar\\lang", BuildDirectory());
-    JoinPath(pattern, built, "*.mo");
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return CHECK(!"no translations built");
-    do {
-        char from[MAX_PATH], to[MAX_PATH];
-        JoinPath(from, built, found.cFileName);
-        JoinPath(to, lang, found.cFileName);
-        CopyFileA(from, to, FALSE);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    std::vector<unsigned char> bytes = SettingsBytes(41.01, 28.98, "Istanbul", 3);
-    SettingsBlock block;
-    SetDefaultSettingsBlock(&block);
-    std::snprintf(block.language, sizeof block.language, "%s", code);
-    std::snprintf(block.zoneName, sizeof block.zoneName, "Europe/Istanbul");
-    EncodeSettingsBlock(block, &bytes);
-    char settings[MAX_PATH];
-    JoinPath(settings, directory, "varkel.cfg");
-    if (!CHECK(WriteFileBytes(settings, bytes.data(), bytes.size()))) return false;
-    char exe[MAX_PATH];
-    JoinPath(exe, directory, "dovenar.exe");
-    bool started = StartProgram(program, exe, directory, "Dovenar", nullptr);
-    lstrcpynA(program->directory, directory, MAX_PATH);
-    return started;
+    return StartWithLanguage(program, directoryName ? directoryName : code, code);
 }
 
 static std::wstring WideText(HWND control)
@@ -99,7 +72,22 @@ struct PageCheck {
     HDC dc;
     int cut;
     int english;
+    int boxes;   // letters beyond ASCII the font has no glyph for (shown as boxes)
 };
+
+// The letters beyond ASCII of a text that the font in the DC has no glyph for. (ASCII
+// letters inside a translation, "GMT" say, are Latin's, which a face of one script may
+// lack; signs such as arrows are not counted either.)
+static int MissingGlyphs(HDC dc, const std::wstring& text, wchar_t* first)
+{
+    std::vector<WORD> glyphs(text.size() + 1);
+    if (GetGlyphIndicesW(dc, text.c_str(), (int)text.size(), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+        return 0;
+    int missing = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] > 0x7F && IsCharAlphaW(text[i]) && glyphs[i] == 0xFFFF && !missing++) *first = text[i];
+    return missing;
+}
 
 // A control by its page and place (labels share the identifier -1).
 struct ControlPlace {
@@ -179,6 +167,13 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
         std::printf("  %s %s: control %d cut (%ld x %ld needed, %d x %d there): %s\n", check->code, check->page,
                     GetDlgCtrlID(control), need.right, need.bottom, width - room, height, utf8);
     }
+    wchar_t first = 0;
+    int boxes = MissingGlyphs(check->dc, text, &first);
+    if (boxes > 0) {
+        check->boxes += boxes;
+        std::printf("  %s %s: control %d: %d letters without a glyph in the face, the first U+%04X\n", check->code,
+                    check->page, GetDlgCtrlID(control), boxes, (unsigned)first);
+    }
     if (!std::strcmp(check->code, "qps") && !ShowsData(GetDlgCtrlID(control))) {   // no plain English letter in a translated text
         bool plain = false;
         for (wchar_t c : text) plain |= (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
@@ -190,13 +185,24 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
     return TRUE;
 }
 
+// What a page's or dialog's check counted: no text cut (English's own cuts are the
+// layout's; the pseudo-language's longer texts show where a longer translation will not
+// fit, printed, not counted), none outside the translations, and the language's own
+// letters drawn, not boxes (Urdu's heh goal and yeh barree have no face under Wine that
+// fits the labels, as Wine's Tahoma lacks them: reported).
+static void CheckCounts(const PageCheck& check)
+{
+    const char* code = check.code;
+    if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
+    CHECK_EQ(check.english, 0);
+    if (std::strcmp(code, "qps") && std::strcmp(code, "ur")) CHECK_EQ(check.boxes, 0);
+    if (!std::strcmp(code, "ur") && check.boxes)
+        std::printf("  ur %s: %d letters as boxes (known)\n", check.page, check.boxes);
+}
+
 static void EveryPageInEveryLanguage()
 {
-    char screenshots[MAX_PATH];
-    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots", BuildDirectory());
-    CreateDirectoryA(screenshots, nullptr);
-    std::snprintf(screenshots, sizeof screenshots, "%s\\screenshots\\lang", BuildDirectory());
-    CreateDirectoryA(screenshots, nullptr);
+    MakeLanguageScreenshotFolder();
     for (const char* code : kLanguages) {
         TestProgram program;
         REQUIRE(StartInLanguage(&program, code));
@@ -225,15 +231,24 @@ static void EveryPageInEveryLanguage()
             HWND shown = nullptr;
             CHECK(WaitFor([&] { return (shown = FindPage(tab)) != nullptr && SelectedTab(tab) == page; }));
             if (!shown) continue;
-            PageCheck check = {code, kPageNames[page], font, dc, 0, 0};
-            EnumChildWindows(shown, CheckControl, reinterpret_cast<LPARAM>(&check));
-            // English's own cuts are the layout's; the pseudo-language's longer texts show
-            // where a longer translation will not fit (printed above), not counted.
-            if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
-            CHECK_EQ(check.english, 0);
-            char name[64];
-            std::snprintf(name, sizeof name, "lang\\%s-%s", code, kPageNames[page]);
-            CHECK(SaveScreenshot(program.window, name));
+            // The page as shown; the today page also with its further times in the
+            // reminders' place.
+            bool further = !std::strcmp(kPageNames[page], "today");
+            for (int pass = 0; pass < (further ? 2 : 1); ++pass) {
+                if (pass == 1) {
+                    Click(GetDlgItem(shown, IDC_TODAY_SHOW_FURTHER));
+                    CHECK(WaitFor([&] {
+                        return IsWindowVisible(GetDlgItem(shown, IDC_TODAY_FURTHER1)) &&
+                               GetWindowTextLengthW(GetDlgItem(shown, IDC_TODAY_FURTHER1)) > 0;
+                    }));
+                }
+                PageCheck check = {code, pass == 0 ? kPageNames[page] : "today-further", font, dc, 0, 0, 0};
+                EnumChildWindows(shown, CheckControl, reinterpret_cast<LPARAM>(&check));
+                CheckCounts(check);
+                char name[64];
+                std::snprintf(name, sizeof name, "lang\\%s-%s", code, check.page);
+                CHECK(SaveScreenshot(program.window, name));
+            }
         }
         DeleteDC(dc);
         DeleteObject(font);
@@ -329,10 +344,9 @@ static void CheckDialog(TestProgram* program, HWND page, const DialogCase& dialo
         std::wstring caption = WideText(dialog);
         if (!CHECK(!HasPlainLetter(caption))) std::printf("  %s: caption not from the translations\n", dialogCase.name);
     }
-    PageCheck check = {code, dialogCase.name, font, dc, 0, 0};
+    PageCheck check = {code, dialogCase.name, font, dc, 0, 0, 0};
     EnumChildWindows(dialog, CheckControl, reinterpret_cast<LPARAM>(&check));
-    if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
-    CHECK_EQ(check.english, 0);
+    CheckCounts(check);
     char name[64];
     std::snprintf(name, sizeof name, "lang\\%s-%s", code, dialogCase.name);
     CHECK(SaveScreenshot(dialog, name));

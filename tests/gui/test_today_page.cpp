@@ -6,6 +6,7 @@
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/chosen_place.h"
 #include "tests/gui/settings_bytes.h"
+#include "tests/gui/tray_balloon.h"
 
 #include "dovenar/resources/resource.h"
 
@@ -45,37 +46,6 @@ static std::string Text(HWND page, int id)
     char text[256];
     GetText(GetDlgItem(page, id), text, sizeof text);
     return text;
-}
-
-// The balloon of a notification: a visible balloon tooltip of the notification area's
-// process (Wine's tray is the standalone "Wine System Tray" window of explorer.exe).
-struct BalloonSearch {
-    DWORD trayProcess;
-    HWND found;
-};
-
-static BOOL CALLBACK MatchBalloon(HWND window, LPARAM context)
-{
-    BalloonSearch* search = reinterpret_cast<BalloonSearch*>(context);
-    char name[64];
-    DWORD process = 0;
-    GetClassNameA(window, name, sizeof name);
-    GetWindowThreadProcessId(window, &process);
-    if (process != search->trayProcess || std::strcmp(name, "tooltips_class32") != 0 || !IsWindowVisible(window))
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-static HWND FindBalloon()
-{
-    HWND tray = FindWindowA("__winex11_standalone_tray", nullptr);
-    if (tray == nullptr) tray = FindWindowA("Shell_TrayWnd", nullptr);
-    BalloonSearch search = {0, nullptr};
-    if (tray == nullptr) return nullptr;
-    GetWindowThreadProcessId(tray, &search.trayProcess);
-    EnumWindows(MatchBalloon, reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 static void TodayAtAGlanceAndTheAfternoonReminderOnce()
@@ -287,6 +257,122 @@ static void KeptWhenTheSessionEnds()
     CHECK(CloseProgram(&again));
 }
 
+// The further times of the day, off by default: the reminders' choices shown; asked for,
+// Imsak, the night, Ishraq and the three windows in the reminders' place, each line's
+// time as dovenar-cli day --lat 45.49 --lon 15.59 --date 2024-03-20 --zone Europe/Zagreb
+// --extra --method classic --format json gives it for Sampletown today (04:05:40,
+// 00:04:25, 02:02:22, 06:30:34, 06:00:09-06:30:34, 11:56:04-12:06:04,
+// 17:40:06-18:10:35), overlapping no other control and inside the page, whose size
+// stays; the choice kept for the next start, and the reminders back when it is undone.
+static const char* const kFurtherTitles[7] = {
+    "Imsak", "Midnight", "Last third of the night", "Ishraq", "No prayer: sunrise", "No prayer: zawal",
+    "No prayer: before sunset"};
+static const wchar_t* const kFurtherTexts[7] = {
+    L"04:05", L"00:04", L"02:02", L"06:30", L"06:00\u201306:30", L"11:56\u201312:06", L"17:40\u201318:10"};
+
+static bool FurtherTimesShown(HWND page)
+{
+    for (int i = 0; i < 7; ++i) {
+        if (WideText(page, IDC_TODAY_FURTHER1 + i) != kFurtherTexts[i]) return false;
+        if (!IsWindowVisible(GetDlgItem(page, IDC_TODAY_FURTHER1 + i))) return false;
+        if (!IsWindowVisible(GetDlgItem(page, IDC_TODAY_FURTHER_TITLE1 + i))) return false;
+    }
+    return true;
+}
+
+// The reminders' own choices visible (true) or all hidden (false).
+static bool RemindersShown(HWND page, bool shown)
+{
+    const int ids[] = {IDC_REMIND1, IDC_REMIND1 + 5, IDC_REMIND_MINUTES, IDC_REMIND_SOUND, IDC_REMIND_PLAY,
+                       IDC_REMIND_CONGREGATION, IDC_REMIND_ALSO, IDC_REMIND_SOUND_LABEL};
+    for (int id : ids)
+        if ((IsWindowVisible(GetDlgItem(page, id)) != FALSE) != shown) return false;
+    for (int i = 0; i < 7; ++i)
+        if ((IsWindowVisible(GetDlgItem(page, IDC_TODAY_FURTHER1 + i)) != FALSE) == shown) return false;
+    return true;
+}
+
+// Visible controls of the page (group boxes aside) whose rectangles meet one of the
+// further times' or their titles', and those not wholly inside the page.
+static int OverlapsOfTheFurtherTimes(HWND page)
+{
+    int overlaps = 0;
+    RECT pageRect;
+    GetWindowRect(page, &pageRect);
+    for (int i = -1; i < 14; ++i) {
+        int id = i < 0 ? IDC_TODAY_SHOW_FURTHER : i < 7 ? IDC_TODAY_FURTHER1 + i : IDC_TODAY_FURTHER_TITLE1 + i - 7;
+        HWND mine = GetDlgItem(page, id);
+        RECT a, b, both;
+        GetWindowRect(mine, &a);
+        if (a.left < pageRect.left || a.right > pageRect.right || a.top < pageRect.top || a.bottom > pageRect.bottom) {
+            ++overlaps;
+            std::printf("  control %d outside the page\n", id);
+        }
+        for (HWND other = GetWindow(page, GW_CHILD); other != nullptr; other = GetWindow(other, GW_HWNDNEXT)) {
+            if (other == mine || !IsWindowVisible(other)) continue;
+            char kind[32];
+            GetClassNameA(other, kind, sizeof kind);
+            if (!lstrcmpiA(kind, "Button") && (GetWindowLongA(other, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX) continue;
+            GetWindowRect(other, &b);
+            if (IntersectRect(&both, &a, &b)) {
+                ++overlaps;
+                std::printf("  control %d meets control %d\n", id, GetDlgCtrlID(other));
+            }
+        }
+    }
+    return overlaps;
+}
+
+static SIZE WindowSize(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+static void TheFurtherTimesOnRequest()
+{
+    TestProgram program;
+    REQUIRE(StartDovenar(&program));
+    HWND page = OpenTodayPage(program.window);
+    REQUIRE(page != nullptr);
+    SIZE windowBefore = WindowSize(program.window), pageBefore = WindowSize(page);
+    HWND box = GetDlgItem(page, IDC_TODAY_SHOW_FURTHER);
+    CHECK_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    CHECK(WaitFor([&] { return Text(page, IDC_TODAY_TIME1) == "04:15"; }));
+    CHECK(RemindersShown(page, true));
+    CHECK_STREQ(Text(page, IDC_REMIND_GROUP).c_str(), "Reminders");
+    Click(box);
+    CHECK(WaitFor([&] { return FurtherTimesShown(page); }));
+    CHECK(RemindersShown(page, false));
+    CHECK_STREQ(Text(page, IDC_REMIND_GROUP).c_str(), "Further times of the day");
+    for (int i = 0; i < 7; ++i) CHECK_STREQ(Text(page, IDC_TODAY_FURTHER_TITLE1 + i).c_str(), kFurtherTitles[i]);
+    for (int i = 0; i < 6; ++i) CHECK_STREQ(Text(page, IDC_TODAY_TIME1 + i).c_str(), kTimes[i]);   // as they were
+    CHECK(IsWindowVisible(GetDlgItem(page, IDC_TODAY_COMPASS)));
+    CHECK(IsWindowVisible(GetDlgItem(page, IDC_KEEP_IN_TRAY)));
+    CHECK_EQ(OverlapsOfTheFurtherTimes(page), 0);
+    SIZE windowAfter = WindowSize(program.window), pageAfter = WindowSize(page);
+    CHECK_EQ(windowAfter.cx, windowBefore.cx);
+    CHECK_EQ(windowAfter.cy, windowBefore.cy);
+    CHECK_EQ(pageAfter.cx, pageBefore.cx);
+    CHECK_EQ(pageAfter.cy, pageBefore.cy);
+    Sleep(400);   // the texts reach the screen
+    CHECK(SaveScreenshot(program.window, "today_page_further_times"));
+    CHECK(CloseProgram(&program));
+
+    TestProgram again;
+    REQUIRE(StartAgain(program, &again));
+    page = OpenTodayPage(again.window);
+    REQUIRE(page != nullptr);
+    box = GetDlgItem(page, IDC_TODAY_SHOW_FURTHER);
+    CHECK_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    CHECK(WaitFor([&] { return FurtherTimesShown(page); }));
+    Click(box);   // off again: the reminders back
+    CHECK(WaitFor([&] { return RemindersShown(page, true); }));
+    CHECK_STREQ(Text(page, IDC_REMIND_GROUP).c_str(), "Reminders");
+    CHECK(CloseProgram(&again));
+}
+
 // CRC-32 as in zip and PNG, for a settings block made here byte by byte.
 static unsigned long Crc32(const unsigned char* bytes, std::size_t length)
 {
@@ -372,6 +458,7 @@ static const GuiTest kTests[] = {
     {"TheQiblahAndItsCompassRose", TheQiblahAndItsCompassRose},
     {"TheCongregationColumn", TheCongregationColumn},
     {"KeptWhenTheSessionEnds", KeptWhenTheSessionEnds},
+    {"TheFurtherTimesOnRequest", TheFurtherTimesOnRequest},
     {"ASoundThatCannotBePlayedIsTold", ASoundThatCannotBePlayedIsTold},
 };
 GUI_TEST_MAIN(kTests)

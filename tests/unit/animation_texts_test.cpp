@@ -1,7 +1,9 @@
 // links: dovenar_animation
 // The recitation texts and the article of the praying animation, read from the resource
-// script and the article file as the program's resource compiler sees them.
+// script and the article file as a resource compiler sees them, and the program's packed
+// copy of them.
 #include "dovenar/animation/lesson_pace.h"
+#include "dovenar/animation/lesson_texts.h"
 #include "dovenar/animation/panel_text.h"
 #include "dovenar/animation/prayer_steps.h"
 
@@ -213,8 +215,32 @@ TEST(AnimationTexts, ArticleIsPlainTextWithCrLfLines)
                              "13) The testimony", "15) The greeting of peace"}) {
         EXPECT_NE(article.find(step), std::string::npos) << step;
     }
-    // The resource script takes the file as it is.
-    EXPECT_NE(ReadFile(kTextsScript).find("RCDATA_AMBREL RCDATA \"ambrel.txt\""), std::string::npos);
+    // The program has the file as it is.
+    std::size_t length = 0;
+    const char* packed = LessonText(kArticleText, &length);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(std::string(packed, length), article);
+    EXPECT_EQ(std::strlen(packed), length);
+}
+
+// The program's packed texts are the script's, every one, and nothing else; the panels'
+// lookup cuts a text to its buffer.
+TEST(AnimationTexts, TheProgramHasEveryTextOfTheScript)
+{
+    std::map<int, std::string> table = ReadStringTable(ReadFile(kTextsScript));
+    ASSERT_EQ(table.size(), 38u);
+    for (const auto& entry : table) {
+        std::size_t length = 0;
+        const char* text = LessonText(entry.first, &length);
+        ASSERT_NE(text, nullptr) << entry.first;
+        EXPECT_EQ(std::string(text, length), entry.second) << entry.first;
+    }
+    for (int id : {-1, 0, 999, 1019, 1999, 2019, 3000}) EXPECT_EQ(LessonText(id, nullptr), nullptr) << id;
+    char cut[8];
+    EXPECT_EQ(LessonTextLookup(2007, cut, sizeof cut, nullptr), 7);
+    EXPECT_STREQ(cut, "Allah i");
+    EXPECT_EQ(LessonTextLookup(1019, cut, sizeof cut, nullptr), 0);
+    EXPECT_STREQ(cut, "");
 }
 
 // How long each kind of text stays up at each speed: its words (the longer panel's,

@@ -77,7 +77,7 @@ TEST(CldrNames, TableEqualsCldrXml)
         for (const char* d : n->weekdayLetters) std::fprintf(out, "\t%s", d);
         for (const char* d : n->digits) std::fprintf(out, "\t%s", d);
         for (const char* p : n->datePatterns) std::fprintf(out, "\t%s", p);
-        std::fprintf(out, "\t%s\n", n->rightToLeft ? "rtl" : "ltr");
+        std::fprintf(out, "\t%s\t%s\n", n->rightToLeft ? "rtl" : "ltr", n->ownName);
     }
     std::fclose(out);
     std::string command = std::string("/usr/bin/python3 ") + DOVENAR_SOURCE_DIR +

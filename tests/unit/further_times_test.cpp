@@ -64,7 +64,7 @@ TEST(FurtherTimes, AgreeWithTheReferenceSun)
         FurtherTimesRules rules;
         SetDefaultFurtherTimesRules(choice.convention, &rules);
         FurtherDayTimes further;
-        ComputeFurtherDayTimes(c.latitude, c.longitude, clock, &choice, &rules, today, tomorrow, &further);
+        ComputeFurtherDayTimes(c.latitude, c.longitude, clock, &rules, today, tomorrow, &further);
 
         reference::Day day(c.y, c.m, c.d, c.latitude, c.longitude, c.zone);
         int ny = c.y, nm = c.m, nd = c.d + 1;
@@ -98,7 +98,7 @@ TEST(FurtherTimes, FollowTheRulesGiven)
     DaysOf(45.8, 16.0, clock, &choice, 2024, 5, 5, &today, &tomorrow);
     FurtherTimesRules rules = {20.0, 6.0, 5.0, 8.0, true};
     FurtherDayTimes further;
-    ComputeFurtherDayTimes(45.8, 16.0, clock, &choice, &rules, today, tomorrow, &further);
+    ComputeFurtherDayTimes(45.8, 16.0, clock, &rules, today, tomorrow, &further);
     reference::Day day(2024, 5, 5, 45.8, 16.0, 1.0);
     EXPECT_NEAR(further.times[kFurtherImsak], today.times[0] - 20.0 / 60.0, 1e-9);
     EXPECT_NEAR(further.times[kFurtherIshraq], day.AtAltitude(6.0, -1), kThirtySeconds);
@@ -123,7 +123,7 @@ TEST(FurtherTimes, TheNightAcrossAClockChange)
     FurtherTimesRules rules;
     SetDefaultFurtherTimesRules(choice.convention, &rules);
     FurtherDayTimes further;
-    ComputeFurtherDayTimes(51.5, -0.1, clock, &choice, &rules, today, tomorrow, &further);
+    ComputeFurtherDayTimes(51.5, -0.1, clock, &rules, today, tomorrow, &further);
     reference::Day day(2024, 3, 30, 51.5, -0.1, 0.0), next(2024, 3, 31, 51.5, -0.1, 0.0);
     double sunset = day.AtAltitude(-0.8333, 1), sunrise = 24.0 + next.AtAltitude(-0.8333, -1);   // both GMT
     EXPECT_NEAR(further.times[kFurtherMidnight], (sunset + sunrise) / 2, kThirtySeconds);
@@ -147,13 +147,66 @@ TEST(FurtherTimes, WhereTheSunDoesNotSet)
     FurtherTimesRules rules;
     SetDefaultFurtherTimesRules(choice.convention, &rules);
     FurtherDayTimes further;
-    ComputeFurtherDayTimes(69.65, 18.96, clock, &choice, &rules, today, tomorrow, &further);
+    ComputeFurtherDayTimes(69.65, 18.96, clock, &rules, today, tomorrow, &further);
     for (int slot : {kFurtherMidnight, kFurtherLastThird, kFurtherIshraq, kFurtherSunriseWindowStart,
                      kFurtherSunriseWindowEnd, kFurtherSunsetWindowStart, kFurtherSunsetWindowEnd})
         EXPECT_TRUE(std::isnan(further.times[slot])) << kFurtherSlotKeys[slot];
     EXPECT_TRUE(std::isfinite(further.times[kFurtherZawalWindowStart]));
     std::int64_t instant;
     EXPECT_FALSE(FurtherTimeInstant(today, further, kFurtherMidnight, &instant));
+}
+
+// Without a convention the times are classic's, and so are the further ones: the night
+// and the windows from the sun's own rising and setting, not from classic's sunrise and
+// Maghrib (London, 30 March 2024: Maghrib 18:30:46, the sun sets at 18:31:05), within
+// ten seconds of the reference sun; and dovenar-cli day --extra gives the same with and
+// without --method classic.
+TEST(FurtherTimes, WithoutAConventionAsClassic)
+{
+    const double kTenSeconds = 10.0 / 3600.0;
+    struct Place {
+        double latitude, longitude, zone;
+        int y, m, d;
+    };
+    const Place places[] = {{51.5, -0.1, 0, 2024, 3, 30}, {45.49, 15.59, 1, 2024, 3, 20},
+                            {-33.9, 18.4, 2, 2024, 12, 21}, {-6.2, 106.8, 7, 2026, 2, 10},
+                            {59.9, 10.75, 1, 2024, 6, 1}};
+    ConventionChoice classic = Convention("classic");
+    for (const Place& p : places) {
+        SCOPED_TRACE(testing::Message() << p.latitude << " " << p.y << "-" << p.m << "-" << p.d);
+        TimesClock clock = {-1, (std::int32_t)std::lround(p.zone * 60)};
+        DayTimes today, tomorrow;
+        DaysOf(p.latitude, p.longitude, clock, nullptr, p.y, p.m, p.d, &today, &tomorrow);
+        FurtherTimesRules rules;
+        SetDefaultFurtherTimesRules(nullptr, &rules);
+        FurtherDayTimes plain;
+        ComputeFurtherDayTimes(p.latitude, p.longitude, clock, &rules, today, tomorrow, &plain);
+
+        reference::Day day(p.y, p.m, p.d, p.latitude, p.longitude, p.zone);
+        int ny = p.y, nm = p.m, nd = p.d + 1;
+        NormalizeGregorianDate(&ny, &nm, &nd);
+        reference::Day next(ny, nm, nd, p.latitude, p.longitude, p.zone);
+        double sunrise = day.AtAltitude(-0.8333, -1), sunset = day.AtAltitude(-0.8333, 1);
+        double nextSunrise = 24.0 + next.AtAltitude(-0.8333, -1);
+        EXPECT_NEAR(plain.times[kFurtherSunriseWindowStart], sunrise, kTenSeconds);
+        EXPECT_NEAR(plain.times[kFurtherSunsetWindowEnd], sunset, kTenSeconds);
+        EXPECT_NEAR(plain.times[kFurtherMidnight], (sunset + nextSunrise) / 2, kTenSeconds);
+        EXPECT_NEAR(plain.times[kFurtherLastThird], sunset + (nextSunrise - sunset) * 2 / 3, kTenSeconds);
+
+        DayTimes classicToday, classicTomorrow;
+        DaysOf(p.latitude, p.longitude, clock, &classic, p.y, p.m, p.d, &classicToday, &classicTomorrow);
+        FurtherTimesRules classicRules;
+        SetDefaultFurtherTimesRules(classic.convention, &classicRules);
+        FurtherDayTimes named;
+        ComputeFurtherDayTimes(p.latitude, p.longitude, clock, &classicRules, classicToday, classicTomorrow, &named);
+        for (int i = 0; i < kFurtherTimeCount; ++i) EXPECT_EQ(plain.times[i], named.times[i]) << kFurtherSlotKeys[i];
+    }
+    const std::string london = kTool + " day --lat 51.5 --lon -0.1 --date 2024-03-30 --zone Europe/London --extra";
+    for (const char* format : {"", " --format json"}) {
+        ToolRun plain = RunTool(london + format), named = RunTool(london + format + " --method classic");
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        EXPECT_EQ(plain.out, named.out);
+    }
 }
 
 TEST(FurtherTimesCommand, DayExtraInTextAndJson)

@@ -222,6 +222,22 @@ TEST(Reminders, AClockSetBackBringsTheRemindersOfTheDaysLivedAgain)
     }
 }
 
+// The balloons of the congregation reminders among those shown, "title: text" (10
+// minutes before), each also added to the Today page's list `reminded`.
+static std::vector<std::string> CongregationBalloons(const std::vector<ReminderEvent>& shown, char* reminded,
+                                                     std::size_t size)
+{
+    std::vector<std::string> texts;
+    for (const ReminderEvent& event : shown) {
+        if (!event.congregation) continue;
+        char title[64], text[128];
+        FormatCongregationReminder(event, 10, title, sizeof title, text, sizeof text);
+        texts.push_back(std::string(title) + ": " + text);
+        NoteCongregationReminder(event, 10, reminded, size);
+    }
+    return texts;
+}
+
 // Reminders at the congregation times too: London across the clock change (the 31st is on
 // summer time), Asr 15 minutes and Isha 90 minutes after the time, rounded up to 5, each
 // also 10 minutes before; by hand: the 30th's Asr 15:36 gives 15:55, its Isha 20:00 gives
@@ -246,15 +262,8 @@ TEST(Reminders, AtTheCongregationTimesToo)
     ReminderClock watch = {false, 0, 0};
     std::vector<ReminderEvent> shown = Watch(events, count, &watch, Utc(kMarch30, 12.0), Utc(kMarch30 + 2, 0), 20);
     ASSERT_EQ(shown.size(), 16u);
-    std::vector<std::string> texts;
     char reminded[400] = "";
-    for (const ReminderEvent& event : shown) {
-        if (!event.congregation) continue;
-        char title[64], text[128];
-        FormatCongregationReminder(event, 10, title, sizeof title, text, sizeof text);
-        texts.push_back(std::string(title) + ": " + text);
-        NoteCongregationReminder(event, 10, reminded, sizeof reminded);
-    }
+    std::vector<std::string> texts = CongregationBalloons(shown, reminded, sizeof reminded);
     const std::vector<std::string> expected = {
         "Asr congregation: Asr congregation in 10 minutes, at 15:55", "Asr congregation: Asr congregation at 15:55",
         "Isha congregation: Isha congregation in 10 minutes, at 21:30", "Isha congregation: Isha congregation at 21:30",
@@ -266,6 +275,78 @@ TEST(Reminders, AtTheCongregationTimesToo)
         << reminded;
     // The congregation's early reminder and the time's own at the same instant are both shown.
     EXPECT_EQ(shown[1].instant, Utc(kMarch30, 15.6));
+}
+
+// On Fridays the Friday prayers take Dhuhr's place among the congregation reminders:
+// London, Thursday 28 to Saturday 30 March 2024 (all on GMT; the 29th was a Friday),
+// Dhuhr's congregation at 13:30, Asr's 10 minutes after 15:36, Jumu'ah at 13:15 and
+// 14:00, Dhuhr and Asr chosen, each also 10 minutes before. By hand: Thursday and
+// Saturday remind at Dhuhr's 13:30, Friday at 13:15 and 14:00 and not at 13:30; Asr's
+// 15:46 every day. Without Friday prayers Friday keeps Dhuhr's; with Dhuhr not chosen
+// there is no Jumu'ah reminder.
+TEST(Reminders, TheFridayPrayersInPlaceOfDhuhrsCongregation)
+{
+    int london = FindZone("Europe/London");
+    ASSERT_GE(london, 0);
+    const TimesClock clock = {london, 0};
+    DayTimes days[3] = {Day(28, 4.7, 12.2, 15.6, 18.4, 20.0), Day(29, 4.7, 12.2, 15.6, 18.4, 20.0),
+                        Day(30, 4.6, 12.2, 15.6, 18.5, 20.0)};
+    for (int d = 0; d < 3; ++d) days[d].weekday = 4 + d;   // Thursday, Friday, Saturday
+    struct Case {
+        const char* what;
+        const char* jumuah;
+        std::uint32_t choice;
+        std::vector<std::string> expected;   // the congregation balloons, title: text
+    };
+    const Case cases[] = {
+        {"two Friday prayers", "13:15,14:00", kReminderDhuhr | kReminderAsr,
+         {"Dhuhr congregation: Dhuhr congregation in 10 minutes, at 13:30",
+          "Dhuhr congregation: Dhuhr congregation at 13:30",
+          "Asr congregation: Asr congregation in 10 minutes, at 15:46", "Asr congregation: Asr congregation at 15:46",
+          "Jumu'ah: Jumu'ah in 10 minutes, at 13:15", "Jumu'ah: Jumu'ah at 13:15",
+          "Jumu'ah: Jumu'ah in 10 minutes, at 14:00", "Jumu'ah: Jumu'ah at 14:00",
+          "Asr congregation: Asr congregation in 10 minutes, at 15:46", "Asr congregation: Asr congregation at 15:46",
+          "Dhuhr congregation: Dhuhr congregation in 10 minutes, at 13:30",
+          "Dhuhr congregation: Dhuhr congregation at 13:30",
+          "Asr congregation: Asr congregation in 10 minutes, at 15:46", "Asr congregation: Asr congregation at 15:46"}},
+        {"no Friday prayers: Friday keeps Dhuhr's", "", kReminderDhuhr,
+         {"Dhuhr congregation: Dhuhr congregation in 10 minutes, at 13:30",
+          "Dhuhr congregation: Dhuhr congregation at 13:30",
+          "Dhuhr congregation: Dhuhr congregation in 10 minutes, at 13:30",
+          "Dhuhr congregation: Dhuhr congregation at 13:30",
+          "Dhuhr congregation: Dhuhr congregation in 10 minutes, at 13:30",
+          "Dhuhr congregation: Dhuhr congregation at 13:30"}},
+        {"one Friday prayer", "13:15", kReminderDhuhr,
+         {"Dhuhr congregation: Dhuhr congregation in 10 minutes, at 13:30",
+          "Dhuhr congregation: Dhuhr congregation at 13:30", "Jumu'ah: Jumu'ah in 10 minutes, at 13:15",
+          "Jumu'ah: Jumu'ah at 13:15", "Dhuhr congregation: Dhuhr congregation in 10 minutes, at 13:30",
+          "Dhuhr congregation: Dhuhr congregation at 13:30"}},
+        {"Dhuhr not chosen", "13:15,14:00", kReminderAsr,
+         {"Asr congregation: Asr congregation in 10 minutes, at 15:46", "Asr congregation: Asr congregation at 15:46",
+          "Asr congregation: Asr congregation in 10 minutes, at 15:46", "Asr congregation: Asr congregation at 15:46",
+          "Asr congregation: Asr congregation in 10 minutes, at 15:46", "Asr congregation: Asr congregation at 15:46"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IqamahRules rules;
+        SetNoIqamahRules(&rules);
+        char message[128];
+        ASSERT_TRUE(ParseIqamahRules("dhuhr=13:30,asr=+10", &rules, message, sizeof message));
+        if (c.jumuah[0] != '\0') ASSERT_TRUE(ParseJumuahTimes(c.jumuah, &rules, message, sizeof message)) << message;
+        IqamahDay congregation[3];
+        for (int d = 0; d < 3; ++d) ComputeIqamahDay(days[d], clock, rules, &congregation[d]);
+        ReminderEvent events[kMaxReminderEvents];
+        int count = ListReminderEvents(days, c.choice, 10, events, congregation);
+        ReminderClock watch = {false, 0, 0};
+        std::vector<ReminderEvent> shown = Watch(events, count, &watch, Utc(kMarch30 - 2, 0), Utc(kMarch30 + 1, 0), 30);
+        char reminded[1024] = "";
+        EXPECT_EQ(CongregationBalloons(shown, reminded, sizeof reminded), c.expected);
+        if (c.choice & kReminderDhuhr && std::strcmp(c.jumuah, "13:15,14:00") == 0)
+            EXPECT_NE(std::string(reminded).find(", Asr congregation 15:46, before Jumu'ah 13:15, Jumu'ah 13:15, "
+                                                 "before Jumu'ah 14:00, Jumu'ah 14:00, before Asr congregation 15:46"),
+                      std::string::npos)
+                << reminded;
+    }
 }
 
 // The day a due reminder belongs to, and the Today page's list of those shown (times

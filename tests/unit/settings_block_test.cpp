@@ -34,6 +34,7 @@ static SettingsBlock Everything()
     block.remindAtCongregation = true;
     block.hijriAdjustDays = -1;
     block.calendarShowsOtherDay = true;
+    block.todayShowsFurtherTimes = true;
     std::strcpy(block.mosqueName, "East London Mosque");
     std::strcpy(block.mosqueAddress, "82-92 Whitechapel Road, London E1 1JQ");
     std::strcpy(block.mosqueNotes, "Jumu'ah khutbah in English & Bengali");
@@ -66,6 +67,7 @@ static void ExpectSameFields(const SettingsBlock& a, const SettingsBlock& b)
     EXPECT_EQ(a.remindAtCongregation, b.remindAtCongregation);
     EXPECT_EQ(a.hijriAdjustDays, b.hijriAdjustDays);
     EXPECT_EQ(a.calendarShowsOtherDay, b.calendarShowsOtherDay);
+    EXPECT_EQ(a.todayShowsFurtherTimes, b.todayShowsFurtherTimes);
     EXPECT_STREQ(a.mosqueName, b.mosqueName);
     EXPECT_STREQ(a.mosqueAddress, b.mosqueAddress);
     EXPECT_STREQ(a.mosqueNotes, b.mosqueNotes);
@@ -97,6 +99,22 @@ TEST(SettingsBlock, OneFieldIsOneEntryInAFixedFrame)
     ASSERT_EQ(10u + 17u + 4u, bytes.size());
     EXPECT_EQ(0, std::memcmp(bytes.data(), head, sizeof head));
     EXPECT_EQ(0, std::memcmp(bytes.data() + 14, "Europe/London", 13));
+}
+
+// The today page's further times, asked for and nothing else: the block is not the
+// defaults (so it is written), one entry: tag 38, one byte 1.
+TEST(SettingsBlock, TheFurtherTimesChoiceAlone)
+{
+    SettingsBlock block = Defaults();
+    block.todayShowsFurtherTimes = true;
+    EXPECT_FALSE(SettingsBlockIsDefault(block));
+    std::vector<unsigned char> bytes = Encode(block);
+    const unsigned char head[] = {'D', 'V', 'B', '1', 1, 0, 5, 0, 0, 0, 38, 0, 1, 0, 1};
+    ASSERT_EQ(10u + 5u + 4u, bytes.size());
+    EXPECT_EQ(0, std::memcmp(bytes.data(), head, sizeof head));
+    SettingsBlock read = Defaults();
+    ASSERT_TRUE(DecodeSettingsBlock(bytes.data(), bytes.size(), &read));
+    EXPECT_TRUE(read.todayShowsFurtherTimes);
 }
 
 // The mosque's lines are entries 67, 68 and 69, in that order; a line with a control

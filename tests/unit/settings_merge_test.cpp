@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -121,6 +122,29 @@ TEST(MergeChangedSettings, LanguageAndTheTownsWholeName)
     EXPECT_STREQ(afterC.block.townNameUtf8, b.block.townNameUtf8);
 }
 
+// "Windows' language" chosen again on the options page: the language goes from the file
+// (no tag 81 is written), whatever another copy saved meanwhile.
+TEST(MergeChangedSettings, WindowsLanguageChosenAgain)
+{
+    StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1, "Europe/Zagreb");
+    std::strcpy(read.block.language, "tr");
+    StoredSettings mine = read;
+    mine.block.language[0] = '\0';
+    StoredSettings onDisk = read;
+    std::strcpy(onDisk.block.method, "mwl");   // another copy's save
+    StoredSettings merged;
+    ASSERT_TRUE(MergeChangedSettings(read, mine, onDisk, &merged));
+    EXPECT_STREQ(merged.block.language, "");
+    EXPECT_STREQ(merged.block.method, "mwl");
+    std::vector<unsigned char> bytes;
+    EncodeSettingsBlock(merged.block, &bytes);
+    SettingsBlock back;
+    SetDefaultSettingsBlock(&back);
+    std::strcpy(back.language, "??");
+    ASSERT_TRUE(DecodeSettingsBlock(bytes.data(), bytes.size(), &back));
+    EXPECT_STREQ(back.language, "");
+}
+
 TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
 {
     const StoredSettings read = Settings(45.49, 15.59, "Sampletown", 1, "Europe/Zagreb");
@@ -128,6 +152,7 @@ TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
     std::strcpy(a.block.method, "mwl");
     a.block.reminderMinutesBefore = 25;
     a.block.hijriAdjustDays = 1;
+    a.block.todayShowsFurtherTimes = true;
     StoredSettings b = read;
     b.block.reminderPrayers |= kReminderSunrise;
     b.block.hasElevation = true;
@@ -145,6 +170,7 @@ TEST(MergeChangedSettings, EachEntryOfTheBlockOnItsOwn)
     EXPECT_TRUE(fileAfterB.block.hasElevation);
     EXPECT_EQ(300.0, fileAfterB.block.elevationMetres);
     EXPECT_TRUE(fileAfterB.block.calendarShowsOtherDay);
+    EXPECT_TRUE(fileAfterB.block.todayShowsFurtherTimes);
     EXPECT_STREQ("Europe/Zagreb", fileAfterB.block.zoneName);
     EXPECT_STREQ("Sampletown", fileAfterB.location.townName);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -155,13 +156,32 @@ TEST(TimeZone, OffsetTexts)
     }
 }
 
+// The programs' compiled-in copy, packed at build time, is the committed file byte for
+// byte.
+TEST(ZoneDataReader, CompiledCopyIsTheCommittedFile)
+{
+    std::FILE* file = std::fopen(DOVENAR_SOURCE_DIR "/common/zone_data.bin", "rb");
+    ASSERT_NE(file, nullptr);
+    std::vector<unsigned char> committed;
+    for (int c; (c = std::fgetc(file)) != EOF;) committed.push_back(static_cast<unsigned char>(c));
+    std::fclose(file);
+    std::size_t size = 0;
+    const unsigned char* compiled = CompiledZoneData(&size);
+    ASSERT_NE(compiled, nullptr);
+    EXPECT_EQ(std::vector<unsigned char>(compiled, compiled + size), committed);
+    EXPECT_GT(size, 30000u);
+}
+
 // The data read from a copy cut short anywhere, or with its counts made larger, is
 // refused rather than read outside the bytes.
 TEST(ZoneDataReader, RefusesDamagedData)
 {
     ZoneDataView view;
-    ASSERT_TRUE(ReadZoneData(kZoneDataBytes, kZoneDataSize, &view));
-    std::vector<unsigned char> copy(kZoneDataBytes, kZoneDataBytes + kZoneDataSize);
+    std::size_t compiledSize = 0;
+    const unsigned char* compiled = CompiledZoneData(&compiledSize);
+    ASSERT_NE(compiled, nullptr);
+    ASSERT_TRUE(ReadZoneData(compiled, compiledSize, &view));
+    std::vector<unsigned char> copy(compiled, compiled + compiledSize);
     for (std::size_t size = 0; size < copy.size(); size += 97)
         EXPECT_FALSE(ReadZoneData(copy.data(), size, &view)) << size;
     const std::size_t countFields[] = {10, 12, 14, 16, 18, 20, 24, 28};  // zones .. names' size

@@ -59,5 +59,5 @@ void ComputeCommandFurtherTimes(double latitude, double longitude, const TimesCl
     NormalizeGregorianDate(&nextYear, &nextMonth, &nextDay);
     DayTimes tomorrow;
     ComputeDayTimes(latitude, longitude, clock, convention, nextYear, nextMonth, nextDay, 0, &tomorrow);
-    ComputeFurtherDayTimes(latitude, longitude, clock, convention, rules, today, tomorrow, out);
+    ComputeFurtherDayTimes(latitude, longitude, clock, rules, today, tomorrow, out);
 }

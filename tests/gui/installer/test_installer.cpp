@@ -38,10 +38,17 @@ static const char* const kDataFiles[] = {"panim.dat", "ptdata.txt"};
 // not change, not in the data directory.
 static const char* const kProgramPages[] = {"manual.html", "prayer-times.html"};
 static const char* const kShortcuts[] = {"Dovenar manual.lnk", "Dovenar.lnk", "Uninstall Dovenar.lnk", "Varkel.lnk"};
-// The translations beside the programs: one file a language of po/LINGUAS.
+// The translations beside the programs: for each language of po/LINGUAS its catalogue and
+// the manual's first page in it.
 static std::vector<std::string> TranslationFiles()
 {
-    return {"ar.mo", "bn.mo", "bs.mo", "de.mo", "fa.mo", "fr.mo", "id.mo", "ms.mo", "tr.mo", "ur.mo"};
+    std::vector<std::string> names;
+    for (const char* code : {"ar", "bn", "bs", "de", "fa", "fr", "id", "ms", "tr", "ur"}) {
+        names.push_back(std::string(code) + ".mo");
+        names.push_back(std::string("manual-") + code + ".html");
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 static const char kAddedTown[] = "Installtown;12.34;56.78;\r\n";
 

@@ -48,6 +48,13 @@ def expected_row(code):
         row.append(value(trees, cal % "gregorian" + "dateFormats/dateFormatLength[@type='%s']/"
                          "dateFormat/pattern" % length))
     row.append("rtl" if value(trees, "layout/orientation/characterOrder") == "right-to-left" else "ltr")
+    # The own name as a menu item: capitalised where the language's menus capitalise.
+    own = value(trees, "localeDisplayNames/languages/language[@type='%s']" % code)
+    menu = trees[0].findall("contextTransforms/contextTransformUsage[@type='languages']/"
+                            "contextTransform[@type='uiListOrMenu']")
+    if menu and menu[0].text == "titlecase-firstword":
+        own = own[0].upper() + own[1:]
+    row.append(own)
     return row
 
 
