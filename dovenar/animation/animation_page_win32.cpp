@@ -2,6 +2,8 @@
 // the page's own timer, the two recitation panels, the speed and the step-by-step mode.
 // What outlives the page (the step machine's state, the delay, the mode, the texts shown
 // so far, whether a prayer is under way) is process-wide; the page itself keeps nothing.
+#include "common/messages.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/animation/figure_frames.h"
 #include "dovenar/animation/lesson_pace.h"
 #include "dovenar/animation/lesson_texts.h"
@@ -24,8 +26,8 @@ const UINT kDefaultStepDelay = 100;    // milliseconds
 const UINT kShortestStepDelay = 10;    // milliseconds
 const UINT kLongestStepDelay = 5000;   // milliseconds: slow enough to read every text
 
-const char kPauseCaption[] = "Pause";
-const char kResumeCaption[] = "Resume";
+const char kPauseCaption[] = N_("Pause");
+const char kResumeCaption[] = N_("Resume");
 
 }  // namespace
 
@@ -51,7 +53,7 @@ namespace {
 
 void SetPauseCaption(HWND page, const char* caption)
 {
-    SetDlgItemTextA(page, IDC_ANIMATION_PAUSE, caption);
+    SetItemTextUtf8(page, IDC_ANIMATION_PAUSE, Tr(caption));   // in the language in use
 }
 
 void StartStepTimer(HWND page)

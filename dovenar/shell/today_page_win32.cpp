@@ -105,9 +105,9 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     ShowFurtherOrReminders(page, CurrentSettingsBlock.todayShowsFurtherTimes);
     ConventionChoice convention;
     ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
-    char line[160];
+    char line[480];   // UTF-8, in the language in use
     FormatConventionLine(convention, line, sizeof line);
-    SetDlgItemTextA(page, IDC_TODAY_CONVENTION, line);
+    SetItemTextUtf8(page, IDC_TODAY_CONVENTION, line);   // in the language in use
     SettingUp = false;
     TodayPageWindow = page;
     LookAtTheClock(MainWindow);   // fills the page at once
