@@ -151,7 +151,9 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
     RECT need = {0, 0, width - room, 0};
     UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
     DrawTextW(check->dc, text.c_str(), -1, &need, format);
-    bool cut = wraps ? need.bottom > height : need.right > width - room;
+    // A wrapped text is cut by too many lines, and also by a word wider than the control
+    // (DT_WORDBREAK breaks no word: the rectangle then grows wider).
+    bool cut = wraps ? need.bottom > height || need.right > width - room : need.right > width - room;
     ControlPlace place = PlaceOf(control, check->page);
     if (cut && !std::strcmp(check->code, "en")) CutInEnglish.push_back(place);
     bool layoutFault = false;
