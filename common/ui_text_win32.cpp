@@ -224,6 +224,12 @@ static HFONT MakeFont(const wchar_t* faceName, int height)
     return CreateFontIndirectW(&face);
 }
 
+HFONT MakeLanguageFontOfHeight(const char* code, int height)
+{
+    wchar_t faceName[LF_FACESIZE];
+    return LanguageFaceName(code, faceName, LF_FACESIZE) ? MakeFont(faceName, height) : nullptr;
+}
+
 HFONT MakeLanguageFont(const char* code)
 {
     wchar_t faceName[LF_FACESIZE];

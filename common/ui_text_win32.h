@@ -52,6 +52,11 @@ bool LanguageFaceName(const char* code, wchar_t* face, int size);
 // to delete.
 HFONT MakeLanguageFont(const char* code);
 
+// A new font of a language's face at a height in pixels (LOGFONT's lfHeight: positive
+// for the cell, negative for the em), or null where the language keeps the template's
+// face; the caller's to delete. For type drawn at a size of its own (the calendar's).
+HFONT MakeLanguageFontOfHeight(const char* code, int height);
+
 // The height of the font's lines (TEXTMETRIC's tmHeight), in pixels on the screen.
 int FontLineHeight(HFONT font);
 

@@ -43,24 +43,12 @@ static const int kMonths = 12;
 static HFONT ScriptDayFont, ScriptOtherDayFont;
 static bool ScriptFontsMade;
 
-static HFONT ScriptFont(int height)
-{
-    wchar_t face[LF_FACESIZE];
-    if (!LanguageFaceName(LanguageCode(), face, LF_FACESIZE)) return NULL;
-    LOGFONTW font = {};
-    font.lfHeight = height;
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
-    return CreateFontIndirectW(&font);
-}
-
 static HFONT GridTextFont(const GridText& text)
 {
     if (!ScriptFontsMade) {
         ScriptFontsMade = true;
-        ScriptDayFont = ScriptFont(kDayNumberFontHeight);
-        ScriptOtherDayFont = ScriptFont(kOtherDayFontHeight);
+        ScriptDayFont = MakeLanguageFontOfHeight(LanguageCode(), kDayNumberFontHeight);
+        ScriptOtherDayFont = MakeLanguageFontOfHeight(LanguageCode(), kOtherDayFontHeight);
     }
     if (text.small) return ScriptOtherDayFont != NULL ? ScriptOtherDayFont : OtherDayFont != NULL ? OtherDayFont : SmallFont;
     return ScriptDayFont != NULL ? ScriptDayFont : SmallFont;
