@@ -7,6 +7,7 @@
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/language_install.h"
+#include "tests/gui/text_fit.h"
 
 #include "common/settings_block.h"
 #include "common/ui_text_win32.h"
@@ -75,20 +76,6 @@ struct PageCheck {
     int boxes;   // letters beyond ASCII the font has no glyph for (shown as boxes)
 };
 
-// The letters beyond ASCII of a text that the font in the DC has no glyph for. (ASCII
-// letters inside a translation, "GMT" say, are Latin's, which a face of one script may
-// lack; signs such as arrows are not counted either.)
-static int MissingGlyphs(HDC dc, const std::wstring& text, wchar_t* first)
-{
-    std::vector<WORD> glyphs(text.size() + 1);
-    if (GetGlyphIndicesW(dc, text.c_str(), (int)text.size(), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
-        return 0;
-    int missing = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] > 0x7F && IsCharAlphaW(text[i]) && glyphs[i] == 0xFFFF && !missing++) *first = text[i];
-    return missing;
-}
-
 // A control by its page and place (labels share the identifier -1).
 struct ControlPlace {
     std::string page;
@@ -119,41 +106,14 @@ static bool ShowsData(int id)
            id == IDC_TODAY_CONVENTION;
 }
 
-// Room a control's frame takes beside its text: a check box's box, a button's edges.
-static const int kCheckBoxRoom = 16;
-static const int kButtonRoom = 6;
-static const int kGroupRoom = 12;
-
 static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
 {
     PageCheck* check = reinterpret_cast<PageCheck*>(context);
-    char kind[32];
-    GetClassNameOf(control, kind, sizeof kind);
-    if (lstrcmpiA(kind, "Static") && lstrcmpiA(kind, "Button")) return TRUE;
-    if (!IsWindowVisible(control)) return TRUE;
-    std::wstring text = WideText(control);
-    if (text.empty()) return TRUE;
-    LONG style = GetWindowLongA(control, GWL_STYLE);
-    RECT client;
-    GetClientRect(control, &client);
-    int width = client.right - client.left, height = client.bottom - client.top;
-    bool wraps = !lstrcmpiA(kind, "Static") && (style & SS_TYPEMASK) <= SS_RIGHT;
-    if (!lstrcmpiA(kind, "Static") && ((style & SS_TYPEMASK) > SS_RIGHT && (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP))
-        return TRUE;   // icons, frames, pictures
-    int room = 0;
-    LONG type = style & BS_TYPEMASK;
-    if (!lstrcmpiA(kind, "Button")) {
-        room = type == BS_GROUPBOX ? kGroupRoom : (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX ||
-                                                  type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)
-                                                     ? kCheckBoxRoom : kButtonRoom;
-        wraps = (style & BS_MULTILINE) != 0;
-    }
-    RECT need = {0, 0, width - room, 0};
-    UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
-    DrawTextW(check->dc, text.c_str(), -1, &need, format);
-    // A wrapped text is cut by too many lines, and also by a word wider than the control
-    // (DT_WORDBREAK breaks no word: the rectangle then grows wider).
-    bool cut = wraps ? need.bottom > height || need.right > width - room : need.right > width - room;
+    TextFit fit = FitOfControlText(control, check->dc);
+    if (!fit.measured) return TRUE;
+    const std::wstring& text = fit.text;
+    const RECT& need = fit.need;
+    bool cut = fit.cut;
     ControlPlace place = PlaceOf(control, check->page);
     if (cut && !std::strcmp(check->code, "en")) CutInEnglish.push_back(place);
     bool layoutFault = false;
@@ -167,7 +127,7 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
         char utf8[512];
         WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
         std::printf("  %s %s: control %d cut (%ld x %ld needed, %d x %d there): %s\n", check->code, check->page,
-                    GetDlgCtrlID(control), need.right, need.bottom, width - room, height, utf8);
+                    GetDlgCtrlID(control), need.right, need.bottom, fit.width, fit.height, utf8);
     }
     wchar_t first = 0;
     int boxes = MissingGlyphs(check->dc, text, &first);
