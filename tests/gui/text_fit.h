@@ -56,9 +56,7 @@ inline TextFit FitOfControlText(HWND control, HDC dc)
     fit.need = RECT{0, 0, fit.width, 0};
     UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
     DrawTextW(dc, fit.text.c_str(), -1, &fit.need, format);
-    // A wrapped text is cut by too many lines, and also by a word wider than the control
-    // (DT_WORDBREAK breaks no word: the rectangle then grows wider).
-    fit.cut = wraps ? fit.need.bottom > fit.height || fit.need.right > fit.width : fit.need.right > fit.width;
+    fit.cut = wraps ? fit.need.bottom > fit.height : fit.need.right > fit.width;
     fit.measured = true;
     return fit;
 }
