@@ -472,12 +472,24 @@ void RefilledPanelKeepsNothingOfTheTextBefore()
     Finish(&a);
 }
 
-// Whether the strip and both panels stay as they are for `ms`.
+// Whether the strip and both panels stay as they are for `ms`, once the paint that goes
+// with the text just shown is done (on a loaded machine the strip is drawn a little after
+// the panels are filled; a lesson that goes on never settles, and then this is false).
+static const DWORD kSettlePollMs = 100, kLongestSettleMs = 1500;
 bool NothingMovesFor(const AnimationPage& a, DWORD ms)
 {
     Capture before, after;
-    std::string upper = Caption(a, kRecitation), lower = Caption(a, kMeaning);
-    if (!CaptureStrip(a, &before)) return false;
+    std::string upper, lower;
+    bool settled = false;
+    for (DWORD waited = 0; !settled && waited < kLongestSettleMs; waited += kSettlePollMs) {
+        upper = Caption(a, kRecitation);
+        lower = Caption(a, kMeaning);
+        if (!CaptureStrip(a, &before)) return false;
+        Sleep(kSettlePollMs);
+        settled = CaptureStrip(a, &after) && before.pixels == after.pixels && Caption(a, kRecitation) == upper &&
+                  Caption(a, kMeaning) == lower;
+    }
+    if (!settled) return false;
     Sleep(ms);
     return CaptureStrip(a, &after) && before.pixels == after.pixels && Caption(a, kRecitation) == upper &&
            Caption(a, kMeaning) == lower;
