@@ -309,8 +309,9 @@ void MorningPrayerEndsWithTheSupplication()
     CHECK(WaitForTexts(a, 1005, 2));        // the supplication and the glorifications
     Click(GetDlgItem(a.page, kNext));       // read: the lesson goes on at once
     // The hands come down and the figure sits (a few steps more, none of them waiting);
-    // finished, the last picture stays.
-    REQUIRE(WaitForRest(a, &strip, 1000));
+    // finished, the last picture stays. Quiet for two seconds, not one: on a loaded machine
+    // one of those steps came after a second's pause.
+    REQUIRE(WaitForRest(a, &strip, 2000));
     Sleep(200);
     Capture later;
     REQUIRE(CaptureStrip(a, &later));
