@@ -64,11 +64,51 @@ void GetItemTextUtf8(HWND dialog, int id, char* text, int size)
     text[length] = '\0';
 }
 
+// The most controls a message box has (its icon, text and up to four buttons, with room).
+static const int kMostBoxControls = 16;
+
+// The box about to be shown, mirrored with its icon, text and buttons: Windows mirrors a
+// program's boxes with its default layout, Wine only those of windows without an owner.
+static LRESULT CALLBACK MirrorShownBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(wParam);
+        LONG exStyle = GetWindowLongW(box, GWL_EXSTYLE);
+        if (!(exStyle & WS_EX_LAYOUTRTL)) {
+            // Each control's place from the left, which the mirrored box then counts from
+            // the right: the icon goes right, the text left of it.
+            HWND controls[kMostBoxControls];
+            POINT places[kMostBoxControls];
+            int count = 0;
+            for (HWND child = GetWindow(box, GW_CHILD); child != nullptr && count < kMostBoxControls;
+                 child = GetWindow(child, GW_HWNDNEXT), ++count) {
+                RECT place;
+                GetWindowRect(child, &place);
+                MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+                controls[count] = child;
+                places[count].x = place.left;
+                places[count].y = place.top;
+            }
+            SetWindowLongW(box, GWL_EXSTYLE, exStyle | WS_EX_LAYOUTRTL);
+            for (int i = 0; i < count; ++i)
+                SetWindowPos(controls[i], nullptr, places[i].x, places[i].y, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            InvalidateRect(box, nullptr, TRUE);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 int ShowMessageUtf8(HWND owner, const char* text, const char* caption, UINT type)
 {
-    // Right to left from the right (Windows mirrors the box for these; Wine does not).
-    if (LanguageNames()->rightToLeft) type |= MB_RIGHT | MB_RTLREADING;
-    return MessageBoxW(owner, Utf8ToWide(text).data(), Utf8ToWide(caption).data(), type);
+    HHOOK mirror = nullptr;
+    if (LanguageNames()->rightToLeft) {
+        type |= MB_RTLREADING;
+        mirror = SetWindowsHookExW(WH_CBT, MirrorShownBox, nullptr, GetCurrentThreadId());
+    }
+    int answer = MessageBoxW(owner, Utf8ToWide(text).data(), Utf8ToWide(caption).data(), type);
+    if (mirror != nullptr) UnhookWindowsHookEx(mirror);
+    return answer;
 }
 
 LRESULT AddComboTextUtf8(HWND box, const char* text)

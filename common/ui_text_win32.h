@@ -25,8 +25,9 @@ void GetItemTextUtf8(HWND dialog, int id, char* text, int size);
 // left languages mirror every window made after this call.
 void StartUserLanguage(const char* chosen, bool westernDigits);
 
-// A message box of a UTF-8 text (already in the user's language) under the caption, read
-// right to left in the right-to-left languages; MessageBoxW's answer.
+// A message box of a UTF-8 text (already in the user's language) under the caption, in
+// the right-to-left languages read right to left and mirrored (its icon at the right);
+// MessageBoxW's answer.
 int ShowMessageUtf8(HWND owner, const char* text, const char* caption, UINT type);
 
 // Appends a UTF-8 text to a combo box's list; the new item's index (CB_ERR, CB_ERRSPACE).

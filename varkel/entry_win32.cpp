@@ -109,7 +109,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
     MainWindow = CreateWindowExW(0, kWindowClassName, kWindowTitle, kWindowStyle, 0, 0, frame.right - frame.left,
                                  frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     if (MainWindow == nullptr) {
-        CompanionMessageBox(nullptr, Tr("Could not create the window"), "Varkel", MB_OK | MB_ICONERROR);
+        ShowMessageUtf8(nullptr, Tr("Could not create the window"), "Varkel", MB_OK | MB_ICONERROR);
         return 0;
     }
     CreateControls(MainWindow, instance);

@@ -1,4 +1,5 @@
 // The Hijri date box: today's date in universal time, from computed new moons.
+#include "common/ui_text_win32.h"
 #include "common/messages.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/moon_hijri_calendar.h"
@@ -11,5 +12,5 @@ void ShowHijriDate(HWND owner)
     HijriDateRecord hijri = GregorianToHijriByMoonPhases(utc.wYear, utc.wMonth, utc.wDay);
     char text[320];
     FormatHijriDateBox(hijri, text, sizeof text);
-    CompanionMessageBox(owner, text, Tr(kHijriDateBoxCaption), MB_ICONINFORMATION | MB_OK);
+    ShowMessageUtf8(owner, text, Tr(kHijriDateBoxCaption), MB_ICONINFORMATION | MB_OK);
 }

@@ -366,7 +366,7 @@ static int SelectedItemData(HWND dialog, int id)
 // for it (a box owned by the disabled main window would leave the dialog clickable).
 static void Warn(HWND dialog, const char* text)
 {
-    CompanionMessageBox(dialog, Tr(text), Tr("Error"), MB_OK | MB_ICONERROR);
+    ShowMessageUtf8(dialog, Tr(text), Tr("Error"), MB_OK | MB_ICONERROR);
 }
 
 static void FocusForCorrection(HWND dialog, int id)
@@ -396,7 +396,7 @@ static void ConfirmReport(HWND dialog, const char* path, double qiblahDegrees)
     char text[sizeof utf8Path + 256];
     PathInUtf8(path, utf8Path, sizeof utf8Path);
     FormatReportSavedMessage(utf8Path, qiblahDegrees, text, sizeof text);
-    CompanionMessageBox(dialog, text, kCaption, MB_OK | MB_ICONINFORMATION);
+    ShowMessageUtf8(dialog, text, kCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 bool ApplyDialogInputs(HWND dialog)
@@ -466,7 +466,7 @@ bool ApplyDialogInputs(HWND dialog)
         char message[sizeof utf8Path + 256];
         PathInUtf8(path, utf8Path, sizeof utf8Path);
         FormatReportNotSavedMessage(utf8Path, message, sizeof message);
-        CompanionMessageBox(dialog, message, kCaption, MB_OK | MB_ICONERROR);
+        ShowMessageUtf8(dialog, message, kCaption, MB_OK | MB_ICONERROR);
     }
     return true;
 }
@@ -522,7 +522,7 @@ static LRESULT OnHelp(HWND dialog, WORD, HWND)
                       utf8Path);
     else
         std::snprintf(message, sizeof message, Tr("Cannot open the manual %s"), utf8Path);
-    CompanionMessageBox(dialog, message, kCaption, MB_OK | MB_ICONERROR);
+    ShowMessageUtf8(dialog, message, kCaption, MB_OK | MB_ICONERROR);
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 // The window procedure of "VivadezAvizu": the icon drawn above the name, the line of
 // what the tool does and the two buttons.
+#include "common/ui_text_win32.h"
 #include "common/dispatch_win32.h"
 #include "varkel/resources/resource.h"
 #include "varkel/varkel_state_win32.h"
@@ -44,7 +45,7 @@ static LRESULT OnClose(HWND window, WPARAM, LPARAM)
 
 static LRESULT OnCreateTimes(HWND window, WORD, HWND)
 {
-    CompanionDialogBox(window, L"IDD_PTIMES", CompanionDialogProc);
+    LanguageDialogBox(L"IDD_PTIMES", window, CompanionDialogProc);
     return 0;
 }
 

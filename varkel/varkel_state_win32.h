@@ -33,12 +33,6 @@ INT_PTR CALLBACK CompanionDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 // choice in its settings file, else Windows' own; mirrors them for right-to-left ones.
 void StartCompanionLanguage();
 
-// A message box of UTF-8 texts, read from the right in right-to-left languages.
-int CompanionMessageBox(HWND owner, const char* text, const char* caption, UINT flags);
-
-// DialogBoxParamW of the program's template `name`, mirrored in right-to-left languages.
-INT_PTR CompanionDialogBox(HWND owner, const wchar_t* name, DLGPROC procedure);
-
 // Shows today's Hijri date (from the UTC date) in a message box owned by `owner`.
 void ShowHijriDate(HWND owner);
 

@@ -290,7 +290,7 @@ static bool HasPlainLetter(const std::wstring& text)
 
 // One dialog of the options page in one language: its controls' texts fit and come from
 // the translations, it is mirrored in the right-to-left languages, and the message box of
-// a refused value is translated too (Wine does not mirror message boxes). Screenshots
+// a refused value is translated too, and mirrored in the right-to-left languages. Screenshots
 // CODE-NAME and CODE-NAME-refused.
 static void CheckDialog(TestProgram* program, HWND page, const DialogCase& dialogCase, const char* code, HDC dc,
                         HFONT font)
@@ -319,6 +319,8 @@ static void CheckDialog(TestProgram* program, HWND page, const DialogCase& dialo
     if (CHECK(box != nullptr)) {
         std::wstring message = WideText(GetDlgItem(box, 0xFFFF));
         CHECK(!message.empty());
+        // Mirrored in the right-to-left languages: its icon at the right.
+        CHECK_EQ((GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, IsRightToLeft(code));
         if (!std::strcmp(code, "qps") && !CHECK(!HasPlainLetter(message))) {
             char utf8[1024];
             WideCharToMultiByte(CP_UTF8, 0, message.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
