@@ -104,9 +104,9 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     ShowFurtherOrReminders(page, CurrentSettingsBlock.todayShowsFurtherTimes);
     ConventionChoice convention;
     ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
-    char line[160];
+    char line[256];   // UTF-8: a translated line takes more bytes than its letters
     FormatConventionLine(convention, line, sizeof line);
-    SetDlgItemTextA(page, IDC_TODAY_CONVENTION, line);
+    SetItemTextUtf8(page, IDC_TODAY_CONVENTION, line);
     SettingUp = false;
     TodayPageWindow = page;
     LookAtTheClock(MainWindow);   // fills the page at once
