@@ -29,8 +29,8 @@ const UINT kDefaultStepDelay = 100;    // milliseconds
 const UINT kShortestStepDelay = 10;    // milliseconds
 const UINT kLongestStepDelay = 5000;   // milliseconds: slow enough to read every text
 
-const char kPauseCaption[] = "Pause";
-const char kResumeCaption[] = "Resume";
+const char kPauseCaption[] = N_("Pause");
+const char kResumeCaption[] = N_("Resume");
 // Said above the article where the user's language is not English.
 const char kArticleInEnglish[] = N_("This introduction is in English; its translation is not complete yet.");
 
@@ -58,7 +58,7 @@ namespace {
 
 void SetPauseCaption(HWND page, const char* caption)
 {
-    SetDlgItemTextA(page, IDC_ANIMATION_PAUSE, caption);
+    SetItemTextUtf8(page, IDC_ANIMATION_PAUSE, Tr(caption));   // in the language in use
 }
 
 void StartStepTimer(HWND page)

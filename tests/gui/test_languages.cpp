@@ -1,7 +1,8 @@
-// The windows in each of our languages: every page's texts taken from the translations
-// (the pseudo-language shows any that is not), none cut by its control, the language's
-// letters all in the face the program gives them (none drawn as a box), right-to-left
-// languages mirrored with the first tab at the right; a screenshot of every page.
+// The windows in each of our languages: every page's and dialog's texts taken from the
+// translations (the pseudo-language shows any that is not), none cut by its control, the
+// language's letters all in the face the program gives them (none drawn as a box), right-
+// to-left languages mirrored with the first tab at the right; a screenshot of every page
+// and dialog, and of a message box each dialog shows for a refused value.
 // clock: 2024-03-20 15:00:00 Europe/Istanbul
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
@@ -34,6 +35,23 @@ static std::wstring FaceOf(const char* code)
 {
     wchar_t face[LF_FACESIZE];
     return LanguageFaceName(code, face, LF_FACESIZE) ? face : L"MS Sans Serif";
+}
+
+// The font the texts are measured in, selected into dc: the program's own for the
+// language (its rule, on this system's faces), else the templates' 8-point face.
+static HFONT MeasuringFont(const char* code, HDC dc)
+{
+    HFONT font = MakeLanguageFont(code);
+    if (!font) {
+        LOGFONTW face = {};
+        face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+        face.lfWeight = FW_NORMAL;
+        face.lfCharSet = DEFAULT_CHARSET;
+        lstrcpynW(face.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
+        font = CreateFontIndirectW(&face);
+    }
+    SelectObject(dc, font);
+    return font;
 }
 
 static bool StartInLanguage(TestProgram* program, const char* code, const char* directoryName = nullptr)
@@ -129,6 +147,21 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
     return TRUE;
 }
 
+// What a page's or dialog's check counted: no text cut (English's own cuts are the
+// layout's; the pseudo-language's longer texts show where a longer translation will not
+// fit, printed, not counted), none outside the translations, and the language's own
+// letters drawn, not boxes (Urdu's heh goal and yeh barree have no face under Wine that
+// fits the labels, as Wine's Tahoma lacks them: reported).
+static void CheckCounts(const PageCheck& check)
+{
+    const char* code = check.code;
+    if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
+    CHECK_EQ(check.english, 0);
+    if (std::strcmp(code, "qps") && std::strcmp(code, "ur")) CHECK_EQ(check.boxes, 0);
+    if (!std::strcmp(code, "ur") && check.boxes)
+        std::printf("  ur %s: %d letters as boxes (known)\n", check.page, check.boxes);
+}
+
 static void EveryPageInEveryLanguage()
 {
     MakeLanguageScreenshotFolder();
@@ -153,17 +186,8 @@ static void EveryPageInEveryLanguage()
             if (rects) CHECK(first.right > (control.left + control.right) / 2);
         }
         HDC dc = CreateCompatibleDC(nullptr);
-        HFONT font = MakeLanguageFont(code);   // the program's rule, on this system's faces
-        if (!font) {
-            LOGFONTW face = {};
-            face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
-            face.lfWeight = FW_NORMAL;
-            face.lfCharSet = DEFAULT_CHARSET;
-            lstrcpynW(face.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
-            font = CreateFontIndirectW(&face);
-        }
+        HFONT font = MeasuringFont(code, dc);
         std::printf("  %s: %ls\n", code, FaceOf(code).c_str());
-        SelectObject(dc, font);
         for (int page = 0; page < kPageCount; ++page) {
             SelectTab(tab, page);
             HWND shown = nullptr;
@@ -182,15 +206,7 @@ static void EveryPageInEveryLanguage()
                 }
                 PageCheck check = {code, pass == 0 ? kPageNames[page] : "today-further", font, dc, 0, 0, 0};
                 EnumChildWindows(shown, CheckControl, reinterpret_cast<LPARAM>(&check));
-                // English's own cuts are the layout's; the pseudo-language's longer texts show
-                // where a longer translation will not fit (printed above), not counted.
-                if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
-                CHECK_EQ(check.english, 0);
-                // The language's own letters drawn, not boxes; Urdu's heh goal and yeh barree have
-                // no face under Wine that fits the labels (Wine's Tahoma lacks them): reported.
-                if (std::strcmp(code, "qps") && std::strcmp(code, "ur")) CHECK_EQ(check.boxes, 0);
-                if (!std::strcmp(code, "ur") && check.boxes)
-                    std::printf("  ur %s: %d letters as boxes (known)\n", check.page, check.boxes);
+                CheckCounts(check);
                 char name[64];
                 std::snprintf(name, sizeof name, "lang\\%s-%s", code, check.page);
                 CHECK(SaveScreenshot(program.window, name));
@@ -247,8 +263,98 @@ static void TownWithANonLatinNameIsSavedAndListed()
     CHECK(CloseProgram(&again));
 }
 
+// ---- The dialogs ---------------------------------------------------------------------
+
+// The options page's dialogs: the button that opens each, its name in the screenshots,
+// a box of it and a text there that the dialog refuses (with a message box) on `press`.
+struct DialogCase {
+    const char* name;
+    int opener;
+    int refusedBox;
+    const char* refusedText;
+    int press;
+};
+static const DialogCase kDialogs[] = {
+    {"more", IDC_CONVENTION_MORE, IDC_ADJUST_FAJR, "500", IDOK},
+    {"congregation", IDC_CONGREGATION, IDC_IQAMAH_FIRST, "x", IDOK},
+    {"match", IDC_MATCH_MOSQUE, IDC_MATCH_TIMES, "2024-06-01,03:24,05:14,12:52,16:49,20:19,22:03", IDC_MATCH_FIT},
+};
+
+// Whether a text holds a plain (unaccented) English letter: the pseudo-language has none.
+static bool HasPlainLetter(const std::wstring& text)
+{
+    for (wchar_t c : text)
+        if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z')) return true;
+    return false;
+}
+
+// One dialog of the options page in one language: its controls' texts fit and come from
+// the translations, it is mirrored in the right-to-left languages, and the message box of
+// a refused value is translated too (Wine does not mirror message boxes). Screenshots
+// CODE-NAME and CODE-NAME-refused.
+static void CheckDialog(TestProgram* program, HWND page, const DialogCase& dialogCase, const char* code, HDC dc,
+                        HFONT font)
+{
+    PostClick(GetDlgItem(page, dialogCase.opener));
+    HWND dialog = WaitForOwnedBox(program, program->window);
+    if (!CHECK(dialog != nullptr)) {
+        std::printf("  %s %s: no dialog\n", code, dialogCase.name);
+        return;
+    }
+    CHECK_EQ((GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, IsRightToLeft(code));
+    if (!std::strcmp(code, "qps")) {
+        std::wstring caption = WideText(dialog);
+        if (!CHECK(!HasPlainLetter(caption))) std::printf("  %s: caption not from the translations\n", dialogCase.name);
+    }
+    PageCheck check = {code, dialogCase.name, font, dc, 0, 0, 0};
+    EnumChildWindows(dialog, CheckControl, reinterpret_cast<LPARAM>(&check));
+    CheckCounts(check);
+    char name[64];
+    std::snprintf(name, sizeof name, "lang\\%s-%s", code, dialogCase.name);
+    CHECK(SaveScreenshot(dialog, name));
+
+    SetText(GetDlgItem(dialog, dialogCase.refusedBox), dialogCase.refusedText);
+    PostClick(GetDlgItem(dialog, dialogCase.press));
+    HWND box = WaitForOwnedBox(program, dialog);
+    if (CHECK(box != nullptr)) {
+        std::wstring message = WideText(GetDlgItem(box, 0xFFFF));
+        CHECK(!message.empty());
+        if (!std::strcmp(code, "qps") && !CHECK(!HasPlainLetter(message))) {
+            char utf8[1024];
+            WideCharToMultiByte(CP_UTF8, 0, message.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
+            std::printf("  %s: message not from the translations: %s\n", dialogCase.name, utf8);
+        }
+        std::snprintf(name, sizeof name, "lang\\%s-%s-refused", code, dialogCase.name);
+        CHECK(SaveScreenshot(box, name));
+        DismissMessageBox(box);
+        CHECK(WaitFor([&] { return !IsWindow(box); }));
+    }
+    PostClick(GetDlgItem(dialog, IDCANCEL));
+    CHECK(WaitFor([&] { return !IsWindow(dialog); }));
+}
+
+static void EveryDialogInEveryLanguage()
+{
+    for (const char* code : kLanguages) {
+        TestProgram program;
+        char directory[32];
+        std::snprintf(directory, sizeof directory, "dialogs-%s", code);
+        REQUIRE(StartInLanguage(&program, code, directory));
+        HWND tab = GetDlgItem(program.window, IDC_TAB);
+        HWND page = nullptr;
+        REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
+        HDC dc = CreateCompatibleDC(nullptr);
+        HFONT font = MeasuringFont(code, dc);
+        for (const DialogCase& dialogCase : kDialogs) CheckDialog(&program, page, dialogCase, code, dc, font);
+        DeleteDC(dc);
+        DeleteObject(font);
+        CHECK(CloseProgram(&program));
+    }
+}
+
 static const GuiTest kTests[] = {
     {"EveryPageInEveryLanguage", EveryPageInEveryLanguage},
+    {"EveryDialogInEveryLanguage", EveryDialogInEveryLanguage},
     {"TownWithANonLatinNameIsSavedAndListed", TownWithANonLatinNameIsSavedAndListed},
 };
 GUI_TEST_MAIN(kTests)
