@@ -3,7 +3,9 @@
 // same code serves the program's string table and a test's table.
 #pragma once
 
-static const int kPanelTextLimit = 4095;        // characters in a panel, NUL excluded
+// Bytes of UTF-8 in a panel, NUL excluded: 4,095 letters of up to three bytes each (a
+// translated meaning takes far more bytes than its English: Bengali's letters three each).
+static const int kPanelTextLimit = 3 * 4095;
 static const int kFirstRecitationText = 1000;   // upper panel: transliteration
 static const int kLastRecitationText = 1018;    // identifiers above are never loaded
 static const int kMeaningOffset = 1000;         // lower panel: the meaning, id + 1000

@@ -6,6 +6,7 @@
 #include "dovenar/animation/lesson_texts.h"
 #include "dovenar/animation/panel_text.h"
 #include "dovenar/animation/prayer_steps.h"
+#include "common/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,21 @@ bool IsPlainText(const std::string& text)
     return true;
 }
 
+// The (first text, count) of every step of every prayer.
+std::set<std::pair<int, int>> TextsOfEveryStep()
+{
+    std::set<std::pair<int, int>> shown;
+    for (int row = 0; row < kPrayerRowCount; ++row) {
+        AnimationState state = {};
+        BeginPrayer(&state, row);
+        for (int step = 0; step < 1000 && state.phase != kPhaseFinished; ++step) {
+            AdvanceAnimation(&state);
+            shown.insert({state.firstText, state.textCount});
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
@@ -160,15 +176,7 @@ TEST(AnimationTexts, EveryTextInBothPanelsWithItsLines)
 TEST(AnimationTexts, EveryStepOfEveryPrayerFitsBothPanels)
 {
     std::map<int, std::string> table = ReadStringTable(ReadFile(kTextsScript));
-    std::set<std::pair<int, int>> shown;
-    for (int row = 0; row < kPrayerRowCount; ++row) {
-        AnimationState state = {};
-        BeginPrayer(&state, row);
-        for (int step = 0; step < 1000 && state.phase != kPhaseFinished; ++step) {
-            AdvanceAnimation(&state);
-            shown.insert({state.firstText, state.textCount});
-        }
-    }
+    std::set<std::pair<int, int>> shown = TextsOfEveryStep();
     char panel[kPanelTextLimit + 1];
     for (const auto& texts : shown) {
         for (int offset : {0, kMeaningOffset}) {
@@ -186,6 +194,44 @@ TEST(AnimationTexts, EveryStepOfEveryPrayerFitsBothPanels)
         EXPECT_LE(texts.first + texts.second - 1, 1018) << texts.first << " x " << texts.second;
         EXPECT_NE(texts.first, 1016);
     }
+}
+
+// Each language of po/LINGUAS gives every recitation's meaning in its own words, and
+// every step's meanings fit the lower panel whole in it: a translation takes more bytes of
+// UTF-8 than the English (Bengali's letters three each), and a panel's text that does not
+// fit is left out, not cut.
+TEST(AnimationTexts, EveryLanguagesMeaningsFitTheLowerPanel)
+{
+    std::map<int, std::string> english = ReadStringTable(ReadFile(kTextsScript));
+    std::set<std::pair<int, int>> shown = TextsOfEveryStep();
+    std::istringstream languages(ReadFile(DOVENAR_SOURCE_DIR "/po/LINGUAS"));
+    std::string code;
+    int languageCount = 0;
+    static char panel[kPanelTextLimit + 1];
+    while (std::getline(languages, code)) {
+        if (code.empty() || code[0] == '#') continue;
+        SCOPED_TRACE(code);
+        std::string catalogue = ReadFile((std::string(DOVENAR_BINARY_DIR) + "/lang/" + code + ".mo").c_str());
+        ASSERT_FALSE(catalogue.empty());
+        ++languageCount;
+        std::map<int, std::string> table;
+        for (int id = 2000; id <= 2018; ++id) {
+            const char* meaning = FindInCatalogue(catalogue.data(), catalogue.size(), english[id].c_str());
+            ASSERT_NE(meaning, nullptr) << id;
+            EXPECT_STRNE(meaning, english[id].c_str()) << id;
+            table[id] = meaning;
+            for (size_t i = table[id].find('\n'); i != std::string::npos; i = table[id].find('\n', i + 1))
+                EXPECT_TRUE(i > 0 && table[id][i - 1] == '\r') << id << ": a line not ended by CR LF";
+        }
+        for (const auto& texts : shown) {
+            std::string expected;
+            for (int id = texts.first; id < texts.first + texts.second && id <= 1018; ++id)
+                expected += table[id + kMeaningOffset] + "\r\n";
+            BuildPanelText(texts.first, texts.second, kMeaningOffset, LookupTable, &table, panel);
+            EXPECT_EQ(panel, expected) << texts.first << " x " << texts.second;
+        }
+    }
+    EXPECT_EQ(languageCount, 10);
 }
 
 // The article: plain ASCII, every line ended by CR LF, no NUL, about 21 KB in about 550

@@ -77,25 +77,26 @@ TEST(BuildPanelText, EveryTextEndsWithALineBreak)
     }
 }
 
-// At most 4,095 characters: a text that would go past the limit with its line break ends
-// the panel, even when a later, shorter one would still fit.
+// At most kPanelTextLimit bytes: a text that would go past the limit with its line break
+// ends the panel, even when a later, shorter one would still fit.
 TEST(BuildPanelText, KeepsWithinTheLimit)
 {
-    const std::string twoThousand(2000, 'x');
+    const size_t limit = kPanelTextLimit;
+    const std::string half((limit - 95) / 2, 'x');
     FakeTable table;
-    table.strings = {{1000, twoThousand}, {1001, twoThousand}, {1002, std::string(100, 'w')}, {1003, "s"}};
+    table.strings = {{1000, half}, {1001, half}, {1002, std::string(100, 'w')}, {1003, "s"}};
     std::string panel = Build(table, 1000, 4);
-    EXPECT_EQ(panel.size(), 4004u);   // the third would end at 4,106; the fourth is not tried
+    EXPECT_EQ(panel.size(), 2 * (half.size() + 2));   // the third would end past the limit; the fourth is not tried
     EXPECT_EQ(table.asked, (std::vector<int>{1000, 1001, 1002}));
     EXPECT_EQ(panel.substr(panel.size() - 2), "\r\n");
 
     struct Case { size_t firstLength, secondLength, expectedSize; } cases[] = {
-        {4093, 0, 4095},          // fills the panel; the missing 1004's break would not fit
-        {4094, 0, 0},             // one over: nothing fits
-        {4000, 91, 4095},         // 4,002 + 91 + 2
-        {4000, 92, 4002},
-        {5000, 0, 0},             // loaded cut to 4,095, still too long with its break
-        {4093, 1, 4095},
+        {limit - 2, 0, limit},            // fills the panel; the missing 1004's break would not fit
+        {limit - 1, 0, 0},                // one over: nothing fits
+        {limit - 95, 91, limit},          // limit - 93 + 91 + 2
+        {limit - 95, 92, limit - 93},
+        {limit + 905, 0, 0},              // loaded cut to the limit, still too long with its break
+        {limit - 2, 1, limit},
     };
     for (const Case& c : cases) {
         FakeTable limits;
