@@ -138,6 +138,38 @@ void PaceAfterStep(HWND page, bool newText)
     }
 }
 
+// A panel that shows the user's language in the language's face (the page's translation
+// leaves its boxes in the template's font where that face has no Latin letters); one
+// that shows Latin (the transliteration) in the page's own face, as in English.
+void SetPanelFace(HWND page, HWND panel, bool usersLanguage)
+{
+    HFONT font = usersLanguage ? LanguageFont() : reinterpret_cast<HFONT>(SendMessageW(page, WM_GETFONT, 0, 0));
+    if (font != nullptr && reinterpret_cast<HFONT>(SendMessageW(panel, WM_GETFONT, 0, 0)) != font)
+        SendMessageW(panel, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+// The transliteration (Latin) on a mirrored page: unmirrored where it stands, so that its
+// lines are drawn in their own order (a mirrored edit lays out each line's runs from the
+// right), read left to right, its scroll bar at the right as in English.
+void ReadLeftToRight(HWND panel)
+{
+    LONG extended = GetWindowLongW(panel, GWL_EXSTYLE);
+    if (!(extended & WS_EX_LAYOUTRTL)) return;
+    const LONG kDirectionStyles = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR | WS_EX_RIGHT;
+    SetWindowLongW(panel, GWL_EXSTYLE, extended & ~kDirectionStyles);
+    SetWindowPos(panel, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+// The meanings on a mirrored page: read right to left and aligned at the right, each
+// text on its line, as the Arabic panel (an edit takes its alignment when it is made).
+void ReadRightToLeft(HWND page, int control)
+{
+    HWND panel = GetDlgItem(page, control);
+    if (!(GetWindowLongW(panel, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) return;
+    SetWindowLongW(panel, GWL_STYLE, (GetWindowLongW(panel, GWL_STYLE) & ~(ES_LEFT | ES_CENTER)) | ES_RIGHT);
+    KeepReadingDirection(page, control, WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR);
+}
+
 // A new text set in a panel: shown from its first line, and the whole panel painted
 // anew so that nothing of the texts before stays on the screen.
 void FillPanel(HWND page, int control, int offset)
@@ -146,6 +178,7 @@ void FillPanel(HWND page, int control, int offset)
     BuildPanelText(Animation.firstText, Animation.textCount, offset, offset == 0 ? LessonTextLookup : MeaningLookup,
                    nullptr, text);
     HWND panel = GetDlgItem(page, control);
+    SetPanelFace(page, panel, offset != 0);
     std::vector<wchar_t> wide = Utf8ToWide(text);
     SendMessageW(panel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.data()));
     SendMessageA(panel, EM_SETSEL, 0, 0);
@@ -175,7 +208,9 @@ void ShowArticle(HWND page)
     std::memcpy(text + used, article, size);
     text[used + size] = '\0';
     std::vector<wchar_t> wide = Utf8ToWide(text);
-    SendDlgItemMessageW(page, IDC_ANIMATION_RECITATION, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.data()));
+    HWND panel = GetDlgItem(page, IDC_ANIMATION_RECITATION);
+    SetPanelFace(page, panel, noticeLength > 0);   // the notice in the user's language
+    SendMessageW(panel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.data()));
     std::free(text);
 }
 
@@ -323,6 +358,8 @@ LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     LoadFrameStore();
     CreatePictureStrip();
     PrepareArabicPanel(KeepReadingDirection(page, IDC_ANIMATION_ARABIC, WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR));
+    ReadLeftToRight(GetDlgItem(page, IDC_ANIMATION_RECITATION));
+    ReadRightToLeft(page, IDC_ANIMATION_MEANING);
     ArabicPanelPlace = PlaceInPage(page, IDC_ANIMATION_ARABIC);
     RecitationPanelPlace = PlaceInPage(page, IDC_ANIMATION_RECITATION);
     ShowArticle(page);

@@ -8,11 +8,13 @@
 #include "tests/gui/settings_bytes.h"
 
 #include "common/settings_block.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/animation/arabic_panel_win32.h"
 #include "dovenar/resources/page_animation_ids.h"
 #include "dovenar/resources/resource.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -227,6 +229,13 @@ void ArabicAboveTheTransliteration()
     CHECK(CloseProgram(&lesson.program));
 }
 
+void MakeLessonScreenshotFolder()
+{
+    char folder[MAX_PATH];
+    std::snprintf(folder, sizeof folder, "%s\\screenshots\\lang", BuildDirectory());
+    CreateDirectoryA(folder, nullptr);
+}
+
 // In Arabic and German: the same Arabic, the meanings from the translations (English
 // where a text has none), the article said to be in English.
 void InTheUsersLanguage()
@@ -242,9 +251,7 @@ void InTheUsersLanguage()
                L"\u0644\u064a\u0632\u064a\u0629\u061b",
          L"\u0633\u0628\u062d\u0627\u0646\u0643 \u0627\u0644\u0644\u0647\u0645"},
     };
-    char folder[MAX_PATH];
-    std::snprintf(folder, sizeof folder, "%s\\screenshots\\lang", BuildDirectory());
-    CreateDirectoryA(folder, nullptr);
+    MakeLessonScreenshotFolder();
     for (const Case& c : cases) {
         std::printf("  %s\n", c.code);
         Lesson lesson;
@@ -263,7 +270,184 @@ void InTheUsersLanguage()
     }
 }
 
+// The font a panel of Latin or of the language's texts is drawn in: the program's own
+// for the language (its rule, run here), else the templates' 8-point face.
+HFONT PanelFont(const char* code)
+{
+    HFONT font = MakeLanguageFont(code);
+    if (font) return font;
+    HDC screen = GetDC(nullptr);
+    LOGFONTW face = {};
+    face.lfHeight = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    face.lfWeight = FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(face.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
+    ReleaseDC(nullptr, screen);
+    return CreateFontIndirectW(&face);
+}
+
+// Whether the panel draws its text's first characters as wide as the font does: the
+// place of character `count` on the first line (the panel's own layout, with its shaping)
+// nearer the font's extent of them than the templates' face's, whose boxes are of
+// another width; and the font has a glyph for each of them.
+bool DrawnInFont(HWND panel, HFONT font, const std::wstring& text, int count)
+{
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE inFont = {0, 0}, inTemplate = {0, 0};
+    GetTextExtentPoint32W(dc, text.c_str(), count, &inFont);
+    std::vector<WORD> glyphs(static_cast<size_t>(count) + 1);
+    GetGlyphIndicesW(dc, text.c_str(), count, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    int missing = 0;
+    for (int i = 0; i < count; ++i) missing += glyphs[static_cast<size_t>(i)] == 0xFFFF && text[i] > 0x7F;
+    HFONT templateFont = PanelFont("en");
+    SelectObject(dc, templateFont);
+    GetTextExtentPoint32W(dc, text.c_str(), count, &inTemplate);
+    SelectObject(dc, previous);
+    DeleteObject(templateFont);
+    ReleaseDC(nullptr, dc);
+    LRESULT first = SendMessageW(panel, EM_POSFROMCHAR, 0, 0);
+    LRESULT after = SendMessageW(panel, EM_POSFROMCHAR, static_cast<WPARAM>(count), 0);
+    int drawn = static_cast<short>(LOWORD(after)) - static_cast<short>(LOWORD(first));
+    if (drawn < 0) drawn = -drawn;
+    std::printf("  %d characters %d pixels wide in the panel, %ld in its face, %ld in the template's; %d without "
+                "a glyph\n", count, drawn, inFont.cx, inTemplate.cx, missing);
+    return missing == 0 && std::abs(drawn - inFont.cx) < std::abs(drawn - inTemplate.cx);
+}
+
+// In Bengali the article's notice and the meanings are drawn in the language's face (no
+// letter a box): their panels take it as the page's labels do.
+void BengaliPanelsInTheirFace()
+{
+    const wchar_t kNotice[] = L"\u098f\u0987 \u09ad\u09c2\u09ae\u09bf\u0995\u09be\u099f\u09bf";   // এই ভূমিকাটি
+    MakeLessonScreenshotFolder();
+    Lesson lesson;
+    REQUIRE(StartLesson(&lesson, "bn"));
+    HFONT font = PanelFont("bn");
+    HWND spoken = GetDlgItem(lesson.page, IDC_ANIMATION_RECITATION);
+    std::wstring article = WideText(spoken);
+    CHECK(article.find(kNotice) == 0);
+    CHECK(DrawnInFont(spoken, font, article, static_cast<int>(wcslen(kNotice))));
+    CHECK(SaveScreenshot(lesson.program.window, "lang\\bn-lesson-article"));
+    REQUIRE(StepToFirstRecitation(lesson));
+    HWND meaning = GetDlgItem(lesson.page, IDC_ANIMATION_MEANING);
+    std::wstring shown = WideText(meaning);
+    int bengali = 0;
+    while (bengali < static_cast<int>(shown.size()) && shown[static_cast<size_t>(bengali)] >= 0x0980 &&
+           shown[static_cast<size_t>(bengali)] <= 0x09FF)
+        ++bengali;
+    if (!CHECK(bengali > 0)) std::printf("  meaning: %s\n", Utf8(shown.substr(0, 120)).c_str());
+    else CHECK(DrawnInFont(meaning, font, shown, bengali));
+    CHECK(SaveScreenshot(lesson.program.window, "lang\\bn-lesson"));
+    DeleteObject(font);
+    CHECK(CloseProgram(&lesson.program));
+}
+
+// The columns of a capture's line of text (rows top to top + lineHeight, columns left to
+// right: the panel's client area) that have ink.
+std::vector<bool> InkColumns(const Capture& capture, int left, int right, int top, int lineHeight)
+{
+    auto dark = [&](int x, int y) {
+        COLORREF c = PixelAt(capture, x, y);
+        return c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128;
+    };
+    std::vector<bool> columns(static_cast<size_t>(capture.width), false);
+    for (int x = left; x < right; ++x)
+        for (int y = top; y < top + lineHeight; ++y)
+            if (dark(x, y)) columns[static_cast<size_t>(x)] = true;
+    return columns;
+}
+
+// The ink columns of the panel's first line of text, from its first ink on; the room
+// between its last ink and the client area's right edge, pixels.
+std::vector<bool> FirstLineInk(HWND panel, int* roomAtRight = nullptr)
+{
+    Capture capture;
+    if (!CaptureWindow(panel, &capture)) return std::vector<bool>();
+    // The first line's top in the capture: its place in the client area, the client
+    // area's in the window; its height the panel's font's lines'.
+    RECT window;
+    GetWindowRect(panel, &window);
+    POINT client = {0, 0};
+    ClientToScreen(panel, &client);
+    int top = client.y - window.top + static_cast<short>(HIWORD(SendMessageW(panel, EM_POSFROMCHAR, 0, 0)));
+    LRESULT second = SendMessageW(panel, EM_LINEINDEX, 1, 0);
+    int lineHeight = static_cast<short>(HIWORD(SendMessageW(panel, EM_POSFROMCHAR, static_cast<WPARAM>(second), 0))) -
+                     static_cast<short>(HIWORD(SendMessageW(panel, EM_POSFROMCHAR, 0, 0)));
+    RECT area;
+    GetClientRect(panel, &area);
+    int left = client.x - window.left;
+    std::vector<bool> shown = InkColumns(capture, left, left + area.right, top, lineHeight > 0 ? lineHeight : 13);
+    size_t at = 0;
+    while (at < shown.size() && !shown[at]) ++at;
+    int last = left + area.right - 1;
+    while (last > left && !shown[static_cast<size_t>(last)]) --last;
+    if (roomAtRight) *roomAtRight = left + area.right - 1 - last;
+    std::printf("  first ink at %d of %d pixels\n", static_cast<int>(at), capture.width);
+    return std::vector<bool>(shown.begin() + static_cast<long>(at), shown.end());
+}
+
+// How many of the first `span` ink columns differ between two lines' inks.
+int DifferingColumns(const std::vector<bool>& expected, const std::vector<bool>& shown, int span)
+{
+    int differing = 0;
+    std::string a, b;
+    for (size_t i = 0; i < static_cast<size_t>(span); ++i) {
+        bool x = i < expected.size() && expected[i], y = i < shown.size() && shown[i];
+        differing += x != y;
+        a += x ? '#' : '.';
+        b += y ? '#' : '.';
+    }
+    if (differing > 0) std::printf("  %d of %d columns differ\n  expected: %s\n  shown:    %s\n", differing, span, a.c_str(), b.c_str());
+    return differing;
+}
+
+// In the mirrored languages the transliteration reads left to right as in English, its
+// words in their order from the panel's left; the meanings read right to left, aligned
+// at the right, each text on a line of its own.
+void TransliterationLeftToRightInMirroredPages()
+{
+    const int kSpan = 160;   // pixels: the first words of the first line
+    MakeLessonScreenshotFolder();
+    std::vector<bool> english;
+    for (const char* code : {"en", "ar", "ur", "fa"}) {
+        std::printf("  %s\n", code);
+        Lesson lesson;
+        REQUIRE(StartLesson(&lesson, std::strcmp(code, "en") ? code : ""));
+        REQUIRE(StepToFirstRecitation(lesson));
+        HWND spoken = GetDlgItem(lesson.page, IDC_ANIMATION_RECITATION);
+        HWND meaning = GetDlgItem(lesson.page, IDC_ANIMATION_MEANING);
+        // Its first line as English shows it (the same text in the same face).
+        std::vector<bool> ink = FirstLineInk(spoken);
+        if (!std::strcmp(code, "en")) english = ink;
+        else CHECK(DifferingColumns(english, ink, kSpan) == 0);
+        LONG extended = GetWindowLongW(spoken, GWL_EXSTYLE);
+        CHECK((extended & WS_EX_RTLREADING) == 0);
+        bool mirrored = std::strcmp(code, "en") != 0;
+        if (mirrored) {
+            LONG meaningExtended = GetWindowLongW(meaning, GWL_EXSTYLE);
+            CHECK((meaningExtended & WS_EX_RTLREADING) != 0);
+            CHECK((GetWindowLongW(meaning, GWL_STYLE) & ES_RIGHT) != 0);
+            CHECK((meaningExtended & WS_EX_LAYOUTRTL) == 0);
+            // Drawn at the right, as its lines read (the edit's margin aside).
+            const int kMargin = 6;   // pixels: the edit's own margin and a little
+            int room = 0;
+            FirstLineInk(meaning, &room);
+            if (!CHECK(room <= kMargin)) std::printf("  the meaning's first line ends %d pixels left of the edge\n", room);
+        }
+        // Each text's meaning on its own line: as many lines at least as line breaks.
+        std::wstring meanings = WideText(meaning);
+        int breaks = 0;
+        for (size_t at = meanings.find(L"\r\n"); at != std::wstring::npos; at = meanings.find(L"\r\n", at + 2)) ++breaks;
+        CHECK(SendMessageW(meaning, EM_GETLINECOUNT, 0, 0) >= breaks);
+        CHECK(SaveScreenshot(lesson.program.window, (std::string("lang\\") + code + "-lesson").c_str()));
+        CHECK(CloseProgram(&lesson.program));
+    }
+}
+
 const GuiTest kTests[] = {
+    {"BengaliPanelsInTheirFace", BengaliPanelsInTheirFace},
+    {"TransliterationLeftToRightInMirroredPages", TransliterationLeftToRightInMirroredPages},
     {"ArabicAboveTheTransliteration", ArabicAboveTheTransliteration},
     {"InTheUsersLanguage", InTheUsersLanguage},
 };
