@@ -207,6 +207,9 @@ static void EveryPageInEveryLanguage()
                 PageCheck check = {code, pass == 0 ? kPageNames[page] : "today-further", font, dc, 0, 0, 0};
                 EnumChildWindows(shown, CheckControl, reinterpret_cast<LPARAM>(&check));
                 CheckCounts(check);
+                // German's name of sunrise is the long one, whole (widened for, not shortened).
+                if (!std::strcmp(code, "de") && !std::strcmp(kPageNames[page], "today"))
+                    CHECK(FindWindowExW(shown, nullptr, L"Static", L"Sonnenaufgang") != nullptr);
                 char name[64];
                 std::snprintf(name, sizeof name, "lang\\%s-%s", code, check.page);
                 CHECK(SaveScreenshot(program.window, name));

@@ -24,6 +24,25 @@ struct TextFit {
     int width, height;   // what the control gives it
 };
 
+// The width of the text's widest word (words between spaces and line ends), pixels.
+inline int WidestWord(HDC dc, const std::wstring& text, UINT format)
+{
+    int widest = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of(L" \r\n\t", start);
+        if (end == std::wstring::npos) end = text.size();
+        if (end > start) {
+            RECT word = {0, 0, 0, 0};
+            DrawTextW(dc, text.c_str() + start, (int)(end - start), &word,
+                      DT_CALCRECT | DT_SINGLELINE | (format & DT_NOPREFIX));
+            if (word.right > widest) widest = word.right;
+        }
+        start = end + 1;
+    }
+    return widest;
+}
+
 // The text of a label or button drawn with the font selected into dc, against the
 // control's client area (less its frame's room); wrapped labels by their height.
 inline TextFit FitOfControlText(HWND control, HDC dc)
@@ -57,6 +76,9 @@ inline TextFit FitOfControlText(HWND control, HDC dc)
     UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
     DrawTextW(dc, fit.text.c_str(), -1, &fit.need, format);
     fit.cut = wraps ? fit.need.bottom > fit.height : fit.need.right > fit.width;
+    // A wrapping label breaks its lines between words only: a word wider than the label
+    // is cut (DrawText breaks it inside, and its height alone may still fit).
+    if (wraps && !fit.cut) fit.cut = WidestWord(dc, fit.text, format) > fit.width;
     fit.measured = true;
     return fit;
 }

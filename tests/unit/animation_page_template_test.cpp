@@ -31,8 +31,8 @@ TEST(AnimationPageTemplate, ControlsInTemplateOrder)
         std::vector<const char*> styles;
     } expected[] = {
         {301, "", "Static", 5, 27, 410, 74, {"SS_OWNERDRAW", "SS_SUNKEN"}},
-        {-1, "MAN", "Static", 207, 17, 20, 8, {}},
-        {-1, "WOMAN", "Static", 300, 17, 32, 8, {}},
+        {-1, "MAN", "Static", 207, 17, 60, 8, {}},
+        {-1, "WOMAN", "Static", 300, 17, 60, 8, {}},
         {-1, "Praying animation", "Static", 20, 17, 60, 9, {}},
         {304, "Re / Start", "Button", 5, 184, 42, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
         {305, "Pause", "Button", 49, 184, 36, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
