@@ -270,6 +270,21 @@ static BOOL CALLBACK TranslateChild(HWND child, LPARAM)
     return TRUE;
 }
 
+void ShowLeftToRight(HWND window, const int* ids, int count)
+{
+    if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) return;
+    // Measured under Wine 8: neither WS_EX_LTRREADING nor ES_LEFT puts the digits back in
+    // order while the box itself is mirrored; a box made left to right draws them as in
+    // English. (A left-to-right mark would do it too, but it would become part of the text.)
+    const LONG kMirrored = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR;
+    for (int i = 0; i < count; ++i) {
+        HWND box = GetDlgItem(window, ids[i]);
+        if (!box) continue;
+        SetWindowLongW(box, GWL_EXSTYLE, GetWindowLongW(box, GWL_EXSTYLE) & ~kMirrored);
+        InvalidateRect(box, nullptr, TRUE);
+    }
+}
+
 void TranslateWindowTexts(HWND window)
 {
     if (UsingEnglish()) return;

@@ -30,6 +30,11 @@ void StartUserLanguage(const char* chosen, bool westernDigits);
 // lists and boxes the program fills keep theirs. Sets the language's font on each.
 void TranslateWindowTexts(HWND window);
 
+// Boxes of numbers (coordinates, offsets, times, years) in a mirrored window, not
+// mirrored themselves, so that their digits read left to right as typed: in a mirrored
+// edit box Wine draws "40.18" as "18.40". Nothing changes in a window left to right.
+void ShowLeftToRight(HWND window, const int* ids, int count);
+
 // The face the windows use for a language that needs one ("ar", "bn"): the first of its
 // script's list that the system has; false for the template's own.
 bool LanguageFaceName(const char* code, wchar_t* face, int size);

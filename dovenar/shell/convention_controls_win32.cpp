@@ -1,6 +1,7 @@
 #include "dovenar/shell/convention_controls_win32.h"
 
 #include "common/dispatch_win32.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/place_input.h"
@@ -118,6 +119,9 @@ static LRESULT OnDialogInit(HWND dialog, WPARAM, LPARAM)
     if (choice.hasElevation) snprintf(elevation, sizeof elevation, "%g", choice.elevationMetres);
     SendDlgItemMessageA(dialog, IDC_ELEVATION, EM_LIMITTEXT, kElevationTextLength, 0);
     SetDlgItemTextA(dialog, IDC_ELEVATION, elevation);
+    static const int kElevationBox[] = {IDC_ELEVATION};
+    ShowLeftToRight(dialog, kAdjustBoxes, kAdjustedTimes);
+    ShowLeftToRight(dialog, kElevationBox, 1);
     return 1;
 }
 

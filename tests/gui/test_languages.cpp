@@ -285,8 +285,91 @@ static void TownWithANonLatinNameIsSavedAndListed()
     CHECK(CloseProgram(&again));
 }
 
+// The widths of the runs of ink columns across a picture's rows top to bottom: the
+// order of the characters drawn, whatever the box's margins.
+static const int kInkLevel = 100;   // red below this: a letter's pixel on a white box
+static std::vector<int> InkRuns(const Capture& capture, RECT area)
+{
+    std::vector<int> runs;
+    int run = 0;
+    for (int x = area.left; x < area.right; ++x) {
+        bool ink = false;
+        for (int y = area.top; y < area.bottom && !ink; ++y) ink = GetRValue(PixelAt(capture, x, y)) < kInkLevel;
+        if (ink) ++run;
+        else if (run) runs.push_back(run), run = 0;
+    }
+    if (run) runs.push_back(run);
+    return runs;
+}
+
+// A text as DrawTextW draws it left to right in the font: its ink runs.
+static std::vector<int> DrawnRuns(const wchar_t* text, HFONT font)
+{
+    const int width = 200, height = 40;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all = {0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    RECT at = {4, 4, width, height};
+    DrawTextW(dc, text, -1, &at, DT_SINGLELINE | DT_NOPREFIX);
+    Capture capture = {width, height, std::vector<COLORREF>((size_t)width * height)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) capture.pixels[(size_t)y * width + x] = GetPixel(dc, x, y);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return InkRuns(capture, all);
+}
+
+// Coordinates typed in a mirrored window read left to right: 40.18 drawn as "40.18",
+// not "18.40", its text unchanged. The reference is the same text drawn left to right in
+// the font of the language's data boxes.
+static void NumbersReadLeftToRightInAMirroredWindow()
+{
+    MakeLanguageScreenshotFolder();
+    TestProgram program;
+    REQUIRE(StartInLanguage(&program, "ar", "ar-numbers"));
+    REQUIRE(GetWindowLongA(program.window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+    HWND tab = GetDlgItem(program.window, IDC_TAB);
+    HWND page = nullptr;
+    REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
+    HFONT font = MakeLanguageFont("ar");   // Arabic's face has Latin digits: the boxes take it
+    REQUIRE(font != nullptr);
+    std::vector<int> expected = DrawnRuns(L"40.18", font);
+    DeleteObject(font);
+    static const int kBoxes[] = {IDC_LATITUDE, IDC_LONGITUDE, IDC_TIME_ZONE};
+    for (int id : kBoxes) {
+        HWND box = GetDlgItem(page, id);
+        SetText(box, "40.18");
+        CHECK(WideText(box) == L"40.18");   // the text as typed: no marks added
+        CHECK((GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) == 0);
+        Capture capture;
+        REQUIRE(CaptureWindow(box, &capture));
+        RECT client, window;   // inside the box's frame, as wide on either side
+        GetClientRect(box, &client);
+        GetWindowRect(box, &window);
+        OffsetRect(&client, (window.right - window.left - client.right) / 2, (window.bottom - window.top - client.bottom) / 2);
+        std::vector<int> drawn = InkRuns(capture, client);
+        if (!CHECK(drawn == expected)) {
+            std::printf("  box %d: %u ink runs, expected %u:", id, (unsigned)drawn.size(), (unsigned)expected.size());
+            for (size_t i = 0; i < drawn.size(); ++i) std::printf(" %d/%d", drawn[i], i < expected.size() ? expected[i] : -1);
+            std::printf("\n");
+        }
+    }
+    CHECK(SaveScreenshot(program.window, "lang\\ar-options-numbers"));
+    CHECK(CloseProgram(&program));
+}
+
 static const GuiTest kTests[] = {
     {"EveryPageInEveryLanguage", EveryPageInEveryLanguage},
     {"TownWithANonLatinNameIsSavedAndListed", TownWithANonLatinNameIsSavedAndListed},
+    {"NumbersReadLeftToRightInAMirroredWindow", NumbersReadLeftToRightInAMirroredWindow},
 };
 GUI_TEST_MAIN(kTests)
