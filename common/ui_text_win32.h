@@ -44,6 +44,11 @@ bool LanguageFaceName(const char* code, wchar_t* face, int size);
 // to delete.
 HFONT MakeLanguageFont(const char* code);
 
+// The font of the language's faces (its own first, then the rest of its script's list,
+// then the templates') that lacks fewest of the text's glyphs, or null where the language
+// keeps the template's font. Made once per language; not the caller's to delete.
+HFONT LanguageFontForText(const char* code, const wchar_t* text);
+
 // The height of the font's lines (TEXTMETRIC's tmHeight), in pixels on the screen.
 int FontLineHeight(HFONT font);
 

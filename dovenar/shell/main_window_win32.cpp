@@ -124,7 +124,14 @@ static void FillTabs()
     SendMessageA(TabControl, TCM_SETITEMSIZE, kTabItemSize, kTabItemSize);
     SendMessageA(TabControl, TCM_SETPADDING, 0, MAKELPARAM(kTabPaddingX, kTabPaddingY));
     SendMessageA(TabControl, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(TabImages));
-    if (LanguageFont()) SendMessageW(TabControl, WM_SETFONT, reinterpret_cast<WPARAM>(LanguageFont()), FALSE);
+    // The language's face that has every caption's letters and signs.
+    std::vector<wchar_t> captions(1, L'\0');
+    for (int i = 0; i < kTabCount; ++i) {
+        std::vector<wchar_t> caption = Utf8ToWide(Tr(kTabPages[i].caption));
+        captions.insert(captions.end() - 1, caption.begin(), caption.end() - 1);
+    }
+    HFONT font = LanguageFont() ? LanguageFontForText(LanguageNames()->code, captions.data()) : nullptr;
+    if (font) SendMessageW(TabControl, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     for (int i = 0; i < kTabCount; ++i) {
         std::vector<wchar_t> caption = Utf8ToWide(Tr(kTabPages[i].caption));
         TCITEMW item;

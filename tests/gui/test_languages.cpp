@@ -57,17 +57,18 @@ struct PageCheck {
     int boxes;   // letters beyond ASCII the font has no glyph for (shown as boxes)
 };
 
-// The letters beyond ASCII of a text that the font in the DC has no glyph for. (ASCII
-// letters inside a translation, "GMT" say, are Latin's, which a face of one script may
-// lack; signs such as arrows are not counted either.)
+// The characters of a text that the font in the DC has no glyph for (drawn as boxes):
+// the language's letters, and Latin letters and signs inside a translation ("GMT", "(").
 static int MissingGlyphs(HDC dc, const std::wstring& text, wchar_t* first)
 {
     std::vector<WORD> glyphs(text.size() + 1);
     if (GetGlyphIndicesW(dc, text.c_str(), (int)text.size(), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
         return 0;
     int missing = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] > 0x7F && IsCharAlphaW(text[i]) && glyphs[i] == 0xFFFF && !missing++) *first = text[i];
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool unseen = text[i] <= L' ' || text[i] == 0x00A0 || (text[i] >= 0x200B && text[i] <= 0x200F);
+        if (!unseen && glyphs[i] == 0xFFFF && !missing++) *first = text[i];
+    }
     return missing;
 }
 
@@ -130,6 +131,9 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
                                                      ? kCheckBoxRoom : kButtonRoom;
         wraps = (style & BS_MULTILINE) != 0;
     }
+    // The font the program gives this text (by its own rule, on this system's faces).
+    HFONT textFont = LanguageFontForText(check->code, text.c_str());
+    SelectObject(check->dc, textFont ? textFont : check->font);
     RECT need = {0, 0, width - room, 0};
     UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
     DrawTextW(check->dc, text.c_str(), -1, &need, format);
@@ -224,11 +228,9 @@ static void EveryPageInEveryLanguage()
                 // where a longer translation will not fit (printed above), not counted.
                 if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
                 CHECK_EQ(check.english, 0);
-                // The language's own letters drawn, not boxes; Urdu's heh goal and yeh barree have
-                // no face under Wine that fits the labels (Wine's Tahoma lacks them): reported.
-                if (std::strcmp(code, "qps") && std::strcmp(code, "ur")) CHECK_EQ(check.boxes, 0);
-                if (!std::strcmp(code, "ur") && check.boxes)
-                    std::printf("  ur %s: %d letters as boxes (known)\n", check.page, check.boxes);
+                // The language's own letters drawn, not boxes (Urdu's heh goal and yeh barree
+                // too), nor the Latin letters and signs amid them.
+                if (std::strcmp(code, "qps")) CHECK_EQ(check.boxes, 0);
                 char name[64];
                 std::snprintf(name, sizeof name, "lang\\%s-%s", code, check.page);
                 CHECK(SaveScreenshot(program.window, name));
