@@ -24,6 +24,14 @@ if(DOVENAR_WINDOWS_BUILD)
     add_link_options(-s)
   endif()
   add_compile_definitions(WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0501 WINVER=0x0501)
+else()
+  # Native programs link with LLVM's lld where it is installed (scripts/setup installs
+  # it): the ~110 test programs link in half the processor time of GNU ld's, and the
+  # sanitizers' in well under half.
+  find_program(DOVENAR_LLD NAMES ld.lld)
+  if(DOVENAR_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
 
 # A portable file's steps that differ between systems live in two halves beside it:

@@ -73,3 +73,8 @@ const char* CldrWeekdayAbbreviation(const CldrNames* names, int weekday)
 {
     return weekday >= 0 && weekday <= 6 ? names->weekdayAbbreviations[weekday] : "";
 }
+
+const char* CldrWeekdayLetter(const CldrNames* names, int weekday)
+{
+    return weekday >= 0 && weekday <= 6 ? names->weekdayLetters[weekday] : "";
+}

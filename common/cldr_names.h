@@ -11,6 +11,7 @@ struct CldrNames {
     const char* hijriMonths[12];          // Muharram .. Dhu al-Hijjah
     const char* weekdays[7];              // Sunday .. Saturday
     const char* weekdayAbbreviations[7];
+    const char* weekdayLetters[7];        // stand-alone narrow: a calendar's column heads
     const char* digits[10];               // the language's own digits 0..9
     const char* datePatterns[3];          // CLDR patterns: full, long, medium
     bool rightToLeft;
@@ -39,3 +40,4 @@ const char* CldrGregorianMonth(const CldrNames* names, int month);
 const char* CldrHijriMonth(const CldrNames* names, int month);
 const char* CldrWeekday(const CldrNames* names, int weekday);
 const char* CldrWeekdayAbbreviation(const CldrNames* names, int weekday);
+const char* CldrWeekdayLetter(const CldrNames* names, int weekday);

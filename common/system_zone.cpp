@@ -1,11 +1,13 @@
 #include "common/system_zone.h"
 
+#include "common/messages.h"
+
 #include "common/time_zone.h"
 
 #include <cstdint>
 #include <cstring>
 
-const char kSystemZoneUnknownMessage[] = "Cannot get the time zone of this computer.";
+const char kSystemZoneUnknownMessage[] = N_("Cannot get the time zone of this computer.");
 
 std::int32_t OffsetMinutesFromBias(long biasMinutes)
 {

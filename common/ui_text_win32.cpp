@@ -73,6 +73,43 @@ void GetItemTextUtf8(HWND dialog, int id, char* text, int size)
     text[length] = '\0';
 }
 
+int ShowMessageUtf8(HWND owner, const char* text, const char* caption, UINT type)
+{
+    // Right to left from the right (Windows mirrors the box for these; Wine does not).
+    if (LanguageNames()->rightToLeft) type |= MB_RIGHT | MB_RTLREADING;
+    return MessageBoxW(owner, Utf8ToWide(text).data(), Utf8ToWide(caption).data(), type);
+}
+
+LRESULT AddComboTextUtf8(HWND box, const char* text)
+{
+    return SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(text).data()));
+}
+
+// A DIALOGEX template begins with its version (1), the marker 0xFFFF, the help context
+// and then the extended style.
+static const WORD kDialogExMarker = 0xFFFF;
+static const size_t kDialogExStyleOffset = 8;
+
+INT_PTR LanguageDialogBox(const wchar_t* name, HWND owner, DLGPROC procedure)
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    HRSRC resource = FindResourceW(instance, name, reinterpret_cast<LPCWSTR>(RT_DIALOG));
+    HGLOBAL loaded = resource ? LoadResource(instance, resource) : nullptr;
+    const unsigned char* bytes = loaded ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
+    DWORD size = resource ? SizeofResource(instance, resource) : 0;
+    if (!bytes || size < kDialogExStyleOffset + sizeof(DWORD)) return -1;
+    std::vector<unsigned char> copy(bytes, bytes + size);   // a resource is read-only
+    WORD marker;
+    std::memcpy(&marker, copy.data() + 2, sizeof marker);
+    if (LanguageNames()->rightToLeft && marker == kDialogExMarker) {
+        DWORD exStyle;
+        std::memcpy(&exStyle, copy.data() + kDialogExStyleOffset, sizeof exStyle);
+        exStyle |= WS_EX_LAYOUTRTL;
+        std::memcpy(copy.data() + kDialogExStyleOffset, &exStyle, sizeof exStyle);
+    }
+    return DialogBoxIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(copy.data()), owner, procedure, 0);
+}
+
 // The directory of the program's file, for lang/ beside it.
 static std::string ProgramFileDirectory()
 {
@@ -209,6 +246,12 @@ static HFONT MakeFont(const wchar_t* faceName, int height)
     face.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(face.lfFaceName, faceName, LF_FACESIZE);
     return CreateFontIndirectW(&face);
+}
+
+HFONT MakeLanguageFontOfHeight(const char* code, int height)
+{
+    wchar_t faceName[LF_FACESIZE];
+    return LanguageFaceName(code, faceName, LF_FACESIZE) ? MakeFont(faceName, height) : nullptr;
 }
 
 static int TemplateEmHeight()

@@ -25,6 +25,19 @@ void GetItemTextUtf8(HWND dialog, int id, char* text, int size);
 // left languages mirror every window made after this call.
 void StartUserLanguage(const char* chosen, bool westernDigits);
 
+// A message box of a UTF-8 text (already in the user's language) under the caption, read
+// right to left in the right-to-left languages; MessageBoxW's answer.
+int ShowMessageUtf8(HWND owner, const char* text, const char* caption, UINT type);
+
+// Appends a UTF-8 text to a combo box's list; the new item's index (CB_ERR, CB_ERRSPACE).
+LRESULT AddComboTextUtf8(HWND box, const char* text);
+
+// A modal dialog of the program's template `name` (DIALOGEX), wide, mirrored in the right-
+// to-left languages (its template's layout made right to left, so that the system places
+// its controls from the right); its procedure translates its texts (TranslateWindowTexts)
+// when it starts. DialogBoxIndirectParamW's answer, -1 without the template.
+INT_PTR LanguageDialogBox(const wchar_t* name, HWND owner, DLGPROC procedure);
+
 // Every child's text of a page or dialog made from a template (labels, buttons, group
 // boxes, check boxes), and the window's own caption, in the language in use; edit boxes,
 // lists and boxes the program fills keep theirs. Sets the language's font on each.
@@ -48,6 +61,11 @@ HFONT MakeLanguageFont(const char* code);
 // then the templates') that lacks fewest of the text's glyphs, or null where the language
 // keeps the template's font. Made once per language; not the caller's to delete.
 HFONT LanguageFontForText(const char* code, const wchar_t* text);
+
+// A new font of a language's face at a height in pixels (LOGFONT's lfHeight: positive
+// for the cell, negative for the em), or null where the language keeps the template's
+// face; the caller's to delete. For type drawn at a size of its own (the calendar's).
+HFONT MakeLanguageFontOfHeight(const char* code, int height);
 
 // The height of the font's lines (TEXTMETRIC's tmHeight), in pixels on the screen.
 int FontLineHeight(HFONT font);

@@ -7,8 +7,8 @@
 #include <cstring>
 
 const char kUnknownZoneMessage[] =
-    "The time zone is not one of the list. Type a part of its name (for example Kolkata or "
-    "Europe/London) and choose it from the list, or leave the box empty to use the offset.";
+    N_("The time zone is not one of the list. Type a part of its name (for example Kolkata or "
+       "Europe/London) and choose it from the list, or leave the box empty to use the offset.");
 
 // Longest text compared; zone names are shorter.
 static const std::size_t kComparedTextSize = 64;
@@ -211,8 +211,8 @@ void FormatZoneStatus(int zone, std::int64_t utcSeconds, char* text, std::size_t
 
 void FormatZoneHoldsStatus(int zone, char* text, std::size_t size)
 {
-    std::snprintf(text, size, "The clock of %s holds; empty the zone box to use the offset all month.",
-                  zone >= 0 && zone < ZoneCount() ? ZoneName(zone) : "the zone");
+    std::snprintf(text, size, Tr("The clock of %s holds; empty the zone box to use the offset all month."),
+                  zone >= 0 && zone < ZoneCount() ? ZoneName(zone) : Tr("the zone"));
 }
 
 bool ZoneUsesOffset(int zone, int offsetMinutes, std::int64_t utcSeconds)

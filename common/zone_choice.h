@@ -13,7 +13,7 @@ const int kUnknownZoneText = -2; // a text that names no zone
 
 // Room for a chooser line and for the status line, NUL included.
 const std::size_t kZoneItemSize = 96;
-const std::size_t kZoneStatusSize = 128;
+const std::size_t kZoneStatusSize = 384;   // a translation in UTF-8 is longer than the English
 
 // The zones a typed text matches, best first, at most `capacity` of them; returns how
 // many were written. Case is ignored, a blank equals '_' ("new york" matches

@@ -1,6 +1,7 @@
 #include "varkel/companion_inputs.h"
 
 #include "common/calendar_names.h"
+#include "common/messages.h"
 #include "common/time_zone.h"
 
 #include <cmath>
@@ -8,10 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
-const char kLatitudeWarning[] = "Illegal data for geographical latitude!\nMust be between 0 and 90 degrees and 0 and 59 minutes";
-const char kLongitudeWarning[] = "Illegal data for geographical longitude!\nMust be between 0 and 180 degrees and 0 and 59 minutes";
-const char kTimeZoneWarning[] = "Illegal data for time zone!\nMust be a number between -12 and 14";
-const char kTownNameWarning[] = "Please type the town name first.";
+const char kLatitudeWarning[] = N_("Illegal data for geographical latitude!\nMust be between 0 and 90 degrees and 0 and 59 minutes");
+const char kLongitudeWarning[] = N_("Illegal data for geographical longitude!\nMust be between 0 and 180 degrees and 0 and 59 minutes");
+const char kTimeZoneWarning[] = N_("Illegal data for time zone!\nMust be a number between -12 and 14");
+const char kTownNameWarning[] = N_("Please type the town name first.");
 
 TypedInteger ReadWholeNumberText(const char* text)
 {
@@ -44,11 +45,11 @@ bool FormatDecimalDegreesWarning(const char* text, char* warning, std::size_t si
         ++whole;
         minutes = 0;
     }
-    std::snprintf(warning, size, "%g is not a whole number: type %ld degrees and %ld minutes.", degrees, whole,
-                  minutes);
+    std::snprintf(warning, size, Tr("%g is not a whole number: type %d degrees and %d minutes."), degrees, (int)whole,
+                  (int)minutes);
     return true;
 }
-const char kHijriDateBoxCaption[] = "Varkel - Hijri date";
+const char kHijriDateBoxCaption[] = N_("Varkel - Hijri date");
 
 static bool IsBlank(char c)
 {
@@ -144,8 +145,30 @@ void FormatTimeZoneEdit(double hours, char* text, std::size_t capacity)
     std::snprintf(text, capacity, "%.*s", (int)cut, full);
 }
 
+// In English the box keeps the names it has always shown; a translation takes CLDR's
+// names of the language and writes the numbers in its digits.
+static void FormatTranslatedHijriDateBox(const HijriDateRecord& date, char* text, std::size_t capacity)
+{
+    const CldrNames* names = LanguageNames();
+    const char* weekday = CldrWeekday(names, date.weekday);
+    const char* month = CldrHijriMonth(names, date.month);
+    char formatted[256];
+    if (date.year > 0)
+        std::snprintf(formatted, sizeof formatted, Tr("HIJRI / GREGORIAN DATE:\n%s %d, %s, %d A.H."), weekday, date.day,
+                      month, date.year);
+    else
+        std::snprintf(formatted, sizeof formatted, Tr("HIJRI / GREGORIAN DATE:\n%s %d, %s, %d B.H."), weekday, date.day,
+                      month, -date.year);
+    std::snprintf(text, capacity, "%s", InLocalDigits(formatted).c_str());
+}
+
 void FormatHijriDateBox(const HijriDateRecord& date, char* text, std::size_t capacity)
 {
+    if (!UsingEnglish()) {
+        FormatTranslatedHijriDateBox(date, text, capacity);
+        return;
+    }
+
     const char* weekday = date.weekday >= 0 && date.weekday < 7 ? WeekdayNames[date.weekday] : "";
     const char* month = date.month >= 1 && date.month <= 12 ? HijriMonthNames[date.month] : "";
     if (date.year > 0)

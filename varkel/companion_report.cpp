@@ -4,6 +4,7 @@
 #include "varkel/zone_daylight.h"
 
 #include "common/calendar_names.h"
+#include "common/messages.h"
 #include "varkel/companion_engine.h"
 #include "varkel/degrees_minutes.h"
 #include "varkel/moon_hijri_calendar.h"
@@ -180,18 +181,26 @@ void FormatQiblahBearing(double bearingDegrees, char* text, std::size_t capacity
 {
     int degrees, minutes;
     SplitDegreesMinutes(bearingDegrees, &degrees, &minutes);
-    std::snprintf(text, capacity, "%d%s %02d' %c of north", degrees, kDegreeSignUtf8, minutes,
-                  bearingDegrees >= 0.0 ? kHemisphereLetters[0] : kHemisphereLetters[1]);
+    // The angle in the language's digits, the side of north in its words; in a right-to-
+    // left language the angle still reads from the left (degrees, then minutes), held
+    // between a left-to-right embedding and its end.
+    static const char kLeftToRightEmbedding[] = "\xE2\x80\xAA", kEndOfEmbedding[] = "\xE2\x80\xAC";
+    bool embedded = LanguageNames()->rightToLeft;
+    char angle[48];
+    std::snprintf(angle, sizeof angle, "%s%d%s %02d'%s", embedded ? kLeftToRightEmbedding : "", degrees,
+                  kDegreeSignUtf8, minutes, embedded ? kEndOfEmbedding : "");
+    std::snprintf(text, capacity, bearingDegrees >= 0.0 ? Tr("%s E of north") : Tr("%s W of north"),
+                  InLocalDigits(angle).c_str());
 }
 
 void FormatReportSavedMessage(const char* path, double qiblahDegrees, char* text, std::size_t capacity)
 {
     char bearing[64];
     FormatQiblahBearing(qiblahDegrees, bearing, sizeof bearing);
-    std::snprintf(text, capacity, "Written to %s. Qiblah: %s.", path, bearing);
+    std::snprintf(text, capacity, Tr("Written to %s. Qiblah: %s."), path, bearing);
 }
 
 void FormatReportNotSavedMessage(const char* path, char* text, std::size_t capacity)
 {
-    std::snprintf(text, capacity, "The praying times could not be saved in the file:\n%s", path);
+    std::snprintf(text, capacity, Tr("The praying times could not be saved in the file:\n%s"), path);
 }

@@ -1,5 +1,7 @@
 #include "varkel/companion_settings.h"
 
+#include "common/messages.h"
+
 #include <cstring>
 
 static const double kAsrShadowFactor = 1.0;   // shadow as long as the object, plus noon's
@@ -26,8 +28,8 @@ CompanionEngineSettings CompanionFixedSettings()
 const int kCompanionHighLatitudeChoiceRules[] = {kCompanionRuleSeventh, kCompanionRuleNone, kCompanionRuleMiddle,
                                                  kCompanionRuleAngle};
 const char* const kCompanionHighLatitudeChoiceNames[] = {"seventh", "none", "middle", "angle"};
-const char* const kCompanionHighLatitudeChoiceCaptions[] = {"One seventh of the night", "None (\"*\")",
-                                                            "Middle of the night", "Angle-based"};
+const char* const kCompanionHighLatitudeChoiceCaptions[] = {N_("One seventh of the night"), N_("None (\"*\")"),
+                                                            N_("Middle of the night"), N_("Angle-based")};
 
 int FindCompanionHighLatitudeChoice(const char* name)
 {

@@ -1,5 +1,6 @@
 #include "varkel/daylight_source.h"
 
+#include "common/messages.h"
 #include "common/time_zone.h"
 
 #include <cstdio>
@@ -18,17 +19,17 @@ void FormatDaylightSource(const DaylightSource& source, char* text, std::size_t 
 {
     switch (source.kind) {
     case kDaylightOfSavedZone:
-        std::snprintf(text, size, "Summer time by the rules of %s.", ZoneName(source.zone));
+        std::snprintf(text, size, Tr("Summer time by the rules of %s."), ZoneName(source.zone));
         return;
     case kDaylightOfComputer:
-        std::snprintf(text, size, "Summer time by the rules of this computer's time zone.");
+        std::snprintf(text, size, "%s", Tr("Summer time by the rules of this computer's time zone."));
         return;
     case kDaylightWithoutRules:
-        std::snprintf(text, size,
-                      "No summer time hour: the offset is not this computer's. Choose the place's zone below.");
+        std::snprintf(text, size, "%s",
+                      Tr("No summer time hour: the offset is not this computer's. Choose the place's zone below."));
         return;
     default:
-        std::snprintf(text, size, "No summer time hour.");
+        std::snprintf(text, size, "%s", Tr("No summer time hour."));
         return;
     }
 }

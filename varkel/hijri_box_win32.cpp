@@ -1,4 +1,5 @@
 // The Hijri date box: today's date in universal time, from computed new moons.
+#include "common/messages.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/moon_hijri_calendar.h"
 #include "varkel/varkel_state_win32.h"
@@ -8,7 +9,7 @@ void ShowHijriDate(HWND owner)
     SYSTEMTIME utc;
     GetSystemTime(&utc);
     HijriDateRecord hijri = GregorianToHijriByMoonPhases(utc.wYear, utc.wMonth, utc.wDay);
-    char text[160];
+    char text[320];
     FormatHijriDateBox(hijri, text, sizeof text);
-    MessageBoxA(owner, text, kHijriDateBoxCaption, MB_ICONINFORMATION | MB_OK);
+    CompanionMessageBox(owner, text, Tr(kHijriDateBoxCaption), MB_ICONINFORMATION | MB_OK);
 }

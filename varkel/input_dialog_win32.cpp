@@ -8,6 +8,8 @@
 #include "common/system_zone_win32.h"
 #include "common/time_zone.h"
 #include "common/town_lookup.h"
+#include "common/messages.h"
+#include "common/ui_text_win32.h"
 #include "common/zone_choice.h"
 #include "varkel/companion_inputs.h"
 #include "varkel/companion_memory.h"
@@ -22,8 +24,7 @@
 #include <cstdio>
 #include <cstring>
 
-static const char kCaption[] = "Varkel";
-static const wchar_t kWideCaption[] = L"Varkel";
+static const char kCaption[] = "Varkel";   // the program's name, in every language
 static const char kManualFileName[] = "manual.html";
 static const char kManualCompanionSection[] = "the-companion-tool";   // the id of its heading
 static const int kYearsListed = 20;
@@ -150,7 +151,7 @@ static void ShowDaylightSource(HWND dialog)
 {
     char text[160];
     FormatDaylightSource(DialogDaylightSource(dialog), text, sizeof text);
-    SetDlgItemTextA(dialog, IDC_DAYLIGHT_RULES, text);
+    SetItemTextUtf8(dialog, IDC_DAYLIGHT_RULES, text);
 }
 
 static void ShowTimeZone(HWND dialog, double hours)
@@ -267,8 +268,26 @@ static LRESULT OnTownNameBox(HWND dialog, WORD notifyCode, HWND box)
     return TRUE;
 }
 
+// In a mirrored dialog the boxes of numbers still read from the left: "-3.5" stays
+// "-3.5", as times and coordinates do everywhere.
+static void NumberBoxesLeftToRight(HWND dialog)
+{
+    static const int kNumberBoxes[] = {IDC_LATITUDE_DEGREES, IDC_LATITUDE_MINUTES, IDC_LONGITUDE_DEGREES,
+                                       IDC_LONGITUDE_MINUTES, IDC_TIME_ZONE};
+    static const LONG kRightToLeft = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR;
+    for (int id : kNumberBoxes) {
+        HWND box = GetDlgItem(dialog, id);
+        SetWindowLongW(box, GWL_EXSTYLE, GetWindowLongW(box, GWL_EXSTYLE) & ~kRightToLeft);
+    }
+}
+
 static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
 {
+    TranslateWindowTexts(dialog);
+    if (LanguageNames()->rightToLeft) NumberBoxesLeftToRight(dialog);
+    // The high-latitude list holds translations, not data: the language's face, as labels.
+    HFONT font = LanguageFont();
+    if (font) SendDlgItemMessageW(dialog, IDC_HIGH_LATITUDE, WM_SETFONT, (WPARAM)font, FALSE);
     DialogToday = TodayUtc();
     CompanionReportDate = DialogToday;
     FillNumberList(dialog, IDC_MONTH_LIST, 1, kMonthsPerYear, DialogToday.month - 1);
@@ -290,7 +309,8 @@ static LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM)
     SendDlgItemMessageA(dialog, IDC_ZONE, CB_LIMITTEXT, kZoneItemSize - 1, 0);
     ShowZone(dialog, CompanionZoneName[0] != '\0' ? FindZone(CompanionZoneName) : kNoZoneChosen);
     for (int i = 0; i < kCompanionHighLatitudeChoiceCount; ++i)
-        SendDlgItemMessageA(dialog, IDC_HIGH_LATITUDE, CB_ADDSTRING, 0, (LPARAM)kCompanionHighLatitudeChoiceCaptions[i]);
+        SendDlgItemMessageW(dialog, IDC_HIGH_LATITUDE, CB_ADDSTRING, 0,
+                            (LPARAM)Utf8ToWide(Tr(kCompanionHighLatitudeChoiceCaptions[i])).data());
     SendDlgItemMessageA(dialog, IDC_HIGH_LATITUDE, CB_SETCURSEL, (WPARAM)place.highLatitudeChoice, 0);
     ShowDaylightSource(dialog);
     SettingUp = false;
@@ -346,7 +366,7 @@ static int SelectedItemData(HWND dialog, int id)
 // for it (a box owned by the disabled main window would leave the dialog clickable).
 static void Warn(HWND dialog, const char* text)
 {
-    MessageBoxA(dialog, text, nullptr, MB_OK | MB_ICONERROR);
+    CompanionMessageBox(dialog, Tr(text), Tr("Error"), MB_OK | MB_ICONERROR);
 }
 
 static void FocusForCorrection(HWND dialog, int id)
@@ -360,21 +380,23 @@ static void ReportPath(char* path, std::size_t capacity)
     StartDirectoryFile(kCompanionReportFileName, path, capacity);
 }
 
-// The confirmation of a written report: its text is UTF-8 (the degree sign), the path
-// comes in the system's code page.
+// A path of the system's code page in UTF-8, for the messages that name it.
+static void PathInUtf8(const char* path, char* utf8, int size)
+{
+    wchar_t wide[kStartDirectorySize + 32];
+    if (!MultiByteToWideChar(CP_ACP, 0, path, -1, wide, sizeof wide / sizeof wide[0]) ||
+        !WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8, size, nullptr, nullptr))
+        utf8[0] = '\0';
+}
+
+// The confirmation of a written report: its text is UTF-8 (the degree sign).
 static void ConfirmReport(HWND dialog, const char* path, double qiblahDegrees)
 {
-    wchar_t widePath[kStartDirectorySize + 32];
-    char utf8Path[sizeof widePath / sizeof widePath[0] * 3];
-    char text[sizeof utf8Path + 96];
-    wchar_t wideText[sizeof text];
-    if (!MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, sizeof widePath / sizeof widePath[0]) ||
-        !WideCharToMultiByte(CP_UTF8, 0, widePath, -1, utf8Path, sizeof utf8Path, nullptr, nullptr))
-        utf8Path[0] = '\0';
+    char utf8Path[(kStartDirectorySize + 32) * 3];
+    char text[sizeof utf8Path + 256];
+    PathInUtf8(path, utf8Path, sizeof utf8Path);
     FormatReportSavedMessage(utf8Path, qiblahDegrees, text, sizeof text);
-    if (!MultiByteToWideChar(CP_UTF8, 0, text, -1, wideText, sizeof wideText / sizeof wideText[0]))
-        wideText[0] = L'\0';
-    MessageBoxW(dialog, wideText, kWideCaption, MB_OK | MB_ICONINFORMATION);
+    CompanionMessageBox(dialog, text, kCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 bool ApplyDialogInputs(HWND dialog)
@@ -436,13 +458,15 @@ bool ApplyDialogInputs(HWND dialog)
     WriteCompanionReportWithDaylight(CompanionLocation, CompanionReportDate, daylightHours, &report);
     char path[kStartDirectorySize + 32];
     ReportPath(path, sizeof path);
-    char message[sizeof path + 96];
     if (!report.overflow && WriteFileReplacing(path, report.bytes, (std::size_t)report.length)) {
         RememberPlace();
         ConfirmReport(dialog, path, report.qiblahDegrees);
     } else {
-        FormatReportNotSavedMessage(path, message, sizeof message);
-        MessageBoxA(dialog, message, kCaption, MB_OK | MB_ICONERROR);
+        char utf8Path[sizeof path * 3];
+        char message[sizeof utf8Path + 256];
+        PathInUtf8(path, utf8Path, sizeof utf8Path);
+        FormatReportNotSavedMessage(utf8Path, message, sizeof message);
+        CompanionMessageBox(dialog, message, kCaption, MB_OK | MB_ICONERROR);
     }
     return true;
 }
@@ -488,14 +512,17 @@ static LRESULT OnHelp(HWND dialog, WORD, HWND)
         result = OpenAtSection(dialog, path, kManualCompanionSection);
         if (result > kShellExecuteFailure) return TRUE;
     }
-    char message[sizeof path + 96];
+    char utf8Path[sizeof path * 3];
+    PathInUtf8(path, utf8Path, sizeof utf8Path);
+    char message[sizeof utf8Path + 256];
     if (!found)
-        std::snprintf(message, sizeof message, "The manual (%s) is not beside the program.", kManualFileName);
+        std::snprintf(message, sizeof message, Tr("The manual (%s) is not beside the program."), kManualFileName);
     else if (result == kShellNoAssociation)
-        std::snprintf(message, sizeof message, "Cannot open the manual %s: no program is set to open web pages.", path);
+        std::snprintf(message, sizeof message, Tr("Cannot open the manual %s: no program is set to open web pages."),
+                      utf8Path);
     else
-        std::snprintf(message, sizeof message, "Cannot open the manual %s", path);
-    MessageBoxA(dialog, message, kCaption, MB_OK | MB_ICONERROR);
+        std::snprintf(message, sizeof message, Tr("Cannot open the manual %s"), utf8Path);
+    CompanionMessageBox(dialog, message, kCaption, MB_OK | MB_ICONERROR);
     return TRUE;
 }
 

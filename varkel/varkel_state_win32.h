@@ -29,6 +29,16 @@ extern CompanionDate CompanionReportDate;
 LRESULT CALLBACK CompanionWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK CompanionDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Chooses the language of the windows (before the first is made): the main program's
+// choice in its settings file, else Windows' own; mirrors them for right-to-left ones.
+void StartCompanionLanguage();
+
+// A message box of UTF-8 texts, read from the right in right-to-left languages.
+int CompanionMessageBox(HWND owner, const char* text, const char* caption, UINT flags);
+
+// DialogBoxParamW of the program's template `name`, mirrored in right-to-left languages.
+INT_PTR CompanionDialogBox(HWND owner, const wchar_t* name, DLGPROC procedure);
+
 // Shows today's Hijri date (from the UTC date) in a message box owned by `owner`.
 void ShowHijriDate(HWND owner);
 

@@ -1,7 +1,11 @@
 // The praying animation page: the prayer list, the picture strip played step by step on
-// the page's own timer, the two recitation panels, the speed and the step-by-step mode.
+// the page's own timer, the recitation panels (Arabic, its transliteration, its meaning in
+// the user's language), the speed and the step-by-step mode.
 // What outlives the page (the step machine's state, the delay, the mode, the texts shown
 // so far, whether a prayer is under way) is process-wide; the page itself keeps nothing.
+#include "common/messages.h"
+#include "common/ui_text_win32.h"
+#include "dovenar/animation/arabic_panel_win32.h"
 #include "dovenar/animation/figure_frames.h"
 #include "dovenar/animation/lesson_pace.h"
 #include "dovenar/animation/lesson_texts.h"
@@ -16,6 +20,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -24,8 +29,10 @@ const UINT kDefaultStepDelay = 100;    // milliseconds
 const UINT kShortestStepDelay = 10;    // milliseconds
 const UINT kLongestStepDelay = 5000;   // milliseconds: slow enough to read every text
 
-const char kPauseCaption[] = "Pause";
-const char kResumeCaption[] = "Resume";
+const char kPauseCaption[] = N_("Pause");
+const char kResumeCaption[] = N_("Resume");
+// Said above the article where the user's language is not English.
+const char kArticleInEnglish[] = N_("This introduction is in English; its translation is not complete yet.");
 
 }  // namespace
 
@@ -51,7 +58,7 @@ namespace {
 
 void SetPauseCaption(HWND page, const char* caption)
 {
-    SetDlgItemTextA(page, IDC_ANIMATION_PAUSE, caption);
+    SetItemTextUtf8(page, IDC_ANIMATION_PAUSE, Tr(caption));   // in the language in use
 }
 
 void StartStepTimer(HWND page)
@@ -70,6 +77,45 @@ void StopStepTimer(HWND page)
 bool PrayerUnderWay()
 {
     return AnimationPage.prayerBegun && Animation.phase != kPhaseFinished;
+}
+
+// A meaning in the user's language (UTF-8): the lesson's English text, translated.
+int MeaningLookup(int id, char* buffer, int size, void*)
+{
+    if (size <= 0) return 0;
+    buffer[0] = '\0';
+    const char* english = LessonText(id, nullptr);
+    if (english == nullptr || english[0] == '\0') return 0;
+    const char* shown = Tr(english);
+    int length = static_cast<int>(std::strlen(shown));
+    if (length > size - 1) return 0;   // too long for the panel: nothing rather than half
+    std::memcpy(buffer, shown, static_cast<size_t>(length) + 1);
+    return length;
+}
+
+// The article needs room: while it shows, the transliteration's panel also takes the
+// Arabic panel's place (hidden); a recitation brings the template's three panels back.
+RECT ArabicPanelPlace, RecitationPanelPlace;   // in the page's client coordinates
+
+RECT PlaceInPage(HWND page, int control)
+{
+    RECT place;
+    GetWindowRect(GetDlgItem(page, control), &place);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+void LayPanelsFor(HWND page, bool article)
+{
+    HWND arabic = GetDlgItem(page, IDC_ANIMATION_ARABIC);
+    RECT place = RecitationPanelPlace;
+    if (article) place.top = ArabicPanelPlace.top;
+    ShowWindow(arabic, article ? SW_HIDE : SW_SHOWNA);
+    // Mirrored pages: the rectangle's sides swap in client coordinates.
+    int left = place.left < place.right ? place.left : place.right;
+    int width = place.left < place.right ? place.right - place.left : place.left - place.right;
+    SetWindowPos(GetDlgItem(page, IDC_ANIMATION_RECITATION), nullptr, left, place.top, width,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // After a step the page made: a new text is noted for Back and then, by the mode, holds
@@ -97,20 +143,40 @@ void PaceAfterStep(HWND page, bool newText)
 void FillPanel(HWND page, int control, int offset)
 {
     static char text[kPanelTextLimit + 1];
-    BuildPanelText(Animation.firstText, Animation.textCount, offset, LessonTextLookup, nullptr, text);
+    BuildPanelText(Animation.firstText, Animation.textCount, offset, offset == 0 ? LessonTextLookup : MeaningLookup,
+                   nullptr, text);
     HWND panel = GetDlgItem(page, control);
-    SendMessageA(panel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    std::vector<wchar_t> wide = Utf8ToWide(text);
+    SendMessageW(panel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.data()));
     SendMessageA(panel, EM_SETSEL, 0, 0);
     SendMessageA(panel, WM_VSCROLL, SB_TOP, 0);
     InvalidateRect(panel, nullptr, TRUE);
 }
 
-// The article in the upper panel, whole. Missing: the panel stays empty.
+// The article in the upper panel, whole, after a line that says it is in English where
+// the user's language is another. Missing: the panel stays empty.
 void ShowArticle(HWND page)
 {
-    const char* article = LessonText(kArticleText, nullptr);
-    if (article != nullptr)
-        SendDlgItemMessageA(page, IDC_ANIMATION_RECITATION, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(article));
+    LayPanelsFor(page, true);
+    std::size_t size = 0;
+    const char* article = LessonText(kArticleText, &size);
+    if (article == nullptr) return;
+    const char* notice = UsingEnglish() ? "" : Tr(kArticleInEnglish);
+    size_t noticeLength = std::strlen(notice);
+    const size_t kNoticeBreak = 4;   // CR LF CR LF: an empty line before the article
+    char* text = static_cast<char*>(std::malloc(noticeLength + kNoticeBreak + size + 1));
+    if (text == nullptr) return;
+    size_t used = 0;
+    if (noticeLength > 0) {
+        std::memcpy(text, notice, noticeLength);
+        std::memcpy(text + noticeLength, "\r\n\r\n", kNoticeBreak);
+        used = noticeLength + kNoticeBreak;
+    }
+    std::memcpy(text + used, article, size);
+    text[used + size] = '\0';
+    std::vector<wchar_t> wide = Utf8ToWide(text);
+    SendDlgItemMessageW(page, IDC_ANIMATION_RECITATION, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.data()));
+    std::free(text);
 }
 
 }  // namespace
@@ -153,6 +219,8 @@ static int PaintAnimation(HWND page, HDC dc, bool step)
         ComposeStrip(FigureFrameRecord(Animation.leftFrame), Animation.manFrame, Animation.womanFrame);
         UnlockPictureStripHeader();
         if (AnimationPage.shownText != Animation.firstText) {
+            LayPanelsFor(page, false);
+            ShowArabicRecitations(GetDlgItem(page, IDC_ANIMATION_ARABIC), Animation.firstText, Animation.textCount);
             FillPanel(page, IDC_ANIMATION_RECITATION, 0);
             FillPanel(page, IDC_ANIMATION_MEANING, kMeaningOffset);
             AnimationPage.shownText = Animation.firstText;
@@ -254,6 +322,9 @@ LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     WatchKeys(page);
     LoadFrameStore();
     CreatePictureStrip();
+    PrepareArabicPanel(KeepReadingDirection(page, IDC_ANIMATION_ARABIC, WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR));
+    ArabicPanelPlace = PlaceInPage(page, IDC_ANIMATION_ARABIC);
+    RecitationPanelPlace = PlaceInPage(page, IDC_ANIMATION_RECITATION);
     ShowArticle(page);
     // The timer died with the previous page: a prayer left under way waits for Resume.
     SetPauseCaption(page, PrayerUnderWay() ? kResumeCaption : kPauseCaption);
@@ -434,6 +505,7 @@ const MessageHandler kMessages[] = {
 const CommandHandler kCommands[] = {
     {IDC_ANIMATION_PRAYERS, OnPrayerList},
     {IDC_ANIMATION_STRIP, OnIgnoredControl},
+    {IDC_ANIMATION_ARABIC, OnIgnoredControl},
     {IDC_ANIMATION_RECITATION, OnIgnoredControl},
     {IDC_ANIMATION_MEANING, OnIgnoredControl},
     {IDC_ANIMATION_RESTART, OnRestart},

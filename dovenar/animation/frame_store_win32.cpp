@@ -3,16 +3,18 @@
 
 #include <cstring>
 
+#include "common/messages.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/animation/frame_store.h"
 #include "dovenar/animation/picture_strip_win32.h"
 #include "dovenar/shell/shell_state_win32.h"
 
 static const char kFrameFileName[] = "\\panim.dat";
-static const char kBadFrameMessage[] = "Error while loading praying animations";
+static const char kBadFrameMessage[] = N_("Error while loading praying animations");
 
 static void ReportBadFrame(int, void*)
 {
-    MessageBoxA(MainWindow, kBadFrameMessage, NULL, MB_OK | MB_ICONERROR);
+    ShowMessageUtf8(MainWindow, Tr(kBadFrameMessage), ProductName, MB_OK | MB_ICONERROR);
 }
 
 // Committed read-write memory, zeroed by the system; never released before the process ends.

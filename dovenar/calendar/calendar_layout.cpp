@@ -206,7 +206,6 @@ static const int kRowHeight = 12;           // y of row r: 12 * r + 6, rows from
 static const int kNumberY = 6;
 static const int kNumberX = 7;              // x: 18 * column + 7 - 2 * digits
 static const int kDigitShift = 2;
-static const char kWeekdayLetters[] = "SMTWTFS";
 
 // Both calendars: the cells share the grid's width (never narrower than the plain grid's),
 // the day number stands in the cell's top left corner and the other calendar's in its
@@ -214,6 +213,14 @@ static const char kWeekdayLetters[] = "SMTWTFS";
 // kOtherDayFontHeight and the digit widths measured in calendar_layout.h).
 static const int kShiftedNumberX = 1;       // the day number one pixel in from the cell's left line
 static const int kOtherDayMargin = 0;       // the small number ends at the right line
+
+// A day's number in the digits of the language in use.
+static void DayNumberText(int day, char* text, std::size_t size)
+{
+    char western[4];
+    std::snprintf(western, sizeof western, "%d", day);
+    std::snprintf(text, size, "%s", InLocalDigits(western).c_str());
+}
 
 static int BothCellWidth(int width)
 {
@@ -240,8 +247,7 @@ static void LayoutGrid(int width, int height, int length, int firstWeekday, int 
         letter.x = i == kWednesday ? kWednesdayLetterX - kCellWidth * kWednesday + cellWidth * kWednesday
                                    : kLetterX + cellWidth * i;
         letter.y = kLetterY;
-        letter.text[0] = kWeekdayLetters[i];
-        letter.text[1] = '\0';
+        std::snprintf(letter.text, sizeof letter.text, "%s", CldrWeekdayLetter(LanguageNames(), i));
         letter.ink = kInkWeekdayLetter;
         letter.small = false;
     }
@@ -252,7 +258,7 @@ static void LayoutGrid(int width, int height, int length, int firstWeekday, int 
         int column = cell % kDaysPerWeek;
         int row = cell / kDaysPerWeek + 1;
         GridText& number = layout->texts[count++];
-        std::snprintf(number.text, sizeof number.text, "%d", day);
+        DayNumberText(day, number.text, sizeof number.text);
         int digits = day < 10 ? 1 : 2;
         number.x = otherDays ? cellWidth * column + kShiftedNumberX
                              : kCellWidth * column + kNumberX - kDigitShift * digits;
@@ -261,7 +267,7 @@ static void LayoutGrid(int width, int height, int length, int firstWeekday, int 
         number.small = false;
         if (!otherDays || otherDays[day - 1] <= 0 || otherDays[day - 1] > 31) continue;
         GridText& other = layout->texts[count++];
-        std::snprintf(other.text, sizeof other.text, "%d", otherDays[day - 1]);
+        DayNumberText(otherDays[day - 1], other.text, sizeof other.text);
         int otherDigits = otherDays[day - 1] < 10 ? 1 : 2;
         other.x = cellWidth * (column + 1) - kOtherDayMargin - kOtherDayDigitWidth * otherDigits;
         other.y = number.y + kRowHeight - kOtherDayFontHeight;

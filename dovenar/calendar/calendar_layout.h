@@ -101,7 +101,7 @@ struct GridLine {
 
 struct GridText {
     int x, y;   // top left of the text
-    char text[3];
+    char text[16];   // UTF-8: a weekday's letter or a day's number in the language's digits
     GridInk ink;
     bool small;  // drawn in the small font of the other calendar's numbers
 };
@@ -110,7 +110,9 @@ static const int kGridFillCount = 2;
 static const int kGridLineCount = 12;
 static const int kGridMaxTexts = 7 + 31 + 31;
 
-// One month grid, drawn in this order: fills, lines, texts.
+// One month grid, drawn in this order: fills, lines, texts. The column heads are the
+// language's weekday letters (CLDR's stand-alone narrow names), the day numbers in its
+// digits unless Western digits were asked for (common/messages.h: the language in use).
 struct MonthGridLayout {
     GridFill fills[kGridFillCount];
     GridLine lines[kGridLineCount];

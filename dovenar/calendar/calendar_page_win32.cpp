@@ -3,6 +3,7 @@
 // file only draws those lists with GDI and answers the page's messages.
 #include "dovenar/calendar/calendar_ink_win32.h"
 #include "dovenar/calendar/calendar_layout.h"
+#include "common/messages.h"
 #include "common/ui_text_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/page_conventions_win32.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 // Which calendar is shown; outlives the page, so a later visit shows the last choice.
 int CalendarMode = kCalendarHijri;
@@ -34,6 +36,23 @@ static int ShownYear()
 }
 
 static const int kMonths = 12;
+
+// The grids' letters and digits: "Small Fonts" has Latin letters and Western digits only;
+// a language written in another script takes its own face at the same height. Made on
+// first use, as the other calendar's type is.
+static HFONT ScriptDayFont, ScriptOtherDayFont;
+static bool ScriptFontsMade;
+
+static HFONT GridTextFont(const GridText& text)
+{
+    if (!ScriptFontsMade) {
+        ScriptFontsMade = true;
+        ScriptDayFont = MakeLanguageFontOfHeight(LanguageCode(), kDayNumberFontHeight);
+        ScriptOtherDayFont = MakeLanguageFontOfHeight(LanguageCode(), kOtherDayFontHeight);
+    }
+    if (text.small) return ScriptOtherDayFont != NULL ? ScriptOtherDayFont : OtherDayFont != NULL ? OtherDayFont : SmallFont;
+    return ScriptDayFont != NULL ? ScriptDayFont : SmallFont;
+}
 
 // A segment from (x, y) to (x + dx, y + dy) in a solid pen of its own.
 static void DrawLine(HDC dc, int x, int y, int dx, int dy, COLORREF colour, int width)
@@ -104,8 +123,9 @@ static void DrawMonthGrid(HWND control, HDC dc, int month)
     for (int i = 0; i < layout.textCount; ++i) {
         const GridText& text = layout.texts[i];
         SetTextColor(dc, InkColour(text.ink));
-        SelectObject(dc, text.small && OtherDayFont != NULL ? OtherDayFont : SmallFont);
-        TextOutA(dc, text.x, text.y, text.text, (int)std::strlen(text.text));
+        SelectObject(dc, GridTextFont(text));
+        std::vector<wchar_t> wide = Utf8ToWide(text.text);   // the language's letters and digits
+        TextOutW(dc, text.x, text.y, wide.data(), (int)wide.size() - 1);
     }
     SelectObject(dc, previousFont);
     if (own != NULL) ReleaseDC(control, own);
@@ -154,14 +174,14 @@ static void ReadToday()
                                  CurrentSettingsBlock.hijriAdjustDays, &Today);
 }
 
-static const char* const kAdjustmentTexts[] = {"-2 days", "-1 day", "none", "+1 day", "+2 days"};
+static const char* const kAdjustmentTexts[] = {N_("-2 days"), N_("-1 day"), N_("none"), N_("+1 day"), N_("+2 days")};
 static const int kAdjustmentChoices = 5;
 static const int kNoAdjustmentChoice = 2;   // the choice of 0 days
 
 static void FillAdjustmentBox(HWND page)
 {
     HWND box = GetDlgItem(page, IDC_CALENDAR_HIJRI_ADJUST);
-    for (int i = 0; i < kAdjustmentChoices; ++i) SendMessageA(box, CB_ADDSTRING, 0, (LPARAM)kAdjustmentTexts[i]);
+    for (int i = 0; i < kAdjustmentChoices; ++i) AddComboTextUtf8(box, Tr(kAdjustmentTexts[i]));
     SendMessageA(box, CB_SETCURSEL, CurrentSettingsBlock.hijriAdjustDays + kNoAdjustmentChoice, 0);
 }
 

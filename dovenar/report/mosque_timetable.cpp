@@ -1,5 +1,6 @@
 #include "dovenar/report/mosque_timetable.h"
 
+#include "common/messages.h"
 #include "common/time_zone.h"
 #include "dovenar/report/monthly_report.h"
 #include "engine/gregorian_calendar.h"
@@ -68,9 +69,9 @@ static bool SplitFields(const std::string& line, std::vector<std::string>* field
 
 static bool Refuse(int line, const char* what, std::string* error)
 {
-    char text[160];
+    char text[320];
     if (line > 0) {
-        std::snprintf(text, sizeof text, "line %d: %s", line, what);
+        std::snprintf(text, sizeof text, Tr("line %d: %s"), line, what);
     } else {
         std::snprintf(text, sizeof text, "%s", what);
     }
@@ -97,18 +98,18 @@ bool ReadMosqueTimetable(const std::string& text, const TimesClock& clock, std::
         if (first == std::string::npos) continue;
         if (lineNumber == 1 && !std::isdigit((unsigned char)line[first])) continue;   // a heading
         if (!SplitFields(line, &fields))
-            return Refuse(lineNumber, "is not DATE,fajr,sunrise,dhuhr,asr,maghrib,isha", error);
+            return Refuse(lineNumber, Tr("is not DATE,fajr,sunrise,dhuhr,asr,maghrib,isha"), error);
         FitDay day;
         if (!ReadDateField(fields[0], &day.year, &day.month, &day.day))
-            return Refuse(lineNumber, "does not begin with an existing date YYYY-MM-DD", error);
+            return Refuse(lineNumber, Tr("does not begin with an existing date YYYY-MM-DD"), error);
         for (int i = 0; i < kMinuteTimes; ++i) {
             if (!ReadClockField(fields[1 + i], &day.givenMinutes[i])) {
-                char what[96];
-                std::snprintf(what, sizeof what, "the %s time is not HH:MM or blank", kNames[i]);
+                char what[192];
+                std::snprintf(what, sizeof what, Tr("the %s time is not HH:MM or blank"), kNames[i]);
                 return Refuse(lineNumber, what, error);
             }
         }
-        if ((int)days->size() >= kMostTimetableDays) return Refuse(lineNumber, "more than 4000 days", error);
+        if ((int)days->size() >= kMostTimetableDays) return Refuse(lineNumber, Tr("more than 4000 days"), error);
         day.zoneHours = byZone ? ZoneDayOffsetHours(clock.zone, day.year, day.month, day.day)
                                : clock.offsetMinutes / 60.0;
         days->push_back(day);
@@ -120,8 +121,8 @@ bool ReadMosqueTimetable(const std::string& text, const TimesClock& clock, std::
         given += any ? 1 : 0;
     }
     if (given < kLeastFitDays) {
-        char what[64];
-        std::snprintf(what, sizeof what, "gives fewer than %d days", kLeastFitDays);
+        char what[160];
+        std::snprintf(what, sizeof what, Tr("gives fewer than %d days"), kLeastFitDays);
         return Refuse(0, what, error);
     }
     return true;
@@ -132,19 +133,19 @@ std::string FitReportText(const std::vector<FitDay>& days, const FitResult& resu
 {
     const ConventionChoice& c = result.choice;
     std::string out;
-    char line[256];
-    std::snprintf(line, sizeof line, "Method: %s (%s), Asr %s\n", c.convention->title, c.convention->name,
+    char line[512];
+    std::snprintf(line, sizeof line, Tr("Method: %s (%s), Asr %s\n"), c.convention->title, c.convention->name,
                   kAsrSchools[c.asrSchool].name);
     out += line;
     if (c.fajrDegrees >= 0.0) {
-        std::snprintf(line, sizeof line, "Fajr: the sun %g degrees below the horizon\n", c.fajrDegrees);
+        std::snprintf(line, sizeof line, Tr("Fajr: the sun %g degrees below the horizon\n"), c.fajrDegrees);
         out += line;
     }
     if (c.ishaMinutes >= 0.0) {
-        std::snprintf(line, sizeof line, "Isha: %g minutes after Maghrib\n", c.ishaMinutes);
+        std::snprintf(line, sizeof line, Tr("Isha: %g minutes after Maghrib\n"), c.ishaMinutes);
         out += line;
     } else if (c.ishaDegrees >= 0.0) {
-        std::snprintf(line, sizeof line, "Isha: the sun %g degrees below the horizon\n", c.ishaDegrees);
+        std::snprintf(line, sizeof line, Tr("Isha: the sun %g degrees below the horizon\n"), c.ishaDegrees);
         out += line;
     }
     std::string adjust;
@@ -154,10 +155,10 @@ std::string FitReportText(const std::vector<FitDay>& days, const FitResult& resu
                       (int)c.adjustMinutes[i]);
         adjust += line;
     }
-    out += "Minutes added: " + (adjust.empty() ? std::string("none beyond the method's own") : adjust) + "\n";
-    out += std::string("Rounding: ") +
-           (c.rounding == kConventionRounding ? "the method's own" : kRoundingNames[c.rounding]) + "\n";
-    out += "Difference on each day, computed minus given, in minutes:\n";
+    out += std::string(Tr("Minutes added:")) + " " + (adjust.empty() ? std::string(Tr("none beyond the method's own")) : adjust) + "\n";
+    out += std::string(Tr("Rounding:")) + " " +
+           (c.rounding == kConventionRounding ? Tr("the method's own") : kRoundingNames[c.rounding]) + "\n";
+    out += std::string(Tr("Difference on each day, computed minus given, in minutes:")) + "\n";
     out += "date      ";
     for (int i = 0; i < kMinuteTimes; ++i) {
         std::snprintf(line, sizeof line, " %7s", kTimeKeys[i]);
@@ -178,7 +179,7 @@ std::string FitReportText(const std::vector<FitDay>& days, const FitResult& resu
         out += "\n";
     }
     std::snprintf(line, sizeof line,
-                  "Times compared: %d; on the minute: %d; within a minute: %d; largest difference: %d min\n",
+                  Tr("Times compared: %d; on the minute: %d; within a minute: %d; largest difference: %d min\n"),
                   result.timesCompared, result.timesOnTheMinute, result.timesWithinAMinute, result.largestDifference);
     out += line;
     char options[512];

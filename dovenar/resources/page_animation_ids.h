@@ -5,7 +5,8 @@
 #define IDC_ANIMATION_PRAYERS 300     // drop-down list of the prayers
 #define IDC_ANIMATION_STRIP 301       // owner-drawn: the picture strip
 #define IDC_ANIMATION_RECITATION 302  // transliterated texts (and the article)
-#define IDC_ANIMATION_MEANING 303     // their meaning in English
+#define IDC_ANIMATION_ARABIC 312      // the texts in Arabic script, right to left
+#define IDC_ANIMATION_MEANING 303     // their meaning in the user's language
 #define IDC_ANIMATION_RESTART 304     // "Re / Start"
 #define IDC_ANIMATION_PAUSE 305       // "Pause" / "Resume"
 #define IDC_ANIMATION_DELAY 306       // step delay, milliseconds

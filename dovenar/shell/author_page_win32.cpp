@@ -1,6 +1,8 @@
 // The author page: what Dovenar is, the parts of the suite, and two buttons that open
 // the pages installed with the program (the manual, how the times are computed) in the
 // user's web browser.
+#include "common/messages.h"
+#include "common/ui_text_win32.h"
 #include "common/shipped_files_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/data_path.h"
@@ -54,7 +56,7 @@ static void FillSuiteList(HWND list)
 
     HIMAGELIST images = ImageList_Create(kIconSide, kIconSide, ILC_MASK | ILC_COLOR4, 0, 0);
     if (images == nullptr) {
-        MessageBoxA(MainWindow, "Cannot create the list's icons", "", MB_OK | MB_ICONERROR);
+        ShowMessageUtf8(MainWindow, Tr("Cannot create the list's icons"), "", MB_OK | MB_ICONERROR);
         return;
     }
     HICON icon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "IDI_APPICON",
@@ -131,7 +133,7 @@ static void OpenShippedPage(HWND page, const char* fileName)
             }
         }
     }
-    MessageBoxA(page, "Error while opening Netscape.exe or Iexplore.exe", "", MB_OK);
+    ShowMessageUtf8(page, Tr("Error while opening Netscape.exe or Iexplore.exe"), "", MB_OK);
 }
 
 // The manual's first page in the language in use, where the build made one; else the

@@ -6,6 +6,7 @@
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/iqamah_settings.h"
 #include "common/dispatch_win32.h"
+#include "common/messages.h"
 #include "common/ui_text_win32.h"
 #include "dovenar/shell/shell_state_win32.h"
 
@@ -13,12 +14,12 @@
 
 static const wchar_t kCongregationDialog[] = L"IDD_PT_CONGREGATION";
 static const int kBoxTextSize = kLongestRuleBox + 8;
-static const char* const kBoxNames[kCongregationBoxes + 2] = {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha",
-                                                              "Round", "Friday prayers"};
-static const char kRuleHelp[] = "type +MINUTES (0 to 180), HH:MM, HH:MM/MINUTES or a time per month as "
-                                 "13:30@1-3,13:00@4-12, or leave it empty.";
-static const char kRoundHelp[] = "type 1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30 or 60 minutes, or leave it empty.";
-static const char kJumuahHelp[] = "type up to three times HH:MM separated by commas, or leave it empty.";
+static const char* const kBoxNames[kCongregationBoxes + 2] = {N_("Fajr"), N_("Dhuhr"), N_("Asr"), N_("Maghrib"),
+                                                              N_("Isha"), N_("Round"), N_("Friday prayers")};
+static const char kRuleHelp[] = N_("type +MINUTES (0 to 180), HH:MM, HH:MM/MINUTES or a time per month as "
+                                   "13:30@1-3,13:00@4-12, or leave it empty.");
+static const char kRoundHelp[] = N_("type 1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30 or 60 minutes, or leave it empty.");
+static const char kJumuahHelp[] = N_("type up to three times HH:MM separated by commas, or leave it empty.");
 
 // The mosque's lines: their boxes and their fields in the settings block.
 static const int kMosqueBoxes[3] = {IDC_MOSQUE_NAME, IDC_MOSQUE_ADDRESS, IDC_MOSQUE_NOTES};
@@ -89,6 +90,7 @@ static void GetBoxText(HWND dialog, int box, char* text)
 
 static LRESULT OnInit(HWND dialog, WPARAM, LPARAM)
 {
+    TranslateWindowTexts(dialog);
     IqamahRules rules;
     IqamahRulesFromSettings(CurrentSettingsBlock, &rules);
     char text[kBoxTextSize];
@@ -120,10 +122,10 @@ static LRESULT OnOk(HWND dialog, WORD, HWND)
     int bad = 0;
     if (!IqamahRulesFromBoxes(rules, texts[kRoundBox], texts[kJumuahBox], &read, &bad) ||
         !IqamahRulesToSettings(read, &CurrentSettingsBlock)) {
-        char message[200];
+        char message[600];
         const char* help = bad == kRoundBox ? kRoundHelp : bad == kJumuahBox ? kJumuahHelp : kRuleHelp;
-        std::snprintf(message, sizeof message, "%s: %s", kBoxNames[bad], help);
-        MessageBoxA(dialog, message, ProductName, MB_OK | MB_ICONERROR);
+        std::snprintf(message, sizeof message, "%s: %s", Tr(kBoxNames[bad]), Tr(help));
+        ShowMessageUtf8(dialog, message, ProductName, MB_OK | MB_ICONERROR);
         SendMessageW(dialog, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(dialog, BoxId(bad)), TRUE);
         return 1;
     }
@@ -163,6 +165,6 @@ static INT_PTR CALLBACK CongregationDialogProc(HWND dialog, UINT message, WPARAM
 
 LRESULT OnCongregation(HWND page, WORD, HWND)
 {
-    DialogBoxParamW(GetModuleHandleW(nullptr), kCongregationDialog, page, CongregationDialogProc, 0);
+    LanguageDialogBox(kCongregationDialog, page, CongregationDialogProc);
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "dovenar/shell/convention_controls_win32.h"
 
 #include "common/dispatch_win32.h"
+#include "common/messages.h"
 #include "common/ui_text_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/convention_settings.h"
@@ -11,7 +12,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-static const char kConventionDialog[] = "IDD_PT_CONVENTION";
+static const wchar_t kConventionDialog[] = L"IDD_PT_CONVENTION";
 static const int kAdjustmentTextLength = 4;   // "-120"
 static const int kElevationTextLength = 8;
 
@@ -27,7 +28,7 @@ static void StoreChoice(const ConventionChoice& choice)
 
 static void AddItem(HWND box, const char* text, int itemData)
 {
-    LRESULT item = SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    LRESULT item = AddComboTextUtf8(box, text);
     if (item >= 0) SendMessageA(box, CB_SETITEMDATA, item, itemData);
 }
 
@@ -39,7 +40,7 @@ static int ChosenData(HWND box)
     return data == CB_ERR ? -1 : (int)data;
 }
 
-static const char* const kAsrTitles[] = {"Standard (Shafi'i)", "Hanafi"};
+static const char* const kAsrTitles[] = {N_("Standard (Shafi'i)"), N_("Hanafi")};
 // The longest method's name does not fit the closed box: its list opens wider (pixels).
 static const int kMethodListWidth = 330;
 
@@ -52,7 +53,7 @@ void FillConventionBoxes(HWND page)
     SendMessageA(methods, CB_SETDROPPEDWIDTH, kMethodListWidth, 0);
     SendMessageA(methods, CB_SETCURSEL, choice.convention - kConventions, 0);
     HWND schools = GetDlgItem(page, IDC_ASR_SCHOOL);
-    for (int i = 0; i < kAsrSchoolCount; ++i) AddItem(schools, kAsrTitles[i], i);
+    for (int i = 0; i < kAsrSchoolCount; ++i) AddItem(schools, Tr(kAsrTitles[i]), i);
     SendMessageA(schools, CB_SETCURSEL, choice.asrSchool, 0);
 }
 
@@ -92,22 +93,24 @@ LRESULT OnAsrBox(HWND, WORD notifyCode, HWND control)
 
 static const int kAdjustBoxes[kAdjustedTimes] = {IDC_ADJUST_FAJR, IDC_ADJUST_SUNRISE, IDC_ADJUST_DHUHR,
                                                  IDC_ADJUST_ASR, IDC_ADJUST_MAGHRIB, IDC_ADJUST_ISHA};
-static const char* const kAdjustNames[kAdjustedTimes] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha"};
+static const char* const kAdjustNames[kAdjustedTimes] = {N_("Fajr"), N_("Sunrise"), N_("Dhuhr"),
+                                                         N_("Asr"),  N_("Maghrib"), N_("Isha")};
 // Items of the rule box: the method's own rule first (item data -1), then each rule.
 static const char* const kRuleTitles[] = {
-    "Reference latitude (45 degrees)", "Middle of the night",      "One seventh of the night",
-    "Angle-based",                     "Seasonal minutes",         "Nearest latitude (48.5 degrees)",
-    "Nearest day",
+    N_("Reference latitude (45 degrees)"), N_("Middle of the night"),     N_("One seventh of the night"),
+    N_("Angle-based"),                     N_("Seasonal minutes"),        N_("Nearest latitude (48.5 degrees)"),
+    N_("Nearest day"),
 };
-static const char kOwnRuleTitle[] = "The method's own rule";
+static const char kOwnRuleTitle[] = N_("The method's own rule");
 
 static LRESULT OnDialogInit(HWND dialog, WPARAM, LPARAM)
 {
+    TranslateWindowTexts(dialog);
     ConventionChoice choice;
     CurrentConventionChoice(&choice);
     HWND rules = GetDlgItem(dialog, IDC_HIGH_LATITUDE);
-    AddItem(rules, kOwnRuleTitle, kConventionHighLatitudeRule);
-    for (int i = 0; i < kHighLatitudeRuleCount; ++i) AddItem(rules, kRuleTitles[i], i);
+    AddItem(rules, Tr(kOwnRuleTitle), kConventionHighLatitudeRule);
+    for (int i = 0; i < kHighLatitudeRuleCount; ++i) AddItem(rules, Tr(kRuleTitles[i]), i);
     SendMessageA(rules, CB_SETCURSEL, choice.highLatitudeRule + 1, 0);
     for (int i = 0; i < kAdjustedTimes; ++i) {
         char text[16];
@@ -127,7 +130,7 @@ static LRESULT OnDialogInit(HWND dialog, WPARAM, LPARAM)
 
 static void Refuse(HWND dialog, int box, const char* message)
 {
-    MessageBoxA(dialog, message, ProductName, MB_OK | MB_ICONERROR);
+    ShowMessageUtf8(dialog, message, ProductName, MB_OK | MB_ICONERROR);
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, box)), TRUE);
 }
 
@@ -150,8 +153,8 @@ static LRESULT OnDialogOk(HWND dialog, WORD, HWND)
         GetDlgItemTextA(dialog, kAdjustBoxes[i], text, sizeof text);
         long minutes = 0;
         if (!ReadWholeNumber(text, &minutes) || minutes < -kMostAdjustMinutes || minutes > kMostAdjustMinutes) {
-            char message[160];
-            snprintf(message, sizeof message, "%s: type whole minutes from -%ld to %ld.", kAdjustNames[i],
+            char message[320];
+            snprintf(message, sizeof message, Tr("%s: type whole minutes from -%ld to %ld."), Tr(kAdjustNames[i]),
                      kMostAdjustMinutes, kMostAdjustMinutes);
             Refuse(dialog, kAdjustBoxes[i], message);
             return 1;
@@ -165,8 +168,8 @@ static LRESULT OnDialogOk(HWND dialog, WORD, HWND)
     } else {
         double metres = 0.0;
         if (!ParseDecimalText(text, &metres) || !(metres >= 0.0 && metres <= kHighestElevationMetres)) {
-            char message[160];
-            snprintf(message, sizeof message, "Elevation: type metres from 0 to %g, or leave it empty.",
+            char message[320];
+            snprintf(message, sizeof message, Tr("Elevation: type metres from 0 to %g, or leave it empty."),
                      kHighestElevationMetres);
             Refuse(dialog, IDC_ELEVATION, message);
             return 1;
@@ -212,6 +215,6 @@ static INT_PTR CALLBACK ConventionDialogProc(HWND dialog, UINT message, WPARAM w
 
 LRESULT OnConventionMore(HWND page, WORD, HWND)
 {
-    DialogBoxParamA(GetModuleHandleA(nullptr), kConventionDialog, page, ConventionDialogProc, 0);
+    LanguageDialogBox(kConventionDialog, page, ConventionDialogProc);
     return 1;
 }

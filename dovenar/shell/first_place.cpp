@@ -5,11 +5,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include "common/messages.h"
+
 #include <cstring>
 
 const char kChooseYourPlacePrompt[] =
-    "Welcome! Where do you pray? A town of your computer's time zone is proposed: check "
-    "it, or choose or type yours, then click Create Praying Times. Reminders start then.";
+    N_("Welcome! Where do you pray? A town of your computer's time zone is proposed: check "
+       "it, or choose or type yours, then click Create Praying Times. Reminders start then.");
 
 bool IsBuiltInPlace(const Location& location)
 {

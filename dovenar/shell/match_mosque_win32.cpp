@@ -1,15 +1,18 @@
 #include "dovenar/shell/match_mosque_win32.h"
 
 #include "common/dispatch_win32.h"
+#include "common/messages.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/report/mosque_timetable.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/shell_state_win32.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
-static const char kMatchDialog[] = "IDD_PT_MATCH";
+static const wchar_t kMatchDialog[] = L"IDD_PT_MATCH";
 
 // What the open dialog works on (it is modal: one at a time).
 struct MatchState {
@@ -47,8 +50,9 @@ static LRESULT OnFit(HWND dialog, WORD, HWND)
     std::vector<FitDay> days;
     std::string error;
     if (!ReadMosqueTimetable(BoxText(dialog, IDC_MATCH_TIMES), Match.clock, &days, &error)) {
-        std::string message = "The timetable " + error + ".";
-        MessageBoxA(dialog, message.c_str(), ProductName, MB_OK | MB_ICONERROR);
+        std::vector<char> message(error.size() + 512);
+        std::snprintf(message.data(), message.size(), Tr("The timetable %s."), error.c_str());
+        ShowMessageUtf8(dialog, message.data(), ProductName, MB_OK | MB_ICONERROR);
         SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_MATCH_TIMES)), TRUE);
         return 1;
     }
@@ -59,7 +63,7 @@ static LRESULT OnFit(HWND dialog, WORD, HWND)
     SetCursor(previous);
     Match.found = true;
     Match.choice = result.choice;
-    SetDlgItemTextA(dialog, IDC_MATCH_RESULT, WithCarriageReturns(FitReportText(days, result, differences)).c_str());
+    SetItemTextUtf8(dialog, IDC_MATCH_RESULT, WithCarriageReturns(FitReportText(days, result, differences)).c_str());
     EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
     return 1;
 }
@@ -88,9 +92,12 @@ static LRESULT OnClose(HWND dialog, WPARAM, LPARAM)
 
 static LRESULT OnInit(HWND dialog, WPARAM, LPARAM)
 {
+    TranslateWindowTexts(dialog);
     SendDlgItemMessageA(dialog, IDC_MATCH_TIMES, EM_LIMITTEXT, 0, 0);   // as much as the system allows
-    // The differences stand in columns.
-    SendDlgItemMessageA(dialog, IDC_MATCH_RESULT, WM_SETFONT, (WPARAM)GetStockObject(ANSI_FIXED_FONT), FALSE);
+    // The differences stand in columns, in a fixed pitch unless the language's letters
+    // need a face of their own.
+    if (!LanguageFont())
+        SendDlgItemMessageA(dialog, IDC_MATCH_RESULT, WM_SETFONT, (WPARAM)GetStockObject(ANSI_FIXED_FONT), FALSE);
     return 1;
 }
 
@@ -119,5 +126,5 @@ void OpenMatchMosqueDialog(HWND page, double latitude, double longitude, const T
     Match.longitude = longitude;
     Match.clock = clock;
     Match.found = false;
-    DialogBoxParamA(GetModuleHandleA(nullptr), kMatchDialog, page, MatchDialogProc, 0);
+    LanguageDialogBox(kMatchDialog, page, MatchDialogProc);
 }

@@ -1,6 +1,7 @@
 // The praying times calculation page: the place (typed, chosen from the town list, or
 // the time zone taken from the system), the tz zone whose clock the month's table
 // follows, the town list, and the month's report.
+#include "common/messages.h"
 #include "common/ui_text_win32.h"
 #include "common/language_choice.h"
 #include "common/messages.h"
@@ -43,7 +44,7 @@ static const int kListedYears = 20;              // items of the year box
 static const int kReportTabIndex = 1;            // "Praying times view"
 static const int kCoordinateTextLength = 32;     // longest coordinate text taken
 static const int kTimeZoneTextLength = 8;        // longest time-zone text taken
-static const int kMessageSize = 400;
+static const int kMessageSize = 1000;   // a translation in UTF-8 may take twice the English
 static const int kListedZones = 600;              // more than the tz database has
 static const int kVisibleZones = 10;              // lines of the open list, at most
 
@@ -73,7 +74,7 @@ static bool ReadBoxText(HWND page, int id, char* text, int size)
 
 static void ShowError(HWND page, const char* message)
 {
-    MessageBoxA(page, message, ProductName, MB_OK | MB_ICONERROR);
+    ShowMessageUtf8(page, message, ProductName, MB_OK | MB_ICONERROR);
 }
 
 // Shows the message of a refused box and puts the focus into that box. The focus goes
@@ -238,7 +239,7 @@ static bool DataPathFits(HWND page, const char* path, const char* fileName)
     if (path[0] != '\0') return true;
     char message[kMessageSize + kShellPathSize];
     snprintf(message, sizeof message,
-             "Cannot use the file %s in the folder %s: its path would be longer than %d characters.",
+             Tr("Cannot use the file %s in the folder %s: its path would be longer than %d characters."),
              fileName, ProgramDirectory, kShellPathSize - 1);
     ShowError(page, message);
     return false;
@@ -255,7 +256,7 @@ static void ShowTownListWait(int, void* context)
     TownListWait* wait = (TownListWait*)context;
     if (!wait->shown) {
         wait->shown = true;
-        SetDlgItemTextA(wait->page, IDC_SAVED_TOWN, "Waiting for another program to finish with the town list...");
+        SetItemTextUtf8(wait->page, IDC_SAVED_TOWN, Tr("Waiting for another program to finish with the town list..."));
         SetCursor(LoadCursor(NULL, IDC_WAIT));
     }
     MSG message;
@@ -280,38 +281,38 @@ static void AppendTown(HWND page, int zone)
     case kTownAppended: {
         HWND townBox = GetDlgItem(page, IDC_TOWN_LIST);
         SendMessageA(townBox, CB_SETCURSEL, LoadTownList(townBox), 0);
-        snprintf(message, sizeof message, "Saved: %s", CurrentLocation.townName);
+        snprintf(message, sizeof message, Tr("Saved: %s"), CurrentLocation.townName);
         SetItemTextUtf8(page, IDC_SAVED_TOWN, message);
         break;
     }
     case kTownAlreadyListed:
-        ShowError(page, "This town is already in the list");
+        ShowError(page, Tr("This town is already in the list"));
         break;
     case kTownNameRefused:
         ShowError(page, TownNameMessage(CheckTownName(CurrentLocation.townName)));
         break;
     case kTownListBusy:
         snprintf(message, sizeof message,
-                 "Cannot save the town in the file %s: another program is changing it. Try again in a moment.",
+                 Tr("Cannot save the town in the file %s: another program is changing it. Try again in a moment."),
                  TownListPath);
         ShowError(page, message);
         break;
     case kTownWriteFailed:
-        snprintf(message, sizeof message, "Cannot save the town in the file %s: %s", TownListPath,
+        snprintf(message, sizeof message, Tr("Cannot save the town in the file %s: %s"), TownListPath,
                  SafeFileStatusText(status));
         ShowError(page, message);
         break;
     case kTownLockNotAFile: {
         char named[kMessageSize + 2 * kShellPathSize];
         snprintf(named, sizeof named,
-                 "Cannot save the town in the file %s: its lock file %s%s is not a plain file (a folder, device, "
-                 "pipe or link), so it is left alone.",
+                 Tr("Cannot save the town in the file %s: its lock file %s%s is not a plain file (a folder, device, "
+                    "pipe or link), so it is left alone."),
                  TownListPath, TownListPath, kFileLockSuffix);
         ShowError(page, named);
         break;
     }
     case kTownListTooLarge:
-        snprintf(message, sizeof message, "Cannot save the town in the file %s: the list is larger than 1 GB.",
+        snprintf(message, sizeof message, Tr("Cannot save the town in the file %s: the list is larger than 1 GB."),
                  TownListPath);
         ShowError(page, message);
         break;
@@ -329,7 +330,7 @@ static bool HaveProposedOffset = false;
 static TownEntry ProposedTown;
 static bool HaveProposedTown = false;
 // The page's own instructions, shown again once the place is chosen.
-static char PlaceInstructions[256];
+static char PlaceInstructions[768];   // UTF-8: the template's English, read before the page is translated
 
 static void ProposePlace()
 {
@@ -349,9 +350,9 @@ static void ProposePlace()
 static void AskForThePlace(HWND page)
 {
     // The template's instructions, read once: a kept page may show the prompt by now.
-    if (PlaceInstructions[0] == '\0') GetDlgItemTextA(page, IDC_PLACE_PROMPT, PlaceInstructions, sizeof PlaceInstructions);
+    if (PlaceInstructions[0] == '\0') GetItemTextUtf8(page, IDC_PLACE_PROMPT, PlaceInstructions, sizeof PlaceInstructions);
     if (PlaceIsChosen(CurrentLocation, CurrentSettingsBlock)) return;
-    SetDlgItemTextA(page, IDC_PLACE_PROMPT, kChooseYourPlacePrompt);
+    SetItemTextUtf8(page, IDC_PLACE_PROMPT, Tr(kChooseYourPlacePrompt));
     if (!PlaceProposed) ProposePlace();
     if (ProposedZone >= 0) ShowChosenZone(page, ProposedZone);
     if (HaveProposedOffset) ShowOffset(page, ProposedOffsetMinutes);
@@ -462,7 +463,7 @@ static bool ReadZone(HWND page, int* zone)
     if (!ReadBoxText(page, IDC_ZONE, text, sizeof text)) text[0] = '?';
     int named = ZoneOfChooserText(text);
     if (named == kUnknownZoneText) {
-        RefuseBox(page, IDC_ZONE, kUnknownZoneMessage);
+        RefuseBox(page, IDC_ZONE, Tr(kUnknownZoneMessage));
         return false;
     }
     *zone = named;
@@ -701,7 +702,7 @@ static LRESULT OnGetTimeZone(HWND page, WORD, HWND)
     // "Central European Standard Time", which CLDR names Warsaw for short).
     const char* kept = ChosenZone >= 0 ? ZoneName(ChosenZone) : nullptr;
     if (!ReadSystemZone(report, kept, SystemUtcSeconds(), &system)) {
-        ShowError(page, kSystemZoneUnknownMessage);
+        ShowError(page, Tr(kSystemZoneUnknownMessage));
         return 1;
     }
     int zone = system.zoneName != nullptr ? FindZone(system.zoneName) : kNoZoneChosen;
@@ -740,7 +741,7 @@ static LRESULT OnCreateReport(HWND page, WORD, HWND)
     if (!WriteMonthlyReportForPlace(ReportPath, CurrentLocation, zone, place.offsetMinutes, ReportDate.year,
                                     ReportDate.month, &convention)) {
         char message[kMessageSize];
-        snprintf(message, sizeof message, "Cannot write the file %s", ReportPath);
+        snprintf(message, sizeof message, Tr("Cannot write the file %s"), ReportPath);
         ShowError(page, message);
         return 1;
     }
@@ -791,9 +792,9 @@ static LRESULT OnTownBox(HWND page, WORD notifyCode, HWND control)
         KeepOffset(ZoneOffsetAtInstant(zone, SystemUtcSeconds()).offsetMinutes);
     } else if (lineZone[0] != '\0') {
         char warning[kMessageSize];
-        snprintf(warning, sizeof warning, "The town's zone %s is not a zone of the tz database; the zone chosen is kept.",
+        snprintf(warning, sizeof warning, Tr("The town's zone %s is not a zone of the tz database; the zone chosen is kept."),
                  lineZone);
-        SetDlgItemTextA(page, IDC_ZONE_STATUS, warning);
+        SetItemTextUtf8(page, IDC_ZONE_STATUS, warning);
     }
     return 1;
 }
@@ -834,7 +835,7 @@ static LRESULT OnOffsetBox(HWND page, WORD notifyCode, HWND)
         return 1;
     }
     FormatZoneHoldsStatus(zone, text, sizeof text);
-    SetDlgItemTextA(page, IDC_ZONE_STATUS, text);
+    SetItemTextUtf8(page, IDC_ZONE_STATUS, text);
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "dovenar/shell/place_input.h"
 
+#include "common/messages.h"
+
 #include "common/time_zone.h"
 
 #include <errno.h>
@@ -109,14 +111,14 @@ const char* PlaceFieldMessage(PlaceField field)
 {
     switch (field) {
     case kPlaceFieldLatitude:
-        return "The latitude must be a number of degrees from -90 to 90 (north positive), "
-               "for example 42.45.";
+        return Tr("The latitude must be a number of degrees from -90 to 90 (north positive), "
+                  "for example 42.45.");
     case kPlaceFieldLongitude:
-        return "The longitude must be a number of degrees from -180 to 180 (east positive), "
-               "for example 151.21.";
+        return Tr("The longitude must be a number of degrees from -180 to 180 (east positive), "
+                  "for example 151.21.");
     case kPlaceFieldTimeZone:
-        return "The time zone must be an offset of -12 to 14 hours (east of Greenwich "
-               "positive): whole hours (5), decimals (5.5) or hours and minutes (5:30, -3:30).";
+        return Tr("The time zone must be an offset of -12 to 14 hours (east of Greenwich "
+                  "positive): whole hours (5), decimals (5.5) or hours and minutes (5:30, -3:30).");
     case kPlaceFieldNone:
         break;
     }
@@ -142,13 +144,13 @@ const char* TownNameMessage(TownNameCheck check)
 {
     switch (check) {
     case kTownNameEmpty:
-        return "Please type the town name first.";
+        return Tr("Please type the town name first.");
     case kTownNameHasSemicolon:
-        return "The town name may not contain the character ';'.";
+        return Tr("The town name may not contain the character ';'.");
     case kTownNameHasControl:
-        return "The town name may not contain line breaks or other control characters.";
+        return Tr("The town name may not contain line breaks or other control characters.");
     case kTownNameTooLong:
-        return "The town name may have at most 99 characters.";
+        return Tr("The town name may have at most 99 characters.");
     case kTownNameGood:
         break;
     }

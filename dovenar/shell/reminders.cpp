@@ -137,47 +137,56 @@ void FormatCongregationReminder(const ReminderEvent& event, int minutesBefore, c
             std::snprintf(text, textSize, Tr("Jumu'ah at %s"), at);
         return;
     }
-    std::snprintf(title, titleSize, "%s congregation", kTimeTitles[event.slot]);
+    const char* name = Tr(kTimeTitles[event.slot]);
+    std::snprintf(title, titleSize, Tr("%s congregation"), name);
     if (event.early)
-        std::snprintf(text, textSize, "%s congregation in %d minutes, at %s", kTimeTitles[event.slot], minutesBefore, at);
+        std::snprintf(text, textSize, Tr("%s congregation in %d minutes, at %s"), name, minutesBefore, at);
     else
-        std::snprintf(text, textSize, "%s congregation at %s", kTimeTitles[event.slot], at);
+        std::snprintf(text, textSize, Tr("%s congregation at %s"), name, at);
 }
 
 void NoteCongregationReminder(const ReminderEvent& event, int minutesBefore, char* reminded, std::size_t size)
 {
-    char at[8], item[48];
+    char at[8], item[160];
     CongregationClock(event, minutesBefore, at);
-    if (event.jumuah)
-        std::snprintf(item, sizeof item, "%s%s %s", event.early ? "before " : "", Tr(kJumuahTitle), at);
+    const char* name = Tr(kTimeTitles[event.slot]);
+    if (event.jumuah && event.early)
+        std::snprintf(item, sizeof item, Tr("before %s %s"), Tr(kJumuahTitle), at);
+    else if (event.jumuah)
+        std::snprintf(item, sizeof item, "%s %s", Tr(kJumuahTitle), at);
+    else if (event.early)
+        std::snprintf(item, sizeof item, Tr("before %s congregation %s"), name, at);
     else
-        std::snprintf(item, sizeof item, "%s%s congregation %s", event.early ? "before " : "", kTimeTitles[event.slot],
-                      at);
+        std::snprintf(item, sizeof item, Tr("%s congregation %s"), name, at);
     AppendReminded(item, reminded, size);
 }
 
 
 void NoteReminder(const DayTimes& day, int slot, bool early, char* reminded, std::size_t size)
 {
-    char at[8], item[32];
+    char at[8], item[160];
     FormatDayTime(day, slot, at, sizeof at);
-    std::snprintf(item, sizeof item, "%s%s %s", early ? "before " : "", kTimeTitles[slot], at);
+    if (early)
+        std::snprintf(item, sizeof item, Tr("before %s %s"), Tr(kTimeTitles[slot]), at);
+    else
+        std::snprintf(item, sizeof item, "%s %s", Tr(kTimeTitles[slot]), at);
     AppendReminded(item, reminded, size);
 }
 
 static void AppendReminded(const char* item, char* reminded, std::size_t size)
 {
-    static const char kRemindedTitle[] = "Reminded: ";
+    const char* remindedTitle = Tr("Reminded: ");
+    const std::size_t titleLength = std::strlen(remindedTitle);
     static const std::size_t kLongestList = 512;
-    bool titled = std::strncmp(reminded, kRemindedTitle, sizeof kRemindedTitle - 1) == 0;
-    const char* list = titled ? reminded + sizeof kRemindedTitle - 1 : "";
+    bool titled = std::strncmp(reminded, remindedTitle, titleLength) == 0;
+    const char* list = titled ? reminded + titleLength : "";
     char joined[kLongestList];
     std::snprintf(joined, sizeof joined, "%s%s%s", list, *list ? ", " : "", item);
     const char* keep = joined;
-    while (std::strlen(keep) + sizeof kRemindedTitle > size) {
+    while (std::strlen(keep) + titleLength + 1 > size) {
         const char* comma = std::strchr(keep, ',');
         if (comma == nullptr) break;
         keep = comma + 2;
     }
-    std::snprintf(reminded, size, "%s%s", kRemindedTitle, keep);
+    std::snprintf(reminded, size, "%s%s", remindedTitle, keep);
 }

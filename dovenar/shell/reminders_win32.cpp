@@ -1,6 +1,8 @@
 #include "dovenar/shell/reminders_win32.h"
 
+#include "common/messages.h"
 #include "common/system_zone_win32.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/shell/chime_sound.h"
 #include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/first_place.h"
@@ -21,7 +23,7 @@
 
 HWND TodayPageWindow;
 bool ExitRequested;
-char RemindedText[160];
+char RemindedText[480];
 
 static const UINT kTrayIconId = 1;
 static const UINT kMenuShow = 1;
@@ -31,7 +33,7 @@ static const UINT kBalloonTimeoutMs = 15000;
 static ReminderClock Clock;
 static bool IconAdded;
 static bool SoundFailureTold;   // a sound that cannot be played is told once a run
-static char ShownTip[128];
+static char ShownTip[384];   // UTF-8
 
 // The three days around the place's today at `now`.
 static void DaysAround(const PlaceOfSettings& place, std::int64_t now, DayTimes days[3])
@@ -42,7 +44,7 @@ static void DaysAround(const PlaceOfSettings& place, std::int64_t now, DayTimes 
                       place.hijriAdjustDays, days);
 }
 
-static void FillIconData(HWND mainWindow, NOTIFYICONDATAA* data)
+static void FillIconData(HWND mainWindow, NOTIFYICONDATAW* data)
 {
     std::memset(data, 0, sizeof *data);
     data->cbSize = sizeof *data;
@@ -52,14 +54,14 @@ static void FillIconData(HWND mainWindow, NOTIFYICONDATAA* data)
 
 void StartReminders(HWND mainWindow)
 {
-    NOTIFYICONDATAA data;
+    NOTIFYICONDATAW data;
     FillIconData(mainWindow, &data);
     data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
     data.uCallbackMessage = kTrayMessage;
     data.hIcon = (HICON)LoadImageA(GetModuleHandleA(NULL), "IDI_APPICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                    GetSystemMetrics(SM_CYSMICON), 0);
-    lstrcpynA(data.szTip, "Dovenar", sizeof data.szTip);
-    IconAdded = Shell_NotifyIconA(NIM_ADD, &data) != FALSE;
+    lstrcpynW(data.szTip, L"Dovenar", sizeof data.szTip / sizeof data.szTip[0]);
+    IconAdded = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
     Clock.started = false;
     ShownTip[0] = '\0';
     SetTimer(mainWindow, kReminderTimer, kReminderPeriodMs, NULL);
@@ -70,9 +72,9 @@ void StopReminders(HWND mainWindow)
 {
     KillTimer(mainWindow, kReminderTimer);
     if (!IconAdded) return;
-    NOTIFYICONDATAA data;
+    NOTIFYICONDATAW data;
     FillIconData(mainWindow, &data);
-    Shell_NotifyIconA(NIM_DELETE, &data);
+    Shell_NotifyIconW(NIM_DELETE, &data);
     IconAdded = false;
 }
 
@@ -98,33 +100,33 @@ bool PlayReminderSound()
 void FormatSoundFailure(char* text, int size)
 {
     if (CurrentSettingsBlock.reminderSound == kReminderSoundFile)
-        snprintf(text, size, "The reminder sound %s cannot be played: it is missing or no WAV file.",
+        snprintf(text, size, Tr("The reminder sound %s cannot be played: it is missing or no WAV file."),
                  CurrentSettingsBlock.reminderSoundFile);
     else
-        snprintf(text, size, "The reminder's chime cannot be played on this computer.");
+        snprintf(text, size, "%s", Tr("The reminder's chime cannot be played on this computer."));
 }
 
 static void ShowBalloon(HWND mainWindow, const char* title, const char* text)
 {
     if (!IconAdded) return;
-    NOTIFYICONDATAA data;
+    NOTIFYICONDATAW data;
     FillIconData(mainWindow, &data);
     data.uFlags = NIF_INFO;
-    lstrcpynA(data.szInfoTitle, title, sizeof data.szInfoTitle);
-    lstrcpynA(data.szInfo, text, sizeof data.szInfo);
+    lstrcpynW(data.szInfoTitle, Utf8ToWide(title).data(), sizeof data.szInfoTitle / sizeof data.szInfoTitle[0]);
+    lstrcpynW(data.szInfo, Utf8ToWide(text).data(), sizeof data.szInfo / sizeof data.szInfo[0]);
     data.uTimeout = kBalloonTimeoutMs;
     data.dwInfoFlags = NIIF_INFO;
-    Shell_NotifyIconA(NIM_MODIFY, &data);
+    Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 static void ShowTip(HWND mainWindow, const char* tip)
 {
     if (!IconAdded || std::strcmp(tip, ShownTip) == 0) return;
-    NOTIFYICONDATAA data;
+    NOTIFYICONDATAW data;
     FillIconData(mainWindow, &data);
     data.uFlags = NIF_TIP;
-    lstrcpynA(data.szTip, tip, sizeof data.szTip);
-    if (Shell_NotifyIconA(NIM_MODIFY, &data)) lstrcpynA(ShownTip, tip, sizeof ShownTip);
+    lstrcpynW(data.szTip, Utf8ToWide(tip).data(), sizeof data.szTip / sizeof data.szTip[0]);
+    if (Shell_NotifyIconW(NIM_MODIFY, &data)) lstrcpynA(ShownTip, tip, sizeof ShownTip);
 }
 
 void LookAtTheClock(HWND mainWindow)
@@ -160,7 +162,7 @@ void LookAtTheClock(HWND mainWindow)
     if (tellSoundFailure) SoundFailureTold = true;
     for (int i = 0; i < shown; ++i) {
         const DayTimes* day = &DayOfReminder(days, due[i], CurrentSettingsBlock.reminderMinutesBefore);
-        char title[64], text[256];
+        char title[192], text[768];   // UTF-8, in the language in use
         if (due[i].congregation)
             FormatCongregationReminder(due[i], CurrentSettingsBlock.reminderMinutesBefore, title, sizeof title, text,
                                        sizeof text);
@@ -205,8 +207,8 @@ LRESULT OnTrayMessage(HWND mainWindow, WPARAM, LPARAM lParam)
     if (lParam != WM_RBUTTONUP && lParam != WM_CONTEXTMENU) return 0;
     HMENU menu = CreatePopupMenu();
     if (menu == NULL) return 0;
-    AppendMenuA(menu, MF_STRING, kMenuShow, "Show Dovenar");
-    AppendMenuA(menu, MF_STRING, kMenuExit, "Exit");
+    AppendMenuW(menu, MF_STRING, kMenuShow, Utf8ToWide(Tr("Show Dovenar")).data());
+    AppendMenuW(menu, MF_STRING, kMenuExit, Utf8ToWide(Tr("Exit")).data());
     POINT at;
     GetCursorPos(&at);
     SetForegroundWindow(mainWindow);   // so that the menu closes when the user clicks elsewhere

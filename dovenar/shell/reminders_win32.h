@@ -28,7 +28,7 @@ const UINT kTodayRefreshMessage = WM_APP + 21;
 
 // The reminders shown since the program started, for the today page: "Reminded: Asr
 // 15:28, Maghrib 18:10" (the latest ones when they do not all fit).
-extern char RemindedText[160];
+extern char RemindedText[480];
 
 // Plays the chosen sound of the reminders now (the today page's "Play").
 bool PlayReminderSound();   // false when the sound chosen cannot be played

@@ -1,3 +1,4 @@
+#include "common/messages.h"
 #include "dovenar/shell/data_path.h"
 #include "common/ui_text_win32.h"
 #include "dovenar/shell/settings_file.h"
@@ -49,7 +50,7 @@ void SaveSettingsAtClose(HWND owner)
     SafeFileStatus status = SaveSettings();
     if (status == kSafeFileWritten) return;
     char message[2 * kShellPathSize + 200];
-    snprintf(message, sizeof message, "The settings could not be saved in %s\\%s: %s.", ProgramDirectory,
+    snprintf(message, sizeof message, Tr("The settings could not be saved in %s\\%s: %s."), ProgramDirectory,
              kSettingsFileName, SafeFileStatusText(status));
-    MessageBoxA(owner, message, ProductName, MB_OK | MB_ICONWARNING);
+    ShowMessageUtf8(owner, message, ProductName, MB_OK | MB_ICONWARNING);
 }

@@ -1,6 +1,8 @@
 // The praying times view page: the month's report file as it lies on disk, in the
 // fixed-pitch font so that its columns line up; below it the month as a printable
 // timetable, opened in the user's browser, or saved in another format.
+#include "common/messages.h"
+#include "common/ui_text_win32.h"
 #include "dovenar/report/ramadan_times.h"
 #include "dovenar/report/timetable_files.h"
 #include "dovenar/resources/resource.h"
@@ -22,6 +24,7 @@
 #include <time.h>
 
 #include <string>
+#include <vector>
 
 static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
 {
@@ -49,11 +52,11 @@ static const MosqueHeading UserMosque = {CurrentSettingsBlock.mosqueName, Curren
 // would refuse.
 static bool ReadPlaceOrTell(HWND page, PlaceOfSettings* place)
 {
-    char problem[160], message[256];
+    char problem[480], message[1000];
     if (ReadPlaceOfSettings(CurrentLocation, CurrentSettingsBlock, place, problem, sizeof problem)) return true;
-    snprintf(message, sizeof message, "No timetable: in the settings %s. Enter the place on the options page.",
+    snprintf(message, sizeof message, Tr("No timetable: in the settings %s. Enter the place on the options page."),
              problem);
-    MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+    ShowMessageUtf8(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
     return false;
 }
 
@@ -80,8 +83,8 @@ static bool TimetableOfReport(HWND page, TimetableRequest* request)
     bool known = text != NULL && ReadReportMonth(text, &year, &month);
     free(text);
     if (!known) {
-        MessageBoxA(page, "Create the month's praying times first: the timetable is made for the month of the report.",
-                    ProductName, MB_OK | MB_ICONINFORMATION);
+        ShowMessageUtf8(page, Tr("Create the month's praying times first: the timetable is made for the month of the report."),
+                        ProductName, MB_OK | MB_ICONINFORMATION);
         return false;
     }
     PlaceOfSettings place;
@@ -110,9 +113,9 @@ static bool SaveTimetable(HWND page, TimetableFileKind kind, const TimetableRequ
     IcsAlarms alarms = {CurrentSettingsBlock.reminderPrayers, (int)CurrentSettingsBlock.reminderMinutesBefore};
     if (MakeTimetableFile(kind, request, &bytes, &alarms) && WriteFileReplacing(path, bytes.data(), bytes.size()))
         return true;
-    char message[MAX_PATH + 64];
-    snprintf(message, sizeof message, "Could not save the timetable as %s.", path);
-    MessageBoxA(page, message, ProductName, MB_OK | MB_ICONERROR);
+    char message[MAX_PATH + 400];
+    snprintf(message, sizeof message, Tr("Could not save the timetable as %s."), path);
+    ShowMessageUtf8(page, message, ProductName, MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -123,9 +126,9 @@ static void OpenToPrint(HWND page, const char* path)
 {
     HINSTANCE opened = ShellExecuteA(page, "open", path, NULL, NULL, SW_SHOWNORMAL);
     if ((INT_PTR)opened <= 32) {
-        char message[MAX_PATH + 96];
-        snprintf(message, sizeof message, "The timetable is in %s; no program is set to open it.", path);
-        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
+        char message[MAX_PATH + 400];
+        snprintf(message, sizeof message, Tr("The timetable is in %s; no program is set to open it."), path);
+        ShowMessageUtf8(page, message, ProductName, MB_OK | MB_ICONINFORMATION);
     }
 }
 
@@ -162,8 +165,8 @@ static LRESULT OnRamadanTimetable(HWND page, WORD, HWND)
     if (!UpcomingRamadanYear(now.wYear, now.wMonth, now.wDay, adjust, &hijriYear) ||
         !ComputeRamadanTimes(place.latitude, place.longitude, place.clock, &UserConvention, &rules, hijriYear,
                              adjust, &ramadan, HasIqamahRules(UserIqamah) ? &UserIqamah : NULL)) {
-        MessageBoxA(page, "The coming Ramadan lies outside the Hijri calendar's table.", ProductName,
-                    MB_OK | MB_ICONINFORMATION);
+        ShowMessageUtf8(page, Tr("The coming Ramadan lies outside the Hijri calendar's table."), ProductName,
+                        MB_OK | MB_ICONINFORMATION);
         return TRUE;
     }
     TimetableLabels labels;
@@ -174,9 +177,9 @@ static LRESULT OnRamadanTimetable(HWND page, WORD, HWND)
     char path[kShellPathSize];
     if (snprintf(path, sizeof path, "%s\\%s", ProgramDirectory, kPrintedRamadan) >= (int)sizeof path) return TRUE;
     if (!WriteFileReplacing(path, bytes.data(), bytes.size())) {
-        char message[MAX_PATH + 64];
-        snprintf(message, sizeof message, "Could not save the timetable as %s.", path);
-        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONERROR);
+        char message[MAX_PATH + 400];
+        snprintf(message, sizeof message, Tr("Could not save the timetable as %s."), path);
+        ShowMessageUtf8(page, message, ProductName, MB_OK | MB_ICONERROR);
         return TRUE;
     }
     OpenToPrint(page, path);
@@ -192,13 +195,29 @@ static const SaveChoice kSaveChoices[] = {
     {kTimetableMonthHtml, "html"}, {kTimetableYearHtml, "html"}, {kTimetableCsv, "csv"},
     {kTimetableJson, "json"},      {kTimetableIcs, "ics"},       {kTimetableYearSvg, "svg"},
 };
-static const char kSaveFilter[] =
-    "Timetable of the month (*.html)\0*.html\0"
-    "Timetable of the year, with its chart (*.html)\0*.html\0"
-    "Spreadsheet, CSV (*.csv)\0*.csv\0"
-    "JSON (*.json)\0*.json\0"
-    "Calendar, iCalendar (*.ics)\0*.ics\0"
-    "Chart of the year (*.svg)\0*.svg\0";
+// The names of the dialog's types, in the user's language; each is followed by its pattern.
+static const char* const kSaveTypeNames[] = {
+    N_("Timetable of the month (*.html)"), N_("Timetable of the year, with its chart (*.html)"),
+    N_("Spreadsheet, CSV (*.csv)"),        N_("JSON (*.json)"),
+    N_("Calendar, iCalendar (*.ics)"),     N_("Chart of the year (*.svg)"),
+};
+static const int kSaveTypes = sizeof kSaveTypeNames / sizeof kSaveTypeNames[0];
+
+// The dialog's list of types: pairs of NUL-ended name and pattern, and one more NUL.
+static std::vector<wchar_t> SaveFilter()
+{
+    std::vector<wchar_t> filter;
+    for (int i = 0; i < kSaveTypes; ++i) {
+        std::vector<wchar_t> name = Utf8ToWide(Tr(kSaveTypeNames[i]));
+        char pattern[16];
+        snprintf(pattern, sizeof pattern, "*.%s", kSaveChoices[i].extension);
+        std::vector<wchar_t> wide = Utf8ToWide(pattern);
+        filter.insert(filter.end(), name.begin(), name.end());   // each with its NUL
+        filter.insert(filter.end(), wide.begin(), wide.end());
+    }
+    filter.push_back(L'\0');
+    return filter;
+}
 
 // The month the dialog proposes names for, handed to its hook.
 struct SaveDialogMonth {
@@ -208,23 +227,27 @@ struct SaveDialogMonth {
 // A kind picked in the dialog's list of types: the box shows that kind's name (unless the
 // user typed one) and the dialog adds that kind's extension. The file name box is cmb13 in
 // the dialogs of Windows 2000 and later, edt1 in older ones and in Wine's: both are told.
-static void OnSaveTypeChange(HWND dialog, const OPENFILENAMEA& chosen)
+// (The dialog is the wide one, so its messages carry wide texts.)
+static void OnSaveTypeChange(HWND dialog, const OPENFILENAMEW& chosen)
 {
     const SaveDialogMonth& shown = *reinterpret_cast<const SaveDialogMonth*>(chosen.lCustData);
     int choice = chosen.nFilterIndex >= 1 && chosen.nFilterIndex <= 6 ? (int)chosen.nFilterIndex - 1 : 0;
-    char typed[MAX_PATH] = "", name[MAX_PATH];
-    CommDlg_OpenSave_GetSpec(dialog, typed, sizeof typed);
-    CommDlg_OpenSave_SetDefExt(dialog, kSaveChoices[choice].extension);
-    if (!ProposedNameForChosenKind(kSaveChoices[choice].kind, shown.year, shown.month, typed, name, sizeof name))
+    wchar_t typedWide[MAX_PATH] = L"";
+    char name[MAX_PATH];
+    SendMessageW(dialog, CDM_GETSPEC, MAX_PATH, reinterpret_cast<LPARAM>(typedWide));
+    SendMessageW(dialog, CDM_SETDEFEXT, 0, reinterpret_cast<LPARAM>(Utf8ToWide(kSaveChoices[choice].extension).data()));
+    std::string typed = WideToUtf8(typedWide);
+    if (!ProposedNameForChosenKind(kSaveChoices[choice].kind, shown.year, shown.month, typed.c_str(), name, sizeof name))
         return;
-    CommDlg_OpenSave_SetControlText(dialog, cmb13, name);
-    CommDlg_OpenSave_SetControlText(dialog, edt1, name);
+    std::vector<wchar_t> wide = Utf8ToWide(name);
+    SendMessageW(dialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(wide.data()));
+    SendMessageW(dialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(wide.data()));
 }
 
 static UINT_PTR CALLBACK SaveDialogHook(HWND hook, UINT message, WPARAM, LPARAM lParam)
 {
     if (message != WM_NOTIFY) return 0;
-    const OFNOTIFYA* notice = reinterpret_cast<const OFNOTIFYA*>(lParam);
+    const OFNOTIFYW* notice = reinterpret_cast<const OFNOTIFYW*>(lParam);
     if (notice->hdr.code == CDN_TYPECHANGE) OnSaveTypeChange(GetParent(hook), *notice->lpOFN);
     return 0;
 }
@@ -235,22 +258,35 @@ static LRESULT OnSaveTimetable(HWND page, WORD, HWND)
     if (!TimetableOfReport(page, &request)) return TRUE;
     char path[MAX_PATH];
     SuggestedTimetableName(kTimetableMonthHtml, request.year, request.month, path, sizeof path);
-    OPENFILENAMEA dialog;
+    // Wide, so that the types read in any script; the files' paths are the system code
+    // page's, as everywhere in the program.
+    wchar_t widePath[MAX_PATH], folder[MAX_PATH];
+    if (!MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, MAX_PATH)) widePath[0] = L'\0';
+    if (!MultiByteToWideChar(CP_ACP, 0, ProgramDirectory, -1, folder, MAX_PATH)) folder[0] = L'\0';
+    std::vector<wchar_t> filter = SaveFilter();
+    OPENFILENAMEW dialog;
     memset(&dialog, 0, sizeof dialog);
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = page;
-    dialog.lpstrFilter = kSaveFilter;
+    dialog.lpstrFilter = filter.data();
     dialog.nFilterIndex = 1;
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = sizeof path;
-    dialog.lpstrInitialDir = ProgramDirectory;
-    dialog.lpstrDefExt = "html";
+    dialog.lpstrFile = widePath;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrInitialDir = folder;
+    dialog.lpstrDefExt = L"html";
     SaveDialogMonth shown = {request.year, request.month};
     dialog.lCustData = reinterpret_cast<LPARAM>(&shown);
     dialog.lpfnHook = SaveDialogHook;
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER |
                    OFN_ENABLEHOOK | OFN_ENABLESIZING;
-    if (!GetSaveFileNameA(&dialog)) return TRUE;
+    if (!GetSaveFileNameW(&dialog)) return TRUE;
+    BOOL lost = FALSE;
+    if (!WideCharToMultiByte(CP_ACP, 0, widePath, -1, path, sizeof path, nullptr, &lost) || lost) {
+        char message[MAX_PATH * 3 + 400];
+        snprintf(message, sizeof message, Tr("Could not save the timetable as %s."), WideToUtf8(widePath).c_str());
+        ShowMessageUtf8(page, message, ProductName, MB_OK | MB_ICONERROR);
+        return TRUE;
+    }
     int choice = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 6 ? (int)dialog.nFilterIndex - 1 : 0;
     NameForChosenKind(kSaveChoices[choice].kind, request.year, request.month, path, sizeof path);
     GiveFormatExtension(path, sizeof path, kSaveChoices[choice].extension);

@@ -17,12 +17,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 static const char kNextMark[] = N_("<- next");
 static const char kRemindersTitle[] = N_("Reminders");
 static const char kFurtherTitle[] = N_("Further times of the day");
 static const int kMaxMinutesBefore = 120;
-static const char* const kSoundChoices[] = {"No sound", "Our chime", "A sound file"};
+static const char* const kSoundChoices[] = {N_("No sound"), N_("Our chime"), N_("A sound file")};
 static const int kSoundChoiceCount = 3;
 
 // Sets a control's text only when it changes, so that a look every few seconds does not
@@ -93,7 +94,7 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     SendDlgItemMessageA(page, IDC_REMIND_MINUTES, EM_LIMITTEXT, 3, 0);
     SetDlgItemTextA(page, IDC_REMIND_MINUTES, minutes);
     HWND sound = GetDlgItem(page, IDC_REMIND_SOUND);
-    for (int i = 0; i < kSoundChoiceCount; ++i) SendMessageA(sound, CB_ADDSTRING, 0, (LPARAM)kSoundChoices[i]);
+    for (int i = 0; i < kSoundChoiceCount; ++i) AddComboTextUtf8(sound, Tr(kSoundChoices[i]));
     SendMessageA(sound, CB_SETCURSEL, CurrentSettingsBlock.reminderSound, 0);
     CheckDlgButton(page, IDC_KEEP_IN_TRAY, CurrentSettingsBlock.keepRunningInTray ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(page, IDC_REMIND_CONGREGATION,
@@ -104,9 +105,9 @@ static LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     ShowFurtherOrReminders(page, CurrentSettingsBlock.todayShowsFurtherTimes);
     ConventionChoice convention;
     ConventionChoiceFromSettings(CurrentSettingsBlock, &convention);
-    char line[160];
+    char line[480];   // UTF-8, in the language in use
     FormatConventionLine(convention, line, sizeof line);
-    SetDlgItemTextA(page, IDC_TODAY_CONVENTION, line);
+    SetItemTextUtf8(page, IDC_TODAY_CONVENTION, line);   // in the language in use
     SettingUp = false;
     TodayPageWindow = page;
     LookAtTheClock(MainWindow);   // fills the page at once
@@ -143,17 +144,29 @@ static LRESULT OnMinutes(HWND, WORD notifyCode, HWND box)
 
 static bool ChooseSoundFile(HWND page)
 {
-    char path[MAX_PATH];
-    lstrcpynA(path, CurrentSettingsBlock.reminderSoundFile, sizeof path);
-    OPENFILENAMEA dialog;
+    // Wide, so that the type reads in any script; the kept path is the system code page's.
+    wchar_t widePath[MAX_PATH];
+    if (!MultiByteToWideChar(CP_ACP, 0, CurrentSettingsBlock.reminderSoundFile, -1, widePath, MAX_PATH))
+        widePath[0] = L'\0';
+    std::vector<wchar_t> name = Utf8ToWide(Tr("Sounds (*.wav)"));
+    std::vector<wchar_t> filter(name);
+    static const wchar_t kWavePattern[] = L"*.wav";
+    filter.insert(filter.end(), kWavePattern, kWavePattern + sizeof kWavePattern / sizeof kWavePattern[0]);
+    filter.push_back(L'\0');
+    OPENFILENAMEW dialog;
     std::memset(&dialog, 0, sizeof dialog);
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = page;
-    dialog.lpstrFilter = "Sounds (*.wav)\0*.wav\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = sizeof path;
+    dialog.lpstrFilter = filter.data();
+    dialog.lpstrFile = widePath;
+    dialog.nMaxFile = MAX_PATH;
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&dialog) || std::strlen(path) >= kSoundFileSize) return false;
+    if (!GetOpenFileNameW(&dialog)) return false;
+    char path[MAX_PATH];
+    BOOL lost = FALSE;
+    if (!WideCharToMultiByte(CP_ACP, 0, widePath, -1, path, sizeof path, nullptr, &lost) || lost ||
+        std::strlen(path) >= kSoundFileSize)
+        return false;
     lstrcpynA(CurrentSettingsBlock.reminderSoundFile, path, kSoundFileSize);
     return true;
 }
@@ -183,7 +196,7 @@ static LRESULT OnPlay(HWND page, WORD, HWND)
     if (!PlayReminderSound()) {
         char message[kSoundFileSize + 100];
         FormatSoundFailure(message, sizeof message);
-        MessageBoxA(page, message, ProductName, MB_OK | MB_ICONWARNING);
+        ShowMessageUtf8(page, message, ProductName, MB_OK | MB_ICONWARNING);
     }
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "dovenar/shell/zone_settings.h"
 
+#include "common/messages.h"
 #include "common/time_zone.h"
 #include "dovenar/shell/convention_settings.h"
 #include "dovenar/shell/place_input.h"
@@ -55,17 +56,17 @@ bool ReadPlaceOfSettings(const Location& location, const SettingsBlock& block, P
     SpellCoordinate(location.latitude, latitude, sizeof latitude);
     SpellCoordinate(location.longitude, longitude, sizeof longitude);
     if (!std::isfinite(location.latitude) || std::fabs(location.latitude) > kLatitudeLimitDegrees)
-        std::snprintf(problem, problemSize, "the latitude %s is outside -%g..%g degrees", latitude,
+        std::snprintf(problem, problemSize, Tr("the latitude %s is outside -%g..%g degrees"), latitude,
                       kLatitudeLimitDegrees, kLatitudeLimitDegrees);
     else if (!std::isfinite(location.longitude) || std::fabs(location.longitude) > kLongitudeLimitDegrees)
-        std::snprintf(problem, problemSize, "the longitude %s is outside -%g..%g degrees", longitude,
+        std::snprintf(problem, problemSize, Tr("the longitude %s is outside -%g..%g degrees"), longitude,
                       kLongitudeLimitDegrees, kLongitudeLimitDegrees);
     else if (location.timeZone < kLowestTimeZoneHours || location.timeZone > kHighestTimeZoneHours)
-        std::snprintf(problem, problemSize, "the time zone %d is outside %d..%d hours", (int)location.timeZone,
+        std::snprintf(problem, problemSize, Tr("the time zone %d is outside %d..%d hours"), (int)location.timeZone,
                       kLowestTimeZoneHours, kHighestTimeZoneHours);
     else if (kept && (keptMinutes < kLowestTimeZoneHours * kMinutesPerHour ||
                       keptMinutes > kHighestTimeZoneHours * kMinutesPerHour))
-        std::snprintf(problem, problemSize, "the time zone of %d minutes is outside %d..%d hours", keptMinutes,
+        std::snprintf(problem, problemSize, Tr("the time zone of %d minutes is outside %d..%d hours"), keptMinutes,
                       kLowestTimeZoneHours, kHighestTimeZoneHours);
     if (problem[0] != '\0') return false;
     place->latitude = location.latitude;

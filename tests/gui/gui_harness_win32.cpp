@@ -35,19 +35,38 @@ bool GuiCheckStrings(const char* actual, const char* expected, const char* what,
 
 const char* CurrentGuiTestName() { return RunningTest; }
 
-static bool Selected(const char* name, int argc, char** argv)
+// "--part=K/N": only the cases K, K + N, K + 2N... (counted from 1) of the table, so that a
+// long driver can run as N tests side by side. Other arguments name the cases to run.
+static bool ReadPart(const char* argument, std::size_t* part, std::size_t* parts)
 {
-    if (argc < 2) return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0) return true;
-    return false;
+    unsigned k = 0, n = 0;
+    char end = 0;
+    if (std::sscanf(argument, "--part=%u/%u%c", &k, &n, &end) != 2 || n == 0 || k == 0 || k > n) return false;
+    *part = k;
+    *parts = n;
+    return true;
+}
+
+static bool Selected(std::size_t index, const char* name, int argc, char** argv)
+{
+    bool named = false, anyName = false;
+    for (int i = 1; i < argc; ++i) {
+        std::size_t part, parts;
+        if (ReadPart(argv[i], &part, &parts)) {
+            if (index % parts != part - 1) return false;
+            continue;
+        }
+        anyName = true;
+        if (std::strcmp(argv[i], name) == 0) named = true;
+    }
+    return !anyName || named;
 }
 
 int RunGuiTests(const GuiTest* tests, std::size_t count, int argc, char** argv)
 {
     int passed = 0, failed = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!Selected(tests[i].name, argc, argv)) continue;
+        if (!Selected(i, tests[i].name, argc, argv)) continue;
         RunningTest = tests[i].name;
         std::printf("RUN  %s (screen slot %d)\n", tests[i].name, ScreenSlot());
         std::fflush(stdout);

@@ -31,15 +31,13 @@ inline void MakeLanguageScreenshotFolder()
     CreateDirectoryA(folder, nullptr);
 }
 
-// Installs dovenar and its translations into a fresh directory NAME, with a settings
-// file that chose `code` ("" or null: none, Windows' language), and starts it there.
-inline bool StartWithLanguage(TestProgram* program, const char* name, const char* code)
+// Copies the built lang/*.mo of `program` (build\PROGRAM\lang) into directory\lang.
+inline bool InstallTranslations(const char* program, const char* directory)
 {
-    char directory[MAX_PATH], lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
-    if (!MakeFreshDirectory(name, directory) || !InstallProgram("dovenar", directory)) return false;
+    char lang[MAX_PATH], pattern[MAX_PATH], built[MAX_PATH];
     JoinPath(lang, directory, "lang");
     CreateDirectoryA(lang, nullptr);
-    std::snprintf(built, sizeof built, "%s\\dovenar\\lang", BuildDirectory());
+    std::snprintf(built, sizeof built, "%s\\%s\\lang", BuildDirectory(), program);
     JoinPath(pattern, built, "*.mo");
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(pattern, &found);
@@ -51,6 +49,17 @@ inline bool StartWithLanguage(TestProgram* program, const char* name, const char
         CopyFileA(from, to, FALSE);
     } while (FindNextFileA(search, &found));
     FindClose(search);
+    return true;
+}
+
+// Installs dovenar and its translations into a fresh directory NAME, with a settings
+// file that chose `code` ("" or null: none, Windows' language), and starts it there.
+inline bool StartWithLanguage(TestProgram* program, const char* name, const char* code)
+{
+    char directory[MAX_PATH];
+    if (!MakeFreshDirectory(name, directory) || !InstallProgram("dovenar", directory) ||
+        !InstallTranslations("dovenar", directory))
+        return false;
     std::vector<unsigned char> bytes = SettingsBytes(41.01, 28.98, "Istanbul", 3);
     SettingsBlock block;
     SetDefaultSettingsBlock(&block);

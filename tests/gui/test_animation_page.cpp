@@ -1,6 +1,7 @@
 // The praying animation page: the prayer list, the steps on the page's timer, pause and
 // resume, the delay, the recitation panels and the article.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
+// gui: parts 3  (its cases take 80 s one after another)
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 

@@ -1,11 +1,13 @@
-// The windows in each of our languages: every page's texts taken from the translations
-// (the pseudo-language shows any that is not), none cut by its control, the language's
-// letters all in the face the program gives them (none drawn as a box), right-to-left
-// languages mirrored with the first tab at the right; a screenshot of every page.
+// The windows in each of our languages: every page's and dialog's texts taken from the
+// translations (the pseudo-language shows any that is not), none cut by its control, the
+// language's letters all in the face the program gives them (none drawn as a box), right-
+// to-left languages mirrored with the first tab at the right; a screenshot of every page
+// and dialog, and of a message box each dialog shows for a refused value.
 // clock: 2024-03-20 15:00:00 Europe/Istanbul
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 #include "tests/gui/language_install.h"
+#include "tests/gui/text_fit.h"
 
 #include "common/settings_block.h"
 #include "common/ui_text_win32.h"
@@ -35,6 +37,23 @@ static std::wstring FaceOf(const char* code)
     return LanguageFaceName(code, face, LF_FACESIZE) ? face : L"MS Sans Serif";
 }
 
+// The font the texts are measured in, selected into dc: the program's own for the
+// language (its rule, on this system's faces), else the templates' 8-point face.
+static HFONT MeasuringFont(const char* code, HDC dc)
+{
+    HFONT font = MakeLanguageFont(code);
+    if (!font) {
+        LOGFONTW face = {};
+        face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+        face.lfWeight = FW_NORMAL;
+        face.lfCharSet = DEFAULT_CHARSET;
+        lstrcpynW(face.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
+        font = CreateFontIndirectW(&face);
+    }
+    SelectObject(dc, font);
+    return font;
+}
+
 static bool StartInLanguage(TestProgram* program, const char* code, const char* directoryName = nullptr)
 {
     return StartWithLanguage(program, directoryName ? directoryName : code, code);
@@ -58,8 +77,9 @@ struct PageCheck {
 };
 
 // The characters of a text that the font in the DC has no glyph for (drawn as boxes):
-// the language's letters, and Latin letters and signs inside a translation ("GMT", "(").
-static int MissingGlyphs(HDC dc, const std::wstring& text, wchar_t* first)
+// the language's letters, and the Latin letters and signs inside a translation ("GMT",
+// "UTC+03:00", "(manual.html)").
+static int UndrawnCharacters(HDC dc, const std::wstring& text, wchar_t* first)
 {
     std::vector<WORD> glyphs(text.size() + 1);
     if (GetGlyphIndicesW(dc, text.c_str(), (int)text.size(), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
@@ -102,42 +122,17 @@ static bool ShowsData(int id)
            id == IDC_TODAY_CONVENTION;
 }
 
-// Room a control's frame takes beside its text: a check box's box, a button's edges.
-static const int kCheckBoxRoom = 16;
-static const int kButtonRoom = 6;
-static const int kGroupRoom = 12;
-
 static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
 {
     PageCheck* check = reinterpret_cast<PageCheck*>(context);
-    char kind[32];
-    GetClassNameOf(control, kind, sizeof kind);
-    if (lstrcmpiA(kind, "Static") && lstrcmpiA(kind, "Button")) return TRUE;
-    if (!IsWindowVisible(control)) return TRUE;
-    std::wstring text = WideText(control);
-    if (text.empty()) return TRUE;
-    LONG style = GetWindowLongA(control, GWL_STYLE);
-    RECT client;
-    GetClientRect(control, &client);
-    int width = client.right - client.left, height = client.bottom - client.top;
-    bool wraps = !lstrcmpiA(kind, "Static") && (style & SS_TYPEMASK) <= SS_RIGHT;
-    if (!lstrcmpiA(kind, "Static") && ((style & SS_TYPEMASK) > SS_RIGHT && (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP))
-        return TRUE;   // icons, frames, pictures
-    int room = 0;
-    LONG type = style & BS_TYPEMASK;
-    if (!lstrcmpiA(kind, "Button")) {
-        room = type == BS_GROUPBOX ? kGroupRoom : (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX ||
-                                                  type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)
-                                                     ? kCheckBoxRoom : kButtonRoom;
-        wraps = (style & BS_MULTILINE) != 0;
-    }
-    // The font the program gives this text (by its own rule, on this system's faces).
-    HFONT textFont = LanguageFontForText(check->code, text.c_str());
+    // The font the program gives this text (its own rule, on this system's faces).
+    HFONT textFont = LanguageFontForText(check->code, WideControlText(control).c_str());
     SelectObject(check->dc, textFont ? textFont : check->font);
-    RECT need = {0, 0, width - room, 0};
-    UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
-    DrawTextW(check->dc, text.c_str(), -1, &need, format);
-    bool cut = wraps ? need.bottom > height : need.right > width - room;
+    TextFit fit = FitOfControlText(control, check->dc);
+    if (!fit.measured) return TRUE;
+    const std::wstring& text = fit.text;
+    const RECT& need = fit.need;
+    bool cut = fit.cut;
     ControlPlace place = PlaceOf(control, check->page);
     if (cut && !std::strcmp(check->code, "en")) CutInEnglish.push_back(place);
     bool layoutFault = false;
@@ -151,13 +146,13 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
         char utf8[512];
         WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
         std::printf("  %s %s: control %d cut (%ld x %ld needed, %d x %d there): %s\n", check->code, check->page,
-                    GetDlgCtrlID(control), need.right, need.bottom, width - room, height, utf8);
+                    GetDlgCtrlID(control), need.right, need.bottom, fit.width, fit.height, utf8);
     }
     wchar_t first = 0;
-    int boxes = MissingGlyphs(check->dc, text, &first);
+    int boxes = UndrawnCharacters(check->dc, text, &first);
     if (boxes > 0) {
         check->boxes += boxes;
-        std::printf("  %s %s: control %d: %d letters without a glyph in the face, the first U+%04X\n", check->code,
+        std::printf("  %s %s: control %d: %d characters without a glyph in the face, the first U+%04X\n", check->code,
                     check->page, GetDlgCtrlID(control), boxes, (unsigned)first);
     }
     if (!std::strcmp(check->code, "qps") && !ShowsData(GetDlgCtrlID(control))) {   // no plain English letter in a translated text
@@ -169,6 +164,19 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
         }
     }
     return TRUE;
+}
+
+// What a page's or dialog's check counted: no text cut (English's own cuts are the
+// layout's; the pseudo-language's longer texts show where a longer translation will not
+// fit, printed, not counted), none outside the translations, and the language's own
+// letters drawn, not boxes (Urdu's heh goal and yeh barree too), nor the Latin letters
+// and signs amid them.
+static void CheckCounts(const PageCheck& check)
+{
+    const char* code = check.code;
+    if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
+    CHECK_EQ(check.english, 0);
+    if (std::strcmp(code, "qps")) CHECK_EQ(check.boxes, 0);
 }
 
 static void EveryPageInEveryLanguage()
@@ -195,17 +203,8 @@ static void EveryPageInEveryLanguage()
             if (rects) CHECK(first.right > (control.left + control.right) / 2);
         }
         HDC dc = CreateCompatibleDC(nullptr);
-        HFONT font = MakeLanguageFont(code);   // the program's rule, on this system's faces
-        if (!font) {
-            LOGFONTW face = {};
-            face.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
-            face.lfWeight = FW_NORMAL;
-            face.lfCharSet = DEFAULT_CHARSET;
-            lstrcpynW(face.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
-            font = CreateFontIndirectW(&face);
-        }
+        HFONT font = MeasuringFont(code, dc);
         std::printf("  %s: %ls\n", code, FaceOf(code).c_str());
-        SelectObject(dc, font);
         for (int page = 0; page < kPageCount; ++page) {
             SelectTab(tab, page);
             HWND shown = nullptr;
@@ -224,13 +223,7 @@ static void EveryPageInEveryLanguage()
                 }
                 PageCheck check = {code, pass == 0 ? kPageNames[page] : "today-further", font, dc, 0, 0, 0};
                 EnumChildWindows(shown, CheckControl, reinterpret_cast<LPARAM>(&check));
-                // English's own cuts are the layout's; the pseudo-language's longer texts show
-                // where a longer translation will not fit (printed above), not counted.
-                if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
-                CHECK_EQ(check.english, 0);
-                // The language's own letters drawn, not boxes (Urdu's heh goal and yeh barree
-                // too), nor the Latin letters and signs amid them.
-                if (std::strcmp(code, "qps")) CHECK_EQ(check.boxes, 0);
+                CheckCounts(check);
                 char name[64];
                 std::snprintf(name, sizeof name, "lang\\%s-%s", code, check.page);
                 CHECK(SaveScreenshot(program.window, name));
@@ -285,6 +278,95 @@ static void TownWithANonLatinNameIsSavedAndListed()
     }
     CHECK(WideText(GetDlgItem(page, IDC_TOWN_NAME)) == kCairo);
     CHECK(CloseProgram(&again));
+}
+
+// ---- The dialogs ---------------------------------------------------------------------
+
+// The options page's dialogs: the button that opens each, its name in the screenshots,
+// a box of it and a text there that the dialog refuses (with a message box) on `press`.
+struct DialogCase {
+    const char* name;
+    int opener;
+    int refusedBox;
+    const char* refusedText;
+    int press;
+};
+static const DialogCase kDialogs[] = {
+    {"more", IDC_CONVENTION_MORE, IDC_ADJUST_FAJR, "500", IDOK},
+    {"congregation", IDC_CONGREGATION, IDC_IQAMAH_FIRST, "x", IDOK},
+    {"match", IDC_MATCH_MOSQUE, IDC_MATCH_TIMES, "2024-06-01,03:24,05:14,12:52,16:49,20:19,22:03", IDC_MATCH_FIT},
+};
+
+// Whether a text holds a plain (unaccented) English letter: the pseudo-language has none.
+static bool HasPlainLetter(const std::wstring& text)
+{
+    for (wchar_t c : text)
+        if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z')) return true;
+    return false;
+}
+
+// One dialog of the options page in one language: its controls' texts fit and come from
+// the translations, it is mirrored in the right-to-left languages, and the message box of
+// a refused value is translated too (Wine does not mirror message boxes). Screenshots
+// CODE-NAME and CODE-NAME-refused.
+static void CheckDialog(TestProgram* program, HWND page, const DialogCase& dialogCase, const char* code, HDC dc,
+                        HFONT font)
+{
+    PostClick(GetDlgItem(page, dialogCase.opener));
+    HWND dialog = WaitForOwnedBox(program, program->window);
+    if (!CHECK(dialog != nullptr)) {
+        std::printf("  %s %s: no dialog\n", code, dialogCase.name);
+        return;
+    }
+    CHECK_EQ((GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, IsRightToLeft(code));
+    if (!std::strcmp(code, "qps")) {
+        std::wstring caption = WideText(dialog);
+        if (!CHECK(!HasPlainLetter(caption))) std::printf("  %s: caption not from the translations\n", dialogCase.name);
+    }
+    PageCheck check = {code, dialogCase.name, font, dc, 0, 0, 0};
+    EnumChildWindows(dialog, CheckControl, reinterpret_cast<LPARAM>(&check));
+    CheckCounts(check);
+    char name[64];
+    std::snprintf(name, sizeof name, "lang\\%s-%s", code, dialogCase.name);
+    CHECK(SaveScreenshot(dialog, name));
+
+    SetText(GetDlgItem(dialog, dialogCase.refusedBox), dialogCase.refusedText);
+    PostClick(GetDlgItem(dialog, dialogCase.press));
+    HWND box = WaitForOwnedBox(program, dialog);
+    if (CHECK(box != nullptr)) {
+        std::wstring message = WideText(GetDlgItem(box, 0xFFFF));
+        CHECK(!message.empty());
+        if (!std::strcmp(code, "qps") && !CHECK(!HasPlainLetter(message))) {
+            char utf8[1024];
+            WideCharToMultiByte(CP_UTF8, 0, message.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
+            std::printf("  %s: message not from the translations: %s\n", dialogCase.name, utf8);
+        }
+        std::snprintf(name, sizeof name, "lang\\%s-%s-refused", code, dialogCase.name);
+        CHECK(SaveScreenshot(box, name));
+        DismissMessageBox(box);
+        CHECK(WaitFor([&] { return !IsWindow(box); }));
+    }
+    PostClick(GetDlgItem(dialog, IDCANCEL));
+    CHECK(WaitFor([&] { return !IsWindow(dialog); }));
+}
+
+static void EveryDialogInEveryLanguage()
+{
+    for (const char* code : kLanguages) {
+        TestProgram program;
+        char directory[32];
+        std::snprintf(directory, sizeof directory, "dialogs-%s", code);
+        REQUIRE(StartInLanguage(&program, code, directory));
+        HWND tab = GetDlgItem(program.window, IDC_TAB);
+        HWND page = nullptr;
+        REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
+        HDC dc = CreateCompatibleDC(nullptr);
+        HFONT font = MeasuringFont(code, dc);
+        for (const DialogCase& dialogCase : kDialogs) CheckDialog(&program, page, dialogCase, code, dc, font);
+        DeleteDC(dc);
+        DeleteObject(font);
+        CHECK(CloseProgram(&program));
+    }
 }
 
 // The widths of the runs of ink columns across a picture's rows top to bottom: the
@@ -371,6 +453,7 @@ static void NumbersReadLeftToRightInAMirroredWindow()
 
 static const GuiTest kTests[] = {
     {"EveryPageInEveryLanguage", EveryPageInEveryLanguage},
+    {"EveryDialogInEveryLanguage", EveryDialogInEveryLanguage},
     {"TownWithANonLatinNameIsSavedAndListed", TownWithANonLatinNameIsSavedAndListed},
     {"NumbersReadLeftToRightInAMirroredWindow", NumbersReadLeftToRightInAMirroredWindow},
 };

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# check_install_cli.sh SOURCE_DIR WORK_DIR: scripts/install-cli into a fresh prefix puts
-# both tools and both manual pages where a user and man look for them, and the installed
-# tools find a town with no data file anywhere near them.
+# check_install_cli.sh SOURCE_DIR WORK_DIR [BUILD_DIR]: scripts/install-cli into a fresh
+# prefix puts both tools and both manual pages where a user and man look for them, and the
+# installed tools find a town with no data file anywhere near them. The script builds in
+# BUILD_DIR when given (an optimised build of this source that already holds the tools:
+# the test run's own, so that the tools are not compiled twice), else in a fresh one.
 set -eu
 top=$1
 work=$2
+build=${3:-$work/build}
 rm -rf "$work"
 mkdir -p "$work/empty"
 fail() { echo "install-cli: $*" >&2; exit 1; }
@@ -16,7 +19,7 @@ HOME="$work/home" INSTALL_CLI_BUILD="$work/build" "$top/scripts/install-cli" "" 
 grep -q "usage: scripts/install-cli" "$work/log" || fail "an empty prefix is refused without the usage"
 [ ! -e "$work/home" ] && [ ! -e "$work/build" ] || fail "an empty prefix built or installed something"
 
-INSTALL_CLI_BUILD="$work/build" JOBS=2 "$top/scripts/install-cli" "$work/prefix" >"$work/log" 2>&1 ||
+INSTALL_CLI_BUILD="$build" JOBS=2 "$top/scripts/install-cli" "$work/prefix" >"$work/log" 2>&1 ||
   { cat "$work/log"; fail "the script failed"; }
 for tool in dovenar-cli varkel-cli; do
   [ -x "$work/prefix/bin/$tool" ] || fail "no bin/$tool"

@@ -46,9 +46,11 @@ TEST(AnimationPageTemplate, ControlsInTemplateOrder)
         {311, "Next >", "Button", 378, 184, 37, 14, {"BS_PUSHBUTTON", "BS_CENTER", "WS_TABSTOP"}},
         {300, "", "ComboBox", 5, 3, 410, 118,
          {"CBS_DROPDOWNLIST", "CBS_OWNERDRAWFIXED", "CBS_HASSTRINGS", "WS_VSCROLL", "WS_TABSTOP"}},
-        {302, "", "Edit", 5, 101, 410, 39,
+        {312, "", "Edit", 5, 101, 410, 41,
+         {"ES_MULTILINE", "ES_RIGHT", "ES_READONLY", "ES_AUTOVSCROLL", "WS_VSCROLL", "WS_BORDER", "WS_TABSTOP"}},
+        {302, "", "Edit", 5, 142, 410, 20,
          {"ES_MULTILINE", "ES_READONLY", "ES_AUTOVSCROLL", "WS_VSCROLL", "WS_BORDER", "WS_TABSTOP"}},
-        {303, "", "Edit", 5, 140, 410, 42,
+        {303, "", "Edit", 5, 162, 410, 20,
          {"ES_MULTILINE", "ES_READONLY", "ES_AUTOVSCROLL", "WS_VSCROLL", "WS_BORDER", "WS_TABSTOP"}},
     };
     RcTemplate t = ReadRcTemplate("dovenar/resources/page_animation.rc", "IDD_PT_ANIMATION",
@@ -79,7 +81,9 @@ TEST(AnimationPageTemplate, ControlsInTemplateOrder)
     }
     EXPECT_EQ(controls[8].exStyle, "WS_EX_CLIENTEDGE");   // the delay edit's sunken edge
     // The panels wrap: a horizontal scroll would cut long lines at the right edge.
-    for (size_t panel : {15u, 16u}) {
+    // The Arabic panel reads right to left.
+    EXPECT_TRUE(HasWord(controls[15].exStyle, "WS_EX_RTLREADING")) << controls[15].exStyle;
+    for (size_t panel : {15u, 16u, 17u}) {
         EXPECT_FALSE(HasWord(controls[panel].style, "ES_AUTOHSCROLL")) << controls[panel].style;
         EXPECT_FALSE(HasWord(controls[panel].style, "WS_HSCROLL")) << controls[panel].style;
     }

@@ -74,6 +74,7 @@ TEST(CldrNames, TableEqualsCldrXml)
         for (const char* m : n->hijriMonths) std::fprintf(out, "\t%s", m);
         for (const char* d : n->weekdays) std::fprintf(out, "\t%s", d);
         for (const char* d : n->weekdayAbbreviations) std::fprintf(out, "\t%s", d);
+        for (const char* d : n->weekdayLetters) std::fprintf(out, "\t%s", d);
         for (const char* d : n->digits) std::fprintf(out, "\t%s", d);
         for (const char* p : n->datePatterns) std::fprintf(out, "\t%s", p);
         std::fprintf(out, "\t%s\t%s\n", n->rightToLeft ? "rtl" : "ltr", n->ownName);

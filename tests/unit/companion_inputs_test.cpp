@@ -3,7 +3,10 @@
 // edit's text, the zone from the system's bias, the report date, the Hijri date box.
 #include "varkel/companion_inputs.h"
 
+#include "common/messages.h"
 #include "common/system_zone.h"
+#include "tests/unit/tool_run.h"
+#include "varkel/companion_report.h"
 #include "varkel/companion_settings.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +189,34 @@ TEST(FormatHijriDateBox, TextBeforeAndAfterTheHijra)
     EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nTuesday 28, Thw al-Hijjah, 1 B.H.");
     FormatHijriDateBox(GregorianToHijriByMoonPhases(2024, 3, 11), text, sizeof text);
     EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nMonday 30, SHa`baan, 1445 A.H.");
+}
+
+// In a translation the box takes CLDR's names of the language (Turkish "Salı",
+// "Ramazan"; Arabic "الثلاثاء", "رمضان") and its digits; the Qiblah's angle reads from the
+// left in a right-to-left language.
+TEST(FormatHijriDateBox, InTheUsersLanguage)
+{
+    static std::string turkish = ReadWholeFile(std::string(DOVENAR_BINARY_DIR) + "/lang/tr.mo");
+    static std::string arabic = ReadWholeFile(std::string(DOVENAR_BINARY_DIR) + "/lang/ar.mo");
+    char text[256];
+    ASSERT_TRUE(UseLanguage("tr", turkish.data(), turkish.size()));
+    FormatHijriDateBox(GregorianToHijriByMoonPhases(2024, 3, 12), text, sizeof text);
+    EXPECT_STREQ(text, "H\xC4\xB0" "CR\xC4\xB0 / M\xC4\xB0LAD\xC4\xB0 TAR\xC4\xB0H:\nSal\xC4\xB1 1, Ramazan, 1445 H.");
+    ASSERT_TRUE(UseLanguage("ar", arabic.data(), arabic.size()));
+    FormatHijriDateBox(GregorianToHijriByMoonPhases(2024, 3, 12), text, sizeof text);
+    EXPECT_STREQ(text, "\xD8\xA7\xD9\x84\xD8\xAA\xD8\xA7\xD8\xB1\xD9\x8A\xD8\xAE \xD8\xA7\xD9\x84\xD9\x87\xD8\xAC\xD8\xB1\xD9\x8A / "
+                       "\xD8\xA7\xD9\x84\xD9\x85\xD9\x8A\xD9\x84\xD8\xA7\xD8\xAF\xD9\x8A:\n"
+                       "\xD8\xA7\xD9\x84\xD8\xAB\xD9\x84\xD8\xA7\xD8\xAB\xD8\xA7\xD8\xA1 \xD9\xA1\xD8\x8C "   // الثلاثاء ١،
+                       "\xD8\xB1\xD9\x85\xD8\xB6\xD8\xA7\xD9\x86\xD8\x8C \xD9\xA1\xD9\xA4\xD9\xA4\xD9\xA5 "   // رمضان، ١٤٤٥
+                       "\xD9\x87\xD9\x80");                                                         // هـ
+    FormatQiblahBearing(132.44, text, sizeof text);
+    EXPECT_STREQ(text, "\xE2\x80\xAA\xD9\xA1\xD9\xA3\xD9\xA2\xC2\xB0 \xD9\xA2\xD9\xA6'\xE2\x80\xAC "
+                       "\xD8\xB4\xD8\xB1\xD9\x82 \xD8\xA7\xD9\x84\xD8\xB4\xD9\x85\xD8\xA7\xD9\x84");   // ‪١٣٢° ٢٦'‬ شرق الشمال
+    UseEnglish();
+    FormatHijriDateBox(GregorianToHijriByMoonPhases(2024, 3, 12), text, sizeof text);
+    EXPECT_STREQ(text, "HIJRI / GREGORIAN DATE:\nTuesday 1, RamaDHaan, 1445 A.H.");   // English as it always was
+    FormatQiblahBearing(132.44, text, sizeof text);
+    EXPECT_STREQ(text, "132\xC2\xB0 26' E of north");
 }
 
 TEST(CompanionSettingsForLocation, SignsAndRules)

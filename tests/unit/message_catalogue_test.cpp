@@ -97,9 +97,10 @@ TEST(MessageCatalogue, PseudoLanguageMarksEveryText)
         for (char c : english) englishCharacters += ((unsigned char)c & 0xC0) != 0x80;
         EXPECT_GE(characters * 10, englishCharacters * 14) << english << " -> " << text;
         for (const char* p = text; *p; ++p) {
-            if (*p == '%') {   // skip the directive: flags, width, precision, conversion
+            if (*p == '%') {   // skip the directive: flags, width, precision, length, conversion
                 ++p;
                 while (*p && std::strchr("-+ #0123456789.", *p)) ++p;
+                while (*p && std::strchr("hlLzjt", *p)) ++p;
                 continue;
             }
             EXPECT_FALSE((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z')) << english << " -> " << text;

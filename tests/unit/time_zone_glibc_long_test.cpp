@@ -17,12 +17,35 @@
 
 static const int kShards = 16;
 
+// glibc's offsets in force a day before, at and a day after a wall time (read as UTC),
+// for one hour of the day on one day after another: each day's three share two with the
+// day before's, so glibc is asked each instant once (its asking is most of this test's
+// time).
+struct DayAround {
+    bool filled = false;
+    std::int64_t wall = 0;
+    GlibcOffset offsets[3];
+};
+
+static void MoveAroundTo(DayAround* around, std::int64_t wall)
+{
+    if (around->filled && wall == around->wall + 86400) {
+        around->offsets[0] = around->offsets[1];
+        around->offsets[1] = around->offsets[2];
+        around->offsets[2] = GlibcOffsetAt(wall + 86400);
+    } else {
+        for (int k = 0; k < 3; ++k) around->offsets[k] = GlibcOffsetAt(wall + (k - 1) * 86400);
+    }
+    around->wall = wall;
+    around->filled = true;
+}
+
 // glibc's offset at a wall time: of the offsets in force a day around it, the one whose
 // instant shows that wall time and comes first; when none does (a skipped hour), the
 // one in force just before the skip.
-static GlibcOffset GlibcAtWallTime(std::int64_t wall)
+static GlibcOffset GlibcAtWallTime(std::int64_t wall, const DayAround& day)
 {
-    GlibcOffset around[3] = {GlibcOffsetAt(wall - 86400), GlibcOffsetAt(wall), GlibcOffsetAt(wall + 86400)};
+    const GlibcOffset(&around)[3] = day.offsets;
     if (around[0] == around[1] && around[1] == around[2]) return around[0];
     bool found = false;
     std::int64_t earliest = 0;
@@ -91,12 +114,16 @@ TEST_P(ZoneDataAgainstGlibc, EveryDayAtNoonAndHalfPastTwo)
     for (int zone = GetParam(); zone < ZoneCount(); zone += kShards) {
         if (!check.count(ZoneName(zone))) continue;
         UseGlibcZone(kDefaultZoneinfoDir, ZoneName(zone));
+        DayAround around[2];   // one for each hour, new for each zone
         int failures = 0;
         for (std::int64_t d = firstDay; d <= lastDay && failures < 3; ++d) {
             int y, m, day;
             CivilFromDays(d, &y, &m, &day);
-            for (double h : hours) {
-                GlibcOffset expected = GlibcAtWallTime(d * 86400 + static_cast<std::int64_t>(h * 3600));
+            for (int k = 0; k < 2; ++k) {
+                double h = hours[k];
+                std::int64_t wall = d * 86400 + static_cast<std::int64_t>(h * 3600);
+                MoveAroundTo(&around[k], wall);
+                GlibcOffset expected = GlibcAtWallTime(wall, around[k]);
                 ZoneOffset actual = ZoneOffsetAtLocalTime(zone, y, m, day, h);
                 if (actual.offsetMinutes != Minutes(expected.seconds) || actual.daylight != expected.daylight) {
                     ++failures;

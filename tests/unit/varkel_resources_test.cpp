@@ -39,20 +39,22 @@ std::vector<Control> DialogControls()
 
 TEST(VarkelResources, InputDialogControlsInTemplateOrder)
 {
+    // Widened since, 271 to 300 units, for the translations' longer words (the buttons,
+    // the radio buttons, "Get" and the labels), the other places kept.
     const Control expected[] = {
-        {1, 48, 160, 50, 14},   {2, 108, 160, 50, 14}, {9, 172, 160, 50, 14}, {109, 17, 56, 16, 13},
-        {110, 36, 56, 16, 13},  {108, 33, 20, 16, 13}, {107, 14, 20, 16, 13}, {101, 16, 94, 36, 40},
-        {102, 72, 94, 48, 40},  {106, 57, 60, 32, 9},  {105, 89, 60, 32, 9},  {103, 92, 24, 32, 9},
-        {104, 56, 24, 32, 9},   {-1, 4, 82, 132, 34},  {-1, 20, 80, 24, 9},   {-1, 88, 80, 20, 9},
-        {-1, 4, 8, 132, 32},    {-1, 4, 44, 132, 32},  {111, 148, 68, 108, 9}, {99, 148, 48, 32, 12},
-        {-1, 202, 50, 52, 9},   {100, 148, 24, 64, 12}, {-1, 216, 26, 44, 9}, {-1, 142, 12, 120, 104},
-        {-1, 152, 9, 68, 9},    {112, 180, 48, 20, 12},
-        // Added since: whose summer-time rules apply, in the frame under the box.
-        {200, 148, 80, 110, 32},
-        // The zone chooser under the frames, the buttons moved down for it.
-        {-1, 6, 124, 22, 9},     {113, 30, 122, 232, 120},
-        // The high-latitude rule under the zone, the buttons moved down again for it.
-        {-1, 6, 142, 50, 9},     {114, 58, 140, 204, 60},
+        {1, 52, 160, 60, 14},   {2, 120, 160, 60, 14}, {9, 188, 160, 60, 14}, {109, 14, 56, 16, 13},
+        {110, 33, 56, 16, 13},  {108, 33, 20, 16, 13}, {107, 14, 20, 16, 13}, {101, 16, 94, 36, 40},
+        {102, 72, 94, 48, 40},  {106, 54, 60, 42, 9},  {105, 98, 60, 42, 9},  {103, 98, 24, 42, 9},
+        {104, 54, 24, 42, 9},   {-1, 4, 82, 140, 34},  {-1, 16, 80, 44, 9},   {-1, 72, 80, 44, 9},
+        {-1, 4, 8, 140, 32},    {-1, 4, 44, 140, 32},  {111, 156, 68, 136, 9}, {99, 156, 48, 32, 12},
+        {-1, 228, 50, 66, 9},   {100, 156, 24, 68, 12}, {-1, 228, 26, 66, 9}, {-1, 150, 12, 146, 104},
+        {-1, 160, 9, 100, 9},   {112, 190, 48, 34, 12},
+        // Whose summer-time rules apply, in the frame under the box.
+        {200, 156, 80, 136, 34},
+        // The zone chooser under the frames.
+        {-1, 6, 124, 40, 9},     {113, 48, 122, 248, 120},
+        // The high-latitude rule under the zone.
+        {-1, 6, 142, 70, 9},     {114, 78, 140, 218, 60},
     };
     std::vector<Control> controls = DialogControls();
     ASSERT_EQ(controls.size(), sizeof expected / sizeof expected[0]);

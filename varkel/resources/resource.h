@@ -6,6 +6,8 @@
 // Buttons of the main window
 #define IDC_CREATE_TIMES_BUTTON 50000
 #define IDC_HIJRI_DATE_BUTTON 50001
+#define IDC_PROGRAM_NAME 50002   // "Varkel", large
+#define IDC_WHAT_IT_DOES 50003   // the line of what the tool does
 
 // Input dialog IDD_PTIMES
 #define IDC_CREATE_TIMES 1

@@ -36,7 +36,7 @@ static const char kLinkTarget[] = "C:\\elsewhere";
 static const char* const kDataFiles[] = {"panim.dat", "ptdata.txt"};
 // The pages the author page and the Start menu open: with the programs, which users may
 // not change, not in the data directory.
-static const char* const kProgramPages[] = {"manual.html", "prayer-times.html"};
+static const char* const kProgramPages[] = {"manual.html", "prayer-times.html", "recitations.txt"};
 static const char* const kShortcuts[] = {"Dovenar manual.lnk", "Dovenar.lnk", "Uninstall Dovenar.lnk", "Varkel.lnk"};
 // The translations beside the programs: for each language of po/LINGUAS its catalogue and
 // the manual's first page in it.
@@ -98,12 +98,12 @@ static std::vector<unsigned char> ReadBytes(const std::string& path)
 // manifest.
 static void CheckInstalledFiles(const std::string& folder, const std::string& data)
 {
-    std::vector<std::string> programs = {"dovenar.exe", "manual.html", "prayer-times.html", "uninstall.exe",
-                                         "varkel.exe"};
+    std::vector<std::string> programs = {"dovenar.exe", "manual.html", "prayer-times.html", "recitations.txt",
+                                         "uninstall.exe", "varkel.exe"};
     CHECK(FileNamesIn(folder) == programs);
     CHECK(FileNamesIn(Join(folder, "lang")) == TranslationFiles());
     struct Shipped { const char* const* names; int count; const std::string& where; } shipped[] = {
-        {kDataFiles, 2, data}, {kProgramPages, 2, folder},
+        {kDataFiles, 2, data}, {kProgramPages, 3, folder},
     };
     for (const Shipped& files : shipped) {
         for (int i = 0; i < files.count; ++i) {
@@ -645,7 +645,7 @@ static void PortableZipRunsFromItsOwnFolder()
     UninstallLeftovers();
     REQUIRE(!RegistryKeyExists(HKEY_LOCAL_MACHINE, kAppPathsKey));
     std::vector<std::string> files = {"LICENSE.txt", "dovenar.exe", "manual.html", "panim.dat",
-                                      "prayer-times.html", "ptdata.txt", "varkel.exe"};
+                                      "prayer-times.html", "ptdata.txt", "recitations.txt", "varkel.exe"};
     CHECK(FileNamesIn(unpacked) == files);
     CHECK(FileNamesIn(Join(unpacked, "lang")) == TranslationFiles());
     CheckSettingsKeptIn(unpacked, Join(unpacked, "dovenar.exe"), unpacked);

@@ -2,7 +2,12 @@
 """Checks the program's CLDR names (dumped by cldr_names_test, one tab-separated row per
 language) against the CLDR XML read here on its own: each value from the language's file
 at its plain path, else from root's, with no alias handling (none is needed on these
-paths for our languages, so a value the table got wrongly through an alias shows)."""
+paths for our languages, so a value the table got wrongly through an alias shows).
+
+    check_cldr_names.py FILE          the table's rows (cldr_names_test)
+    check_cldr_names.py --grid FILE   a calendar grid per row: code, "own" or "western",
+                                      the seven column heads and the day numbers from 1
+                                      (calendar_languages_test)"""
 import sys
 import xml.etree.ElementTree as ET
 
@@ -19,6 +24,12 @@ def value(trees, path):
     raise SystemExit("no %s" % path)
 
 
+def weekday_letters(trees):
+    """The stand-alone narrow weekday names, Sunday first: a calendar's column heads."""
+    return [value(trees, "dates/calendars/calendar[@type='gregorian']/days/dayContext[@type='stand-alone']/"
+                  "dayWidth[@type='narrow']/day[@type='%s']" % d) for d in DAYS]
+
+
 def expected_row(code):
     trees = [ET.parse(MAIN + code + ".xml").getroot(), ET.parse(MAIN + "root.xml").getroot()]
     cal = "dates/calendars/calendar[@type='%s']/"
@@ -31,6 +42,7 @@ def expected_row(code):
         for d in DAYS:
             row.append(value(trees, cal % "gregorian" + "days/dayContext[@type='format']/"
                              "dayWidth[@type='%s']/day[@type='%s']" % (width, d)))
+    row += weekday_letters(trees)
     row += list(DIGITS.get(code, "0123456789"))
     for length in ("full", "long", "medium"):
         row.append(value(trees, cal % "gregorian" + "dateFormats/dateFormatLength[@type='%s']/"
@@ -46,7 +58,31 @@ def expected_row(code):
     return row
 
 
+def check_grids(path):
+    bad = 0
+    with open(path, encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f]
+    if not rows:
+        print("no grids")
+        bad += 1
+    for row in rows:
+        code, digits_kind, heads, days = row[0], row[1], row[2:9], row[9:]
+        trees = [ET.parse(MAIN + code + ".xml").getroot(), ET.parse(MAIN + "root.xml").getroot()]
+        want_heads = weekday_letters(trees)
+        if heads != want_heads:
+            print("%s heads %s, CLDR %s" % (code, heads, want_heads))
+            bad += 1
+        digits = "0123456789" if digits_kind == "western" else DIGITS.get(code, "0123456789")
+        want_days = ["".join(digits[int(c)] for c in str(d)) for d in range(1, len(days) + 1)]
+        if days != want_days:
+            print("%s (%s digits) days %s, want %s" % (code, digits_kind, days, want_days))
+            bad += 1
+    sys.exit(1 if bad else 0)
+
+
 def main():
+    if sys.argv[1] == "--grid":
+        check_grids(sys.argv[2])
     with open(sys.argv[1], encoding="utf-8") as f:
         rows = [line.rstrip("\n").split("\t") for line in f]
     codes = [r[0] for r in rows]
