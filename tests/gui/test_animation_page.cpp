@@ -309,8 +309,9 @@ void MorningPrayerEndsWithTheSupplication()
     CHECK(WaitForTexts(a, 1005, 2));        // the supplication and the glorifications
     Click(GetDlgItem(a.page, kNext));       // read: the lesson goes on at once
     // The hands come down and the figure sits (a few steps more, none of them waiting);
-    // finished, the last picture stays.
-    REQUIRE(WaitForRest(a, &strip, 1000));
+    // finished, the last picture stays. Quiet for two seconds, not one: on a loaded machine
+    // one of those steps came after a second's pause.
+    REQUIRE(WaitForRest(a, &strip, 2000));
     Sleep(200);
     Capture later;
     REQUIRE(CaptureStrip(a, &later));
@@ -472,12 +473,24 @@ void RefilledPanelKeepsNothingOfTheTextBefore()
     Finish(&a);
 }
 
-// Whether the strip and both panels stay as they are for `ms`.
+// Whether the strip and both panels stay as they are for `ms`, once the paint that goes
+// with the text just shown is done (on a loaded machine the strip is drawn a little after
+// the panels are filled; a lesson that goes on never settles, and then this is false).
+static const DWORD kSettlePollMs = 100, kLongestSettleMs = 1500;
 bool NothingMovesFor(const AnimationPage& a, DWORD ms)
 {
     Capture before, after;
-    std::string upper = Caption(a, kRecitation), lower = Caption(a, kMeaning);
-    if (!CaptureStrip(a, &before)) return false;
+    std::string upper, lower;
+    bool settled = false;
+    for (DWORD waited = 0; !settled && waited < kLongestSettleMs; waited += kSettlePollMs) {
+        upper = Caption(a, kRecitation);
+        lower = Caption(a, kMeaning);
+        if (!CaptureStrip(a, &before)) return false;
+        Sleep(kSettlePollMs);
+        settled = CaptureStrip(a, &after) && before.pixels == after.pixels && Caption(a, kRecitation) == upper &&
+                  Caption(a, kMeaning) == lower;
+    }
+    if (!settled) return false;
     Sleep(ms);
     return CaptureStrip(a, &after) && before.pixels == after.pixels && Caption(a, kRecitation) == upper &&
            Caption(a, kMeaning) == lower;
