@@ -466,8 +466,13 @@ void ShowLeftToRight(HWND window, const int* ids, int count)
     for (int i = 0; i < count; ++i) {
         HWND box = GetDlgItem(window, ids[i]);
         if (!box) continue;
-        SetWindowLongW(box, GWL_EXSTYLE, GetWindowLongW(box, GWL_EXSTYLE) & ~kMirrored);
+        // An editable combo box's text is in its own edit box: that one left to right, the
+        // box itself left as it is (made left to right after the fact, Wine lost its arrow).
+        HWND edit = GetWindow(box, GW_CHILD);
+        HWND turned = edit != nullptr ? edit : box;
+        SetWindowLongW(turned, GWL_EXSTYLE, GetWindowLongW(turned, GWL_EXSTYLE) & ~kMirrored);
         InvalidateRect(box, nullptr, TRUE);
+        if (edit != nullptr) InvalidateRect(edit, nullptr, TRUE);
     }
 }
 

@@ -74,7 +74,7 @@ static void PutAwayCurrentPage()
 
 // The pages' boxes of numbers, which read left to right also in a mirrored window.
 static const int kNumberBoxes[] = {IDC_LATITUDE, IDC_LONGITUDE, IDC_TIME_ZONE, IDC_CALENDAR_YEAR, IDC_REMIND_MINUTES,
-                                   IDC_ANIMATION_DELAY};
+                                   IDC_ANIMATION_DELAY, IDC_ZONE, IDC_LANGUAGE};
 
 void ShowSelectedPage()
 {

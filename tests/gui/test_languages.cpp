@@ -449,6 +449,21 @@ static void NumbersReadLeftToRightInAMirroredWindow()
             std::printf("\n");
         }
     }
+    // The zone as the box shows it (a zone's name and its offset, Latin data) reads left to
+    // right too: the combo box's own edit box is the one turned.
+    HWND zoneEdit = GetWindow(GetDlgItem(page, IDC_ZONE), GW_CHILD);
+    REQUIRE(zoneEdit != nullptr);
+    std::wstring zone = WideText(zoneEdit);
+    CHECK(zone.find(L"Europe/Istanbul") == 0);
+    CHECK((GetWindowLongA(zoneEdit, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) == 0);
+    font = MakeLanguageFont("ar");
+    std::vector<int> zoneExpected = DrawnRuns(zone.c_str(), font);
+    DeleteObject(font);
+    Capture zoneCapture;
+    REQUIRE(CaptureWindow(zoneEdit, &zoneCapture));
+    RECT zoneClient;
+    GetClientRect(zoneEdit, &zoneClient);
+    CHECK(InkRuns(zoneCapture, zoneClient) == zoneExpected);
     CHECK(SaveScreenshot(program.window, "lang\\ar-options-numbers"));
     CHECK(CloseProgram(&program));
 }
