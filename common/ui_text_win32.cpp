@@ -456,6 +456,19 @@ static BOOL CALLBACK TranslateChild(HWND child, LPARAM)
     return TRUE;
 }
 
+RECT PlaceInParent(HWND control, HWND parent)
+{
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    if (place.left > place.right) {
+        LONG right = place.left;
+        place.left = place.right;
+        place.right = right;
+    }
+    return place;
+}
+
 void ShowLeftToRight(HWND window, const int* ids, int count)
 {
     if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) return;

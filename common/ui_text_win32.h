@@ -49,6 +49,11 @@ void TranslateWindowTexts(HWND window);
 // edit box Wine draws "40.18" as "18.40". Nothing changes in a window left to right.
 void ShowLeftToRight(HWND window, const int* ids, int count);
 
+// A control's place in its parent's client area, left < right whatever the direction of
+// either (a mirrored parent counts from the right): where a control made again in its
+// place must go.
+RECT PlaceInParent(HWND control, HWND parent);
+
 // The face the windows use for a language that needs one ("ar", "bn"): the first of its
 // script's list that the system has; false for the template's own.
 bool LanguageFaceName(const char* code, wchar_t* face, int size);

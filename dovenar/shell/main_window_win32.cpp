@@ -181,16 +181,12 @@ static void MirrorMainWindow(HWND window, bool rightToLeft)
 // direction from its parent when it is made, so only a new one is mirrored (or not).
 static void RemakeTabControl(HWND window, bool rightToLeft)
 {
-    RECT place;
-    GetWindowRect(TabControl, &place);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-    int left = place.left < place.right ? place.left : place.right;
-    int width = place.left < place.right ? place.right - place.left : place.left - place.right;
+    RECT place = PlaceInParent(TabControl, window);
     LONG style = GetWindowLongW(TabControl, GWL_STYLE);
     LONG exStyle = GetWindowLongW(TabControl, GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL;
     DestroyWindow(TabControl);
     MirrorMainWindow(window, rightToLeft);
-    TabControl = CreateWindowExW(exStyle, WC_TABCONTROLW, L"", style, left, place.top, width,
+    TabControl = CreateWindowExW(exStyle, WC_TABCONTROLW, L"", style, place.left, place.top, place.right - place.left,
                                  place.bottom - place.top, window, reinterpret_cast<HMENU>(IDC_TAB),
                                  GetModuleHandleA(nullptr), nullptr);
     // The template's font, as the dialog manager gave it to the first one.
