@@ -42,10 +42,19 @@ static std::vector<wchar_t> WindowTextWide(HWND window)
     return text;
 }
 
+static bool IsTextFont(HFONT font);
+
 void SetTextUtf8(HWND window, const char* text)
 {
     std::vector<wchar_t> wide = Utf8ToWide(text);
-    if (std::wcscmp(WindowTextWide(window).data(), wide.data()) != 0) SetWindowTextW(window, wide.data());
+    if (std::wcscmp(WindowTextWide(window).data(), wide.data()) == 0) return;
+    // A label in one of the language's faces takes the one its new text needs.
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    if (!UsingEnglish() && font && IsTextFont(font)) {
+        HFONT wanted = LanguageFontForText(LanguageNames()->code, wide.data());
+        if (wanted && wanted != font) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(wanted), FALSE);
+    }
+    SetWindowTextW(window, wide.data());
 }
 
 void SetItemTextUtf8(HWND dialog, int id, const char* text)
@@ -168,6 +177,8 @@ void StartUserLanguage(const char* chosen, bool westernDigits)
 // and Bengali need faces with their letters (Windows' own first, then the free ones Linux
 // has under Wine); the Latin languages keep the template's font.
 static const wchar_t* const kArabicFaces[] = {L"Segoe UI", L"Tahoma", L"DejaVu Sans", L"Noto Sans Arabic", nullptr};
+// Urdu's own letters (heh goal, yeh barree) are in Segoe UI on Windows 10, not in Tahoma.
+static const wchar_t* const kUrduFaces[] = {L"Segoe UI", L"Noto Sans Arabic UI", L"Tahoma", L"DejaVu Sans", nullptr};
 static const wchar_t* const kBengaliFaces[] = {L"Nirmala UI", L"Vrinda", L"Noto Sans Bengali", nullptr};
 static const int kLanguageFontPoints = 8;   // the templates' size
 static const int kPointsPerInch = 72;
@@ -220,12 +231,25 @@ static bool FaceHasLetters(const wchar_t* faceName, const char* code)
     return true;
 }
 
+static bool IsArabicScript(const char* code)
+{
+    return !std::strcmp(code, "ar") || !std::strcmp(code, "ur") || !std::strcmp(code, "fa");
+}
+
+// The language's faces, best first, or null for the template's own.
+static const wchar_t* const* LanguageFaces(const char* code)
+{
+    if (!std::strcmp(code, "ur")) return kUrduFaces;
+    if (IsArabicScript(code)) return kArabicFaces;
+    if (!std::strcmp(code, "bn")) return kBengaliFaces;
+    return nullptr;
+}
+
 bool LanguageFaceName(const char* code, wchar_t* face, int size)
 {
-    bool arabic = !std::strcmp(code, "ar") || !std::strcmp(code, "ur") || !std::strcmp(code, "fa");
-    bool bengali = !std::strcmp(code, "bn");
-    if (!arabic && !bengali) return false;
-    const wchar_t* const* faces = arabic ? kArabicFaces : kBengaliFaces;
+    const wchar_t* const* faces = LanguageFaces(code);
+    if (!faces) return false;
+    bool arabic = IsArabicScript(code);
     // The first face that has all the language's letters, else the first the system has.
     const wchar_t* found = nullptr;
     for (int i = 0; faces[i]; ++i) {
@@ -270,13 +294,18 @@ HFONT MakeLanguageFontOfHeight(const char* code, int height)
     return LanguageFaceName(code, faceName, LF_FACESIZE) ? MakeFont(faceName, height) : nullptr;
 }
 
-HFONT MakeLanguageFont(const char* code)
+static int TemplateEmHeight()
 {
-    wchar_t faceName[LF_FACESIZE];
-    if (!LanguageFaceName(code, faceName, LF_FACESIZE)) return nullptr;
     HDC screen = GetDC(nullptr);
     int emHeight = -MulDiv(kLanguageFontPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
     ReleaseDC(nullptr, screen);
+    return emHeight;
+}
+
+// A face at the templates' size, its lines no taller than theirs.
+static HFONT MakeFaceFont(const wchar_t* faceName)
+{
+    int emHeight = TemplateEmHeight();
     HFONT font = MakeFont(faceName, emHeight);
     // A face whose lines are taller than the templates' at the same size (Bengali's, with
     // room for its vowel signs above and below) is made as tall as their lines instead,
@@ -289,6 +318,77 @@ HFONT MakeLanguageFont(const char* code)
         font = MakeFont(faceName, lines);   // a positive height: the whole line's
     }
     return font;
+}
+
+HFONT MakeLanguageFont(const char* code)
+{
+    wchar_t faceName[LF_FACESIZE];
+    if (!LanguageFaceName(code, faceName, LF_FACESIZE)) return nullptr;
+    return MakeFaceFont(faceName);
+}
+
+// The faces a text may take in a language: its own face first, then the rest of its list
+// that the system has, then the templates' own (Latin). Made once per language.
+static const int kMostTextFonts = 6;
+static HFONT TextFonts[kMostTextFonts];
+static int TextFontCount;
+static char TextFontCode[8];
+
+static void MakeTextFonts(const char* code)
+{
+    if (TextFontCount > 0 && !std::strcmp(TextFontCode, code)) return;
+    for (int i = 0; i < TextFontCount; ++i) DeleteObject(TextFonts[i]);
+    TextFontCount = 0;
+    lstrcpynA(TextFontCode, code, sizeof TextFontCode);
+    const wchar_t* const* faces = LanguageFaces(code);
+    if (!faces) return;
+    wchar_t own[LF_FACESIZE];
+    if (LanguageFaceName(code, own, LF_FACESIZE)) TextFonts[TextFontCount++] = MakeFaceFont(own);
+    BYTE charSet = IsArabicScript(code) ? ARABIC_CHARSET : DEFAULT_CHARSET;
+    for (int i = 0; faces[i] && TextFontCount < kMostTextFonts - 1; ++i)
+        if (lstrcmpW(faces[i], own) && HasFace(faces[i], charSet)) TextFonts[TextFontCount++] = MakeFaceFont(faces[i]);
+    TextFonts[TextFontCount++] = MakeFont(kTemplateFace, TemplateEmHeight());
+}
+
+// The characters of the text (spaces and direction marks aside) that the DC's font has
+// no glyph for: drawn as boxes.
+static int MissingGlyphCount(HDC dc, const wchar_t* text)
+{
+    int count = lstrlenW(text);
+    std::vector<WORD> glyphs((size_t)count + 1);
+    if (GetGlyphIndicesW(dc, text, count, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) return 0;
+    int missing = 0;
+    for (int i = 0; i < count; ++i) {
+        // Spaces, and the marks that steer joining and direction, are never drawn.
+        bool unseen = text[i] <= L' ' || text[i] == 0x00A0 || (text[i] >= 0x200B && text[i] <= 0x200F);
+        if (!unseen && glyphs[i] == 0xFFFF) ++missing;
+    }
+    return missing;
+}
+
+HFONT LanguageFontForText(const char* code, const wchar_t* text)
+{
+    MakeTextFonts(code);
+    if (TextFontCount == 0) return nullptr;
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, TextFonts[0]);
+    HFONT best = TextFonts[0];
+    int fewest = MissingGlyphCount(screen, text);
+    for (int i = 1; i < TextFontCount && fewest > 0; ++i) {
+        SelectObject(screen, TextFonts[i]);
+        int missing = MissingGlyphCount(screen, text);
+        if (missing < fewest) best = TextFonts[i], fewest = missing;
+    }
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return best;
+}
+
+static bool IsTextFont(HFONT font)
+{
+    for (int i = 0; i < TextFontCount; ++i)
+        if (TextFonts[i] == font) return true;
+    return false;
 }
 
 // The language's font, made for the language whose table row is FontLanguage; a change
@@ -346,11 +446,47 @@ static BOOL CALLBACK TranslateChild(HWND child, LPARAM)
 {
     HFONT font = LanguageFont();
     bool data = HoldsData(child);
+    if (!data) TranslateText(child);
+    // A label takes the language's face that has all its text's letters and signs: a face
+    // of one script may lack the Latin ones amid a translation ("UTC", "(", "Dovenar").
     // Boxes of data (names of places, zones and methods, coordinates) keep the template's
     // font where the language's face has no Latin letters.
+    if (font && !data) font = LanguageFontForText(LanguageNames()->code, WindowTextWide(child).data());
     if (font && (!data || MadeFontHasLatin)) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (!data) TranslateText(child);
     return TRUE;
+}
+
+RECT PlaceInParent(HWND control, HWND parent)
+{
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    if (place.left > place.right) {
+        LONG right = place.left;
+        place.left = place.right;
+        place.right = right;
+    }
+    return place;
+}
+
+void ShowLeftToRight(HWND window, const int* ids, int count)
+{
+    if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) return;
+    // Measured under Wine 8: neither WS_EX_LTRREADING nor ES_LEFT puts the digits back in
+    // order while the box itself is mirrored; a box made left to right draws them as in
+    // English. (A left-to-right mark would do it too, but it would become part of the text.)
+    const LONG kMirrored = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR;
+    for (int i = 0; i < count; ++i) {
+        HWND box = GetDlgItem(window, ids[i]);
+        if (!box) continue;
+        // An editable combo box's text is in its own edit box: that one left to right, the
+        // box itself left as it is (made left to right after the fact, Wine lost its arrow).
+        HWND edit = GetWindow(box, GW_CHILD);
+        HWND turned = edit != nullptr ? edit : box;
+        SetWindowLongW(turned, GWL_EXSTYLE, GetWindowLongW(turned, GWL_EXSTYLE) & ~kMirrored);
+        InvalidateRect(box, nullptr, TRUE);
+        if (edit != nullptr) InvalidateRect(edit, nullptr, TRUE);
+    }
 }
 
 void TranslateWindowTexts(HWND window)
@@ -358,4 +494,6 @@ void TranslateWindowTexts(HWND window)
     if (UsingEnglish()) return;
     if (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) TranslateText(window);
     EnumChildWindows(window, TranslateChild, 0);
+    // Wine has drawn the buttons already, in the template's font.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

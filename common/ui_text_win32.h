@@ -44,6 +44,16 @@ INT_PTR LanguageDialogBox(const wchar_t* name, HWND owner, DLGPROC procedure);
 // lists and boxes the program fills keep theirs. Sets the language's font on each.
 void TranslateWindowTexts(HWND window);
 
+// Boxes of numbers (coordinates, offsets, times, years) in a mirrored window, not
+// mirrored themselves, so that their digits read left to right as typed: in a mirrored
+// edit box Wine draws "40.18" as "18.40". Nothing changes in a window left to right.
+void ShowLeftToRight(HWND window, const int* ids, int count);
+
+// A control's place in its parent's client area, left < right whatever the direction of
+// either (a mirrored parent counts from the right): where a control made again in its
+// place must go.
+RECT PlaceInParent(HWND control, HWND parent);
+
 // The face the windows use for a language that needs one ("ar", "bn"): the first of its
 // script's list that the system has; false for the template's own.
 bool LanguageFaceName(const char* code, wchar_t* face, int size);
@@ -52,6 +62,11 @@ bool LanguageFaceName(const char* code, wchar_t* face, int size);
 // no taller than the templates' font's), or null for the template's own; the caller's
 // to delete.
 HFONT MakeLanguageFont(const char* code);
+
+// The font of the language's faces (its own first, then the rest of its script's list,
+// then the templates') that lacks fewest of the text's glyphs, or null where the language
+// keeps the template's font. Made once per language; not the caller's to delete.
+HFONT LanguageFontForText(const char* code, const wchar_t* text);
 
 // A new font of a language's face at a height in pixels (LOGFONT's lfHeight: positive
 // for the cell, negative for the em), or null where the language keeps the template's

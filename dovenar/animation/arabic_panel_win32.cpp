@@ -120,16 +120,12 @@ HWND KeepReadingDirection(HWND page, int control, DWORD readingStyles)
     if (panel == nullptr || !(extended & WS_EX_LAYOUTRTL)) return panel;
     // A mirrored edit reads every text right to left and keeps its alignment and reading
     // as made: the panel is made again, unmirrored, where the template put it.
-    RECT place;
-    GetWindowRect(panel, &place);
-    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
-    int left = place.left < place.right ? place.left : place.right;
-    int width = place.left < place.right ? place.right - place.left : place.left - place.right;
+    RECT place = PlaceInParent(panel, page);
     LONG pageExtended = GetWindowLongW(page, GWL_EXSTYLE);
     SetWindowLongW(page, GWL_EXSTYLE, pageExtended | WS_EX_NOINHERITLAYOUT);
     const DWORD kDirectionStyles = WS_EX_LAYOUTRTL | WS_EX_LEFTSCROLLBAR | WS_EX_RTLREADING | WS_EX_RIGHT;
-    HWND made = CreateWindowExW((extended & ~kDirectionStyles) | readingStyles, L"Edit", L"", GetWindowLongW(panel, GWL_STYLE), left,
-                                place.top, width, place.bottom - place.top, page,
+    HWND made = CreateWindowExW((extended & ~kDirectionStyles) | readingStyles, L"Edit", L"", GetWindowLongW(panel, GWL_STYLE), place.left,
+                                place.top, place.right - place.left, place.bottom - place.top, page,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(control)),
                                 reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
     SetWindowLongW(page, GWL_EXSTYLE, pageExtended);

@@ -106,6 +106,9 @@ static LRESULT OnInit(HWND dialog, WPARAM, LPARAM)
     for (int i = 0; i < kCongregationBoxes + 2; ++i)
         SendDlgItemMessageW(dialog, BoxId(i), EM_LIMITTEXT, i < kCongregationBoxes ? kLongestRuleBox : 20, 0);
     ShowMosqueLines(dialog);
+    int times[kCongregationBoxes + 2];   // the time rules, the rounding and the Jumu'ah times
+    for (int i = 0; i < kCongregationBoxes + 2; ++i) times[i] = BoxId(i);
+    ShowLeftToRight(dialog, times, kCongregationBoxes + 2);
     return TRUE;
 }
 

@@ -122,6 +122,9 @@ static LRESULT OnDialogInit(HWND dialog, WPARAM, LPARAM)
     if (choice.hasElevation) snprintf(elevation, sizeof elevation, "%g", choice.elevationMetres);
     SendDlgItemMessageA(dialog, IDC_ELEVATION, EM_LIMITTEXT, kElevationTextLength, 0);
     SetDlgItemTextA(dialog, IDC_ELEVATION, elevation);
+    static const int kElevationBox[] = {IDC_ELEVATION};
+    ShowLeftToRight(dialog, kAdjustBoxes, kAdjustedTimes);
+    ShowLeftToRight(dialog, kElevationBox, 1);
     return 1;
 }
 

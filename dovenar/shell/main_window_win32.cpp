@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/ui_text_win32.h"
 #include "dovenar/calendar/calendar_ink_win32.h"
+#include "dovenar/resources/page_animation_ids.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/pages_win32.h"
 #include "dovenar/shell/reminders_win32.h"
@@ -71,6 +72,10 @@ static void PutAwayCurrentPage()
     CurrentPage = nullptr;
 }
 
+// The pages' boxes of numbers, which read left to right also in a mirrored window.
+static const int kNumberBoxes[] = {IDC_LATITUDE, IDC_LONGITUDE, IDC_TIME_ZONE, IDC_CALENDAR_YEAR, IDC_REMIND_MINUTES,
+                                   IDC_ANIMATION_DELAY, IDC_ZONE, IDC_LANGUAGE};
+
 void ShowSelectedPage()
 {
     int index = static_cast<int>(SendMessageA(TabControl, TCM_GETCURSEL, 0, 0));
@@ -95,6 +100,7 @@ void ShowSelectedPage()
     CurrentPage = CreateDialogIndirectParamW(instance, static_cast<LPCDLGTEMPLATEW>(pageTemplate),
                                              TabControl, kTabPages[index].procedure, 0);
     if (CurrentPage) TranslateWindowTexts(CurrentPage);
+    if (CurrentPage) ShowLeftToRight(CurrentPage, kNumberBoxes, sizeof kNumberBoxes / sizeof kNumberBoxes[0]);
     if (kTabPages[index].kept) KeptPages[index] = CurrentPage;
 }
 
@@ -118,7 +124,14 @@ static void FillTabs()
     SendMessageA(TabControl, TCM_SETITEMSIZE, kTabItemSize, kTabItemSize);
     SendMessageA(TabControl, TCM_SETPADDING, 0, MAKELPARAM(kTabPaddingX, kTabPaddingY));
     SendMessageA(TabControl, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(TabImages));
-    if (LanguageFont()) SendMessageW(TabControl, WM_SETFONT, reinterpret_cast<WPARAM>(LanguageFont()), FALSE);
+    // The language's face that has every caption's letters and signs.
+    std::vector<wchar_t> captions(1, L'\0');
+    for (int i = 0; i < kTabCount; ++i) {
+        std::vector<wchar_t> caption = Utf8ToWide(Tr(kTabPages[i].caption));
+        captions.insert(captions.end() - 1, caption.begin(), caption.end() - 1);
+    }
+    HFONT font = LanguageFont() ? LanguageFontForText(LanguageNames()->code, captions.data()) : nullptr;
+    if (font) SendMessageW(TabControl, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     for (int i = 0; i < kTabCount; ++i) {
         std::vector<wchar_t> caption = Utf8ToWide(Tr(kTabPages[i].caption));
         TCITEMW item;
@@ -168,16 +181,12 @@ static void MirrorMainWindow(HWND window, bool rightToLeft)
 // direction from its parent when it is made, so only a new one is mirrored (or not).
 static void RemakeTabControl(HWND window, bool rightToLeft)
 {
-    RECT place;
-    GetWindowRect(TabControl, &place);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-    int left = place.left < place.right ? place.left : place.right;
-    int width = place.left < place.right ? place.right - place.left : place.left - place.right;
+    RECT place = PlaceInParent(TabControl, window);
     LONG style = GetWindowLongW(TabControl, GWL_STYLE);
     LONG exStyle = GetWindowLongW(TabControl, GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL;
     DestroyWindow(TabControl);
     MirrorMainWindow(window, rightToLeft);
-    TabControl = CreateWindowExW(exStyle, WC_TABCONTROLW, L"", style, left, place.top, width,
+    TabControl = CreateWindowExW(exStyle, WC_TABCONTROLW, L"", style, place.left, place.top, place.right - place.left,
                                  place.bottom - place.top, window, reinterpret_cast<HMENU>(IDC_TAB),
                                  GetModuleHandleA(nullptr), nullptr);
     // The template's font, as the dialog manager gave it to the first one.

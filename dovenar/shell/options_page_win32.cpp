@@ -585,7 +585,7 @@ static LRESULT OnDrawItem(HWND, WPARAM, LPARAM lParam)
         SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
     // "Windows' language" in the language in use; the others each in its own face.
     int row = (int)item->itemData;
-    HFONT font = LanguageFont();
+    HFONT font = LanguageFont() ? LanguageFontForText(LanguageNames()->code, text) : nullptr;
     if (row > kWindowsLanguageItem && row < kLanguageItemCount && row <= CldrLanguageCount()) {
         if (!LanguageItemFontMade[row]) LanguageItemFonts[row] = MakeLanguageFont(CldrLanguage(row - 1)->code);
         LanguageItemFontMade[row] = true;

@@ -52,6 +52,18 @@ static bool StartWithPlantedProgram(TestProgram* program, char* directory, char*
     return StartProgram(program, exe, directory, "Dovenar", "Dovenar");
 }
 
+// The recorder, started as the browser, was given the document (a path in directory) as
+// one quoted argument.
+static void CheckBrowserStartedWith(const char* directory, const char* documentName)
+{
+    CHECK(WaitFor([&] { return FileText(directory, kRecord) != "<missing>"; }));
+    char document[MAX_PATH];
+    JoinPath(document, directory, documentName);
+    std::string commandLine = FileText(directory, kRecord);
+    std::printf("  the browser was started as: %s\n", commandLine.c_str());
+    CHECK(commandLine.find(std::string("\"") + document + "\"") != std::string::npos);
+}
+
 static HWND ShowAuthorPage(HWND tab)
 {
     SelectTab(tab, kAuthorTab);
@@ -125,12 +137,7 @@ static void ButtonsOpenTheDocumentInTheDefaultBrowser()
         Capture before;
         REQUIRE(WaitFor([&] { return CaptureList(page, &before); }));
         Click(GetDlgItem(page, c.button));
-        CHECK(WaitFor([&] { return FileText(directory, kRecord) != "<missing>"; }));
-        char document[MAX_PATH];
-        JoinPath(document, directory, c.document);
-        std::string commandLine = FileText(directory, kRecord);
-        std::printf("  the browser was started as: %s\n", commandLine.c_str());
-        CHECK(commandLine.find(std::string("\"") + document + "\"") != std::string::npos);
+        CheckBrowserStartedWith(directory, c.document);
         CHECK(PlantedProgramNeverRan(directory));
         CHECK(WaitForMessageBox(&program, 500) == nullptr);
         CheckPageAfterTheButton(&program, tab, page, before, "author_page_after_a_button");
@@ -258,12 +265,7 @@ static void TheManualOpensInTheLanguageInUse()
         HWND page = ShowAuthorPage(tab);
         REQUIRE(page != nullptr);
         Click(GetDlgItem(page, kManualButton));
-        CHECK(WaitFor([&] { return FileText(directory, kRecord) != "<missing>"; }));
-        char document[MAX_PATH];
-        JoinPath(document, directory, c.document);
-        std::string commandLine = FileText(directory, kRecord);
-        std::printf("  the browser was started as: %s\n", commandLine.c_str());
-        CHECK(commandLine.find(std::string("\"") + document + "\"") != std::string::npos);
+        CheckBrowserStartedWith(directory, c.document);
         CHECK(CloseProgram(&program));
     }
     RestoreDefaultValue(extension);

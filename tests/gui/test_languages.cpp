@@ -76,6 +76,22 @@ struct PageCheck {
     int boxes;   // letters beyond ASCII the font has no glyph for (shown as boxes)
 };
 
+// The characters of a text that the font in the DC has no glyph for (drawn as boxes):
+// the language's letters, and the Latin letters and signs inside a translation ("GMT",
+// "UTC+03:00", "(manual.html)").
+static int UndrawnCharacters(HDC dc, const std::wstring& text, wchar_t* first)
+{
+    std::vector<WORD> glyphs(text.size() + 1);
+    if (GetGlyphIndicesW(dc, text.c_str(), (int)text.size(), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+        return 0;
+    int missing = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool unseen = text[i] <= L' ' || text[i] == 0x00A0 || (text[i] >= 0x200B && text[i] <= 0x200F);
+        if (!unseen && glyphs[i] == 0xFFFF && !missing++) *first = text[i];
+    }
+    return missing;
+}
+
 // A control by its page and place (labels share the identifier -1).
 struct ControlPlace {
     std::string page;
@@ -109,6 +125,9 @@ static bool ShowsData(int id)
 static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
 {
     PageCheck* check = reinterpret_cast<PageCheck*>(context);
+    // The font the program gives this text (its own rule, on this system's faces).
+    HFONT textFont = LanguageFontForText(check->code, WideControlText(control).c_str());
+    SelectObject(check->dc, textFont ? textFont : check->font);
     TextFit fit = FitOfControlText(control, check->dc);
     if (!fit.measured) return TRUE;
     const std::wstring& text = fit.text;
@@ -130,10 +149,10 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
                     GetDlgCtrlID(control), need.right, need.bottom, fit.width, fit.height, utf8);
     }
     wchar_t first = 0;
-    int boxes = MissingGlyphs(check->dc, text, &first);
+    int boxes = UndrawnCharacters(check->dc, text, &first);
     if (boxes > 0) {
         check->boxes += boxes;
-        std::printf("  %s %s: control %d: %d letters without a glyph in the face, the first U+%04X\n", check->code,
+        std::printf("  %s %s: control %d: %d characters without a glyph in the face, the first U+%04X\n", check->code,
                     check->page, GetDlgCtrlID(control), boxes, (unsigned)first);
     }
     if (!std::strcmp(check->code, "qps") && !ShowsData(GetDlgCtrlID(control))) {   // no plain English letter in a translated text
@@ -150,16 +169,14 @@ static BOOL CALLBACK CheckControl(HWND control, LPARAM context)
 // What a page's or dialog's check counted: no text cut (English's own cuts are the
 // layout's; the pseudo-language's longer texts show where a longer translation will not
 // fit, printed, not counted), none outside the translations, and the language's own
-// letters drawn, not boxes (Urdu's heh goal and yeh barree have no face under Wine that
-// fits the labels, as Wine's Tahoma lacks them: reported).
+// letters drawn, not boxes (Urdu's heh goal and yeh barree too), nor the Latin letters
+// and signs amid them.
 static void CheckCounts(const PageCheck& check)
 {
     const char* code = check.code;
     if (std::strcmp(code, "en") && std::strcmp(code, "qps")) CHECK_EQ(check.cut, 0);
     CHECK_EQ(check.english, 0);
-    if (std::strcmp(code, "qps") && std::strcmp(code, "ur")) CHECK_EQ(check.boxes, 0);
-    if (!std::strcmp(code, "ur") && check.boxes)
-        std::printf("  ur %s: %d letters as boxes (known)\n", check.page, check.boxes);
+    if (std::strcmp(code, "qps")) CHECK_EQ(check.boxes, 0);
 }
 
 static void EveryPageInEveryLanguage()
@@ -357,9 +374,107 @@ static void EveryDialogInEveryLanguage()
     }
 }
 
+// The widths of the runs of ink columns across a picture's rows top to bottom: the
+// order of the characters drawn, whatever the box's margins.
+static const int kInkLevel = 100;   // red below this: a letter's pixel on a white box
+static std::vector<int> InkRuns(const Capture& capture, RECT area)
+{
+    std::vector<int> runs;
+    int run = 0;
+    for (int x = area.left; x < area.right; ++x) {
+        bool ink = false;
+        for (int y = area.top; y < area.bottom && !ink; ++y) ink = GetRValue(PixelAt(capture, x, y)) < kInkLevel;
+        if (ink) ++run;
+        else if (run) runs.push_back(run), run = 0;
+    }
+    if (run) runs.push_back(run);
+    return runs;
+}
+
+// A text as DrawTextW draws it left to right in the font: its ink runs.
+static std::vector<int> DrawnRuns(const wchar_t* text, HFONT font)
+{
+    const int width = 200, height = 40;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all = {0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    RECT at = {4, 4, width, height};
+    DrawTextW(dc, text, -1, &at, DT_SINGLELINE | DT_NOPREFIX);
+    Capture capture = {width, height, std::vector<COLORREF>((size_t)width * height)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) capture.pixels[(size_t)y * width + x] = GetPixel(dc, x, y);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return InkRuns(capture, all);
+}
+
+// Coordinates typed in a mirrored window read left to right: 40.18 drawn as "40.18",
+// not "18.40", its text unchanged. The reference is the same text drawn left to right in
+// the font of the language's data boxes.
+static void NumbersReadLeftToRightInAMirroredWindow()
+{
+    MakeLanguageScreenshotFolder();
+    TestProgram program;
+    REQUIRE(StartInLanguage(&program, "ar", "ar-numbers"));
+    REQUIRE(GetWindowLongA(program.window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+    HWND tab = GetDlgItem(program.window, IDC_TAB);
+    HWND page = nullptr;
+    REQUIRE(WaitFor([&] { return (page = FindPage(tab)) != nullptr; }));
+    HFONT font = MakeLanguageFont("ar");   // Arabic's face has Latin digits: the boxes take it
+    REQUIRE(font != nullptr);
+    std::vector<int> expected = DrawnRuns(L"40.18", font);
+    DeleteObject(font);
+    static const int kBoxes[] = {IDC_LATITUDE, IDC_LONGITUDE, IDC_TIME_ZONE};
+    for (int id : kBoxes) {
+        HWND box = GetDlgItem(page, id);
+        SetText(box, "40.18");
+        CHECK(WideText(box) == L"40.18");   // the text as typed: no marks added
+        CHECK((GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) == 0);
+        Capture capture;
+        REQUIRE(CaptureWindow(box, &capture));
+        RECT client, window;   // inside the box's frame, as wide on either side
+        GetClientRect(box, &client);
+        GetWindowRect(box, &window);
+        OffsetRect(&client, (window.right - window.left - client.right) / 2, (window.bottom - window.top - client.bottom) / 2);
+        std::vector<int> drawn = InkRuns(capture, client);
+        if (!CHECK(drawn == expected)) {
+            std::printf("  box %d: %u ink runs, expected %u:", id, (unsigned)drawn.size(), (unsigned)expected.size());
+            for (size_t i = 0; i < drawn.size(); ++i) std::printf(" %d/%d", drawn[i], i < expected.size() ? expected[i] : -1);
+            std::printf("\n");
+        }
+    }
+    // The zone as the box shows it (a zone's name and its offset, Latin data) reads left to
+    // right too: the combo box's own edit box is the one turned.
+    HWND zoneEdit = GetWindow(GetDlgItem(page, IDC_ZONE), GW_CHILD);
+    REQUIRE(zoneEdit != nullptr);
+    std::wstring zone = WideText(zoneEdit);
+    CHECK(zone.find(L"Europe/Istanbul") == 0);
+    CHECK((GetWindowLongA(zoneEdit, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) == 0);
+    font = MakeLanguageFont("ar");
+    std::vector<int> zoneExpected = DrawnRuns(zone.c_str(), font);
+    DeleteObject(font);
+    Capture zoneCapture;
+    REQUIRE(CaptureWindow(zoneEdit, &zoneCapture));
+    RECT zoneClient;
+    GetClientRect(zoneEdit, &zoneClient);
+    CHECK(InkRuns(zoneCapture, zoneClient) == zoneExpected);
+    CHECK(SaveScreenshot(program.window, "lang\\ar-options-numbers"));
+    CHECK(CloseProgram(&program));
+}
+
 static const GuiTest kTests[] = {
     {"EveryPageInEveryLanguage", EveryPageInEveryLanguage},
     {"EveryDialogInEveryLanguage", EveryDialogInEveryLanguage},
     {"TownWithANonLatinNameIsSavedAndListed", TownWithANonLatinNameIsSavedAndListed},
+    {"NumbersReadLeftToRightInAMirroredWindow", NumbersReadLeftToRightInAMirroredWindow},
 };
 GUI_TEST_MAIN(kTests)
