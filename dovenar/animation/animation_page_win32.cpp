@@ -148,18 +148,6 @@ void SetPanelFace(HWND page, HWND panel, bool usersLanguage)
         SendMessageW(panel, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
-// The transliteration (Latin) on a mirrored page: unmirrored where it stands, so that its
-// lines are drawn in their own order (a mirrored edit lays out each line's runs from the
-// right), read left to right, its scroll bar at the right as in English.
-void ReadLeftToRight(HWND panel)
-{
-    LONG extended = GetWindowLongW(panel, GWL_EXSTYLE);
-    if (!(extended & WS_EX_LAYOUTRTL)) return;
-    const LONG kDirectionStyles = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR | WS_EX_RIGHT;
-    SetWindowLongW(panel, GWL_EXSTYLE, extended & ~kDirectionStyles);
-    SetWindowPos(panel, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-}
-
 // The meanings on a mirrored page: read right to left and aligned at the right, each
 // text on its line, as the Arabic panel (an edit takes its alignment when it is made).
 void ReadRightToLeft(HWND page, int control)
@@ -358,7 +346,10 @@ LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     LoadFrameStore();
     CreatePictureStrip();
     PrepareArabicPanel(KeepReadingDirection(page, IDC_ANIMATION_ARABIC, WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR));
-    ReadLeftToRight(GetDlgItem(page, IDC_ANIMATION_RECITATION));
+    // The transliteration is Latin: unmirrored where it stands, or Wine lays out each
+    // line's runs from the right, the phrases in reverse order.
+    static const int kLatinPanels[] = {IDC_ANIMATION_RECITATION};
+    ShowLeftToRight(page, kLatinPanels, 1);
     ReadRightToLeft(page, IDC_ANIMATION_MEANING);
     ArabicPanelPlace = PlaceInPage(page, IDC_ANIMATION_ARABIC);
     RecitationPanelPlace = PlaceInPage(page, IDC_ANIMATION_RECITATION);
