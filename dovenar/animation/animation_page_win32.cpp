@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 namespace {
@@ -332,14 +333,14 @@ LRESULT OnInitDialog(HWND page, WPARAM, LPARAM)
     PlacePage(page);
     HWND list = GetDlgItem(page, IDC_ANIMATION_PRAYERS);
     for (int row = 0; row < kPrayerRowCount; ++row) {
-        LRESULT index = SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(PrayerTable[row].listText));
+        LRESULT index = AddComboTextUtf8(list, Tr(PrayerTable[row].listText));
         SendMessageA(list, CB_SETITEMDATA, static_cast<WPARAM>(index), row);
     }
     SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(Animation.row), 0);
     SetDlgItemInt(page, IDC_ANIMATION_DELAY, AnimationPage.stepDelay, FALSE);
     HWND speeds = GetDlgItem(page, IDC_ANIMATION_SPEED);
     for (int k = 0; k < kLessonSpeedCount; ++k)
-        SendMessageA(speeds, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LessonSpeeds[k].label));
+        AddComboTextUtf8(speeds, Tr(LessonSpeeds[k].label));
     SendMessageA(speeds, CB_SETCURSEL, static_cast<WPARAM>(LessonSpeedOfDelay(AnimationPage.stepDelay)), 0);
     CheckDlgButton(page, IDC_ANIMATION_STEP_BY_STEP, AnimationPage.stepByStep ? BST_CHECKED : BST_UNCHECKED);
     WatchKeys(page);
@@ -379,17 +380,20 @@ void DrawPrayerListItem(HWND page, const DRAWITEMSTRUCT* item)
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &box, "", 0, nullptr);
     if (item->itemID != static_cast<UINT>(-1)) {
-        char text[kPrayerListTextSize] = "";
-        SendMessageA(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+        // The line in the user's language, in a face that has its letters.
+        wchar_t text[kPrayerListTextSize] = L"";
+        if (SendMessageW(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0) < kPrayerListTextSize)
+            SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
         int stops[kPrayerListColumnCount - 1];
         for (int k = 1; k < kPrayerListColumnCount; ++k) {
             RECT r = {PrayerListColumnStarts[k], 0, 0, 0};
             MapDialogRect(page, &r);
             stops[k - 1] = box.left + kTextInset + r.left;
         }
-        HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(item->hwndItem, WM_GETFONT, 0, 0));
+        HGDIOBJ font = LanguageFont() ? LanguageFontForText(LanguageNames()->code, text) : nullptr;
+        if (font == nullptr) font = reinterpret_cast<HGDIOBJ>(SendMessageA(item->hwndItem, WM_GETFONT, 0, 0));
         HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
-        TabbedTextOutA(dc, box.left + kTextInset, box.top + 1, text, static_cast<int>(std::strlen(text)),
+        TabbedTextOutW(dc, box.left + kTextInset, box.top + 1, text, static_cast<int>(std::wcslen(text)),
                        kPrayerListColumnCount - 1, stops, 0);
         if (previous != nullptr) SelectObject(dc, previous);
     }

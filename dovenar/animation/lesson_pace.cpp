@@ -1,9 +1,11 @@
 #include "dovenar/animation/lesson_pace.h"
 
+#include "common/messages.h"
+
 const LessonSpeed LessonSpeeds[kLessonSpeedCount] = {
-    {"Slow", 200},
-    {"Normal", 100},
-    {"Fast", 50},
+    {N_("Slow"), 200},
+    {N_("Normal"), 100},
+    {N_("Fast"), 50},
 };
 
 namespace {

@@ -1,22 +1,24 @@
 #include "dovenar/animation/prayer_steps.h"
 
+#include "common/messages.h"
+
 // The list texts hold their columns apart with tabs: the prayer, its rakats, what it is
 // and when it is prayed; the page lays them out at its column stops. The witr is neither
 // one of the five obligatory prayers nor an ordinary voluntary one: the list says what
-// the article says of it.
+// the article says of it. Each line is translated whole, its tabs kept.
 const PrayerRow PrayerTable[kPrayerRowCount] = {
-    {"1) Fajr\t2 rakats\tobligatory\tmorning", 2, true, false, false},  // 0
-    {"1) Fajr\t2 rakats\tnon-obligatory\tmorning", 2, false, false, false},  // 1
-    {"2) Dhuhr\t4 rakats\tobligatory\tafternoon", 4, true, false, false},  // 2
-    {"2) Dhuhr\t4 rakats\tnon-obligatory\tafternoon", 4, false, false, false},  // 3
-    {"2) Dhuhr\t2 rakats\tnon-obligatory\tafternoon", 2, false, false, false},  // 4
-    {"3) Asr\t4 rakats\tobligatory\tbetween afternoon and evening", 4, true, false, false},  // 5
-    {"3) Asr\t4 rakats\tnon-obligatory\tbetween afternoon and evening", 4, false, true, false},  // 6
-    {"4) Maghrib\t3 rakats\tobligatory\tevening", 3, true, false, false},  // 7
-    {"4) Maghrib\t2 rakats\tnon-obligatory\tevening", 2, false, false, false},  // 8
-    {"5) Isha\t4 rakats\tobligatory\tnight", 4, true, false, false},  // 9
-    {"5) Isha\t4 rakats\tnon-obligatory\tnight", 4, false, true, false},  // 10
-    {"5) Isha-Witr\t3 rakats\twajib (necessary)\tnight", 3, false, false, true},  // 11
+    {N_("1) Fajr\t2 rakats\tobligatory\tmorning"), 2, true, false, false},  // 0
+    {N_("1) Fajr\t2 rakats\tnon-obligatory\tmorning"), 2, false, false, false},  // 1
+    {N_("2) Dhuhr\t4 rakats\tobligatory\tafternoon"), 4, true, false, false},  // 2
+    {N_("2) Dhuhr\t4 rakats\tnon-obligatory\tafternoon"), 4, false, false, false},  // 3
+    {N_("2) Dhuhr\t2 rakats\tnon-obligatory\tafternoon"), 2, false, false, false},  // 4
+    {N_("3) Asr\t4 rakats\tobligatory\tbetween afternoon and evening"), 4, true, false, false},  // 5
+    {N_("3) Asr\t4 rakats\tnon-obligatory\tbetween afternoon and evening"), 4, false, true, false},  // 6
+    {N_("4) Maghrib\t3 rakats\tobligatory\tevening"), 3, true, false, false},  // 7
+    {N_("4) Maghrib\t2 rakats\tnon-obligatory\tevening"), 2, false, false, false},  // 8
+    {N_("5) Isha\t4 rakats\tobligatory\tnight"), 4, true, false, false},  // 9
+    {N_("5) Isha\t4 rakats\tnon-obligatory\tnight"), 4, false, true, false},  // 10
+    {N_("5) Isha-Witr\t3 rakats\twajib (necessary)\tnight"), 3, false, false, true},  // 11
 };
 
 namespace {
