@@ -3,6 +3,8 @@
 // what was typed and not used kept, the tab shown kept, and the choice kept in the
 // settings file for the next start.
 // clock: 2024-03-20 15:00:00 Europe/Istanbul
+// gui: serial (its choices go through a dropped list and the keyboard; one was lost once
+// while other tests' windows came and went beside it)
 #include "tests/gui/language_install.h"
 
 #include "common/settings_block.h"

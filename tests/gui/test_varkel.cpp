@@ -1,6 +1,8 @@
 // The companion tool varkel: its window and buttons, the input dialog with its initial
 // values, checks and lists, the Hijri date box, and the report file it writes.
 // clock: 2024-06-15 10:00:00 Europe/Zagreb
+// gui: serial (it reads the window's pixels; one was another colour once while other
+// tests' windows came and went beside it)
 #include "tests/gui/gui_driver_win32.h"
 #include "tests/gui/gui_harness_win32.h"
 
