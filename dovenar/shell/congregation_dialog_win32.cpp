@@ -1,6 +1,7 @@
 // "Congregation...": the congregation rules of the five prayers, their rounding, the
 // Friday prayers and the mosque's lines on the printed timetable, read from and kept in
 // the settings block (iqamah_settings.h).
+#include "dovenar/shell/page_conventions_win32.h"
 #include "dovenar/shell/congregation_dialog_win32.h"
 
 #include "dovenar/resources/resource.h"
@@ -134,33 +135,19 @@ static LRESULT OnOk(HWND dialog, WORD, HWND)
     return 1;
 }
 
-static LRESULT OnCancel(HWND dialog, WORD, HWND)
-{
-    EndDialog(dialog, IDCANCEL);
-    return 1;
-}
-
-static LRESULT OnClose(HWND dialog, WPARAM, LPARAM)
-{
-    EndDialog(dialog, IDCANCEL);
-    return 1;
-}
-
 static const MessageHandler kMessages[] = {
     {WM_INITDIALOG, OnInit},
-    {WM_CLOSE, OnClose},
+    {WM_CLOSE, OnModalDialogClose},
 };
 static const CommandHandler kCommands[] = {
     {IDOK, OnOk},
-    {IDCANCEL, OnCancel},
+    {IDCANCEL, OnModalDialogCancel},
 };
 static const DispatchTables kTables = MakeDispatchTables(kMessages, kCommands);
 
 static INT_PTR CALLBACK CongregationDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT result = 0;
-    if (!DispatchByTables(kTables, dialog, message, wParam, lParam, &result)) return FALSE;
-    return (INT_PTR)result;
+    return DispatchModalDialogMessage(kTables, dialog, message, wParam, lParam);
 }
 
 LRESULT OnCongregation(HWND page, WORD, HWND)

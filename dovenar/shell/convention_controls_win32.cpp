@@ -2,6 +2,7 @@
 
 #include "common/dispatch_win32.h"
 #include "common/messages.h"
+#include "dovenar/shell/page_conventions_win32.h"
 #include "common/ui_text_win32.h"
 #include "dovenar/resources/resource.h"
 #include "dovenar/shell/convention_settings.h"
@@ -184,33 +185,19 @@ static LRESULT OnDialogOk(HWND dialog, WORD, HWND)
     return 1;
 }
 
-static LRESULT OnDialogCancel(HWND dialog, WORD, HWND)
-{
-    EndDialog(dialog, IDCANCEL);
-    return 1;
-}
-
-static LRESULT OnDialogClose(HWND dialog, WPARAM, LPARAM)
-{
-    EndDialog(dialog, IDCANCEL);
-    return 1;
-}
-
 static const MessageHandler kDialogMessages[] = {
     {WM_INITDIALOG, OnDialogInit},
-    {WM_CLOSE, OnDialogClose},
+    {WM_CLOSE, OnModalDialogClose},
 };
 static const CommandHandler kDialogCommands[] = {
     {IDOK, OnDialogOk},
-    {IDCANCEL, OnDialogCancel},
+    {IDCANCEL, OnModalDialogCancel},
 };
 static const DispatchTables kDialogTables = MakeDispatchTables(kDialogMessages, kDialogCommands);
 
 static INT_PTR CALLBACK ConventionDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT result = 0;
-    if (!DispatchByTables(kDialogTables, dialog, message, wParam, lParam, &result)) return FALSE;
-    return (INT_PTR)result;
+    return DispatchModalDialogMessage(kDialogTables, dialog, message, wParam, lParam);
 }
 
 LRESULT OnConventionMore(HWND page, WORD, HWND)

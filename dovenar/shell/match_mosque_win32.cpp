@@ -2,6 +2,7 @@
 
 #include "common/dispatch_win32.h"
 #include "common/messages.h"
+#include "dovenar/shell/page_conventions_win32.h"
 #include "common/ui_text_win32.h"
 #include "dovenar/report/mosque_timetable.h"
 #include "dovenar/resources/resource.h"
@@ -78,18 +79,6 @@ static LRESULT OnUse(HWND dialog, WORD, HWND)
     return 1;
 }
 
-static LRESULT OnCancel(HWND dialog, WORD, HWND)
-{
-    EndDialog(dialog, IDCANCEL);
-    return 1;
-}
-
-static LRESULT OnClose(HWND dialog, WPARAM, LPARAM)
-{
-    EndDialog(dialog, IDCANCEL);
-    return 1;
-}
-
 static LRESULT OnInit(HWND dialog, WPARAM, LPARAM)
 {
     TranslateWindowTexts(dialog);
@@ -103,20 +92,18 @@ static LRESULT OnInit(HWND dialog, WPARAM, LPARAM)
 
 static const MessageHandler kMatchMessages[] = {
     {WM_INITDIALOG, OnInit},
-    {WM_CLOSE, OnClose},
+    {WM_CLOSE, OnModalDialogClose},
 };
 static const CommandHandler kMatchCommands[] = {
     {IDC_MATCH_FIT, OnFit},
     {IDOK, OnUse},
-    {IDCANCEL, OnCancel},
+    {IDCANCEL, OnModalDialogCancel},
 };
 static const DispatchTables kMatchTables = MakeDispatchTables(kMatchMessages, kMatchCommands);
 
 static INT_PTR CALLBACK MatchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT result = 0;
-    if (!DispatchByTables(kMatchTables, dialog, message, wParam, lParam, &result)) return FALSE;
-    return (INT_PTR)result;
+    return DispatchModalDialogMessage(kMatchTables, dialog, message, wParam, lParam);
 }
 
 void OpenMatchMosqueDialog(HWND page, double latitude, double longitude, const TimesClock& clock)

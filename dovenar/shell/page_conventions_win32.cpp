@@ -17,3 +17,23 @@ INT_PTR DispatchPageMessage(const DispatchTables& tables, HWND page, UINT messag
     if (DispatchByTables(tables, page, message, wParam, lParam, &result)) return static_cast<INT_PTR>(result);
     return 0;
 }
+
+LRESULT OnModalDialogClose(HWND dialog, WPARAM, LPARAM)
+{
+    EndDialog(dialog, IDCANCEL);
+    return 1;
+}
+
+LRESULT OnModalDialogCancel(HWND dialog, WORD, HWND)
+{
+    EndDialog(dialog, IDCANCEL);
+    return 1;
+}
+
+INT_PTR DispatchModalDialogMessage(const DispatchTables& tables, HWND dialog, UINT message, WPARAM wParam,
+                                   LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!DispatchByTables(tables, dialog, message, wParam, lParam, &result)) return FALSE;
+    return static_cast<INT_PTR>(result);
+}
