@@ -5,6 +5,7 @@
 #include "dovenar/animation/lesson_pace.h"
 #include "dovenar/animation/lesson_texts.h"
 #include "dovenar/animation/panel_text.h"
+#include "dovenar/animation/prayer_list.h"
 #include "dovenar/animation/prayer_steps.h"
 #include "common/messages.h"
 
@@ -229,6 +230,31 @@ TEST(AnimationTexts, EveryLanguagesMeaningsFitTheLowerPanel)
                 expected += table[id + kMeaningOffset] + "\r\n";
             BuildPanelText(texts.first, texts.second, kMeaningOffset, LookupTable, &table, panel);
             EXPECT_EQ(panel, expected) << texts.first << " x " << texts.second;
+        }
+    }
+    EXPECT_EQ(languageCount, 10);
+}
+
+// The list of prayers in each language: every line translated, with its four columns (three
+// tabs) kept, so that the page lays it out at its column stops as in English.
+TEST(AnimationTexts, EveryLanguagesPrayerListKeepsItsColumns)
+{
+    std::istringstream languages(ReadFile(DOVENAR_SOURCE_DIR "/po/LINGUAS"));
+    std::string code;
+    int languageCount = 0;
+    while (std::getline(languages, code)) {
+        if (code.empty() || code[0] == '#') continue;
+        SCOPED_TRACE(code);
+        std::string catalogue = ReadFile((std::string(DOVENAR_BINARY_DIR) + "/lang/" + code + ".mo").c_str());
+        ASSERT_FALSE(catalogue.empty());
+        ++languageCount;
+        for (int row = 0; row < kPrayerRowCount; ++row) {
+            const char* english = PrayerTable[row].listText;
+            const char* line = FindInCatalogue(catalogue.data(), catalogue.size(), english);
+            ASSERT_NE(line, nullptr) << english;
+            EXPECT_STRNE(line, english);
+            std::string text = line;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), kPrayerListColumnCount - 1) << text;
         }
     }
     EXPECT_EQ(languageCount, 10);
